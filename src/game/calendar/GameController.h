@@ -1,0 +1,112 @@
+#pragma once
+
+#include "base/Date.h"
+#include "base/Event.h"
+#include "base/Routine.h"
+#include "game/career/ZEFUser.h"
+#include "game/core/Country.h"
+#include "game/core/PlayerTypes.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Club;
+class Fixture;
+class Player;
+
+/// The game loop of a career: holds the user's club and advances the world a day at a time until something halts it.
+class GameController {
+public:
+    static inline Event<> AdvanceStarted;
+    static inline Event<> AdvanceFinished;
+    /// The progress of the new season's preparation, from 1 to 5 (finished).
+    static inline Event<int> ProcessingStageChanged;
+    /// Holds the advisor's messages back while the user changes jobs.
+    static inline bool pauseMessagesWhileNewClubSetUp = false;
+
+    /// Makes the one instance for the loaded career, unless it exists.
+    static void Create();
+    static bool Exists();
+    static GameController& Instance();
+    /// Ends the instance with any run in progress, and drops the listeners of its advance events.
+    static void HardReset();
+    ~GameController();
+
+    Club* GetMyClub() const { return _myClub; }
+    bool IsMatchDay() const { return _matchDay; }
+    bool IsAdvancing() const { return _advancing; }
+    Fixture* GetTodaysFixture() const { return _todaysFixture; }
+    /// Keeps an under-23 match, which the fixture list does not hold, as today's fixture.
+    void SetTodaysU23Fixture(Fixture fixture);
+
+    /// Starts the day loop, or goes to the match on a match day. Refuses while a mail waits for the user.
+    void Advance();
+    /// Asks a running loop to stop at the end of the day.
+    void HaltAdvance();
+    /// The same from anywhere, also when there is no career.
+    static void Halt();
+    /// The calendar strip has shown the new day.
+    void ResumeAdvance();
+
+    /// Puts the user into a role at a club or, with none, out of work.
+    void SetClub(Club* club, int term, bool customClub, bool anyClubMode, ZEFUser::UserRole userRole);
+
+    // The season's turn.
+    void SeasonContractUpdates();
+    Routine EndOfSeason();
+    Routine PrepareNewSeason();
+    /// A club that the user built or owns never drops out of the leagues.
+    void PreventRelegationFromBottomLeague();
+
+    // The day's matches.
+    Routine ProcessTeamFitness(Date date);
+    Routine ProcessMatches(Date date);
+    void CheckForTelevisedFixtureTomorrow(Date today);
+    static void CheckForLoanRecalls(Date today);
+    static Routine CheckAllLastWeeksFixturesArePlayed(Date today);
+    static Routine CheckAllLastMonthsFixturesArePlayed(Date today);
+    static Routine CheckAllSeasonsFixturesArePlayed();
+
+    // Awards.
+    static void SendManagerOfTheMonthAndTopScorersEmails(Country forCountry);
+    static void CalculateTeamOfTheWeek(const Club* myClub);
+    static Player* GetBestPlayerForPosition(const std::vector<Player*>& players, PlayingPosition position);
+    static Player* GetBestSub(const std::vector<Player*>& players, const std::vector<PlayingPosition>& rolesUsed);
+
+    // Transfer windows.
+    void OpenTransferWindow(Date tomorrowDate);
+    void WarnAboutClosingTransferWindow();
+    void CloseTransferWindow();
+    void CheckManagersThoughtsOnSummerWindow();
+    void CheckManagersThoughtsOnWinterWindow();
+    void CheckForStaffAndPlayerRumours(Date today);
+
+    // Job offers.
+    std::vector<Club*> GetPotentialEmployers() const;
+    void CheckForJobOfferAfterErraticSackings();
+    void CheckForJobOfferFromTeamBelowExpectations();
+    void CheckForAgentJobOffers();
+    void CheckForEndOfSeasonJobOffers(bool targetsReached, bool financesAcceptable);
+
+    /// Set on 1 January and cleared when the calendar strip has closed.
+    bool _awaitingRating = false;
+    bool _newSeasonProcessing = false;
+
+private:
+    GameController();
+    void Initialise();
+    void StartAdvance();
+    void StopAdvance();
+    Routine AdvancementProcess();
+    Routine AdvanceDate();
+
+    Club* _myClub = nullptr;
+    Fixture* _todaysFixture = nullptr;
+    std::unique_ptr<Fixture> _u23Fixture;
+    bool _matchDay = false;
+    bool _advancing = false;
+    bool _haltAdvancement = false;
+    bool _pauseAdvance = false;
+};

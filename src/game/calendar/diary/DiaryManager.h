@@ -1,0 +1,83 @@
+#pragma once
+
+#include "base/Colour.h"
+#include "base/Date.h"
+#include "base/Event.h"
+#include "game/calendar/diary/DiaryEntry.h"
+
+#include <vector>
+
+class Club;
+class Player;
+class RecordIo;
+
+/// The plan of the user's club for this month and the next: matches, recovery, training and paid activities.
+class DiaryManager {
+public:
+    /// One entry for each day, the 1st first. Empty until the diary has been built.
+    using Month = std::vector<DiaryEntry>;
+
+    static constexpr int preMatchTrainingDays = 19;
+    /// Raised when today or tomorrow is booked.
+    static inline Event<> DiaryChanged;
+
+    Month thisMonthsDiary;
+    Month nextMonthsDiary;
+
+    void Fields(RecordIo& io);
+
+    /// Plans both months afresh from today.
+    void InitialiseDiary();
+    /// Runs the entry of the day that is ending, and rolls the months after a month's last day.
+    void Advance(int dayOfMonth, bool lastDayOfMonth);
+    void StartNewMonth(Date monthStart);
+    /// Plans next month afresh and invites the user to look it over.
+    void SetupNextMonthsDiary(Date today);
+    /// Fits newly drawn or booked fixtures in, refunding the activities they push out.
+    void UpdateForNewFixtures();
+    void SetTodaysEvent(DiaryEvent diaryEvent, int param);
+    void SetTomorrowsEvent(DiaryEvent diaryEvent, int param);
+
+    Month& GetThisMonthsDiary() { return thisMonthsDiary; }
+    Month& GetNextMonthsDiary() { return nextMonthsDiary; }
+    /// Null for a date outside the two months.
+    const DiaryEntry* GetDaysEvent(Date date) const;
+
+    // Queries on a month's list, or on a working copy of one; `day` is a date in that month.
+    static bool HasScheduledEvent(const Month& monthsDiary, DiaryEvent diaryEvent);
+    static int GetDaysUntilMatchOrEvent(const Month& diary, Date day);
+    static int GetDaysUntilInternational(const Month& diary, Date day);
+    static std::vector<DiaryEvent> GetPotentialEventsForDay(const Month& diary, Date day, bool forwardPlanningOnly);
+    bool CanAddSquadDayOffToday(const Month& diary) const;
+
+    // Planning a month from `firstDay` to its end. `lastMonthDiary`, which may be empty, carries activities over.
+    static Month SetUpMonth(const Month& lastMonthDiary, Club* forClub, Date firstDay, bool scheduleEvents);
+    static void CheckMonthForNewFixtures(const Month& lastMonthDiary, Month& currentDiary, const Club* forClub,
+                                         Date firstDay, bool refundClashes);
+    /// Blanks the later days of activities that last several.
+    static void RemoveTrainingDaysForScheduledEvents(const Month& prevDiary, Month& currentDiary);
+    /// Puts the activity on the first recovery day with room for it.
+    static bool ScheduleEvent(Month& monthsDiary, DiaryEvent diaryEvent);
+    static TrainingIntensity GetTrainingIntensityForPreMatchDay(int daysBeforeMatch);
+
+    // What a day does.
+    static void RunActivity(DiaryEntry activity);
+    static void ApplyRecoveryDay(Player& forPlayer);
+    static void ApplyTrainingDay(Player& forPlayer, float fitnessMultiplier, float sharpnessChange, float moraleChange);
+    static float GetDailyFitnessChange(const Player& forPlayer);
+    static void HandleRefundIfApplicable(DiaryEvent activity);
+
+    // The activities' figures.
+    static int GetActivityDuration(DiaryEvent activity);
+    /// The free days that must lie ahead, its own included.
+    static int GetDaysNeededForActivity(DiaryEvent activity);
+    static int GetFitnessChange(DiaryEvent fromEvent);
+    static float GetSharpnessChange(DiaryEvent fromEvent);
+    static int GetMoraleChange(DiaryEvent fromEvent);
+    static int GetBehaviourChange(DiaryEvent fromEvent);
+    /// The price in coins; planning ahead earns the discount.
+    static int GetActivityIAPCost(DiaryEvent activity, bool withDiscount);
+    /// What the user's club pays in money.
+    static int GetActivityCostToClub(DiaryEvent activity);
+    static Colour GetTrainingIntensityColour(const DiaryEntry& diaryEntry);
+};
