@@ -1,0 +1,41 @@
+#pragma once
+
+#include "game/messages/news/NewspaperData.h"
+
+#include <string>
+
+class Player;
+class Staff;
+
+/// A printed front page: the texts and pictures of one headline, from the world as it stands now.
+/// A text whose subject has gone is empty.
+class NewspaperPage {
+public:
+    /// Whose picture goes with the story.
+    struct Portrait {
+        enum class Subject { Nobody, User, Board, StaffMember, Player };
+
+        Subject subject = Subject::Nobody; ///< The board is that of the user's club.
+        int seed = 0;
+        const Player* inKit = nullptr; ///< Set when the player is shown in his club's kit.
+    };
+
+    /// The well-known manager whose interview fills a corner of the page.
+    struct Interview {
+        std::string name; ///< Empty when the world has no managers.
+        int seed = 0;
+    };
+
+    static constexpr int kVariantRange = 300;
+
+    NewspaperData headlineData;
+    std::string date;
+    std::string headline; ///< In capitals.
+    std::string subHeading;
+    std::string quote;
+    Portrait portrait;
+    Interview interview;
+
+    /// `headlineRnd`, below `kVariantRange`, picks the variants of a match report.
+    NewspaperPage(NewspaperData data, int headlineRnd);
+};
