@@ -4,7 +4,6 @@
 #include "game/core/PlayerTypes.h"
 #include "game/core/StaffType.h"
 #include "game/match/Tactics.h"
-#include "game/squad/SelectionPreference.h"
 
 #include <array>
 #include <memory>
