@@ -1,0 +1,398 @@
+#pragma once
+
+#include "base/Colour.h"
+#include "base/Date.h"
+#include "game/core/Country.h"
+#include "game/core/PlayerStats.h"
+#include "game/core/PlayerTypes.h"
+#include "game/core/World.h"
+#include "game/match/PitchCoord.h"
+
+#include <array>
+#include <span>
+#include <string>
+
+class MatchSquad;
+class RecordIo;
+
+/// A footballer. His record outlives him: some years after he retires it is used for a new player.
+class Player {
+public:
+    enum class TransferState { None, Listed, Blocked, OnLoan, OnLoanBlocked };
+    enum class MatchRatingEvent {
+        SuccessfulPass,
+        FailedPass,
+        Assist,
+        Goal,
+        Conceded,
+        OnTargetShot,
+        MissedShot,
+        Tackle,
+        Save,
+        RedCard,
+        TeamGoal,
+        TeamConceded,
+    };
+    using ClubApproachResponse = ::ClubApproachResponse;
+
+    /// The six skills from which an outfield rating is made.
+    struct OutfieldSkills {
+        float defending = 0, midfielding = 0, attacking = 0, finishing = 0, crossing = 0, pace = 0;
+    };
+    /// A position he could be retrained for; `Count` with rating 0 when there is none.
+    struct RetrainingOption {
+        PlayingPosition position = PlayingPosition::Count;
+        int rating = 0;
+    };
+
+    static constexpr int minPlayerWage = 200;
+    static constexpr int minTransferValue = 5'000;
+    static constexpr int firstTrainingDay = 23;
+    static constexpr int monthGrowthDeclineStarts = 384;
+    static constexpr float standardBudgetMultiplier = 0.7f;
+    static constexpr float poorHealthBudgetMultiplier = 0.8f;
+    static constexpr int kStartingMatchRating = 650;
+
+    // Saved.
+    int _pID = 0;
+    std::string _playerName;
+    Date _dateOfBirth;
+    Country _countryID{};
+    int _clubID = kFreeRecordClub; ///< A club's id, or one of the special ids of World.h.
+    int _wages = 0;                ///< Weekly. Write it through `SetWage`.
+    Date _contractStartDate;
+    Date _contractEndDate; ///< Saved as 30 June of its year.
+    PlayingPosition _position = PlayingPosition::GK;
+    PlayingPosition _secondaryPosition = PlayingPosition::GK; ///< `Count` when he has none.
+    int _preferredPlaystyle = 0;                              ///< A `PlayStyle` value, 1..4; it also picks his agent.
+    float _morale = 0;
+    float _moraleChange = 0;
+    bool _potentialScouted = false;
+    float _aggression = 0;
+    float _potential = 0;
+    float _fitness = 0; ///< While he is injured, the gauge of his recovery.
+    float _matchSharpness = 50;
+    float _goalkeeping = 0;
+    float _defending = 0;
+    float _midfielding = 0;
+    float _attacking = 0;
+    float _finishing = 0;
+    float _crossing = 0;
+    float _pace = 0;
+    float _cumulativeGrowth = 0; ///< The share of his development behind him, 0..1.
+    int _avatarID = 0;
+    int _listedValue = 0; ///< His asking price while listed, his full wage while on loan, else his last valuation.
+    TransferState _transferState = TransferState::None;
+    float _overall = 0;
+    int _lastClubID = 0;
+    SquadStatus _squadStatus = SquadStatus::None;
+    int _banDuration = 0; ///< Matches.
+    bool _retiring = false;
+    bool _wontRenew = false;
+    int _lastFitnessUpdate = 0; ///< The season's day index at his last catch-up of fitness.
+    int _injuryIndex = -1;
+    PlayerSeasonStats _seasonStats;
+    /// In hundredths: this match, then the two before.
+    std::array<int, 3> _matchRating{kStartingMatchRating, kStartingMatchRating, kStartingMatchRating};
+    float _personality = 0;
+    float _behaviour = 0;
+    float _workRate = 0;
+    bool _canRecallFromLoan = false;
+    bool _optionToBuy = false;
+    int _loanExpiryMonth = 0; ///< 0: the end of the season.
+    bool _onInternationalDuty = false;
+    int _totalMatchesPlayedForClub = 0;
+    int _shirtNumber = 0;
+    Side _dominantFoot = Side::Left;
+    int _weight = 0;                  ///< Kilograms.
+    int _height = 0;                  ///< Centimetres.
+    int _lastClubMatchStartTime = -1; ///< Match clock in seconds when he came on; -1 when he did not play.
+
+    // In memory only.
+    Club* _currentClub = nullptr; ///< Null for free agents, scholars and the retired.
+    float baseRatingModifier = 1.3f;
+    PlayerMatchStats _lastMatchStats;
+    MatchSquad* _squadRef = nullptr;
+    float _activeRating = 0;
+    int _lastActiveIndex = -1;
+    PitchCoord _lastActivePos{};
+    PlayerRole _lastActiveRole = PlayerRole::GoalKeeper;
+    float _statModifier = 1;
+    float _fitnessDecrement = 0;
+
+    // Record and club (Player.cpp).
+    /// Reading draws the traits that a record lacks.
+    void Fields(RecordIo& io);
+    int GetAge() const;
+    Date GetDateOfBirth() const { return _dateOfBirth; }
+    /// Rounds the wage to a figure that would be written into a contract.
+    void SetWage(int wage);
+    Club* GetClub() const { return _currentClub; }
+    /// Null releases him.
+    void SetClub(Club* club);
+    void SetAsUserYouth(int scholarYear);
+    /// Brings a retired player's record one year nearer to reuse.
+    void IncrementClubID();
+    bool IsFreeAgent() const { return _clubID == kFreeAgentClub; }
+    bool IsScholar() const { return _clubID <= kSecondYearScholarClub; }
+    /// Retired, or a free record.
+    bool IsInPool() const { return _clubID >= kJustRetiredClub && _clubID <= kFreeRecordClub; }
+    void SetSquadStatus(SquadStatus status) { _squadStatus = status; }
+    std::string GetSquadStatusString() const;
+    bool IsCaptain() const;
+    int GetKitStyle() const;
+    /// Index 1 is the first colour, any other the second.
+    Colour GetKitColor(int index) const;
+
+    // Contract and wages (PlayerContract.cpp).
+    /// Makes the contract what a save would hold: it ends on 30 June.
+    void InitialiseContract();
+    void SetContract(Date startDate, Date endDate);
+    void RandomizeInitialContractExpiry(int earliestYear, int latestYear);
+    /// His club pays the agent and a signing-on fee: the given one, or the standard one when that is below 1.
+    void ExtendContract(int years, int withAlternateSigningOnFee = 0);
+    Date ContractStartDate() const { return _contractStartDate; }
+    Date GetContractExpiry() const { return _contractEndDate; }
+    int GetContractExpiryYear() const;
+    std::string GetContractExpiryYearString() const;
+    int GetRemainingContractDays() const;
+    int GetRemainingContractWeeks() const { return GetRemainingContractDays() / 7; }
+    int GetRemainingContractMonths() const { return GetRemainingContractDays() / 30; }
+    /// With fewer days than this left on his contract he no longer renews.
+    int GetDaysToContractDeadline() const;
+    /// In days; -1 for a free agent.
+    int GetTimeInJob() const;
+    bool GetWontRenewContract() const { return _wontRenew || _retiring; }
+    void SetWontRenewContract();
+    Utils::ContractStatus GetContractStatus() const;
+    std::string GetContractStatusString() const;
+    float GetMinimumWage() const;
+    int GetWageEstimateForClub(const Club& club, bool forInit = false) const;
+    /// To the nearest 50.
+    static int RoundWage(float wage);
+    WageDemands GetNewMinimumAndAgentDemands(const Club& biddingClub);
+    int GetDisgruntledWageDemand(const Club& interestedClub) const;
+
+    // Valuation (PlayerValuation.cpp).
+    bool IsStarPlayer() const;
+    float GetLowRatingModifier() const;
+    int GetGenericPlayerValuation() const;
+    int GetBaseValueToClub(const Club& club) const;
+    int GetMinTransferFee(bool listed) const;
+    int GetMinFeeThatTheClubWillAccept() const;
+    void UpdateValue();
+    int GetListedValue() const { return _listedValue; }
+    void ClearValue() { _listedValue = 0; }
+
+    // Ratings and positions (PlayerRatings.cpp, PlayerPositions.cpp).
+    void UpdateOverallRating();
+    int GetRoundedOverallRating() const;
+    /// The blend of potential and present level by which he judges a club.
+    int GetRoundedOverllRatingWithPotential() const;
+    float GetRatingForLocation(PitchCoord loc, bool withMods, bool usePositionalModifier) const;
+    float GetRatingForLocation(PitchCoord loc, bool usePositionalModifier) const
+    {
+        return GetRatingForLocation(loc, false, usePositionalModifier);
+    }
+    float GetRatingForPosition(PlayingPosition pos, bool withMods = false, bool usePositionalModifier = true) const;
+    static float GetRatingForLocationFromStats(PitchCoord loc, const OutfieldSkills& skills);
+    static float GetRatingForPositionFromStats(PlayingPosition pos, const OutfieldSkills& skills);
+    /// What he loses by playing away from his own position; never positive.
+    float PositionalModifier(PitchCoord loc) const;
+    float PositionalModifier(PlayingPosition pitchPosition) const;
+    float GetPositionalEffectiveness(PlayingPosition pos) const;
+    static float GetDefenseWeighting(int row);
+    static float GetMidfieldWeighting(int row);
+    static float GetAttackWeighting(int row);
+    float GetDefenseWeighting() const { return GetDefenseWeighting(_lastActivePos.y); }
+    float GetMidfieldWeighting() const { return GetMidfieldWeighting(_lastActivePos.y); }
+    float GetAttackWeighting() const { return GetAttackWeighting(_lastActivePos.y); }
+    static float GetCrossWeighting(PitchCoord loc);
+    static float GetPaceWeighting(PitchCoord loc);
+    OutfieldSkills GetOutfieldSkills() const
+    {
+        return {_defending, _midfielding, _attacking, _finishing, _crossing, _pace};
+    }
+    PlayingPosition GetBestPosition() const;
+    static PlayingPosition GetBestPositionFromStats(const OutfieldSkills& skills, Side side);
+    /// Worked out from his skills; the stored one is `_secondaryPosition`.
+    PlayingPosition GetSecondaryPosition() const;
+    void SetSecondaryPosition();
+    /// One option in another line of the team, one between the flank and the centre.
+    std::array<RetrainingOption, 2> GetPotentialPositions() const;
+    void SwitchPosition(PlayingPosition newPos);
+    static constexpr PlayerRole GetRole(PlayingPosition position)
+    {
+        if (position == PlayingPosition::GK)
+            return PlayerRole::GoalKeeper;
+        if (position <= PlayingPosition::RWB)
+            return PlayerRole::Defender;
+        return position <= PlayingPosition::CAM ? PlayerRole::Midfielder : PlayerRole::Forward;
+    }
+    PlayerRole GetRole() const { return GetRole(_position); }
+    static std::string GetRoleString(PlayingPosition position);
+    std::string GetRoleString() const { return GetRoleString(_position); }
+    static std::string GetExactRoleString(PlayingPosition position);
+    static bool IsWidePosition(PlayingPosition position);
+    bool IsWidePlayer() const { return IsWidePosition(_position); }
+    bool IsSuitableForRole(PlayingPosition pos, bool includeSecondaryPosition = false) const
+    {
+        return pos == PlayingPosition::Count || pos == _position ||
+               (includeSecondaryPosition && pos == _secondaryPosition);
+    }
+    bool IsSuitableForRoles(std::span<const PlayingPosition> positions) const;
+
+    // Growth and generation (PlayerGrowth.cpp, PlayerGeneration.cpp).
+    /// His age in months, plus one.
+    int GetGrowthMonth() const;
+    /// The share of his development made in one month. `year` counts from 16; negative takes it from the month.
+    static float GetGrowthPercent(int growthMonth, int year = -1);
+    static float GetAvailableRemainingGrowthBaseline(int growthMonth);
+    /// One month of development or decline.
+    void ApplyGrowth();
+    /// Replays one month of a new player's youth.
+    void ApplyGrowth(int month);
+    /// Turns this record into a new free agent.
+    void GenerateAsNewPlayer(float targetPotential, PlayerRole targetRole, Country country, int age, bool myClub);
+    void GenerateAsNewPlayer(float targetPotential, PlayingPosition targetPos, Country country, int age, bool myClub);
+    void SetHeightWeightPaceForGeneratedPlayer();
+
+    // Injuries and fitness (PlayerFitness.cpp).
+    void InjurePlayer(int injury);
+    bool IsInjured() const { return _injuryIndex >= 0; }
+    /// The nominal healing rate. An injured player regains half of it each day.
+    float GetDailyFitnessIncrease() const;
+    /// At the nominal rate: the figure that rules and prices go by.
+    int GetEstimatedDaysLeftUntilRecovery() const;
+    /// The days he will really be out: the figure to show.
+    int GetDaysLeftUntilRecovery() const;
+    std::string GetEstimatedDaysLeftUntilRecoveryString() const;
+    std::string GetReturnDate() const;
+    bool WillReturnToTrainingThisWeek() const;
+    void HalfDaysToRecovery();
+    void UpdateRecovery();
+    /// True when the injury ends his career.
+    bool CheckForInjuryRetirement() const;
+    /// Catches up on the days since the last call; for players outside the user's club.
+    void UpdateFitnessLevelAndSharpness();
+    float GetSportsScientistScalar() const;
+    float GetMatchSharpness() const { return _matchSharpness; }
+    void AdjustMatchSharpness(float amount);
+    void DropFitnessAfterBadBehaviour();
+    void NewSeason();
+
+    // Morale, discipline, retirement and statistics (PlayerStanding.cpp).
+    void AdjustMorale(float moraleChange);
+    void AdjustBehaviourByAmount(float amount);
+    std::string GetPersonaliyString() const;
+    std::string GetBehaviourString() const;
+    std::string GetAgressionString() const;
+    std::string GetWorkRateString() const;
+    void SuspendPlayer(int matchCount, bool includesCurrentMatch, int dueToNumYellowCards = 0);
+    void DecrementSuspension();
+    bool IsSuspended() const { return _banDuration > 0; }
+    int GetBanDuration() const { return _banDuration; }
+    bool IsRetiring() const { return _retiring; }
+    void SetRetiring(bool retiring) { _retiring = retiring; }
+    void Retire();
+    void FreeAgentRetirementCheck(bool beAggressive);
+    PlayerSeasonStats& GetSeasonStats() { return _seasonStats; }
+    const PlayerSeasonStats& GetSeasonStats() const { return _seasonStats; }
+    /// Adds his last match to the season.
+    void UpdateSeasonStats(bool wasLeague);
+    void UpdateLoanPlayerStats(bool wasStarPlayer, int matchDuration);
+    void UpdateAvailabilityStat();
+    void IncrementStarPlayerStat() { ++_seasonStats._starPlayer; }
+    void ResetSeasonStats() { _seasonStats = {}; }
+
+    // Transfers, loans and scouting (PlayerTransfers.cpp).
+    void TransferListPlayer(int askingPrice);
+    void Unlist();
+    void BlockTransfers();
+    void LoanOut();
+    void RemoveFromLoan();
+    /// Ends a listing or a block; a loan goes on.
+    void ResetPlayerTransferState();
+    /// Does not tell the market.
+    void ClearTransferState() { _transferState = TransferState::None; }
+    bool IsTransferListed() const { return _transferState == TransferState::Listed; }
+    bool IsOnLoan() const
+    {
+        return _transferState == TransferState::OnLoan || _transferState == TransferState::OnLoanBlocked;
+    }
+    bool IsTransferLocked() const
+    {
+        return _transferState == TransferState::Blocked || _transferState == TransferState::OnLoanBlocked || _retiring;
+    }
+    bool IsPoachable() const { return _transferState == TransferState::None && !_retiring; }
+    Date GetLoanExpiryDate() const;
+    bool IsPlayerLoanable() const;
+    bool IsPlayerLoanableByClub(const Club* interestedClub, bool includeUnlistedProspects) const;
+    float GetAttractiveness(const Club* club) const;
+    ClubApproachResponse GetApproachResponsForRole(const Club* interestedClub) const;
+    bool IsPlayerAttractedToNewContract() const;
+    Colour GetAttractedColour(const Club* interestedClub) const;
+    /// Whether the user may see his details.
+    bool PlayerScouted() const;
+    void PotentialScouted() { _potentialScouted = true; }
+    bool CanSeePotential() const { return _potentialScouted; }
+    bool CanGetPotentialReport() const;
+
+    // Match day (PlayerMatchDay.cpp).
+    float Condition() const { return (6.5f * _fitness + 3.5f * _matchSharpness) / 10; }
+    float GetWorkRate() const;
+    float GetWorkRateModifier() const { return GetWorkRate() / 100; }
+    void UpdateMatchModifiers(bool ourPlayer);
+    void ApplyMoraleChange(float change);
+    void ApplyFitnessChange(float change);
+    void ApplyFitnessChange(float distanceFromBall, bool inPoss);
+    void DecrementFitness(float matchEvents = 1) { ApplyFitnessChange(_fitnessDecrement * matchEvents); }
+    float GetGoalkeeping(bool withMods, float matchMod = 1) const;
+    float GetDefense(bool withMods, float matchMod = 1) const;
+    float GetPossession(bool withMods, float matchMod = 1) const;
+    float GetAttacking(bool withMods, float matchMod = 1) const;
+    float GetFinishing(bool withMods, float matchMod = 1) const;
+    float GetTrainingFocusMultiplier() const;
+    float GetReceiverValue(float matchMod) const { return _activeRating * _statModifier * matchMod; }
+    void SetActivePosition(int index, PitchCoord pos);
+    void UpdateActiveRating(PitchCoord pos);
+    float GetActiveRating();
+    int GetLastActiveIndex() const { return _lastActiveIndex; }
+    PitchCoord GetLastActivePosition() const { return _lastActivePos; }
+    /// The score by which a manager picks players for a place in the team.
+    int GetSelectionRating(PitchCoord loc, SelectionPreference pref) const;
+    void NewMatchRating();
+    void AdjustMatchRating(MatchRatingEvent source);
+    void ForceSetMatchRating(int amount) { _matchRating[0] = amount; }
+    /// Over his last three matches, out of 10.
+    float GetAverageMatchRating() const;
+    std::string GetAverageMatchRatingString() const;
+    Colour GetAverageMatchRatingColor() const { return GetAverageMatchRatingColor(GetAverageMatchRating()); }
+    static Colour GetAverageMatchRatingColor(float rating);
+    void ClearLastMatchStats();
+
+private:
+    void DrawMissingTraits();
+    /// The wage in his contract, of which a borrowing club pays only a part.
+    int GetContractWage() const { return IsOnLoan() ? _listedValue : _wages; }
+    bool IsLoanedOutFrom(const Club* club) const;
+    WageDemands SetPlayerMinWageFromModifier(const Club& biddingClub, float ratingModifier, float minWageMod,
+                                             bool renewing, float baseWage) const;
+    float GetAgePenalty() const;
+    float GetOutfieldRating(PlayingPosition pitchPosition, bool withMods, bool usePositionalModifier) const;
+    float GetCoachingLevel() const;
+    void ScaleTechnicalSkills(float factor);
+    void Decline(int growthMonth);
+    void DrawSkills(float target, PlayerRole role);
+    void DrawSkills(float target, PlayingPosition position);
+    void GrowUp(float target, Country country, int age, bool myClub, float highestAggression);
+    void StartCareer();
+    void UpdateStatModifier();
+    float WithTrainingFocus(float skill, int focus) const;
+
+    /// His age is asked for millions of times a season, so the last answer is kept with the dates it came from.
+    mutable struct {
+        Date today, birth;
+        int years = 0;
+    } _age;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+class RecordIo;
+
+/// What a player has done this season.
+struct PlayerSeasonStats {
+    int _matchesPlayed = 0;
+    int _assists = 0;
+    int _successfulPasses = 0;
+    int _failedPasses = 0;
+    int _shots = 0;
+    int _leagueGoals = 0;
+    int _nlGoals = 0; ///< Goals outside the league.
+    int _yellowCards = 0;
+    int _redCards = 0;
+    int _matchesAvailableForSelection = 0;
+    int _subbedOn = 0;
+    int _fouls = 0;
+    int _starPlayer = 0;
+
+    int Goals() const { return _leagueGoals + _nlGoals; }
+    void Fields(RecordIo& io);
+    bool operator==(const PlayerSeasonStats&) const = default;
+};
+
+/// What a player did in his last match. Not saved.
+struct PlayerMatchStats {
+    int _shots = 0;
+    int _assists = 0;
+    int _successfulPasses = 0;
+    int _failedPasses = 0;
+    bool _tookPenalty = false;
+    int _goals = 0;
+    int _yellowCards = 0;
+    int _redCards = 0;
+    int _endTime = -1; ///< Match clock in seconds when he left the pitch; -1 when he stayed on.
+    int _fouls = 0;
+};
