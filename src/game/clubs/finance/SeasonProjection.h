@@ -1,0 +1,17 @@
+#pragma once
+
+/// Where the user's club should stand on the season's last day: the takings so far, plus run rates and expected
+/// receipts for the weeks that remain.
+struct SeasonProjection {
+    int projectedIncomeForWholeSeason = 0;
+    int projectedOutgoingsForWholeSeason = 0;
+    int projectedClosingBalance = 0;
+    int loanPaymentsRemaining = 0;
+
+    /// Works the projection out; all zero without a club.
+    static SeasonProjection UpdateFinanceStrings();
+
+    int ProfitOrLoss() const;
+    /// Whether the club is heading below the overdraft that the user has arranged.
+    bool BreaksOverdraft() const;
+};
