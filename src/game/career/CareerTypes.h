@@ -1,19 +1,8 @@
 #pragma once
 
-enum class UserRole { Director, Chairman, Manager };
+#include "game/clubs/finance/GatePrice.h"
 
-// Ticket prices in per cent of the base price.
-enum class GatePriceEnum {
-    DecreaseMin = 60,
-    Decrease3 = 70,
-    Decrease2 = 80,
-    Decrease1 = 90,
-    Default = 100,
-    Increase1 = 110,
-    Increase2 = 120,
-    Increase3 = 130,
-    IncreaseMax = 140,
-};
+enum class UserRole { Director, Chairman, Manager };
 
 // How much control a manager was promised, from most to least: each value includes all that follow it.
 enum class ManagerControl { TeamSelection, Youth, Philosophy, HireMinorStaff, HireMajorStaff, ReleaseStaff, None };

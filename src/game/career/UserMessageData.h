@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/PlayerTypes.h"
 #include "game/match/Tactics.h"
 #include "game/messages/PreMatchQuestion.h"
 #include "game/messages/news/NewspaperData.h"

@@ -44,10 +44,8 @@ public:
     using MonthlyLeagueAwards = ::MonthlyLeagueAwards;
     using TopScorerInfo = ::TopScorerInfo;
 
-    static constexpr int kNoClub = -100;
     static constexpr int kNoCustomClub = -1000;
     static constexpr int kNoAgent = -1;
-    static constexpr int kAchievementCount = 107;
     static constexpr int kCompetitionNameSlots = 100;
     static constexpr int kUpgradeKinds = 7;
     static constexpr int kYourselfAsManagerID = -2;
@@ -227,7 +225,7 @@ public:
 
     // --- Saved: the job
 
-    int _club = 0; // A club id, or `kNoClub`.
+    int _club = 0; // A club id, or `kNoUserClub`.
     int _clubBadge = 0;
     int CustomClub = kNoCustomClub;
     UserRole userRole = UserRole::Director;

@@ -6,6 +6,7 @@
 #include "game/clubs/ExpectedFinish.h"
 #include "game/competitions/LeagueInfo.h"
 #include "game/core/Country.h"
+#include "game/core/PlayerTypes.h"
 #include "game/core/StaffType.h"
 #include "game/core/Utils.h"
 #include "game/match/Tactics.h"
