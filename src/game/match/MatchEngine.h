@@ -1,0 +1,261 @@
+#pragma once
+
+#include "base/Event.h"
+#include "game/match/PitchCoord.h"
+#include "game/match/Tactics.h"
+
+#include <array>
+#include <string>
+
+class Club;
+class Fixture;
+class MatchSquad;
+class Player;
+class Staff;
+struct MatchStats;
+
+/// Plays a match in ticks of six seconds: live, a tick at a time as frames go by, or all at once. Side 0 is the home
+/// club. Whoever watches follows the match through the events.
+class MatchEngine {
+public:
+    static constexpr int PitchLength = 29;
+    static constexpr int kTicksPerMinute = 10;
+    static constexpr int kSecondsPerTick = 6;
+    static constexpr int kHalfTicks = 450;
+    static constexpr int kMatchTicks = 900;
+    static constexpr int ExtraTimeDur = 300;
+
+    /// What the side in possession tries, by how far up the pitch the ball is.
+    enum class ActionArea {
+        Defense,
+        Possession,
+        Penetrate,
+        AttackingLong,
+        AttackingMid,
+        CrossLong,
+        AttackingShort,
+        CrossShort,
+        Shooting
+    };
+    enum class Card { None, Yellow, StraightRed, SecondYellow };
+
+    // A live match.
+
+    /// Takes the clubs' chosen line-ups, books the gate and kicks off. The fixture must have both clubs.
+    void PrepFixture(Fixture& fixture);
+    void StartMatch() { matchActive = matchPrepped; }
+    /// Call once a frame; plays at most one tick.
+    void Update(float frameTime);
+    /// Plays the rest of the match at once, whatever pauses and delays there are.
+    void SkipToEnd();
+    void SetSpeed(MatchSpeed level);
+    MatchSpeed GetSpeed() const { return speed; }
+    /// Pauses nest: each needs its own Resume.
+    void Pause() { ++matchPaused; }
+    void Resume() { --matchPaused; }
+    bool IsPaused() const { return matchPaused > 0; }
+    void AddDelay(float seconds) { delay += seconds; }
+
+    /// Records a substitution that the user has already made in the squad.
+    void ManualSubstitution(Club& club, Player& on, Player& off);
+    /// Coins that the user spends on overruling his manager.
+    void AddMeddling(int cost) { playerMeddlingCost += cost; }
+    int GetMeddlingCost() const { return playerMeddlingCost; }
+    bool CanAlterPlaystlye() const { return stateIndex >= 2 && !isShootOut; }
+
+    // The state of play.
+
+    bool IsActive() const { return matchActive; }
+    bool IsShootOut() const { return isShootOut; }
+    Fixture* GetFixture() const { return activeFixture; }
+    MatchSquad& GetTeam(int index) const { return *teams.at(index); }
+    MatchStats& GetTeamStats(bool homeTeam) const;
+    /// Shoot-out kicks count.
+    int GetHomeScore() const { return goals[0]; }
+    int GetAwayScore() const { return goals[1]; }
+    int GetTeamOnBall() const { return teamOnBall; }
+    Player* GetCurrentPlayer() const { return currentPlayer; }
+    /// In the frame of the side in possession, or else of the home side.
+    PitchCoord GetBallPos(bool teamRelative) const;
+    /// The period, 1 to 4; in a shoot-out the number of the kick.
+    int GetStateIndex() const { return stateIndex; }
+    int GetCurrentHalf() const { return stateIndex; }
+    /// Substitutions allowed to each side.
+    int GetSubCount() const { return subCount; }
+    /// In seconds; stands still during added time.
+    int GetMatchTime() const;
+    /// 68" or 45"+1 when `abbr`, else 67:30 or 45:06(+1).
+    std::string GetMatchTimeString(bool abbr) const;
+
+    // Matches that nobody watches. One engine can play any number of them.
+
+    /// Plays the fixture to its end. True when it was played tick by tick, false when its result was merely drawn,
+    /// as it is for domestic matches abroad and with `forceDebugSkip`. `forceLoss` makes the user's club lose.
+    bool QuickSimFixture(Fixture& fixture, bool forceLoss = false, bool forceDebugSkip = false,
+                         bool simmingMissedFixture = false);
+    bool QuickSimU23Fixture(Fixture& fixture, MatchSquad& homeTeam, MatchSquad& awayTeam);
+    static void GetSelectionPolicy(const Fixture& fixture, SelectionPreference& homePreference,
+                                   SelectionPreference& awayPreference);
+
+    // Events.
+
+    /// After each tick's play, before the clock moves.
+    Event<> MatchUpdated_Event;
+    /// After each tick that leaves the ball in midfield: fixture, home side, away side, ticks.
+    Event<Fixture&, MatchSquad&, MatchSquad&, int> QuietCommentaryEvent;
+    Event<> Kickoff_Event;
+    /// The period that ended, when more is to follow.
+    Event<int> EndOfHalf_Event;
+    Event<> PenaltyShootout_Event;
+    /// The side that takes it.
+    Event<int> CornerGiven_Event;
+    Event<Player&> CornerTaken_Event;
+    Event<Player&> Cross_Event;
+    /// A shot that did not go in: striker, on target, kind, corner awarded.
+    Event<Player&, bool, ShotType, bool> ShotMade_Event;
+    /// Goalkeeper, whether he parried.
+    Event<Player&, bool> KeeperSave_Event;
+    Event<Player&, ShotType> GoalScored_Event;
+    /// Whether it is a penalty, the card, fouler, victim.
+    Event<bool, Card, Player&, Player&> FoulEvent;
+    /// Club, player on, player off.
+    Event<Club&, Player&, Player&> SubstitutionEvent;
+    /// Club, its manager, the new plan, whether the score is level.
+    Event<Club&, Staff*, GamePlan, bool> GamePlan_Event;
+    Event<> SkipMatch_Event;
+    /// The fixture is marked played; its result is not yet recorded anywhere else.
+    Event<> MatchEnded_Event;
+    /// Winner, loser and attendance are known.
+    Event<> EndOfMatch_Event;
+    /// After every review of a game plan, in any engine.
+    static inline Event<> onFormationChange;
+
+    Club* winner = nullptr;
+    Club* loser = nullptr;
+    int attendance = 0;
+
+private:
+    struct Coverage;
+    enum class Skill { Defending, Finishing };
+    enum class ChallengeResult { PassCompleted, Foul, BallWon };
+    static constexpr int kNoKickOff = -1;
+
+    // The clock.
+    void SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away);
+    void MatchFrame();
+    void MatchUpdate();
+    void ReviewGamePlans();
+    void AddInjuryTime();
+    void HalfTime();
+    void WriteScore();
+    int PeriodEndTick() const;
+
+    // The sides.
+    int Defenders() const { return 1 - teamOnBall; }
+    MatchSquad& Attack() const { return *teams[teamOnBall]; }
+    MatchSquad& Defence() const { return *teams[Defenders()]; }
+    Club& ClubOf(int side) const;
+    int Lead(int side) const { return goals[side] - goals[1 - side]; }
+    float GetSquadModifier(int side) const;
+
+    // The ball.
+    void PlayBall();
+    void CheckForChallenge(int passDist, bool reduceDistPenalty);
+    ChallengeResult Challenge(const Player& challenger, const Player& receiver, PitchCoord target, int passDist) const;
+    void CompletePass(Player& receiver, PitchCoord target);
+    Coverage GenerateReceiverCoverageValues(PitchCoord target, bool excludeCurrentPlayer, float atkFalloff,
+                                            float defFalloff) const;
+    void GiveBall(Player& player, int side, PitchCoord cell, bool restart = false);
+    void KickOff(int side);
+    void GoalKick();
+    Player* SelectPlayer(const MatchSquad& team, Skill selectionStat, PitchCoord loc, float falloff, bool inPos,
+                         const Player* excludePlayer) const;
+    Player* FavourFrontLine(Player* player, const Player* excluded) const;
+
+    // Attempts on goal.
+    void Shoot(int distance);
+    bool BeatsKeeper(const Player& striker, float keeperWeight) const;
+    float CatchupMod(int side) const;
+    void CountShot(Player& striker, bool onTarget);
+    void KeeperSave(bool allowCommentary, ShotType shotType, Player& striker);
+    void Parry(PitchCoord cell);
+    void GoalScored(Player& scorer, ShotType shotType);
+    void CreditGoal(Player& scorer, const Player* assistant);
+    void CheckLeftMatchMark(bool atHalfTime);
+    void Cross();
+    bool CutOutCross(const Player& crosser);
+    void Corner();
+    void FreeKick();
+    void Penalty();
+
+    // Fouls, fitness and the bench.
+    void Foul(Player& victim, Player& fouler);
+    Card Book(Player& fouler);
+    void SendOff(Player& player, int ban);
+    void Ban(Player& player, int matches) const;
+    void UpdateActiveSquad();
+    void TirePlayers();
+    void CheckForSubstitutions(int side);
+    bool ProcessSubstitution(int side, bool activePlay);
+    void RecordSubstitution(int side, Player& on, Player& off);
+    void MakeTacticalDecision(int side);
+    void UpdateGamePlans(int side);
+
+    // The finish.
+    void StartShootOut();
+    void ShootoutPenalty();
+    void LiveShootOutKick();
+    void QuickShootOut();
+    void AddShootOutToScore();
+    void MatchEnded(bool skipChecks);
+    void RecordCompetitiveResult(bool skipChecks);
+    void PlayRegularTime();
+    void DebugSkipSim();
+
+    Fixture* activeFixture = nullptr;
+    std::array<MatchSquad*, 2> teams{};
+    std::array<int, 2> goals{};
+    bool isNeutral = false;
+    int subCount = 3;
+    std::array<int, 2> nextSubFrame{};
+    std::array<int, 2> nextTacticalFrame{};
+
+    Player* lastPlayer = nullptr;
+    Player* currentPlayer = nullptr;
+    int teamOnBall = 0;
+    PitchCoord ballLoc;
+    /// Ticks for which the side that lost the ball is still out of shape.
+    int activeCounter = 0;
+    // What the next tick has to play.
+    int kickoff = kNoKickOff;
+    bool freekickGiven = false;
+    bool penaltyGiven = false;
+    bool cornerGiven = false;
+    bool reboundShot = false;
+
+    int matchTicks = 0;
+    int MatchDur = kMatchTicks;
+    /// The tick at which the current period, or its added time, runs out.
+    int halfTime = kHalfTicks;
+    int stateIndex = 1;
+    int foulsInHalf = 0;
+    int injuryTimeAmount = 0;
+    bool inInjuryTime = false;
+    bool isShootOut = false;
+
+    bool matchPrepped = false;
+    bool matchActive = false;
+    int matchPaused = 0;
+    MatchSpeed speed = MatchSpeed::Fast;
+    // In seconds of real time. The first frame ticks at once.
+    float realMatchLength = 150;
+    float tickDelay = 0;
+    float timeSinceLastUpdate = 100'000;
+    float delay = 0;
+    int playerMeddlingCost = 0;
+
+    /// This match replays one that the user walked out of.
+    bool forceLoss = false;
+    bool forceLossSetThisMatch = false;
+    bool simmingSkippedFixture = false;
+};

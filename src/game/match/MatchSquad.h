@@ -1,0 +1,80 @@
+#pragma once
+
+#include "game/core/MatchStats.h"
+#include "game/match/PitchCoord.h"
+#include "game/match/Tactics.h"
+
+#include <array>
+#include <vector>
+
+class Player;
+class Staff;
+
+/// One side of one match: its staff, its tactics, the eleven on the pitch, the bench and its statistics.
+class MatchSquad {
+public:
+    static constexpr int kSlots = 11;
+
+    // The chosen tactics, or with `withGamePlan` what the game plan makes of them.
+
+    FormationID GetFormation(bool withGamePlan) const;
+    PlayStyle GetPlayStyle(bool withGamePlan) const;
+    DefensiveTactic GetDefensiveTactic(bool withGamePlan) const;
+    Mentality GetMentality(bool withGamePlan) const;
+
+    /// Back to the manager's favourite.
+    void ResetFormation();
+    /// The user's own choice of formation, which puts the game plan back to normal.
+    void SetFormationAndUpdateGamePlan(FormationID newFormation, bool preMatch);
+    /// Lets the chosen tactics stand unaltered until the next kick-off.
+    void CancelGamePlan() { ignoreGamePlan = true; }
+    void PrepareGamePlan(int ourRating, int oppRating, bool atHome);
+    /// Times are in minutes.
+    void UpdateGamePlan(int ourRating, int oppRating, bool atHome, int ourGoals, int oppGoals, int matchTime,
+                        int minutesRemaining);
+
+    /// Tells each player on the pitch where he stands, which sets his role and his rating there.
+    void UpdateActivePlayers();
+    /// Occupied slots.
+    int PlayersOnPitch() const;
+    /// The reserve who rates best on a cell, leaving out those already taken off; may be null.
+    Player* GetBestSub(PitchCoord pos) const;
+    /// Swaps the player in a slot with a reserve; does nothing unless `sub` is on the bench.
+    void SubstitutePlayer(int index, Player& sub);
+
+    // Strengths. An empty slot drags a line's rating down.
+
+    float GetAttackRating(bool withMods, bool useMentality) const;
+    float GetMidRating(bool withMods, bool useMentality) const;
+    float GetDefensiveRating(bool withMods, bool useDefTactic) const;
+    /// What the staff get out of these players: 0.94 to 1.03.
+    float GetStaffMod();
+    /// How well staff and players suit the manager's play style.
+    float GetStyleRating() const;
+    int GetFitnessRating() const;
+
+    Staff* manager = nullptr;
+    Staff* assManager = nullptr;
+    Staff* coach = nullptr;
+    FormationID formation{};
+    PlayStyle playStyle{};
+    DefensiveTactic defenseTactic{};
+    Mentality mentality{};
+    /// In formation order, the goalkeeper first; null where a player was sent off.
+    std::array<Player*, kSlots> activePlayers{};
+    /// The bench, joined by those taken off.
+    std::vector<Player*> reserves;
+    /// The line-up has been picked.
+    bool initialised = false;
+    /// The staff modifier before it is clamped; 0 has it worked out at its next use.
+    float staffMod = 0;
+    GamePlan gamePlan{};
+    bool ignoreGamePlan = false;
+    /// The user changed the formation before kick-off, so the manager holds his own changes back until late on.
+    bool planAlteredPreMatch = false;
+    int injuries = 0;
+    MatchStats stats;
+
+private:
+    float WorkOutStaffMod() const;
+};
