@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "game/core/PlayerTypes.h"
 #include "game/match/PitchCoord.h"
 #include "game/match/Tactics.h"
 

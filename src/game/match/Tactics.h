@@ -40,6 +40,3 @@ enum class GamePlan { VeryDefensive, Cautious, Normal, Attacking, AllOutAttack }
 enum class MatchSpeed { Slow, Normal, Fast, Ultra };
 
 enum class ShotType { ShortShot, LongShot, Cross, Corner, Freekick, Penalty, Rebound };
-
-/// What a manager has in mind when he picks his eleven.
-enum class SelectionPreference { None, Default, RestPlayers, RaiseSharpness, Tinkerer, Predictive };
