@@ -9,6 +9,7 @@
 #include "game/career/UserMessageData.h"
 #include "game/clubs/board/FanbaseCampaignController.h"
 #include "game/clubs/board/TargetsController.h"
+#include "game/clubs/finance/Bank.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/stadium/ConstructionJob.h"
 #include "game/competitions/CompetitionHistoryManager.h"
@@ -196,7 +197,22 @@ public:
     void ConfirmManagerHireConditionsOnHire() { _managerHireConditions = managerInterviewConditions; }
     void ResetManagerHireConditionsOnHire() { _managerHireConditions = ManagerControl::None; }
 
-    // --- Overdraft, bank loans and raising funds
+    // --- Overdraft, bank loans and raising funds (clubs/finance/RaisingFunds.cpp). The caller takes the coins.
+
+    void ApplyOverDraft(int amount);
+    // When an overdraft arranged today would end.
+    static Date GetOverdraftExpiryDate();
+    void RemoveOverdraft() { _overdraftLimit = 0; }
+    int GetOverDraftLimit() const { return _overdraftLimit; }
+    void CheckForAndHandleOverdraftExpiry();
+    // Replaces any loan outstanding. Interest is charged on each repayment as it falls due.
+    void SetupBankLoan(int loanExcludingInterest, int monthlyRepayment, int interestRate);
+    FundingOffer GetPersonalInvestmentDetails() const;
+    // Also ends an administration, whatever the balance.
+    void DoChairmanCashInjection(int amount);
+    FundingOffer GetSupportersFundraiserDetails() const;
+    // The money arrives with the next day's message about it.
+    void DoSupportersFundraiser(int amount);
 
     // --- Saved: identity and standing
 

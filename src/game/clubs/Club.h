@@ -12,6 +12,7 @@
 #include "game/match/Tactics.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -288,7 +289,52 @@ public:
     void QuickSimU23Match();
     static void ShowDebugInfoU23(const MatchSquad& squad1, const MatchSquad& squad2);
 
-    // --- Stadium and facilities
+    // --- Stadium and facilities (stadium/Ground.cpp, stadium/Facilities.cpp)
+
+    struct SeatingUpgrade {
+        int extraSeats = 0;
+        int cost = 0;
+    };
+
+    static constexpr int GetMaxStadiumTier() { return 7; }
+    static constexpr int GetMaxSeatingTier() { return 5; }
+    static constexpr int GetMaxFacilityTier() { return 6; }
+    int GetStadiumTier() const;
+    int GetSeatingTier() const;
+    static int GetCapacity(int level);
+    static int GetCapacity(int stadiumTier, int seatingTier);
+    // With the flag, a fifth of the seats are closed while seating work is under way.
+    int GetCapacity(bool duringWorks) const;
+    // A bigger stadium also wins new fans.
+    void SetStadiumTier(int newTier, int seatingLevel, bool allowDowngrade);
+    void SetSeatingTier(int seatingLevel);
+    bool CanUpgradeStadium() const;
+    // The next seating step at the board's price; nothing when the stadium is full-grown.
+    std::optional<SeatingUpgrade> CanUpgradeSeating() const;
+    SeatingUpgrade GetSeatingUpgradeDetails(int upgradeToSeatingTier) const;
+    int GetSeatingUpgradeCost(int upgradeToSeatingTier) const;
+    static int GetBaseStadiumCost(int forLevel);
+    static int GetNewStadiumCost(int newLevel) { return GetBaseStadiumCost(newLevel); }
+    int GetTrainingGroundUpgradeCost() const;
+    int GetAcademyUpgradeCost() const;
+    int GetFacilitiesUpgradeCost() const;
+    int GetMedicalUpgradeCost() const;
+    int GetFitnessUpgradeCost() const;
+    // Whether the transfer budget would pay for any upgrade that the stadium's tier allows.
+    bool CanAffordUpgrade() const;
+    int GetTicketDemand() const;
+    int GetTicketDemand(GatePriceEnum withGatePrice) const;
+    // The price that draws the most demand.
+    GatePriceEnum GetOptimalTicketPrice() const;
+    float GetMatchdayRevenuePerHead(int facilitiesLevel) const;
+    float GetMatchdayRevenuePerHead() const { return GetMatchdayRevenuePerHead(_facilitiesLevel); }
+    // One word, or with the prefix a whole sentence.
+    std::string GetStadiumRatingString(bool includePrefix) const;
+    std::string GetStadiumFacilitiesRatingString(bool includePrefix) const;
+    std::string GetTrainingGroundRatingString(bool includePrefix) const;
+    std::string GetAcademyRatingString(bool includePrefix) const;
+    std::string GetFitnessFacilitiesRatingString(bool includePrefix) const;
+    std::string GetMedicalFacilitiesRatingString(bool includePrefix) const;
 
     // --- What the user's club tells him (messages/generators/)
 
