@@ -1,0 +1,35 @@
+#include "base/Bytes.h"
+
+#include "base/Format.h"
+#include "base/Utf8.h"
+
+#include <limits>
+
+ByteSpan ByteReader::Take(size_t count)
+{
+    if (count > Remaining()) {
+        throw ReadError(Utils::StringFormat("The data ends early: {0} bytes are needed at byte {1}, and {2} are left",
+                                            count, _position, Remaining()));
+    }
+    _position += count;
+    return _data.subspan(_position - count, count);
+}
+
+std::string ByteReader::ReadText()
+{
+    const int length = Read<int16_t>();
+    return length > 0 ? Utf8::Repair(AsText(Take(length))) : std::string();
+}
+
+void ByteWriter::WriteText(std::string_view text)
+{
+    if (text.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max()))
+        throw std::length_error("A text is too long for a record");
+    Write<int16_t>(static_cast<int16_t>(text.size()));
+    Append(AsBytes(text));
+}
+
+void ByteWriter::Append(ByteSpan bytes)
+{
+    _data.insert(_data.end(), bytes.begin(), bytes.end());
+}

@@ -1,0 +1,178 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/Date.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+/// Reads or writes a JSON side file through one list of each record's members:
+///
+///     void Bid::Fields(JsonIo& io)
+///     {
+///         io.TypeName("Bid");
+///         io.Member("playerID", playerID);
+///         io.Member("rejectees", rejectees);
+///     }
+///
+/// A member may be a number, flag, enumeration, text, `Date`, a record with `Fields(JsonIo&)`, or a `vector`, `map`,
+/// `optional` or `shared_ptr` of those. Members that are 0, false, empty text or null are left out, and an absent
+/// member reads as such. A list is an object with "$type" and "$values". Reading throws `ReadError`.
+class JsonIo {
+public:
+    bool IsReading() const { return _reading; }
+
+    /// Written as "$type", and ignored when reading.
+    void TypeName(const char* name);
+
+    template <class T>
+    void Member(const std::string& name, T& field)
+    {
+        if (!_reading && IsDefault(field))
+            return;
+        if (auto child = Child(name))
+            child->Value(field);
+        else if constexpr (std::is_move_assignable_v<T>)
+            field = T{};
+    }
+
+    /// A map whose keys have texts of their own. `keyFromText` returns an `optional`.
+    template <class Key, class Item>
+    void Member(const std::string& name, std::map<Key, Item>& map, auto keyToText, auto keyFromText)
+    {
+        if (auto child = Child(name))
+            child->Map(map, keyToText, keyFromText);
+        else
+            map.clear();
+    }
+
+    /// When reading, fails the read unless the condition holds. `what` names the member.
+    void Require(bool valid, std::string_view what) const;
+
+    template <class T>
+    static std::string ToJSON(T& root)
+    {
+        return Write([&](JsonIo& io) { io.Value(root); });
+    }
+
+    template <class T>
+    static T FromJSON(std::string_view text)
+    {
+        T root{};
+        Read(text, [&](JsonIo& io) { io.Value(root); });
+        return root;
+    }
+
+private:
+    JsonIo(nlohmann::ordered_json& node, bool reading) : _node(&node), _reading(reading) {}
+
+    static std::string Write(const std::function<void(JsonIo&)>& fill);
+    static void Read(std::string_view text, const std::function<void(JsonIo&)>& take);
+
+    /// When reading, nothing for a member that is absent or null.
+    std::optional<JsonIo> Child(const std::string& name);
+    std::vector<std::string> MemberNames() const;
+    std::vector<JsonIo> Items(size_t countToWrite);
+    bool IsNull() const;
+    void BeginObject();
+
+    template <class T>
+    static bool IsDefault(const T& field)
+    {
+        if constexpr (std::is_scalar_v<T> || std::is_same_v<T, std::string> || std::is_same_v<T, Date>)
+            return field == T{};
+        else if constexpr (requires { *field; })
+            return !field;
+        else
+            return false;
+    }
+
+    void Value(bool& field);
+    void Value(int64_t& field);
+    void Value(float& field);
+    void Value(std::string& field);
+    void Value(Date& field);
+
+    template <class T>
+    void Value(T& field)
+    {
+        if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
+            auto number = static_cast<int64_t>(field);
+            Value(number);
+            field = static_cast<T>(number);
+            Require(static_cast<int64_t>(field) == number, "number");
+        } else {
+            BeginObject();
+            field.Fields(*this);
+        }
+    }
+
+    template <class T>
+    void Value(std::shared_ptr<T>& field)
+    {
+        if (_reading)
+            field = IsNull() ? nullptr : std::make_shared<T>();
+        if (field)
+            Value(*field);
+    }
+
+    template <class T>
+    void Value(std::optional<T>& field)
+    {
+        if (_reading)
+            field = IsNull() ? std::nullopt : std::optional<T>(std::in_place);
+        if (field)
+            Value(*field);
+    }
+
+    template <class T>
+    void Value(std::vector<T>& list)
+    {
+        std::vector<JsonIo> items = Items(list.size());
+        if (_reading) {
+            list.clear();
+            list.resize(items.size());
+        }
+        for (size_t i = 0; i < items.size(); ++i) {
+            Require(!items[i].IsNull(), "list item");
+            items[i].Value(list[i]);
+        }
+    }
+
+    template <class Item>
+    void Value(std::map<int, Item>& map)
+    {
+        Map(
+            map, [](int key) { return std::to_string(key); }, KeyFromDigits);
+    }
+
+    static std::optional<int> KeyFromDigits(const std::string& text);
+
+    template <class Key, class Item>
+    void Map(std::map<Key, Item>& map, auto keyToText, auto keyFromText)
+    {
+        BeginObject();
+        TypeName("Dictionary");
+        if (!_reading) {
+            for (auto& [key, item] : map)
+                Child(std::string(keyToText(key)))->Value(item);
+            return;
+        }
+        map.clear();
+        for (const std::string& name : MemberNames()) {
+            const auto key = keyFromText(name);
+            auto child = Child(name);
+            Require(key && child, name);
+            child->Value(map[*key]);
+        }
+    }
+
+    nlohmann::ordered_json* _node;
+    bool _reading;
+};

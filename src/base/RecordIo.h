@@ -1,0 +1,125 @@
+#pragma once
+
+#include "base/Bytes.h"
+#include "base/Date.h"
+
+#include <limits>
+#include <type_traits>
+
+/// Reads or writes a binary record through one list of its fields, so that the two cannot drift:
+///
+///     void Trophy::Fields(RecordIo& io)
+///     {
+///         io.Text(compID);
+///         io.I16(year);
+///         io.List<int16_t>(scorers, [&](int& id) { io.I16(id); });
+///         io.Require(year > 0, "trophy year");
+///     }
+///
+/// A call names the width on disk; the field may be any integer or enumeration. Reading throws `ReadError`.
+class RecordIo {
+public:
+    explicit RecordIo(ByteReader& reader) : _reader(&reader) {}
+    explicit RecordIo(ByteWriter& writer) : _writer(&writer) {}
+
+    bool IsReading() const { return _reader != nullptr; }
+
+    /// Whether an optional block at the end of a record is there to be read. Always true when writing.
+    bool HasMore() const { return !_reader || !_reader->AtEnd(); }
+
+    void U8(auto& field) { Number<uint8_t>(field); }
+    void I8(auto& field) { Number<int8_t>(field); }
+    void I16(auto& field) { Number<int16_t>(field); }
+    void U16(auto& field) { Number<uint16_t>(field); }
+    void I32(auto& field) { Number<int32_t>(field); }
+    void U32(auto& field) { Number<uint32_t>(field); }
+    void I64(auto& field) { Number<int64_t>(field); }
+    void Bool(bool& field) { Number<uint8_t>(field); }
+    void F32(float& field) { Number<float>(field); }
+    void F64(std::floating_point auto& field) { Number<double>(field); }
+    void Text(std::string& field);
+
+    /// A date as its "M/d/yyyy" text. The empty text is the unset date; any other that does not parse is damage.
+    void DateText(Date& field);
+
+    /// An enumeration in one byte (or `Stored`), which must not lie beyond `last`.
+    template <class Stored = uint8_t, class E>
+    void Enum(E& field, E last)
+    {
+        Number<Stored>(field);
+        Require(field <= last && static_cast<int>(field) >= 0, "enumeration");
+    }
+
+    /// The length of a list. One that is read is checked against the bytes left.
+    template <class Stored>
+    size_t Length(size_t length)
+    {
+        if (_writer && length > static_cast<size_t>(std::numeric_limits<Stored>::max()))
+            throw std::length_error("A list is too long for a record");
+        auto count = static_cast<int64_t>(length);
+        Number<Stored>(count);
+        Require(!_reader || (count >= 0 && static_cast<size_t>(count) <= _reader->Remaining()), "list length");
+        return static_cast<size_t>(count);
+    }
+
+    /// A count of width `Stored`, then `itemFields(item)` for each item.
+    template <class Stored, class Item>
+    void List(std::vector<Item>& items, auto itemFields)
+    {
+        const size_t count = Length<Stored>(items.size());
+        if (_reader) {
+            items.clear();
+            items.resize(count);
+        }
+        for (Item& item : items)
+            itemFields(item);
+    }
+
+    /// A list of records that have `Fields` of their own.
+    template <class Stored, class Item>
+    void List(std::vector<Item>& items)
+    {
+        List<Stored>(items, [this](Item& item) { item.Fields(*this); });
+    }
+
+    /// When reading, fails the read unless the condition holds. `what` names the field.
+    void Require(bool valid, const char* what) const
+    {
+        if (_reader && !valid)
+            Reject(what);
+    }
+
+    template <class Stored, class Field>
+    void Number(Field& field)
+    {
+        static_assert(std::is_floating_point_v<Stored> == std::is_floating_point_v<Field>, "Convert reals by hand");
+        if (_reader)
+            field = static_cast<Field>(_reader->Read<Stored>());
+        else
+            _writer->Write<Stored>(static_cast<Stored>(field));
+    }
+
+private:
+    [[noreturn]] void Reject(const char* what) const;
+
+    ByteReader* _reader = nullptr;
+    ByteWriter* _writer = nullptr;
+};
+
+/// The bytes of one record.
+Bytes Serialize(auto& record)
+{
+    ByteWriter writer;
+    RecordIo io(writer);
+    record.Fields(io);
+    return writer.Release();
+}
+
+/// Reads one record from the start of the data, and returns the position after it.
+size_t Deserialize(auto& record, ByteSpan data)
+{
+    ByteReader reader(data);
+    RecordIo io(reader);
+    record.Fields(io);
+    return reader.Position();
+}

@@ -1,0 +1,131 @@
+#include "platform/FileSystem.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+[[noreturn]] void Fail(const std::string& path, std::error_code error = {errno, std::generic_category()})
+{
+    throw FileError(path + ": " + error.message());
+}
+
+class OpenFile {
+public:
+    OpenFile(std::string path, int flags)
+        : _path(std::move(path)), _descriptor(::open(_path.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR))
+    {
+        if (_descriptor < 0)
+            Fail(_path);
+    }
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() { ::close(_descriptor); }
+
+    Bytes ReadAll()
+    {
+        struct stat status {};
+        if (::fstat(_descriptor, &status) != 0)
+            Fail(_path);
+        Bytes bytes(status.st_size);
+        for (size_t done = 0; done < bytes.size();)
+            done += Progress(::read(_descriptor, &bytes[done], bytes.size() - done));
+        return bytes;
+    }
+
+    void WriteAll(ByteSpan bytes)
+    {
+        while (!bytes.empty())
+            bytes = bytes.subspan(Progress(::write(_descriptor, bytes.data(), bytes.size())));
+    }
+
+    void Flush()
+    {
+        if (::fsync(_descriptor) != 0)
+            Fail(_path);
+    }
+
+private:
+    size_t Progress(ssize_t count) const
+    {
+        if (count == 0)
+            Fail(_path, std::make_error_code(std::errc::io_error));
+        if (count < 0 && errno != EINTR)
+            Fail(_path);
+        return count < 0 ? 0 : static_cast<size_t>(count);
+    }
+
+    std::string _path;
+    int _descriptor;
+};
+
+/// A new name is only safe from a power cut once its folder has been flushed too.
+void FlushFolderOf(const fs::path& path)
+{
+    const fs::path entry = path.has_filename() ? path : path.parent_path();
+    OpenFile(entry.has_parent_path() ? entry.parent_path().string() : ".", O_RDONLY | O_DIRECTORY).Flush();
+}
+
+} // namespace
+
+bool DiskFileSystem::Exists(const std::string& path)
+{
+    std::error_code error;
+    return fs::exists(path, error);
+}
+
+Bytes DiskFileSystem::Read(const std::string& path)
+{
+    return OpenFile(path, O_RDONLY).ReadAll();
+}
+
+void DiskFileSystem::Write(const std::string& path, ByteSpan bytes)
+{
+    const std::string draft = path + ".part";
+    try {
+        OpenFile file(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        file.WriteAll(bytes);
+        file.Flush();
+        Rename(draft, path);
+    } catch (const FileError&) {
+        ::unlink(draft.c_str());
+        throw;
+    }
+}
+
+void DiskFileSystem::CreateFolder(const std::string& path)
+{
+    std::error_code error;
+    if (fs::create_directories(path, error))
+        FlushFolderOf(path);
+    if (error)
+        Fail(path, error);
+}
+
+void DiskFileSystem::Remove(const std::string& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+    if (error)
+        Fail(path, error);
+}
+
+void DiskFileSystem::Rename(const std::string& from, const std::string& to)
+{
+    if (::rename(from.c_str(), to.c_str()) != 0)
+        Fail(to);
+    FlushFolderOf(to);
+}
+
+std::optional<std::chrono::system_clock::time_point> DiskFileSystem::LastWriteTime(const std::string& path)
+{
+    std::error_code error;
+    const fs::file_time_type time = fs::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    return std::chrono::file_clock::to_sys(time);
+}

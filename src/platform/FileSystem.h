@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/Bytes.h"
+
+#include <chrono>
+#include <optional>
+#include <string>
+
+struct FileError : std::runtime_error {
+    using runtime_error::runtime_error;
+};
+
+/// The device's writable storage. An operation that fails throws `FileError`.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual bool Exists(const std::string& path) = 0;
+    virtual Bytes Read(const std::string& path) = 0;
+
+    /// Replaces the file whole or not at all, and returns once the bytes are safely stored. Its folder must exist.
+    virtual void Write(const std::string& path, ByteSpan bytes) = 0;
+
+    virtual void CreateFolder(const std::string& path) = 0;
+
+    /// Deletes a file, or a folder with all that it holds. What is not there is no failure.
+    virtual void Remove(const std::string& path) = 0;
+    virtual void Rename(const std::string& from, const std::string& to) = 0;
+    virtual std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path) = 0;
+
+    std::string ReadText(const std::string& path) { return std::string(AsText(Read(path))); }
+    void WriteText(const std::string& path, std::string_view text) { Write(path, AsBytes(text)); }
+};
+
+class DiskFileSystem final : public FileSystem {
+public:
+    bool Exists(const std::string& path) override;
+    Bytes Read(const std::string& path) override;
+    void Write(const std::string& path, ByteSpan bytes) override;
+    void CreateFolder(const std::string& path) override;
+    void Remove(const std::string& path) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path) override;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/FileSystem.h"
+
+#include <map>
+#include <set>
+
+/// Storage that lasts as long as the object, for runs that should leave nothing behind. It can be made to fail.
+class MemoryFileSystem final : public FileSystem {
+public:
+    bool Exists(const std::string& path) override;
+    Bytes Read(const std::string& path) override;
+    void Write(const std::string& path, ByteSpan bytes) override;
+    void CreateFolder(const std::string& path) override;
+    void Remove(const std::string& path) override;
+    void Rename(const std::string& from, const std::string& to) override;
+    std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path) override;
+
+    /// Lets that many more operations change the storage; every later one fails, as on a full disk.
+    void FailAfter(int changes) { _changesUntilFailure = changes; }
+    void StopFailing() { _changesUntilFailure.reset(); }
+
+private:
+    struct File {
+        Bytes bytes;
+        int writeNumber = 0;
+    };
+
+    void CountChange(const std::string& path);
+
+    std::map<std::string, File> _files;
+    std::set<std::string> _folders;
+    std::optional<int> _changesUntilFailure;
+    int _writes = 0;
+};

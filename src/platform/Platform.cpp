@@ -1,0 +1,118 @@
+#include "platform/Platform.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct InstalledDevice {
+    explicit InstalledDevice(Platform::Device installed)
+        : device(std::move(installed)), settings(*device.files, device.dataFolder + "/settings.json")
+    {}
+
+    Platform::Device device;
+    SettingsStore settings;
+};
+
+std::unique_ptr<InstalledDevice> s_installed;
+
+InstalledDevice& Installed()
+{
+    if (!s_installed)
+        throw std::logic_error("No device has been installed");
+    return *s_installed;
+}
+
+std::string Environment(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+fs::path DefaultDataFolder()
+{
+    const fs::path xdg = Environment("XDG_DATA_HOME");
+    return (xdg.is_absolute() ? xdg : fs::path(Environment("HOME")) / ".local/share") / "touchline";
+}
+
+/// From a name such as "pt_BR.UTF-8".
+Platform::Locale EnvironmentLocale()
+{
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        std::string name = Environment(variable);
+        name = name.substr(0, name.find_first_of(".@"));
+        if (name == "C" || name == "POSIX")
+            break;
+        if (const size_t bar = name.find('_'); !name.empty())
+            return {name.substr(0, bar), bar == name.npos ? "" : name.substr(bar + 1)};
+    }
+    return {"en", ""};
+}
+
+} // namespace
+
+Platform::Device Platform::RealDevice(const std::string& dataFolder)
+{
+    const fs::path folder = fs::absolute(dataFolder.empty() ? DefaultDataFolder() : fs::path(dataFolder));
+    return {.files = std::make_shared<DiskFileSystem>(),
+            .clock = std::make_shared<SystemClock>(),
+            .dataFolder = (folder / "").lexically_normal().parent_path().string(),
+            .locale = EnvironmentLocale()};
+}
+
+void Platform::Install(Device device)
+{
+    device.files->CreateFolder(device.dataFolder);
+    s_installed = std::make_unique<InstalledDevice>(std::move(device));
+}
+
+FileSystem& Platform::Files()
+{
+    return *Installed().device.files;
+}
+
+SettingsStore& Platform::Settings()
+{
+    return Installed().settings;
+}
+
+const Clock& Platform::WallClock()
+{
+    return *Installed().device.clock;
+}
+
+const Platform::Locale& Platform::SystemLocale()
+{
+    return Installed().device.locale;
+}
+
+const std::string& Platform::DataFolder()
+{
+    return Installed().device.dataFolder;
+}
+
+const std::string& Platform::PackageFolder()
+{
+    static const std::string folder = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share/touchline";
+    return folder;
+}
+
+Bytes Platform::ReadPackagedFile(const std::string& name)
+{
+    return DiskFileSystem().Read(PackageFolder() + "/" + name);
+}
+
+std::vector<std::string> Platform::ListPackagedFiles(const std::string& folder)
+{
+    std::vector<std::string> names;
+    std::error_code missing;
+    for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(PackageFolder()) / folder, missing)) {
+        if (entry.is_regular_file())
+            names.push_back(folder + "/" + entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}

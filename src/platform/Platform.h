@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/FileSystem.h"
+#include "platform/SettingsStore.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/// What the device offers. A program installs its device once at the start; a test installs a fresh one each time.
+namespace Platform {
+
+struct Locale {
+    std::string language; ///< "en", "pt", "zh"
+    std::string region;   ///< "GB"; empty when the device names none
+};
+
+struct Device {
+    std::shared_ptr<FileSystem> files;
+    std::shared_ptr<Clock> clock;
+    std::string dataFolder;
+    Locale locale;
+};
+
+/// This machine. The data folder follows the XDG convention unless one is given.
+Device RealDevice(const std::string& dataFolder = {});
+
+/// Creates the data folder and reads the settings from it.
+void Install(Device device);
+
+FileSystem& Files();
+SettingsStore& Settings();
+const Clock& WallClock();
+const Locale& SystemLocale();
+
+/// Where saves and settings live, with no "/" at the end.
+const std::string& DataFolder();
+
+/// The read-only files that ship with the game, found beside the program. Reading a missing one throws `FileError`.
+const std::string& PackageFolder();
+Bytes ReadPackagedFile(const std::string& name);
+
+/// The names, fit for `ReadPackagedFile`, of the files in a folder of the package, in alphabetical order.
+std::vector<std::string> ListPackagedFiles(const std::string& folder);
+
+} // namespace Platform

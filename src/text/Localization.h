@@ -1,0 +1,46 @@
+#pragma once
+
+#include "base/Event.h"
+#include "base/Format.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+
+/// The texts of the game, looked up by key in the flat JSON files of `data/text/<language>/`.
+namespace Localization {
+
+/// In the order of the language choice.
+inline constexpr std::array<std::string_view, 12> kLanguages = {"en-GB", "en-US", "fr-FR", "de-DE", "it-IT", "es",
+                                                                "pt",    "nl",    "tr",    "ru",    "zh-CN", "ko"};
+
+using Texts = std::map<std::string, std::string, std::less<>>;
+
+inline Event<> LanguageChanged;
+
+/// Raised when a key has no text in any language, which is a fault that tests and tours look for.
+inline Event<std::string_view> TermMissing;
+
+std::string_view CurrentLanguage();
+
+/// A code that is none of the twelve changes nothing.
+void SetLanguage(std::string_view code);
+
+/// The text in the current language. Where that has none, a kindred language's, or else the first that has one.
+/// A text of "---" is meant to be empty, and an unknown key gives the empty text too.
+const std::string& Text(std::string_view key);
+
+template <class... Values>
+std::string Format(std::string_view key, const Values&... values)
+{
+    return Utils::StringFormat(Text(key), values...);
+}
+
+/// One language's own texts as its files hold them, read on first use.
+const Texts& TextsOf(std::string_view language);
+
+/// Puts other texts in place of a language's files.
+void ReplaceTexts(std::string_view language, Texts texts);
+
+} // namespace Localization

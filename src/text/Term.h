@@ -1,0 +1,23 @@
+#pragma once
+
+#include "text/Localization.h"
+
+/// The key of a text, fit for a `constexpr` table. Calling it gives the text in the current language, with its
+/// placeholders filled when values are given. The default term stands for "no text".
+struct Term {
+    const char* key = nullptr;
+
+    std::string operator()() const { return key ? Localization::Text(key) : std::string(); }
+
+    template <class... Values>
+    std::string operator()(const Values&... values) const
+    {
+        return Utils::StringFormat((*this)(), values...);
+    }
+
+    constexpr explicit operator bool() const { return key != nullptr; }
+    constexpr bool operator==(const Term& other) const
+    {
+        return std::string_view(key ? key : "") == std::string_view(other.key ? other.key : "");
+    }
+};
