@@ -2,7 +2,6 @@
 
 #include "game/messages/advisor/MessageType.h"
 
-#include <memory>
 #include <optional>
 #include <string>
 
@@ -40,7 +39,7 @@ public:
     Club* GetMsgClub() const;
 
     /// Replace the speaker without touching its id.
-    void SetMsgStaff(Staff* speaker);
+    void SetMsgStaff(Staff* speaker) { staff = speaker; }
     void SetMsgPlayer(Player* speaker) { player = speaker; }
     void SetMsgClub(Club* speaker) { club = speaker; }
 
@@ -52,7 +51,7 @@ public:
     void Fields(JsonIo& io);
 
 private:
-    mutable std::shared_ptr<Staff> staff; ///< Shared, because a caretaker may be replaced while his message waits.
+    mutable Staff* staff = nullptr;
     mutable Player* player = nullptr;
     mutable Club* club = nullptr;
 };

@@ -100,7 +100,7 @@ private:
     void SetStaff(Staff* staff);
 
     Player* _player = nullptr;
-    std::shared_ptr<Staff> _staff; ///< Shared, because a caretaker may be replaced while the mail is kept.
+    Staff* _staff = nullptr;
     Club* _club = nullptr;
     int _caretakerRole = 0; ///< The true role when it does not fit the code's one digit, else 0.
 };
