@@ -3,9 +3,11 @@
 #include "game/Screen.h"
 #include "game/Sfx.h"
 
+#include <memory>
 #include <string>
 
 class Club;
+class Mail;
 class Player;
 class Staff;
 
@@ -29,7 +31,9 @@ struct ScreenRequest {
     Staff* staff = nullptr;
     Club* club = nullptr;
     int value = -1;
-    std::string text;
+    int value2 = -1;
+    std::string text{};
+    std::shared_ptr<Mail> mail{}; ///< The mail whose business the screen carries on.
 };
 
 /// All that the rules ask of whoever shows the game: the scene's panel manager, or the automatic player when there
@@ -65,4 +69,7 @@ public:
 
     virtual void EnableNavButtons(bool) {}
     virtual void PlaySound(SFX) {}
+    virtual bool IsSoundPlaying(SFX) const { return false; }
+    /// Hands an address to the system browser.
+    virtual void OpenLink(const std::string& /*address*/) {}
 };

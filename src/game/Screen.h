@@ -20,6 +20,7 @@ enum class Screen {
     RatingPrompt,
     SeasonAwards,
     MonthlyAwards,
+    TeamOfTheWeek, ///< `text` lists the players; `value` and `value2` are those of its mail.
 
     // The hub
     Home,
@@ -33,15 +34,24 @@ enum class Screen {
     EarnCoins,
     NotEnoughFunds,
     Diary,
+    NextMonthPlanner,
+    FriendlyOpponent,
     Fixtures,
+    NamePackImport,
 
     // Career
     JobCentre,
+    AgentJobSearch, ///< The job centre; `value` 1 asks for better clubs, `value2` 1 for the home country.
+    HireAgent,
     Interview,
     ClubOverview,
 
     // Money
     Budgets,
+    Finances,
+    Board,
+    CommercialOverview,
+    Investors,
     FinancialBreakdown,
     RaiseFinance,
     TicketPrice,
@@ -55,14 +65,17 @@ enum class Screen {
     YouthAcademy,
     LoanOffers,
     ScoutSearch,
+    ScoutResults,
     TransferMarket,
     Shortlist,
     ReceivedBid,
+    MakeBid, ///< `value` is the amount to start from.
 
     // Staff
     StaffList,
     OwnStaff,
     OtherStaff,
+    StaffTerms, ///< Contract talks with a candidate: `value` is the role, `value2` the control he was promised.
     StaffMarket,
     ForceTactics,
 };
