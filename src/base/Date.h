@@ -41,11 +41,22 @@ public:
     constexpr int DayOfYear() const { return *this - Date(Year(), 1, 1) + 1; }
     constexpr DayOfWeek Weekday() const { return static_cast<DayOfWeek>((_days % 7 + 8) % 7); }
     constexpr bool Is(int month, int day) const { return Month() == month && Day() == day; }
+    /// Whether it lies in that stretch of a month, both days included.
+    constexpr bool IsBetween(int month, int firstDay, int lastDay) const
+    {
+        return Month() == month && Day() >= firstDay && Day() <= lastDay;
+    }
 
     [[nodiscard]] constexpr Date AddDays(int days) const { return FromDayNumber(_days + days); }
     /// Keeps the day of the month, or takes the last day of a shorter month.
     [[nodiscard]] Date AddMonths(int months) const;
     [[nodiscard]] Date AddYears(int years) const { return AddMonths(years * 12); }
+    [[nodiscard]] constexpr Date EndOfMonth() const { return {Year(), Month(), DaysInMonth(Year(), Month())}; }
+    /// This day if it is that weekday, or else the next one that is.
+    [[nodiscard]] constexpr Date OnOrAfter(DayOfWeek weekday) const
+    {
+        return AddDays((static_cast<int>(weekday) - static_cast<int>(Weekday()) + 7) % 7);
+    }
 
     /// Fills d, dd, ddd, dddd, M, MM, MMM, MMMM, yy and yyyy in the pattern, with English names.
     std::string Format(std::string_view pattern) const;

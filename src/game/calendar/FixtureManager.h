@@ -1,15 +1,15 @@
 #pragma once
 
+#include "base/Bytes.h"
 #include "base/Date.h"
 
-#include <cstdint>
-#include <filesystem>
-#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 class Club;
 class Fixture;
+class FixtureIndex;
 
 /// Every fixture of the season, at stable addresses. Queries answer in list order unless they name another: date order
 /// after a load, otherwise the order of addition.
@@ -38,11 +38,11 @@ public:
     /// Takes a list from outside. Throws when it holds an unplayed fixture of the past.
     static void SetFixtures(std::vector<Fixture> fixtures);
     /// Replaces the list by the records of a fixtures file. Throws when they are damaged.
-    static void LoadFixtures(std::span<const std::uint8_t> fixtureData);
-    static void LoadFixtures(const std::filesystem::path& path);
+    static void LoadFixtures(ByteSpan fixtureData);
+    static void LoadFixtures(const std::string& path);
     /// The content of a fixtures file: the records back to back.
-    static std::vector<std::uint8_t> Serialize();
-    static void SaveFixtureListBinary(const std::filesystem::path& filePath);
+    static Bytes Serialize();
+    static void SaveFixtureListBinary(const std::string& filePath);
 
     /// Tells the user of the club's friendlies and its first league match.
     static void SendFixtureEmails();
@@ -88,5 +88,8 @@ public:
     static bool IsFinalFixtureForClub(const Fixture& fixture, int clubID);
 
 private:
+    static void TakeLoadedList(std::vector<Fixture> fixtures);
+
+    static FixtureIndex AllFixtures;
     static inline int nextFixtureID = 0;
 };

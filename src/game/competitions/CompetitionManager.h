@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Date.h"
 #include "game/competitions/Competition.h"
 #include "game/competitions/continental/CupEntry.h"
 #include "game/competitions/domestic/CupData.h"
 #include "game/competitions/domestic/League.h"
+#include "game/competitions/international/InternationalType.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -121,6 +123,34 @@ public:
     static const CupGroup& GetChampionsLeagueGroup(int groupNum);
     static const CupGroup& GetEuropaLeagueGroup(int groupNum);
     static const CupGroup& GetCopaGroup(int groupNum);
+
+    // International breaks and national squads (international/). National teams play no matches: a call-up takes
+    // players from their clubs and sends them back tired.
+    using InternationalType = ::InternationalType;
+    /// Names squads, sends them home and runs the summer tournaments, each on its Monday.
+    static void CheckInternationalSchedule(Date today);
+    /// From the Monday on which squads are named to the Monday on which they return. Tournaments do not count.
+    static bool IsInternationalBreak(Date date);
+    /// Whether this fixture week ends with a call-up.
+    static bool IsInternationalBreak();
+    static bool IsWeekInternationalBreak(int fixtureWeek);
+    static void StartInternationalBreakForAllNations();
+    static void SelectInternationalSquad(Country nation, InternationalType type, bool senior);
+    /// Only for the user's home country and that of the user's club.
+    static void SendSquadEmail(Country nation, InternationalType type);
+    static std::string GetSquadStringFromPlayerList(const std::vector<Player*>& players);
+    /// Tells the user which of the club's players have been called up.
+    static void CheckForInternationalCallUpsForTournament(InternationalType type);
+    /// Tires and injures the squads of every nation that the type concerns, and sends them home.
+    static void EndInternationalBreakForAllNations(InternationalType type);
+    static void ReturnInternationalPlayersAndCheckInjures(InternationalType type);
+
+    // The summer tournaments (international/Tournaments.cpp).
+    static void SelectQualifiers(InternationalType tournament);
+    static void StartTournament(InternationalType tournament);
+    /// Draws a winner from the favourites and sends the squads home.
+    static void EndTournament(InternationalType tournament);
+    static void ForceEndAllInternationals();
 
 private:
     static void InitialiseLeagues();

@@ -116,6 +116,18 @@ public:
     static bool PurchaseScoreboardPartner();
     static bool PurchaseNamingRights();
 
+    // What the diary's activities do for the user's club (calendar/diary/ActivityEffects.cpp)
+
+    static void DoLuxaryRetreat();
+    static void DoMoraleCamp();
+    static void DoManagerAwayTrip();
+    static bool DoSquadRehab();
+    static void DoRecoveryResort();
+    static void DoTeamBuildingBreak();
+    static void DoStaffBreak();
+    static void DoTeamNightOut();
+    static void DoTrainingCamp();
+
     // Players and staff (SquadPurchases.cpp)
 
     static bool PurchasePlayerRehab(Player& player);

@@ -51,7 +51,7 @@ public:
     bool CanAddSquadDayOffToday(const Month& diary) const;
 
     // Planning a month from `firstDay` to its end. `lastMonthDiary`, which may be empty, carries activities over.
-    static Month SetUpMonth(const Month& lastMonthDiary, Club* forClub, Date firstDay, bool scheduleEvents);
+    static Month SetUpMonth(const Month& lastMonthDiary, const Club* forClub, Date firstDay, bool scheduleEvents);
     static void CheckMonthForNewFixtures(const Month& lastMonthDiary, Month& currentDiary, const Club* forClub,
                                          Date firstDay, bool refundClashes);
     /// Blanks the later days of activities that last several.

@@ -5,7 +5,6 @@
 #include "game/core/Country.h"
 #include "game/core/Fixture.h"
 
-#include <array>
 #include <set>
 #include <span>
 #include <string>
@@ -40,14 +39,18 @@ public:
     /// The match days of a continental competition or of the friendlies ("F"); empty for any other id.
     static std::span<const TargetDate> GetTargetDates(std::string_view competitionID);
 
-    void AddOccupiedDate(Date date, std::span<const std::string_view> leaguesAffected);
+    void AddOccupiedDate(Date date, const auto& leaguesAffected)
+    {
+        for (const std::string_view league : leaguesAffected)
+            _taken.insert({SlotOf(date), std::string(league)});
+    }
     bool IsDateOccupied(Date date, std::string_view league) const;
 
     Fixtures GenerateFriendlies();
     static Fixtures GenerateFixturesForFriendlyPots(const TargetDate& date, std::vector<Club*> pot1,
                                                     std::vector<Club*> pot2);
     /// The region's clubs that play in no league.
-    static std::vector<Club*> GetDummyClubsForRegion(Region region);
+    static std::vector<Club*> GetDummyClubsForRegion(Country region);
 
     static Fixtures GenerateWinnersCups();
     Fixtures GenerateCopaLiberatoresFixtures();
@@ -78,6 +81,8 @@ private:
                                Club* away = nullptr);
     static void StartSeasonOf(int year);
     static int WeekIndex(Date date);
+    /// Two for each week: midweek, then the weekend.
+    static int SlotOf(Date date);
     void BlockInternationalWeeks();
     Fixtures GenerateContinentalFixtures(std::string_view compID, FixtureType type,
                                          std::span<const std::string_view> leaguesKeptFree);
@@ -87,8 +92,6 @@ private:
     static inline Date dayOne;  ///< 1 July.
     static inline Date weekOne; ///< The first Tuesday of July.
 
-    static constexpr int kFixtureWeeks = 49;
-    using Slots = std::array<std::set<std::string, std::less<>>, kFixtureWeeks>;
-    Slots _weekends;
-    Slots _midWeek;
+    /// The slots that are taken, each with the id of the league that must keep it free.
+    std::set<std::pair<int, std::string>> _taken;
 };
