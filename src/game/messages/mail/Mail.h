@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Club;
@@ -89,15 +90,20 @@ public:
     int GetAvatar();
 
     /// The sender line of a mail from another club: its manager and its name.
-    static std::string GetManagerAtClubAddressLine(Club* managersClub);
+    static std::string GetManagerAtClubAddressLine(const Club* managersClub);
 
     /// What follows when the mail expires or is cleared away unanswered.
     void OnRemoved();
+    /// What follows however it leaves the inbox: a veteran who did not get his last contract writes back.
+    void OnDestroyed();
+
+    /// The kind as the code spells it; empty for a number that is no kind.
+    static std::string_view GetTypeName(MailType type);
 
     void Fields(JsonIo& io);
 
 private:
-    void SetStaff(Staff* staff);
+    void SetStaff(Staff& staff);
 
     Player* _player = nullptr;
     Staff* _staff = nullptr;

@@ -38,6 +38,7 @@ public:
     static const Mails& GetPendingMail();
     /// The oldest mail in the inbox that keeps the calendar from starting, or null.
     static std::shared_ptr<Mail> GetMailWaitingForUser();
+    static bool IsInInbox(const Mail& mail);
     static std::uint32_t GetNewMailID();
 
     // These look at the inbox and at the mails on their way.
@@ -49,7 +50,7 @@ public:
 
     static bool AreThereEmailsToClear();
 
-    /// Drops one mail. A veteran whose plea for a last contract is dropped writes back.
+    /// Drops one mail that the user has dealt with.
     static void DestroyMail(Mail& mail);
     static void DestroyPendingMail(Mail& mail);
 

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "game/Presenter.h"
+
+#include <optional>
+#include <string>
+
+enum class StaffType;
+
+// Messages and mails wait for days, and the people they are about may move on meanwhile.
+
+/// In the user's squad, lent out from it, or in his academy. False for null.
+bool IsUsersPlayer(const Player* player);
+/// False for null.
+bool IsUsersStaff(const Staff* staff);
+
+/// Nothing for a stored number that is no role.
+std::optional<StaffType> StaffRoleFromNumber(int number);
+/// Null without a club, or when the post is empty.
+Staff* HolderOf(const Club* club, StaffType role);
+
+/// The market card for somebody who works elsewhere, else the card for the user's own staff.
+ScreenRequest StaffCardOf(Staff& staff);
+
+/// Empty for a number that is no campaign.
+std::string CampaignName(int campaign);

@@ -1,0 +1,92 @@
+#include "game/Presenter.h"
+#include "game/calendar/GameController.h"
+#include "game/calendar/awards/SeasonAwards.h"
+#include "game/career/UserMessageData.h"
+#include "game/core/World.h"
+#include "game/messages/RateAppManager.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/calls/PhoneCall.h"
+#include "game/messages/news/Newspaper.h"
+#include "game/rewards/RewardsList.h"
+
+#include <utility>
+
+// Each `Present...` brings its pop-up in if one waits, and says whether that pop-up now has the user's attention.
+namespace {
+
+bool MustHoldBack()
+{
+    return !HasUser() || GameController::pauseMessagesWhileNewClubSetUp ||
+           Presenter::Current().IsShowing(Screen::CalendarStrip) ||
+           (GameController::Exists() && GameController::Instance().IsAdvancing());
+}
+
+bool PresentNewSigning()
+{
+    int& playerID = UserMsgData().ShowNewSigningPlayerID;
+    if (playerID == 0 || !Presenter::Current().Has(Screen::NewSigning))
+        return false;
+    Player* signing = FindPlayer(std::exchange(playerID, 0));
+    return signing && Presenter::Current().Open({.screen = Screen::NewSigning, .player = signing});
+}
+
+bool PresentPhoneCall()
+{
+    if (PhoneCall::IsPendingPhoneCall())
+        PhoneCall::MakePendingCall();
+    return PhoneCall::inPhoneCall();
+}
+
+bool PresentRatingPrompt()
+{
+    if (RateAppManager::IsRatingPending() && !RateAppManager::IsShowingRatingPopUp())
+        RateAppManager::DoRateOurApp();
+    return RateAppManager::IsShowingRatingPopUp();
+}
+
+bool PresentHeadline()
+{
+    if (Newspaper::IsPendingNewsPaperHeadline() && !Newspaper::showingHeadline)
+        Newspaper::ShowHeadline(true);
+    return Newspaper::showingHeadline;
+}
+
+bool PresentReward()
+{
+    if (RewardsList::IsPendingReward() && !RewardsList::IsShowingMsg())
+        RewardsList::ShowNextReward();
+    return RewardsList::IsShowingMsg();
+}
+
+bool PresentSeasonAwards()
+{
+    if (SeasonAwards::AreAwardsPending() && Presenter::Current().Has(Screen::SeasonAwards)) {
+        SeasonAwards::awardsPending = false;
+        SeasonAwards::inAwards = true;
+        Presenter::Current().Open({.screen = Screen::SeasonAwards});
+    }
+    return SeasonAwards::inAwards;
+}
+
+void PresentAdvisorMessage()
+{
+    AdvisorDialogue& dialogue = AdvisorDialogue::Instance();
+    while (const auto entry = TickerTapeList::GetNextEntry()) {
+        if (!Presenter::Current().Has(Screen::AdvisorDialogue) || dialogue.IsShowingMsg())
+            return;
+        TickerTapeList::RemoveEntry(*entry);
+        if (dialogue.ShowMessage(entry))
+            return;
+    }
+}
+
+} // namespace
+
+void TickerTapeList::ShowNextMessage()
+{
+    if (MustHoldBack() || PresentNewSigning() || PresentPhoneCall() || PresentRatingPrompt() || PresentHeadline() ||
+        PresentReward() || PresentSeasonAwards())
+        return;
+    PresentAdvisorMessage();
+}
