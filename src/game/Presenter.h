@@ -56,6 +56,7 @@ public:
     virtual bool Open(const ScreenRequest&) { return false; }
     virtual void Close(Screen) {}
 
+    virtual SceneID CurrentScene() const { return SceneID::Hub; }
     /// Replaces the scene, at the earliest when the running frame has ended.
     virtual void LoadScene(SceneID) {}
 

@@ -48,6 +48,7 @@ public:
     static constexpr int maxFanbase = 5'000'000;
     static constexpr int maxStadiumLevel = 35;
     static constexpr int daysTakenToChangePlayStyleMultiplier = 120;
+    static constexpr std::string_view kContinentalCups[] = {"UEFA_1", "UEFA_2", "COPA_1"};
 
     // This season's competitive matches.
     struct SeasonStats {
@@ -160,6 +161,8 @@ public:
     int GetPointsEarnedInLastXGames(int numGames, bool leagueOnly) const;
     void GetGoalsScoredAndConceededThisSeason(int& goalsScored, int& goalsConceeded) const;
     bool AreWeOnALosingStreak() const;
+    // The cups of the club's country, the biggest first.
+    std::vector<std::string> GetDomesticCupIDs() const;
     bool HasWonCompetition(std::string_view compID) const;
     bool HasWonLeague() const;
     bool HasWonDomesticCup() const;
@@ -284,10 +287,10 @@ public:
     Club* SelectU23OpponentAndSendMail();
     std::string GetFirstTeamPlayersInU23MatchString() const;
     void SendU21MatchAlert();
-    // This week's game, which belongs to no fixture list; null when there is none.
-    std::shared_ptr<Fixture> GetU23MatchFixture();
+    // This week's game, which belongs to no fixture list.
+    std::optional<Fixture> GetU23MatchFixture() const;
     void QuickSimU23Match();
-    static void ShowDebugInfoU23(const MatchSquad& squad1, const MatchSquad& squad2);
+    static void ShowDebugInfoU23(const Fixture& fixture, const MatchSquad& home, const MatchSquad& away);
 
     // --- Stadium and facilities (stadium/Ground.cpp, stadium/Facilities.cpp)
 
