@@ -61,7 +61,7 @@ bool PresentReward()
 
 bool PresentSeasonAwards()
 {
-    if (SeasonAwards::AreAwardsPending() && Presenter::Current().Has(Screen::SeasonAwards)) {
+    if (SeasonAwards::AreAwardsPending() && !SeasonAwards::inAwards && Presenter::Current().Has(Screen::SeasonAwards)) {
         SeasonAwards::awardsPending = false;
         SeasonAwards::inAwards = true;
         Presenter::Current().Open({.screen = Screen::SeasonAwards});

@@ -1,0 +1,128 @@
+#include "game/messages/advisor/texts/MessageText.h"
+
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/squad/SquadNeeds.h"
+
+namespace MessageText {
+namespace {
+
+using enum MessageType;
+
+const Rule& RuleFor(MessageType type)
+{
+    static constexpr Rule kPlainText{};
+    for (const auto topic :
+         {ManagerRules(), StaffRules(), PlayerRules(), BoardRules(), CareerRules(), FinanceRules()}) {
+        for (const Rule& rule : topic) {
+            if (Contains(rule.types, type))
+                return rule;
+        }
+    }
+    return kPlainText;
+}
+
+/// Of the texts without values, these are shown as written. In the others a brace is written doubled.
+bool IsShownAsWritten(MessageType type)
+{
+    return type >= ManagersThoughts3 && type != YouthIntake &&
+           (type < PlayerComplainsTeam || type > EndOfSeasonBoardBenefit);
+}
+
+std::string Build(const Entry& entry)
+{
+    if (entry.panelType == BoardTargetForSlot)
+        return User().targets.GetBoardTargetString(entry.param1);
+
+    const Rule& rule = RuleFor(entry.panelType);
+    if (rule.applies && !rule.applies(entry))
+        return {};
+    std::vector<FormatArg> values;
+    for (const auto describe : rule.values) {
+        if (!describe)
+            break;
+        const Value value = describe(entry);
+        if (!value)
+            return {};
+        values.push_back(*value);
+    }
+
+    const std::string_view key = KeyOf(entry);
+    if (key.empty())
+        return {};
+    const std::string& text = Localization::Text(key);
+    return values.empty() && IsShownAsWritten(entry.panelType) ? text : Utils::StringFormatList(text, values);
+}
+
+} // namespace
+
+Value UsersStyle(const Entry&)
+{
+    return Utils::GetPlayingStyleString(User().PreferredPlaystyle);
+}
+
+Value SpeakersStyle(const Entry& entry)
+{
+    return Of(entry.GetMsgStaff(),
+              [](Staff& staff) { return Utils::GetPlayingStyleString(staff._preferredPlaystyle()); });
+}
+
+Value UsersFirstName(const Entry&)
+{
+    return User()._firstName;
+}
+
+Value ExpectedFinishOfMyClub(const Entry&)
+{
+    return Of(MyClub(), &Club::GetExpectedFinishAsString);
+}
+
+Value WeeklyWageBudget(const Entry&)
+{
+    return Of(MyClub(), [](Club& club) {
+        return Utils::GetFormattedCurrency(club.Finances().GetTotalWageBudget() / kPayDaysPerYear);
+    });
+}
+
+Value TransferBudget(const Entry&)
+{
+    return Of(MyClub(),
+              [](Club& club) { return Utils::GetFormattedCurrency(club.Finances().GetRemainingTransferBudget(true)); });
+}
+
+bool UserHasClub(const Entry&)
+{
+    return MyClub() != nullptr;
+}
+
+bool SpeakerStillWorksHere(const Entry& entry)
+{
+    return IsUsersStaff(entry.GetMsgStaff());
+}
+
+bool SubjectStillWorksHere(const Entry& entry)
+{
+    return IsUsersStaff(Entry::GetStaff(entry.param1));
+}
+
+} // namespace MessageText
+
+std::optional<std::string> TickerTapeEntry::GetMessage() const
+{
+    // The squad report's two paragraphs are shown even while they are empty.
+    if (panelType == MessageType::ManagersThoughts1)
+        return SquadNeeds::GetManagersThoughts1();
+    if (panelType == MessageType::ManagersThoughts2)
+        return SquadNeeds::GetManagersThoughts2();
+
+    try {
+        if (std::string text = MessageText::Build(*this); !text.empty())
+            return text;
+    } catch (const std::exception& error) {
+        // Dropping the message keeps it from hiding those behind it.
+        Log::Error("{0} failed with exception {1}", MessageText::NameOf(panelType), error.what());
+    }
+    return std::nullopt;
+}
