@@ -1,0 +1,46 @@
+#include "base/Colour.h"
+#include "base/Random.h"
+#include "base/Rounding.h"
+
+#include <gmock/gmock.h>
+
+TEST(Rounding, AmountsGoToTheirStepAndHalvesToTheEvenMultiple)
+{
+    const std::pair<float, int> cases[] = {{12'347, 12'000},       {12'500, 12'000},  {13'500, 14'000},
+                                           {1'050, 1'000},         {1'150, 1'200},    {999, 1'000},
+                                           {7'250'000, 7'000'000}, {-12'347, -12'350}};
+    for (const auto& [amount, rounded] : cases)
+        EXPECT_EQ(Utils::RoundToSignificantFigure(amount), rounded) << amount;
+    EXPECT_EQ(Utils::GetSignificantFigureInterval(5'000'000, true), 500'000);
+    EXPECT_EQ(Utils::GetSignificantFigureInterval(5'000'000, false), 100'000);
+}
+
+TEST(Rounding, ARealThatNoIntHoldsBecomesTheMostNegativeOne)
+{
+    for (const double value : {3e9, -3e9, double{INFINITY}, double{NAN}})
+        EXPECT_EQ(ToInt(value), INT32_MIN);
+    EXPECT_EQ(ToInt(-2.9f), -2);
+}
+
+TEST(Colour, ReadsHexTextsAndGivesGreyForAnythingElse)
+{
+    EXPECT_EQ(Utils::HexToColor("#FF0000", true), (Colour{0, 1, 1, 1}));
+    EXPECT_FLOAT_EQ(Utils::HexToColor("0xff000080").a, 128 / 255.0f);
+    EXPECT_EQ(Utils::ColorToHex(Utils::HexToColor("12ab56")), "12AB56");
+    for (const char* text : {"", "12345", "12345G", "-12345"})
+        EXPECT_EQ(Utils::HexToColor(text), (Colour{0.5f, 0.5f, 0.5f, 1})) << text;
+}
+
+TEST(Random, WholeRangesLeaveOutTheTopAndASeedRepeats)
+{
+    RandomSource source(7), twin(7);
+    std::set<int> seen;
+    for (int i = 0; i < 500; ++i) {
+        const int value = source.Range(-2, 2);
+        ASSERT_EQ(value, twin.Range(-2, 2));
+        seen.insert(value);
+    }
+    EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1));
+    EXPECT_EQ(source.Range(5, 5), 5);
+    EXPECT_EQ(source.Range(5, 1), 5);
+}

@@ -1,0 +1,90 @@
+#include "base/JsonIo.h"
+#include "base/RecordIo.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+struct Sample {
+    int id = -1;
+    std::string name;
+    bool flag = false;
+    Date date;
+    std::vector<int> scores;
+
+    void Fields(RecordIo& io)
+    {
+        io.I16(id);
+        io.Text(name);
+        io.Bool(flag);
+        io.DateText(date);
+        io.List<int16_t>(scores, [&](int& score) { io.I8(score); });
+    }
+
+    void Fields(JsonIo& io)
+    {
+        io.TypeName("Sample");
+        io.Member("id", id);
+        io.Member("name", name);
+        io.Member("flag", flag);
+        io.Member("date", date);
+        io.Member("scores", scores);
+    }
+
+    bool operator==(const Sample&) const = default;
+};
+
+Sample Filled()
+{
+    return {-2, "é", true, Date(2022, 6, 7), {-1, 3}};
+}
+
+const Bytes kFilledBytes = {0xFE, 0xFF, 2,   0,   0xC3, 0xA9, 1, 8, 0,    '6', '/',
+                            '7',  '/',  '2', '0', '2',  '2',  2, 0, 0xFF, 3};
+
+} // namespace
+
+TEST(RecordIo, OneFieldListWritesAndReadsTheSameBytes)
+{
+    Sample written = Filled(), read;
+    EXPECT_EQ(Serialize(written), kFilledBytes);
+    EXPECT_EQ(Deserialize(read, kFilledBytes), kFilledBytes.size());
+    EXPECT_EQ(read, written);
+}
+
+TEST(RecordIo, ARecordCutAnywhereOrWithAWildCountIsAReadError)
+{
+    Sample sample;
+    for (size_t length = 0; length < kFilledBytes.size(); ++length)
+        EXPECT_THROW(Deserialize(sample, ByteSpan(kFilledBytes).first(length)), ReadError) << length;
+    for (const uint8_t highByteOfCount : {0x7F, 0xFF}) {
+        Bytes bytes = kFilledBytes;
+        bytes[18] = highByteOfCount;
+        EXPECT_THROW(Deserialize(sample, bytes), ReadError);
+    }
+}
+
+TEST(RecordIo, ANegativeTextLengthIsTheEmptyTextAndAnOverlongTextIsRefused)
+{
+    const Bytes bytes = {0xFF, 0xFF, 9};
+    ByteReader reader(bytes);
+    EXPECT_EQ(reader.ReadText(), "");
+    EXPECT_EQ(reader.Read<uint8_t>(), 9);
+    EXPECT_THROW(ByteWriter().WriteText(std::string(32'768, 'x')), std::length_error);
+}
+
+TEST(JsonIo, LeavesOutDefaultsAndReadsThemBackAsZero)
+{
+    std::map<int, Sample> written = {{4, Filled()}, {9, {.id = 0}}};
+    const std::string text = JsonIo::ToJSON(written);
+    EXPECT_THAT(text, testing::HasSubstr(R"("9":{"$type":"Sample","scores":{"$type":"List","$values":[]}})"));
+    EXPECT_EQ((JsonIo::FromJSON<std::map<int, Sample>>(text)), written);
+}
+
+TEST(JsonIo, DamageOfAnyKindIsAReadError)
+{
+    const std::string deep(100'000, '[');
+    for (const char* text : {"", "{", "7", "[null]", R"([{"id":"x"}])", R"([{"id":1e30}])", R"([{"id":99999999999}])",
+                             R"([{"date":"soon"}])", R"({"$type":"List"})", deep.c_str()})
+        EXPECT_THROW(JsonIo::FromJSON<std::vector<Sample>>(text), ReadError) << std::string(text).substr(0, 30);
+}

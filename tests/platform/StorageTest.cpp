@@ -1,0 +1,49 @@
+#include "support/DeviceTest.h"
+
+#include <filesystem>
+
+using Settings = DeviceTest;
+
+TEST_F(Settings, KeepOnlyWhatWasSavedAndKeepItsKind)
+{
+    Platform::Settings().SetInt("LastSave1", 2);
+    Platform::Settings().SetFloat("musicVolume", 1);
+    Platform::Settings().Save();
+    Platform::Settings().SetString("prefLanguage", "ko");
+    RestartDevice();
+    EXPECT_EQ(Platform::Settings().GetInt("LastSave1"), 2);
+    EXPECT_EQ(Platform::Settings().GetFloat("musicVolume"), 1);
+    EXPECT_EQ(Platform::Settings().GetString("LastSave1", "none"), "none");
+    EXPECT_FALSE(Platform::Settings().HasKey("prefLanguage"));
+}
+
+TEST_F(Settings, ADamagedFileIsSetAsideAndReportedAndItsSpareStillNamesTheSaves)
+{
+    for (const char* damage : {"", "{\"LastSave1\": ", "[1]", "{\"a\": {}}"}) {
+        Platform::Settings().SetInt("LastSave1", 2);
+        Platform::Settings().Save();
+        files->WriteText("/data/settings.json", damage);
+        logged.clear();
+        RestartDevice();
+        EXPECT_TRUE(Platform::Settings().WasDamaged());
+        EXPECT_EQ(Platform::Settings().GetInt("LastSave1"), 2);
+        EXPECT_EQ(files->ReadText("/data/settings.json.damaged"), damage);
+        EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("is damaged")));
+    }
+}
+
+TEST(Disk, ReplacesAFileWholeAndReportsFailures)
+{
+    const std::string folder = testing::TempDir() + "touchline-disk-" + std::to_string(getpid());
+    DiskFileSystem disk;
+    EXPECT_THROW(disk.WriteText(folder + "/a/file", "x"), FileError);
+    disk.CreateFolder(folder + "/a/");
+    disk.WriteText(folder + "/a/file", "a long first text");
+    disk.WriteText(folder + "/a/file", "second");
+    EXPECT_EQ(disk.ReadText(folder + "/a/file"), "second");
+
+    EXPECT_THROW(disk.WriteText(folder + "/a", "over a folder"), FileError);
+    EXPECT_FALSE(disk.Exists(folder + "/a.part"));
+    disk.Remove(folder);
+    EXPECT_THROW(disk.Read(folder + "/a/file"), FileError);
+}

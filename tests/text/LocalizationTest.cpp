@@ -1,0 +1,50 @@
+#include "support/DeviceTest.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+class Lookup : public DeviceTest {
+protected:
+    void SetUp() override
+    {
+        for (const std::string_view language : Localization::kLanguages) {
+            _shipped[language] = Localization::TextsOf(language);
+            Localization::ReplaceTexts(language, {});
+        }
+        Localization::ReplaceTexts("en-GB", {{"Back", "Back"}, {"Pitch", "pitch"}, {"{0}Squad", "{0} squad"}});
+        Localization::ReplaceTexts("de-DE", {{"Back", "Zurück"}, {"Pitch", ""}, {"{0}Squad", "---"}, {"Rare", "rar"}});
+    }
+
+    void TearDown() override
+    {
+        for (auto& [language, texts] : _shipped)
+            Localization::ReplaceTexts(language, std::move(texts));
+    }
+
+private:
+    std::map<std::string_view, Localization::Texts> _shipped;
+};
+
+} // namespace
+
+TEST_F(Lookup, FollowsTheLanguageAndBorrowsWhatItLacks)
+{
+    EXPECT_EQ(ScriptLocalization::_0_Squad("Home"), "Home squad");
+    EXPECT_EQ(Localization::Text("Rare"), "rar");
+
+    Localization::SetLanguage("de-DE");
+    Localization::SetLanguage("no such language");
+    EXPECT_EQ(ScriptLocalization::Back(), "Zurück");
+    EXPECT_EQ(Localization::Text("Pitch"), "pitch");
+    EXPECT_EQ(ScriptLocalization::_0_Squad(), "");
+    EXPECT_EQ(Localization::Format("Unknown", 1), "");
+}
+
+TEST(Accessors, AreNamedAfterTheirKeysAndKeepThemWhole)
+{
+    EXPECT_STREQ(ScriptLocalization::Trinidad___Tobago.key, "Trinidad & Tobago");
+    EXPECT_STREQ(ScriptLocalization::_1Year.key, "1Year");
+    EXPECT_STREQ(ScriptLocalization::RulesIta_por::Hol.key, "RulesIta/por/Hol");
+    EXPECT_STREQ(ScriptLocalization::Please_note_Loading_times_can_take_longer_on_older.key,
+                 "Please note Loading times can take longer on older devices");
+}
