@@ -100,7 +100,7 @@ bool Employs(const PlannedClub& club, StaffType role)
 bool MayField(const Club& club, Country nationality, float overall, int nonEUPlayers)
 {
     using Policy = Utils::ForeignPlayerPolicy;
-    const Policy policy = Utils::GetLeagueForeignPolicy(club._countryID, club._tier);
+    const Policy policy = Utils::GetLeagueForeignPolicy(club._countryID);
     if (Utils::IsEUCountry(nationality))
         return true;
     if (policy == Policy::WorkPermit)
@@ -183,7 +183,7 @@ private:
     Player& AddPlayer(PlayingPosition position, float overall, int age, Country nationality)
     {
         Player& player = population.players.emplace_back(MakeFootballer(position, overall, age, nationality));
-        player._pID = Count(population.players);
+        player._pID = ::Count(population.players);
         player._playerName = _names.PersonName(nationality, _surnames);
         return player;
     }
@@ -250,7 +250,7 @@ private:
         Staff& staff = population.staff.emplace_back();
         staff.InitialiseAsNewStaffMember(_names.PersonName(nationality, _surnames), Clamp(RoundToInt(rating), 45, 92),
                                          nationality, role);
-        staff._staffID = Count(population.staff);
+        staff._staffID = ::Count(population.staff);
         staff._dateOfBirth = staff._dateOfBirth.AddDays(-Random::Range(0, 300));
         staff._preferredFormation = Random::Pick(kFormations);
         staff._selection = static_cast<SelectionPreference>(Random::Pick(std::array{1, 1, 1, 2, 2, 3, 4}));
