@@ -3,17 +3,16 @@
 #include "base/Date.h"
 #include "base/Event.h"
 #include "base/Routine.h"
-#include "game/career/ZEFUser.h"
+#include "game/career/CareerTypes.h"
 #include "game/core/Country.h"
 #include "game/core/PlayerTypes.h"
 
-#include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class Club;
 class Fixture;
+class MatchEngine;
 class Player;
 
 /// The game loop of a career: holds the user's club and advances the world a day at a time until something halts it.
@@ -51,7 +50,7 @@ public:
     void ResumeAdvance();
 
     /// Puts the user into a role at a club or, with none, out of work.
-    void SetClub(Club* club, int term, bool customClub, bool anyClubMode, ZEFUser::UserRole userRole);
+    void SetClub(Club* club, int term, bool customClub, bool anyClubMode, UserRole userRole);
 
     // The season's turn.
     void SeasonContractUpdates();
@@ -97,10 +96,33 @@ public:
 private:
     GameController();
     void Initialise();
+
+    // The day loop (GameController.cpp).
     void StartAdvance();
     void StopAdvance();
     Routine AdvancementProcess();
+    Routine RunDays();
     Routine AdvanceDate();
+    void StartDay(Date date);
+    static bool IsLastFridayOfSeason(Date date);
+    Routine StartNewSeason();
+    void HoldTodaysFixture(Fixture& fixture, MatchEngine& engine);
+
+    // A day's dated duties (DailyDuties.cpp).
+    void RunJuneDuties(Date date);
+    /// True when the intake has brought new scholars, who are worth a save.
+    bool FinishPreSeasonBusiness();
+    void RunStaffMarket(Date date);
+    void RunMorningDuties(Date date);
+    void RunMonthlyDuties(Date date);
+    Routine PayFinalTvMoney();
+    void RunWeeklyDuties(Date date);
+    void RunDailyDuties(Date date);
+    void RunTransferWindows(Date date);
+
+    // The steps of the new season (SeasonTurn.cpp).
+    void ResetSeasonRecords();
+    void OpenSeasonAtUsersClub();
 
     Club* _myClub = nullptr;
     Fixture* _todaysFixture = nullptr;
@@ -108,5 +130,9 @@ private:
     bool _matchDay = false;
     bool _advancing = false;
     bool _haltAdvancement = false;
+    /// The date has moved, and the calendar strip has yet to show it.
     bool _pauseAdvance = false;
+    /// A match day starts twice, before and after the match, but its call-ups must happen only once.
+    Date _internationalsCheckedOn;
+    RoutineOwner _routines;
 };

@@ -20,6 +20,12 @@ enum class DiaryEvent : std::uint8_t {
     friendly,
 };
 
+constexpr DiaryEvent kDiaryActivities[] = {
+    DiaryEvent::squadStaffLuxeryBreak, DiaryEvent::squadMoraleCamp, DiaryEvent::squadRecoveryResort,
+    DiaryEvent::managerAwayTrip, DiaryEvent::teamBuildingBreak, DiaryEvent::squadRehab, DiaryEvent::staffBreak,
+    DiaryEvent::teamNightOut, DiaryEvent::trainingCamp, DiaryEvent::friendly,
+};
+
 /// How hard one training day is.
 enum class TrainingIntensity { dayOff, gamePrep, low, medium, high };
 

@@ -46,7 +46,7 @@ public:
     // Queries on a month's list, or on a working copy of one; `day` is a date in that month.
     static bool HasScheduledEvent(const Month& monthsDiary, DiaryEvent diaryEvent);
     static int GetDaysUntilMatchOrEvent(const Month& diary, Date day);
-    static int GetDaysUntilInternational(const Month& diary, Date day);
+    static int GetDaysUntilInternational(Date day);
     static std::vector<DiaryEvent> GetPotentialEventsForDay(const Month& diary, Date day, bool forwardPlanningOnly);
     bool CanAddSquadDayOffToday(const Month& diary) const;
 

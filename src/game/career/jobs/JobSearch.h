@@ -37,6 +37,8 @@ struct JobSearch {
     /// The clubs to list, in order.
     Clubs PopulateJobsList() const;
 
+    /// The clubs within reach that advertise no vacancy, best first.
+    static Clubs ClubsOpenToAgent();
     /// Merges four ordered lists into about two dozen rows, home clubs within reach first.
     static Clubs GetJobsFromLists(Clubs clubsCanApplyPrefCountry, Clubs clubsCanApplyNotPrefCountry,
                                   Clubs clubsCannotApplyPrefCountry, Clubs clubsCannotApplyNotPrefCountry);

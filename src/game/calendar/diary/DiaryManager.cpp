@@ -1,0 +1,185 @@
+#include "game/calendar/diary/DiaryManager.h"
+
+#include "base/Lists.h"
+#include "base/RecordIo.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/calendar/Months.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/rewards/StoreManager.h"
+
+using Month = DiaryManager::Month;
+
+namespace {
+
+Date FirstOfNextMonth(Date date)
+{
+    return date.EndOfMonth().AddDays(1);
+}
+
+/// A day that has no entry is an empty day.
+DiaryEntry EntryOf(const Month& diary, int day)
+{
+    return day >= 1 && day <= Count(diary) ? diary[day - 1] : DiaryEntry();
+}
+
+DiaryEntry& EntryToBook(Month& diary, Date date)
+{
+    diary.resize(date.EndOfMonth().Day());
+    return diary[date.Day() - 1];
+}
+
+/// Whether the latest activity before the day, with the rest that follows it, still claims the day.
+bool IsClaimedByEarlierActivity(const Month& diary, int day)
+{
+    for (int earlier = day - 1; earlier >= 1; --earlier) {
+        if (const DiaryEntry entry = EntryOf(diary, earlier); entry.IsActivity())
+            return DiaryManager::GetDaysNeededForActivity(entry.todaysEvent) > day - earlier;
+    }
+    return false;
+}
+
+void MonthFields(RecordIo& io, Month& month)
+{
+    int days = Count(month);
+    io.I16(days);
+    month.resize(days & 0xFF); // Only the low byte counts.
+    for (DiaryEntry& entry : month) {
+        io.Enum(entry.todaysEvent, DiaryEvent::friendly);
+        io.I32(entry.eventParam);
+    }
+}
+
+} // namespace
+
+void DiaryManager::Fields(RecordIo& io)
+{
+    MonthFields(io, thisMonthsDiary);
+    MonthFields(io, nextMonthsDiary);
+}
+
+void DiaryManager::InitialiseDiary()
+{
+    thisMonthsDiary = SetUpMonth({}, MyClub(), Today(), true);
+    nextMonthsDiary = SetUpMonth({}, MyClub(), FirstOfNextMonth(Today()), true);
+}
+
+void DiaryManager::Advance(int dayOfMonth, bool lastDayOfMonth)
+{
+    RunActivity(EntryOf(thisMonthsDiary, dayOfMonth));
+    if (lastDayOfMonth)
+        StartNewMonth(Today().AddDays(1));
+}
+
+void DiaryManager::StartNewMonth(Date monthStart)
+{
+    const Month endedMonth = std::exchange(thisMonthsDiary, nextMonthsDiary);
+    thisMonthsDiary.resize(monthStart.EndOfMonth().Day());
+    nextMonthsDiary = SetUpMonth(endedMonth, MyClub(), FirstOfNextMonth(monthStart), true);
+}
+
+void DiaryManager::SetupNextMonthsDiary(Date today)
+{
+    Club* club = MyClub();
+    if (!club)
+        return;
+    nextMonthsDiary = SetUpMonth(thisMonthsDiary, club, FirstOfNextMonth(today), true);
+
+    Staff* planner = club->GetAssistantManager();
+    if (!planner)
+        planner = club->GetManager();
+    TickerTapeList::NewMessage(planner ? MessageSpeaker(planner) : MessageSpeaker(club), MessageType::PlanForNextMonth,
+                               {.param1 = today.Month()});
+}
+
+void DiaryManager::UpdateForNewFixtures()
+{
+    if (!thisMonthsDiary.empty())
+        CheckMonthForNewFixtures({}, thisMonthsDiary, MyClub(), Today(), true);
+    if (!nextMonthsDiary.empty())
+        CheckMonthForNewFixtures(thisMonthsDiary, nextMonthsDiary, MyClub(), FirstOfNextMonth(Today()), true);
+}
+
+void DiaryManager::SetTodaysEvent(DiaryEvent diaryEvent, int param)
+{
+    if (diaryEvent == DiaryEvent::squadRehab) {
+        StoreManager::DoSquadRehab();
+        return;
+    }
+    EntryToBook(thisMonthsDiary, Today()).SetEvent(diaryEvent, param);
+    RemoveTrainingDaysForScheduledEvents({}, thisMonthsDiary);
+    DiaryChanged();
+}
+
+void DiaryManager::SetTomorrowsEvent(DiaryEvent diaryEvent, int param)
+{
+    const Date tomorrow = Today().AddDays(1);
+    EntryToBook(tomorrow.Day() == 1 ? nextMonthsDiary : thisMonthsDiary, tomorrow).SetEvent(diaryEvent, param);
+    RemoveTrainingDaysForScheduledEvents({}, thisMonthsDiary);
+    DiaryChanged();
+}
+
+const DiaryEntry* DiaryManager::GetDaysEvent(Date date) const
+{
+    const bool thisMonth = date.Month() == Today().Month();
+    if (!thisMonth && date.Month() != FirstOfNextMonth(Today()).Month())
+        return nullptr;
+    const Month& month = thisMonth ? thisMonthsDiary : nextMonthsDiary;
+    return date.Day() <= Count(month) ? &month[date.Day() - 1] : nullptr;
+}
+
+bool DiaryManager::HasScheduledEvent(const Month& monthsDiary, DiaryEvent diaryEvent)
+{
+    return FindRow(monthsDiary, &DiaryEntry::todaysEvent, diaryEvent) != nullptr;
+}
+
+int DiaryManager::GetDaysUntilMatchOrEvent(const Month& diary, Date day)
+{
+    if (!MyClub() || IsClaimedByEarlierActivity(diary, day.Day()))
+        return 0;
+
+    const Date nextMonth = FirstOfNextMonth(day);
+    for (Date date = day; date < nextMonth; date = date.AddDays(1)) {
+        if (!EntryOf(diary, date.Day()).IsFree())
+            return date - day;
+    }
+    const auto ahead =
+        FixtureManager::GetAllFixturesForClubBetweenDates(MyClub()->_clubID, nextMonth, nextMonth.EndOfMonth());
+    return nextMonth - day + (ahead.empty() ? 0 : ahead.front()->_matchDate.Day());
+}
+
+int DiaryManager::GetDaysUntilInternational(Date day)
+{
+    const Date horizon = FirstOfNextMonth(FirstOfNextMonth(day));
+    Date date = day;
+    while (date < horizon && !CompetitionManager::IsInternationalBreak(date))
+        date = date.AddDays(1);
+    return date - day;
+}
+
+bool DiaryManager::CanAddSquadDayOffToday(const Month& diary) const
+{
+    return !EntryOf(thisMonthsDiary, Today().Day()).IsDayOff() && GetDaysUntilMatchOrEvent(diary, Today()) > 0;
+}
+
+std::vector<DiaryEvent> DiaryManager::GetPotentialEventsForDay(const Month& diary, Date day, bool forwardPlanningOnly)
+{
+    const int freeDays = GetDaysUntilMatchOrEvent(diary, day);
+    if (freeDays == 0)
+        return {};
+    // A top-flight squad scatters for the international breaks; its staff stay.
+    const int squadDays = MyClub()->GetTier(true) == 1 ? std::min(freeDays, GetDaysUntilInternational(day)) : freeDays;
+
+    std::vector<DiaryEvent> events;
+    for (const DiaryEvent event : kDiaryActivities) {
+        const bool fits = GetDaysNeededForActivity(event) <= (event == DiaryEvent::staffBreak ? freeDays : squadDays);
+        const bool ruledOut = (event == DiaryEvent::friendly && day.Month() != July) ||
+                              (event == DiaryEvent::squadRehab && forwardPlanningOnly);
+        if (fits && !ruledOut)
+            events.push_back(event);
+    }
+    return events;
+}
