@@ -42,6 +42,8 @@ public:
     int extraRewardInfo = 0;           ///< The badge's level or the achievement.
     std::string extraRewardInfoString; ///< A trophy's competition id.
 
+    bool operator==(const Reward&) const = default;
+
     /// Coins, or director points for `DailyDP`, as the user's contract stands now.
     static int GetRewardAmount(RewardType rewardType);
 

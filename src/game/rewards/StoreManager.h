@@ -2,12 +2,15 @@
 
 #include "base/Event.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 class Club;
 class ConstructionJob;
 class Player;
 class Staff;
+enum class DiaryEvent : std::uint8_t;
 enum class StaffType;
 
 /// Knows the price of everything that coins and director points can buy, and carries the purchases out.
@@ -81,6 +84,8 @@ public:
     /// An action's price, which rises with the user's wealth.
     static int GetBasePrice(PurchaseID id);
     static CurrencyPurchase GetPurchaseData(PurchaseID id);
+    /// The diary activity that a camp, retreat or trip books for today.
+    static std::optional<DiaryEvent> GetActivity(PurchaseID id);
     static int GetStaffTrainingPrice(const Staff* staff);
     static int GetPlayerRehabPrice(const Player& player);
     static int GetPotentialReportCost(const Player* player);
@@ -150,4 +155,8 @@ public:
     static bool PersuadeRenewContract(const Player& player);
     static bool PersuadeRenewContract(const Staff& staff);
     static bool ConvinceManagerToAllowWeakStaffSigning();
+
+private:
+    /// Spends the action's price in coins.
+    static bool PayFor(PurchaseID id);
 };

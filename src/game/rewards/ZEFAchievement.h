@@ -15,5 +15,5 @@ public:
 
     bool IsCompleted() const { return completed; }
     /// Progress never goes back; at 100 the achievement is completed and announced.
-    void ReportProgress(double progress, Achievement achievement);
+    void ReportProgress(double progress);
 };

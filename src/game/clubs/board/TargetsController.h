@@ -108,6 +108,8 @@ private:
     /// The first slot that holds the type, or -1.
     int SlotOf(TargetType type) const;
 
+    void SetupHealthTarget(Club& club);
+    void SetupLeagueTarget(Club& club);
     void SetupFinanceTargets(Club& club);
     void SetupDomesticTargets(Club& club);
     void SetupYouthTargets(Club& club);

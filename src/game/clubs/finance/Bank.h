@@ -40,6 +40,9 @@ public:
         int high = 0;
     };
 
+    /// What supporters with middling confidence in the user raise, in thresholds.
+    static constexpr float kFundraiserThresholds = 4;
+
     static LoanDetails GetShortLoanDetails(const Club& forClub);
     static LoanDetails GetLongLoanDetails(const Club& forClub);
     static std::optional<RunningLoan> GetRunningLoan();

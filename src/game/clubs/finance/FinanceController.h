@@ -39,6 +39,9 @@ public:
         int merchandise = 0;
     };
 
+    /// `UserMessageData::OverdraftDefaultStatus` while the administrator runs the club.
+    static constexpr int kInAdministration = 3;
+
     int _loanedOutWages = 0; ///< Weekly wages still paid to players out on loan. Not saved: the squads rebuild it.
     Event<> FinancesUpdated; ///< Raised whenever a week has been closed.
 
@@ -58,6 +61,9 @@ public:
     static std::string GetFinancialHealthString(int financialHealth);
     std::string GetFinancialHealthString() const;
     Colour GetFinancialHealthStringColour() const;
+    /// How far the weekly wage budget may rise over the one that the board first set.
+    float GetWageCapMultiplier() const;
+    std::string GetWageCapMultiplierText() const;
     /// The board's view of the finances, 5 to 99.
     int GetFinancialConfidence() const;
     /// Whether the board is worried enough to sell players over the user's head.
@@ -69,6 +75,8 @@ public:
     /// Books the instalment of a chairman's bank loan.
     void UpdateMonthlyFinances();
     int GetWeeklyCommercialIncome() const;
+    /// The week's parachute payment, and the allowance for running an under-23 side.
+    int GetWeeklyAllowances() const;
     /// Operating costs are the income divided by this.
     int GetOperatingCostsScalar() const;
     int GetTotalWageBill(bool includeLoanees) const;
@@ -179,8 +187,6 @@ public:
     /// Covers an overspend from the other budget, if that has room.
     bool ForceWageBudgetIncreaseWhenOverBudget();
     bool ForceTransferBudgetIncreaseWhenOverBudget();
-    float GetWageCapMultiplier() const;
-    std::string GetWageCapMultiplierText() const;
     void RequestWageCapIncrease();
     bool CanIncreaseBudgets() const;
     Budgets GetNewBudgetsIfIncreaseAccepted() const;
@@ -264,6 +270,29 @@ public:
 private:
     bool IsUsersClub() const;
     bool IsChairmansClub() const;
+
+    void CollectRegularIncome();
+    void ChargeWages();
+    void ChargeRunningCosts();
+    void ChargeOverdraftInterest();
+    MatchdayIncome GetHomeMatchIncome(int attendance, int seasonTicketHolders) const;
+    void PayAgent(int fee);
+    void PayDividends();
+
+    void ReviewOverdraft();
+    void EnterAdministration();
+    int GetAdministrationDeficit() const;
+    void CountTowardsLeavingAdministration(int amount);
+    /// One kind of sale a day: a player, a facility, the stadium, and at last an ultimatum.
+    void SellSomethingOff();
+    bool SellOffFacility();
+    bool SellOffStadium();
+
+    /// A year's wage budget that comes to a round figure per week.
+    int GetRoundedWageBudget(float expMod) const;
+    int GetTransferBudgetAfterChange(float fromExpectations, float toExpectations) const;
+    void SetBudgets(Budgets budgets);
+    void PlaceAdvertiser(int slot, int sponsor, int weeklyRevenue);
 
     Club* _parentClub = nullptr;
 };

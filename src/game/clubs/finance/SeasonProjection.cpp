@@ -1,0 +1,112 @@
+#include "game/clubs/finance/SeasonProjection.h"
+
+#include "base/Log.h"
+#include "game/calendar/DateManager.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/Money.h"
+#include "game/core/World.h"
+
+using Money::kWeeksPerYear;
+
+namespace {
+
+constexpr float kExpectedOverdraftRate = 0.002f;
+
+int64_t Logged(std::string_view label, int64_t amount)
+{
+    Log::Info("{0} = {1}", label, amount);
+    return amount;
+}
+
+/// The money for the final league position arrives during the season's last fortnight.
+bool IsPlaceMoneyStillToCome()
+{
+    const Date today = Today();
+    return today < Date(today.Year(), 5, 24) || today > Date(today.Year(), 6, 6);
+}
+
+int64_t IncomeToCome(const FinanceController& books, int64_t weeks)
+{
+    const FinanceController::MatchdayIncome matchdays = books.GetProjectedGateAndMerchIncom();
+    int64_t income = Logged("projectedGateReceipts", matchdays.gate);
+    income += Logged("projectedMerchIncome", matchdays.merchandise);
+    income += Logged("projectedSponsorshipIncome", books.GetSponsorshipRevenue(SponsorshipType::max, false) * weeks);
+    income += Logged("projectedTvIncome", ToInt(books._tvMoney / kWeeksPerYear * weeks));
+    income += Logged("projectedCommercialIncom", books.GetWeeklyCommercialIncome() * weeks);
+
+    int64_t prizes = books.GetProjectedDomesticCupIncomeInGamesNotYetPlayed();
+    prizes += books.GetProjectedContinentalCupIncomeInGamesNotYetPlayed();
+    income += Logged("projectedCompetitionIncome", prizes);
+
+    const int placeMoney = IsPlaceMoneyStillToCome() ? books.GetProjectedFinishingPositionTVMoney() : 0;
+    return income + Logged("projectedOtherIncome", books.GetWeeklyAllowances() * weeks + placeMoney);
+}
+
+/// One instalment at every month's end before the season's.
+int LoanPaymentsToCome(const ZEFUser& user)
+{
+    if (user._bankLoanOutstanding < 1)
+        return 0;
+    const Date today = Today();
+    const Date seasonEnd = DateManager::GetEndOfSeasonDate();
+    const int monthEnds = (seasonEnd.Year() - today.Year()) * 12 + seasonEnd.Month() - today.Month();
+    return std::min(Money::Product(user._bankLoanMonthlyPayment, monthEnds), user._bankLoanOutstanding);
+}
+
+int64_t OutgoingsToCome(const FinanceController& books, int64_t weeks, int64_t incomeToCome, int loanPayments)
+{
+    const int64_t weeksGone = kWeeksPerYear - weeks;
+    const auto atRunRate = [&](int soFar) { return weeksGone >= 1 ? soFar / weeksGone * weeks : 0; };
+
+    int64_t costs = Logged("projectedAgentFees", atRunRate(books._netAgentCosts));
+    costs += Logged("projectedWages", Money::Difference(books.GetProjectedAnnualWage(), books._netWageCosts));
+    costs += Logged("projectedOtherWages", atRunRate(books._netOtherWageCosts));
+    costs += Logged("projectedOtherOperatingCosts", incomeToCome / books.GetOperatingCostsScalar());
+    costs += Logged("projectedStadiumCosts", atRunRate(books._netStadCosts));
+    costs += Logged("projectedCommercialCosts", atRunRate(books._netCommercialCosts));
+    costs += Logged("projectedTrainingGroundCosts", atRunRate(books._netTrainingCosts));
+    costs += Logged("projectedAcademyCosts", atRunRate(books._netAcademyCosts));
+
+    const int64_t onOverdraft = books._balance < 0 ? weeks * ToInt(books._balance * -kExpectedOverdraftRate) : 0;
+    const int onLoan = ToInt(User()._bankLoanInterestRate / 100.0f * loanPayments);
+    costs += Logged("projectedInterestCharged", onOverdraft + onLoan);
+    Logged("loanpaymentsremaining", loanPayments);
+
+    // Whatever is left of the transfer budget is expected to be spent.
+    return costs + std::max(books.GetRemainingTransferBudget(true), 0);
+}
+
+} // namespace
+
+SeasonProjection SeasonProjection::UpdateFinanceStrings()
+{
+    if (!MyClub())
+        return {};
+    const FinanceController& books = MyClub()->Finances();
+    const int weeks = DateManager::GetWeeksUntilEndOfSeason();
+    const int loanPayments = LoanPaymentsToCome(User());
+    const int64_t income = IncomeToCome(books, weeks);
+    const int64_t outgoings = OutgoingsToCome(books, weeks, income, loanPayments);
+
+    const SeasonProjection projection{
+        .projectedIncomeForWholeSeason = Money::Sum(books.GetAnnualRevenue(), income),
+        .projectedOutgoingsForWholeSeason = Money::Sum(books.GetAnnualCosts(), outgoings),
+        .projectedClosingBalance = ClampToInt(books._balance + income - outgoings - loanPayments),
+        .loanPaymentsRemaining = loanPayments,
+    };
+    Log::Info("projectedIncomeForRemainderOfSeason = {0}, projectedOutgoingsForRemainderSeason = {1}, "
+              "projectedIncomeForWholeSeason = {2}, projectedOutgoingsForWholeSeason = {3}",
+              income, outgoings, projection.projectedIncomeForWholeSeason, projection.projectedOutgoingsForWholeSeason);
+    return projection;
+}
+
+int SeasonProjection::ProfitOrLoss() const
+{
+    return Money::Difference(projectedIncomeForWholeSeason, projectedOutgoingsForWholeSeason);
+}
+
+bool SeasonProjection::BreaksOverdraft() const
+{
+    return Money::Sum(projectedClosingBalance, User().GetOverDraftLimit()) < 0;
+}

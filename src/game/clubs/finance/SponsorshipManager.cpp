@@ -1,0 +1,134 @@
+#include "game/clubs/finance/SponsorshipManager.h"
+
+#include "base/Enums.h"
+#include "base/Lists.h"
+#include "base/Random.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+constexpr Sponsor kSponsors[] = {
+    {"Aldervane Bank", "Helena Marwick", 0x0388541B, "aldervane", 0x14366B},
+    {"Brightkettle Tea", "Oswin Pell", 0x03A14400, "brightkettle", 0xB5482A},
+    {"Corvanta Air", "Ines Carvalhal", 0x03C00C99, "corvanta", 0x0B7FAB},
+    {"Dunmarrow Ales", "Fergus Tolland", 0x0B902044, "dunmarrow", 0x6B3E1E},
+    {"Elmquist Optics", "Sanna Rydell", 0x0B88080F, "elmquist", 0x2E8B74},
+    {"Fizzwick Cola", "Dario Menetti", 0x0BC01498, "fizzwick", 0xD0213C},
+    {"Glenhollow Water", "Moira Strachey", 0x0B884C07, "glenhollow", 0x3AA7DC},
+    {"Hexalume Energy", "Tobias Wendt", 0x0B904C44, "hexalume", 0xF0A81C},
+    {"Ironquay Shipping", "Kwame Adjetey", 0x0BC32E18, "ironquay", 0x33414F},
+    {"Jumbleberry Foods", "Priya Nandakar", 0x03C02153, "jumbleberry", 0x8A2B8F},
+    {"Kestrava Motors", "Lucan Ferrier", 0x07B34410, "kestrava", 0xB3121B},
+    {"Lanternfold Hotels", "Amara Okonjo", 0x0BC011C7, "lanternfold", 0xB88A2E},
+    {"Mossgate Insurance", "Neville Thorpe", 0x078B1416, "mossgate", 0x3D6B35},
+    {"Nimbrel Mobile", "Yuna Hasegawa", 0x0BC02C55, "nimbrel", 0xE5397F},
+    {"Orrowby Homes", "Colm Devaney", 0x07880C5E, "orrowby", 0xC9622B},
+    {"Pixelmarten Games", "Zofia Kalinar", 0x07885C03, "pixelmarten", 0x5B3FD1},
+    {"Quillstone Press", "Edmund Varley", 0x038A585A, "quillstone", 0x27303A},
+    {"Ravelstitch Sport", "Mateo Quiroga", 0x07C050CA, "ravelstitch", 0x11A05A},
+    {"Sunmarl Holidays", "Leila Haddani", 0x0BC01511, "sunmarl", 0xF47B20},
+    {"Tarnwheel Cycles", "Joris Veldkamp", 0x07A90C5C, "tarnwheel", 0x00918F},
+    {"Umberlane Coffee", "Rosa Bellandi", 0x0B88384B, "umberlane", 0x54331F},
+    {"Voltherra Batteries", "Anders Myhre", 0x038B5856, "voltherra", 0x79B51D},
+    {"Wrenfeather Post", "Gwen Pritchett", 0x0B982009, "wrenfeather", 0xC62F2F},
+    {"Xanthir Watches", "Remy Ducasse", 0x03AA2408, "xanthir", 0x9A7B35},
+    {"Yarrowmead Dairy", "Bridget Coyle", 0x0BB05055, "yarrowmead", 0x4C8FD6},
+    {"Zephrane Tyres", "Idris Balogun", 0x07C33E02, "zephrane", 0x1D1F24},
+    {"Copperlark Radio", "Marisol Teixido", 0x0BC040C7, "copperlark", 0xD96C3F},
+    {"Northspindle Rail", "Henrik Solberg", 0x07890C0E, "northspindle", 0x1F4FA3},
+};
+static_assert(Count(kSponsors) > Ledger::kSponsorshipSlots + Ledger::kAdvertisingSlots,
+              "A club with every slot filled must still find a new sponsor");
+
+constexpr Term kSponsorshipNames[] = {
+    ScriptLocalization::KitSponsor,       ScriptLocalization::Shirt_Sponsor,   ScriptLocalization::PrimaryPartner,
+    ScriptLocalization::SecondaryPartner, ScriptLocalization::RegionalPartner, ScriptLocalization::StadiumNamingRights,
+};
+constexpr Term kPremiumNames[] = {ScriptLocalization::scoreboardPartner,
+                                  ScriptLocalization::Digital_Sponsorship_Partner};
+
+/// A blank entry for an index outside the table.
+template <class Entry, size_t Size>
+Entry EntryAt(const Entry (&table)[Size], int index)
+{
+    return index >= 0 && index < Count(table) ? table[index] : Entry{};
+}
+
+std::vector<int> SponsorsOf(const Club& club)
+{
+    std::vector<int> held;
+    Append(held, club.Finances()._sponsorshipIds);
+    Append(held, club.Finances()._stadiumAdvertisingIds);
+    return held;
+}
+
+} // namespace
+
+std::span<const Sponsor> SponsorshipManager::Sponsors()
+{
+    return kSponsors;
+}
+
+std::string SponsorshipManager::GetSponsorName(int sponsor)
+{
+    return std::string(EntryAt(kSponsors, sponsor).name);
+}
+
+std::string SponsorshipManager::GetSponsorAgentName(int sponsor)
+{
+    return std::string(EntryAt(kSponsors, sponsor).agentName);
+}
+
+int SponsorshipManager::GetSponsorAgentAvatar(int sponsor)
+{
+    return EntryAt(kSponsors, sponsor).agentAvatar;
+}
+
+std::string SponsorshipManager::GetSponsorImage(int sponsor)
+{
+    return std::string(EntryAt(kSponsors, sponsor).logo);
+}
+
+std::string SponsorshipManager::GetSponsorShipTypeString(SponsorshipType type)
+{
+    return GetSponsorShipTypeString(Index(type));
+}
+
+std::string SponsorshipManager::GetSponsorShipTypeString(int type)
+{
+    return EntryAt(kSponsorshipNames, type)();
+}
+
+std::string SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType type)
+{
+    return EntryAt(kPremiumNames, Index(type))();
+}
+
+int SponsorshipManager::GenerateRandomSponsor(std::span<const int> excludeList)
+{
+    std::vector<int> available;
+    for (int sponsor = 0; sponsor < Count(kSponsors); ++sponsor) {
+        if (!Contains(excludeList, sponsor))
+            available.push_back(sponsor);
+    }
+    return available.empty() ? kNoSponsor : Random::Pick(available);
+}
+
+int SponsorshipManager::GenerateRandomSponsor(const Club& club)
+{
+    return GenerateRandomSponsor(SponsorsOf(club));
+}
+
+int SponsorshipManager::GetNextRandomSponsor(const Club& club, int lastSponsor)
+{
+    const std::vector<int> held = SponsorsOf(club);
+    int sponsor = std::clamp(lastSponsor, kNoSponsor, Count(kSponsors) - 1);
+    for (int steps = Random::Range(1, 4); steps > 0;) {
+        sponsor = (sponsor + 1) % Count(kSponsors);
+        if (!Contains(held, sponsor))
+            --steps;
+    }
+    return sponsor;
+}
