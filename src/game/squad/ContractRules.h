@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Date.h"
 #include "game/core/StaffType.h"
 
 class Player;
@@ -14,6 +15,11 @@ struct TermRange {
     int max = 5;
 };
 
+/// The years that a player signs for when nobody haggles.
+int DrawTerm(const Player& player);
+/// When a contract of that many years, signed today, runs out.
+Date EndOfTerm(int term);
+
 /// The years that the agent asks for.
 int GetRandomAgentTerm(const Staff& staff);
 int GetRandomAgentTerm(const Player& player);
@@ -24,6 +30,9 @@ TermRange GetDesiredPlayerTerms(const Player& player);
 
 /// To the nearest 50, and at least 50.
 int RoundWage(float wage);
+
+/// For a player out on loan the borrower's share stays as it is, and his own club pays the difference.
+void SetContractWage(Player& player, int wage);
 
 /// Applies an agreed renewal. A signing-on fee below 1 means the usual one.
 void AcceptContractOffer(Staff& staffMember, int wageOffer, int term, int withAlternateSigningOnFee, StaffType role);

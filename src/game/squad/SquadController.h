@@ -15,7 +15,7 @@ class Fixture;
 class MatchSquad;
 class Player;
 class Staff;
-class PlayerSearchRequest;
+struct PlayerSearchRequest;
 
 /// Where in a transfer window a club's planning is run.
 enum class WindowState { Opening, During, Closing };
@@ -44,6 +44,8 @@ public:
 
     /// Raised after the shirts of a squad were renumbered.
     static inline Event<> shirtNumberAssigned;
+    /// Raised when the user has lent a player out, which ends the other offers for him.
+    static inline Event<> playerLentByUser;
 
     Club* parentClub = nullptr;
     const std::unique_ptr<MatchSquad> matchSquad;    ///< Refilled by every line-up choice.
@@ -267,10 +269,17 @@ public:
 
 private:
     bool IsUserClub() const;
+    Staff* GetStaffWhoReportsToUser() const;
     void TopUpRoster(int need);
-    /// The lender's half of a loan's end, after the borrower has been told.
+    void PayForContract(int wage, int term, int alternateSigningOnFee, bool fromAnotherClub);
+    void RemoveFromRoster(Player& firee, bool severance, bool movingOn);
+    void SettleSearchFor(const Player& newcomer);
+    static void EndLoanOf(Player& loanee);
+    void StopPayingForLoan(Player& loanee);
     void WelcomeBack(Player& loanee);
-    void ReleaseIfPlaceholder(Player& player);
+    bool ReleaseIfPlaceholder(Player& player);
+    void RenewLoanedOutPlayers(int squadSize);
 
+    /// Kept for the club's life, since reports and mails about a match may still point at them.
     std::vector<std::unique_ptr<Player>> madeUpU23Players;
 };

@@ -55,6 +55,8 @@ public:
 
 private:
     struct Group;
+    static const Group kFirstEleven;
+    static const Group kReserves;
 
     void AddPriority(AdvicePriority newPrio, PlayingPosition pos);
     void ListRequirements();
@@ -72,6 +74,5 @@ private:
     std::vector<Player*> pool;                   ///< The players not placed so far.
     std::vector<PlayingPosition> formationRoles; ///< The preferred formation's eleven, then the secondary's.
     std::size_t baseReserveCount = 0;            ///< The reserve places before the secondary formation's extras.
-    std::vector<PlayingPosition> openExtras;
-    std::vector<PlayingPosition> openPlaces;
+    std::vector<PlayingPosition> openPlaces;     ///< In the first eleven, then among the reserves.
 };
