@@ -36,11 +36,12 @@ public:
     static bool IsPendingNewsPaperHeadline();
     static void AdvanceDay();
 
-    /// Takes the next due headline off the queue, prints it and opens the newspaper screen.
+    /// Takes the next due headline off the queue, prints it and opens the newspaper screen, whose request
+    /// carries `paperUsed` as its value.
     static void ShowHeadline(bool firstHeadline);
     /// The page being read, or none.
     static const NewspaperPage* CurrentPage();
-    /// The reader puts the paper down, and the story has its effect on morale and confidence.
+    /// The reader puts the paper down: the story has its effect on morale and confidence, and the screen closes.
     static void OnDismiss();
     /// The paper has left the screen: the day's second headline or the next message follows.
     static void DismissCompleteEvent();

@@ -1,0 +1,95 @@
+#include "game/messages/news/NewspaperPage.h"
+
+#include "base/Enums.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Utf8.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/Staff.h"
+#include "game/messages/news/HeadlineSubjects.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+using namespace HeadlineTexts;
+
+constexpr int kWellKnownManagers = 25;
+
+bool Holds(When condition, int headlineRnd)
+{
+    switch (condition) {
+    case When::CustomClub: return MyClub() && MyClub()->IsCustomClub();
+    case When::Chairman: return User().IsChairman();
+    case When::HalfTheTime: return Random::Range(0, 100) > 49;
+    case When::FirstThird: return headlineRnd < NewspaperPage::kVariantRange / 3;
+    case When::LastThird: return headlineRnd >= 2 * NewspaperPage::kVariantRange / 3;
+    }
+    return false;
+}
+
+const Line& ChooseWording(const Story& story, Line Story::*text, int headlineRnd)
+{
+    for (const Variant& variant : Variants())
+        if (variant.kind == story.kind && variant.text == text && Holds(variant.condition, headlineRnd))
+            return variant.line;
+    return story.*text;
+}
+
+std::string Fill(const Line& line, const HeadlineSubjects& subjects)
+{
+    if (line.needs != Value::Unused && !subjects.Describe(line.needs))
+        return {};
+    std::vector<FormatArg> values;
+    for (const Placeholder& placeholder : line.values) {
+        if (placeholder.value == Value::Unused)
+            break;
+        const auto words = subjects.Describe(placeholder.value);
+        if (!words)
+            return {};
+        values.emplace_back(placeholder.capitals ? Utf8::ToUpper(*words) : *words);
+    }
+    return Utils::StringFormatList(line.term(), values);
+}
+
+NewspaperPage::Interview PickInterview()
+{
+    std::vector<std::pair<float, const Staff*>> managers;
+    for (const Staff* staff : AllStaff())
+        if (staff->GetStaffType() == StaffType::Manager)
+            managers.emplace_back(staff->GetRatingForRole(StaffType::Manager), staff);
+    if (managers.empty())
+        return {};
+    SortByDescending(managers, [](const auto& rated) { return rated.first; });
+    const Staff& chosen = *managers[std::min(Random::Range(0, kWellKnownManagers), Count(managers) - 1)].second;
+    return {chosen._name, chosen._avatarID};
+}
+
+} // namespace
+
+NewspaperPage::NewspaperPage(NewspaperData data, int headlineRnd)
+    : headlineData(std::move(data)), date(ScriptLocalization::NewspaperTitlePageAndDate(Today().ToShortString()))
+{
+    const Story* story = FindRow(Stories(), &Story::kind, headlineData.PendingNewsPaperHeadline);
+    if (!story || !HasUser())
+        return;
+    const HeadlineSubjects subjects(headlineData);
+
+    // A text that cannot be written must not keep the paper from being shown and put down.
+    const auto write = [&](Line Story::*text) {
+        try {
+            return Fill(ChooseWording(*story, text, headlineRnd), subjects);
+        } catch (const std::exception& failure) {
+            Log::Warning("Newspaper {0}, Exception - {1}", Index(story->kind), failure.what());
+            return std::string();
+        }
+    };
+    headline = Utf8::ToUpper(write(&Story::headline));
+    subHeading = write(&Story::subHeading);
+    quote = write(&Story::quote);
+
+    const bool middleThird = !Holds(When::FirstThird, headlineRnd) && !Holds(When::LastThird, headlineRnd);
+    portrait = subjects.Portray(story->picture, middleThird);
+    interview = PickInterview();
+}
