@@ -42,6 +42,14 @@ public:
             field = T{};
     }
 
+    /// An enumeration whose values run from 0 to `last`; reading any other fails.
+    template <class Enum>
+    void Member(const std::string& name, Enum& field, Enum last)
+    {
+        Member(name, field);
+        Require(field >= Enum{} && field <= last, name);
+    }
+
     /// A map whose keys have texts of their own. `keyFromText` returns an `optional`.
     template <class Key, class Item>
     void Member(const std::string& name, std::map<Key, Item>& map, auto keyToText, auto keyFromText)
@@ -140,7 +148,8 @@ private:
             list.resize(items.size());
         }
         for (size_t i = 0; i < items.size(); ++i) {
-            Require(!items[i].IsNull(), "list item");
+            if constexpr (!requires(T item) { item.has_value(); }) // Only an `optional` item may be null.
+                Require(!items[i].IsNull(), "list item");
             items[i].Value(list[i]);
         }
     }

@@ -72,6 +72,8 @@ public:
     void InitialiseAsNewStaffMember(std::string name, int rating, Country country, StaffType position);
     /// Sends him back to the market with new habits and his old name and ability.
     void ResetRecycledStaffMember();
+    /// Draws his ideas of the game and his temperament.
+    void DrawHabits();
     /// Rounds the wage to a figure that would be written into a contract.
     void SetWage(int wage);
     /// The style he works to: the user's, when that is forced on him, else his own.
@@ -171,7 +173,6 @@ public:
     ClubApproachResponse GetApproachResponsForRole(const Club* interestedClub, StaffType role) const;
 
 private:
-    void DrawHabits();
     void BecomeFreeAgent();
     void ClearDesiredRoles() { _desiredRoles = {}; }
     static float GetRoleRank(StaffType role);

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Club;
+class JsonIo;
 class Player;
 
 // The player market's records. Files keep the ids; the pointers beside them are found again on loading.
@@ -43,6 +44,8 @@ struct PlayerSearchRequest {
     Country _country{};
     bool expedited = false;
     std::vector<int> playersFound;
+
+    void Fields(JsonIo& io);
 };
 
 /// The brief of one of the user's scouts.
@@ -65,12 +68,16 @@ struct UserPlayerSearchRequest {
     bool expedited = false; ///< Results every day, not every third.
     int _searchDuration = 0;
     std::vector<int> playersFound;
+
+    void Fields(JsonIo& io);
 };
 
 /// A player whom the user's manager has asked for.
 struct SearchRequest {
     int playerID = -1;
     TransferPrio priority = TransferPrio::FirstString;
+
+    void Fields(JsonIo& io);
 };
 
 /// One club's offer to a player. The fee is worked out when the offers are settled.
@@ -83,12 +90,16 @@ struct PlayerTransferOffer {
     int _clubID = 0;
     Club* _club = nullptr;
     int _wageAmount = 0;
+
+    void Fields(JsonIo& io);
 };
 
 /// The open offers for one player, oldest first.
 struct PlayerOfferList {
     Player* offeree = nullptr;
     std::vector<PlayerTransferOffer> offers;
+
+    void Fields(JsonIo& io);
 };
 
 /// Where the user's bidding for one player stands.
@@ -97,6 +108,8 @@ struct PlayerBidDetails {
     Date timeStamp;
     int fee = 0;
     int numBids = 0;
+
+    void Fields(JsonIo& io);
 };
 
 /// A completed move. It keeps the player's name and face, so that it stays readable after he has retired.
@@ -116,12 +129,16 @@ struct TransferHistory {
     int playerAvatar = 0;
     std::string playerName;
     std::string playerRole;
+
+    void Fields(JsonIo& io);
 };
 
 /// Who put a player on the shortlist, and when. The manager's entries expire.
 struct ShortlistInfo {
     StaffType listedBy{};
     Date timeStamp;
+
+    void Fields(JsonIo& io);
 };
 
 /// A report on a player, complete when no days remain.
@@ -132,5 +149,7 @@ struct PlayerScoutReport {
     int daysRemaining = 0;
     PlayerScoutReportType reportType = PlayerScoutReportType::ScoutReport;
     StaffType staffRole{};
+
+    void Fields(JsonIo& io);
 };
 using PlayerScoutReportType = PlayerScoutReport::PlayerScoutReportType;

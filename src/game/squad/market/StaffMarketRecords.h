@@ -8,6 +8,7 @@
 #include <vector>
 
 class Club;
+class JsonIo;
 class Staff;
 
 // The staff market's records. Files keep the ids; the pointers beside them are found again on loading.
@@ -21,6 +22,8 @@ struct StaffKeyPair {
 
     int _staffID = 0;
     Staff* _staff = nullptr;
+
+    void Fields(JsonIo& io);
 };
 
 /// A club's search to fill one role, shared between the market, the club's staff and the offer it led to.
@@ -38,6 +41,8 @@ struct StaffSearchRequest {
     std::vector<int> _rejectees; ///< Ids of the people this search passes over.
     int _searchDuration = 0;     ///< Passes since it last started looking.
     int _totalDays = 0;          ///< Passes in all.
+
+    void Fields(JsonIo& io);
 };
 
 /// One club's offer to a member of staff. The club withholds the fee from its budget until the offer is settled.
@@ -52,12 +57,16 @@ struct StaffTransferOffer {
     int _wageAmount = 0;
     int _feeAmount = 0;
     StaffType role{};
+
+    void Fields(JsonIo& io);
 };
 
 /// The open offers for one person, oldest first.
 struct StaffOfferList {
     Staff* offeree = nullptr;
     std::vector<StaffTransferOffer> offers;
+
+    void Fields(JsonIo& io);
 };
 
 /// Where the user's bidding for one member of staff stands.
@@ -67,6 +76,8 @@ struct StaffBidDetails {
     int fee = 0;
     int numBids = 0;
     StaffType role{}; ///< Of the wage proposal; `Max` after a bid of compensation.
+
+    void Fields(JsonIo& io);
 };
 
 /// An appointment or a dismissal in the news. A new entry points at the world's records; one read from a save owns
@@ -79,4 +90,6 @@ struct StaffTransferHistory {
     std::shared_ptr<Club> from; ///< Null for a free agent.
     std::shared_ptr<Club> to;   ///< Null for a dismissal.
     int term = 0;               ///< Years; 0 for a dismissal.
+
+    void Fields(JsonIo& io);
 };

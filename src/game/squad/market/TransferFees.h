@@ -8,6 +8,9 @@ class Player;
 /// The figures of a fee negotiation that mails and screens must agree on.
 namespace TransferFees {
 
+/// A bidder opens in one of this many styles, from mean to generous.
+constexpr int kOpeningStyles = 4;
+
 /// Every fee that is shown, judged or paid is rounded like this.
 int RoundTransferFee(int fee);
 

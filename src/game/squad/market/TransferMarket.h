@@ -13,7 +13,9 @@
 
 class Club;
 class Player;
+class SearchPools;
 class Staff;
+enum class MailType;
 
 /// The world's market for players. Inside a window it turns in a three-day cycle: clubs plan and place searches, the
 /// searches become offers, the offers are settled. It also remembers the user's side of it: bids, shortlist, scouting,
@@ -92,6 +94,8 @@ public:
     // ---- Clubs' searches ----
 
     static int GetNextRequestID();
+    /// Oldest first.
+    static const Requests& GetSearchRequests(PlayingPosition position);
     /// The request must already be its club's active search.
     static void AddSearchRequest(std::shared_ptr<PlayerSearchRequest> request);
     /// Also clears the club's active search. Null: nothing happens.
@@ -107,6 +111,10 @@ public:
 
     /// Records an offer. One for a player of the user's club reaches him as a mail, or the board sells at once.
     static void MakeOffer(Player& offeree, const PlayerTransferOffer& offer);
+    /// Puts a club's offer for one of the user's players to him.
+    static void MailOffer(MailType type, Player& player, const ImmediateOffer& offer, int expiry);
+    /// The board sells one of the user's players, and tells him afterwards.
+    static void SellOverUsersHead(Player& player, const ImmediateOffer& offer);
     /// The fee that an offer is worth among `numOffers` for the player.
     static int GetBidAmount(const Player& player, const PlayerTransferOffer& offer, int numOffers);
     static void ProcessOffers(bool endOfWindow);
@@ -146,6 +154,8 @@ public:
     static void SendLoanOfferForMyPlayer(Player& player, Club& offeringClub);
     /// Finds up to two borrowers for one of the user's players; `delay` is that of the manager's mail.
     static void FindLoanTargetsForPlayer(Player& player, int delay);
+    /// A search that has found nobody to buy tries for a loan from among the players of its position.
+    static void TryToBorrow(std::shared_ptr<PlayerSearchRequest> request, SearchPools& pools);
     /// Lends a computer club's player to any fitting club that is searching.
     static void QuickLoanPlayer(Player& player);
     /// The yearly offer to lend the user a prospect.

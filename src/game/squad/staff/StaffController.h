@@ -194,6 +194,28 @@ public:
     void RenegotiateContractsAndDetermineRetirees(bool firstSeason);
 
 private:
+    Staff*& Slot(StaffType role) { return _allStaff[static_cast<std::size_t>(role)]; }
+    Staff* Slot(StaffType role) const { return _allStaff[static_cast<std::size_t>(role)]; }
+    /// Gives someone a slot and its role; whoever held it is let go.
+    void Install(Staff& staff, StaffType role);
+    /// Empties a slot and has a caretaker step in where the role needs one.
+    void Vacate(StaffType role);
+    /// A caretaker with a name, an age and a club, and nothing else yet.
+    Staff& AddCaretaker();
+    Staff* GetPromotedAssistant(StaffType assistantRole);
+    /// An interim manager who had no slot to return to does so as soon as one is free.
+    void RetryInterimManagersReturn();
+    /// Retiring, unwilling to renew, or past the day to do so.
+    static bool IsLeavingAnyway(const Staff& staff);
+    void ReactToDeparture(Staff& firee, bool firedByBoard);
+    /// Mails the user applicants for a support role that has fallen vacant.
+    void InviteApplicants(StaffType role);
+    /// Drops the mails that put people forward for a role that has been filled.
+    void ClearApplications(StaffType role) const;
+    std::shared_ptr<StaffSearchRequest> FindSearch(StaffType role) const;
+    void OpenSearch(StaffType role);
+    void CloseSearchesFor(StaffType role);
+
     Club* _parentClub = nullptr;
     std::vector<std::shared_ptr<StaffSearchRequest>> _currentSearches;
     Slots _allStaff{};

@@ -1,0 +1,229 @@
+#include "game/squad/market/SearchPools.h"
+
+#include "base/Lists.h"
+#include "base/Rounding.h"
+#include "game/clubs/Club.h"
+#include "game/core/Player.h"
+#include "game/core/World.h"
+#include "game/squad/market/MarketRules.h"
+#include "game/squad/market/TransferMarket.h"
+
+#include <algorithm>
+
+namespace {
+
+using Entry = SearchPools::Entry;
+using Pool = SearchPools::Pool;
+
+constexpr int kProspectsAreYoungerThan = 23;
+constexpr int kDaysAtClubBeforeMoving = 90;
+constexpr float kMarginForALookAtContractedPlayers = 1.1f;
+
+// Clubs that aim below this rating shop at home first, and abroad only for part of the window.
+constexpr int kLowestAmbitiousTarget = 70;
+constexpr int kDayListsAndLoansOpenUp = 15;
+constexpr int kLastDayOfPoachingAbroad = 13;
+
+enum class Reach { Home, Anywhere };
+
+bool CanGoTo(const Club& club, const Player& player, Reach reach)
+{
+    return !MarketRules::BelongsOrBelongedTo(player, club) &&
+           (reach == Reach::Anywhere || MarketRules::WhereHePlays(player) == club.GetCountry()) &&
+           MarketRules::CanBeSpared(player) && MarketRules::IsSignable(player, club);
+}
+
+std::vector<Player*> PlayersOf(const Pool& pool)
+{
+    std::vector<Player*> players;
+    players.reserve(pool.size());
+    for (const Entry& entry : pool)
+        players.push_back(entry.player);
+    return players;
+}
+
+/// One search on its way through the free agents, the transfer list and the players under contract. Each group is
+/// only looked at for somebody better than the best found so far.
+class Hunt {
+public:
+    explicit Hunt(const PlayerSearchRequest& request) : search(request), club(*request._requestee) {}
+
+    Pool chosen;
+
+    bool CanDoBetter() const { return best < search._targetRating - 1; }
+
+    bool CanAffordFirstChoice(float margin) const
+    {
+        return chosen.empty() || chosen.front().player->GetBaseValueToClub(club) * margin < search._maxPrice;
+    }
+
+    /// The best that the club may sign, and those within a point of him.
+    Pool BestFreeAgents(const Pool& freeAgents)
+    {
+        Pool found;
+        for (const Entry& entry : freeAgents) {
+            if (entry.level < best - 1 || entry.level < search._minRating)
+                break;
+            if (entry.level >= search._targetRating || !MarketRules::IsSignable(*entry.player, club))
+                continue;
+            found.push_back(entry);
+            best = std::max(best, ToInt(entry.level));
+        }
+        return found;
+    }
+
+    /// Adds the listed players who would improve on what has been found, and puts the best first.
+    Pool WithListed(Pool found, const Pool& listed) const
+    {
+        const int lowest = std::max(search._minRating, best + 1);
+        for (const Entry& entry : listed) {
+            if (entry.level >= lowest && entry.level < search._targetRating &&
+                entry.player->GetListedValue() <= search._maxPrice && CanGoTo(club, *entry.player, Reach::Anywhere))
+                found.push_back(entry);
+        }
+        SortByDescending(found, &Entry::level);
+        return found;
+    }
+
+    /// Chooses afresh, down the ranking until a player is more than `gap` below the last one chosen.
+    void ChooseFromTheTop(const Pool& ranking, int gap, std::optional<Country> onlyFrom = {})
+    {
+        if (!ranking.empty())
+            chosen.clear();
+        for (const Entry& entry : ranking) {
+            if (entry.level < best - gap)
+                break;
+            if (onlyFrom && entry.player->_countryID != *onlyFrom)
+                continue;
+            chosen.push_back(entry);
+            best = ToInt(entry.level);
+        }
+    }
+
+    Pool Poachable(const Pool& contracted, int ceiling, Reach reach) const
+    {
+        const float floor = std::max(best, search._minRating);
+        return Filter(contracted, [&](const Entry& entry) {
+            const Player& player = *entry.player;
+            return entry.level > floor && entry.level < ceiling && player.GetListedValue() < search._maxPrice &&
+                   !player.IsTransferLocked() && player.GetTimeInJob() > kDaysAtClubBeforeMoving &&
+                   CanGoTo(club, player, reach);
+        });
+    }
+
+    /// Players who are worth more to the club than their price are preferred to everything found before.
+    void ChooseBargains(Pool poachable)
+    {
+        std::erase_if(poachable, [&](const Entry& entry) {
+            return entry.player->GetListedValue() >= entry.player->GetBaseValueToClub(club);
+        });
+        if (!poachable.empty())
+            chosen = std::move(poachable);
+    }
+
+private:
+    const PlayerSearchRequest& search;
+    const Club& club;
+    int best = 0;
+};
+
+} // namespace
+
+SearchPools::ByPosition SearchPools::Gather()
+{
+    ByPosition world(std::size(kPlayingPositions));
+    const auto add = [&](Pool SearchPools::*pool, Player* player) {
+        if (player->_position < PlayingPosition::Count) {
+            const float rating = player->GetRoundedOverallRating();
+            (world[static_cast<std::size_t>(player->_position)].*pool).push_back({rating, player});
+        }
+    };
+    for (Player* player : AllPlayers()) {
+        if (player->IsFreeAgent())
+            add(&SearchPools::freeAgents, player);
+        else if (player->GetClub() && player->IsPoachable())
+            add(&SearchPools::contracted, player);
+    }
+    for (Player* player : TransferMarket::s_transferList)
+        add(&SearchPools::listed, player);
+    for (SearchPools& pools : world)
+        SortByDescending(pools.freeAgents, &Entry::level);
+    return world;
+}
+
+SearchPools SearchPools::YoungPlayers() const
+{
+    SearchPools young;
+    for (Pool SearchPools::*pool : {&SearchPools::freeAgents, &SearchPools::listed, &SearchPools::contracted}) {
+        for (const Entry& entry : this->*pool) {
+            if (entry.player->GetAge() < kProspectsAreYoungerThan)
+                (young.*pool).push_back({entry.player->_potential, entry.player});
+        }
+    }
+    SortByDescending(young.freeAgents, &Entry::level);
+    return young;
+}
+
+std::vector<Player*> SearchPools::ChooseFor(const PlayerSearchRequest& search) const
+{
+    const int target = search._targetRating;
+    const bool modest = target < kLowestAmbitiousTarget;
+    Hunt hunt(search);
+    Pool ranking = hunt.BestFreeAgents(freeAgents);
+    if (!hunt.CanDoBetter())
+        return {};
+
+    ranking = hunt.WithListed(std::move(ranking), listed);
+    if (modest)
+        hunt.ChooseFromTheTop(ranking, 3, search._country);
+    if (!modest || (hunt.chosen.empty() && TransferMarket::DaysIntoWindow() >= kDayListsAndLoansOpenUp))
+        hunt.ChooseFromTheTop(ranking, 2);
+
+    if (hunt.CanDoBetter() && hunt.CanAffordFirstChoice(kMarginForALookAtContractedPlayers)) {
+        Pool poachable = modest ? hunt.Poachable(contracted, target - 1, Reach::Home) : Pool();
+        if (!modest || (poachable.empty() && TransferMarket::DaysIntoWindow() <= kLastDayOfPoachingAbroad))
+            poachable = hunt.Poachable(contracted, target, Reach::Anywhere);
+        hunt.ChooseBargains(std::move(poachable));
+    }
+    return PlayersOf(hunt.chosen);
+}
+
+std::vector<Player*> SearchPools::ChooseProspectsFor(const PlayerSearchRequest& search) const
+{
+    Hunt hunt(search);
+    hunt.chosen = hunt.BestFreeAgents(freeAgents);
+    if (hunt.CanDoBetter() && hunt.CanAffordFirstChoice(1)) {
+        hunt.ChooseFromTheTop(hunt.WithListed({}, listed), 2);
+        if (hunt.CanDoBetter() && hunt.CanAffordFirstChoice(kMarginForALookAtContractedPlayers))
+            hunt.ChooseBargains(hunt.Poachable(contracted, search._targetRating, Reach::Anywhere));
+    }
+    return PlayersOf(hunt.chosen);
+}
+
+std::vector<Player*> SearchPools::LoanTargetsFor(const PlayerSearchRequest& search)
+{
+    if (loanable.empty()) {
+        const auto isLoanable = [](const Entry& entry) { return entry.player->IsPlayerLoanable(); };
+        loanable = Filter(contracted, isLoanable);
+        Append(loanable, Filter(listed, isLoanable));
+    }
+    const auto within = [&](Reach reach) {
+        return Filter(loanable, [&](const Entry& entry) {
+            return entry.level > search._minRating && entry.level < search._targetRating && !entry.player->IsOnLoan() &&
+                   CanGoTo(*search._requestee, *entry.player, reach);
+        });
+    };
+    const bool modest = search._targetRating < kLowestAmbitiousTarget;
+    Pool targets = within(modest ? Reach::Home : Reach::Anywhere);
+    if (modest && targets.empty() && TransferMarket::DaysIntoWindow() >= kDayListsAndLoansOpenUp)
+        targets = within(Reach::Anywhere);
+    std::erase_if(targets, [](const Entry& entry) { return TransferMarket::HasOfferBeenMadeForPlayer(entry.player); });
+    SortByDescending(targets, &Entry::level);
+    return PlayersOf(targets);
+}
+
+void SearchPools::Withdraw(const Player& player)
+{
+    std::erase_if(player.IsTransferListed() ? listed : contracted,
+                  [&](const Entry& entry) { return entry.player == &player; });
+}

@@ -1,0 +1,195 @@
+#include "base/Lists.h"
+#include "base/Random.h"
+#include "base/Rounding.h"
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "game/core/Staff.h"
+#include "game/core/Utils.h"
+#include "game/core/World.h"
+#include "game/squad/market/MarketRules.h"
+#include "game/squad/market/StaffTransferMarket.h"
+#include "game/squad/staff/StaffController.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kHighestRequestID = 1'000'000;
+constexpr int kPassesBeforeApplicants = 4;
+constexpr int kDaysInJobBeforeApplying = 240;
+constexpr int kRejecteesForgottenAt = 21;
+constexpr float kShareOfOfferThatLuresFromALongContract = 0.75f;
+
+constexpr int ApplicantCount = 10;
+constexpr int MatchingNationalityApplicants = 3;
+constexpr int MatchingRegionApplicants = 2;
+
+struct JobSeeker {
+    Staff* staff;
+    float rating; ///< In the role searched for.
+    bool freeAgent;
+};
+
+StaffTransferMarket::Requests& RequestsFor(StaffType role)
+{
+    return StaffTransferMarket::SearchRequests[static_cast<std::size_t>(role)];
+}
+
+std::vector<JobSeeker> JobSeekersFor(StaffType role)
+{
+    std::vector<JobSeeker> pool;
+    for (Staff* staff : DataManager::Instance().GetStaffListForRole(role)) {
+        if (staff->IsFreeAgent() || (staff->GetClub() && staff->GetTimeInJob() > kDaysInJobBeforeApplying))
+            pool.push_back({staff, staff->GetRatingForRole(role), staff->IsFreeAgent()});
+    }
+    return pool;
+}
+
+bool IsWageGoodEnough(const Staff& staff, int offer)
+{
+    if (!staff.IsFreeAgent()) {
+        const bool longContract = staff.GetRemainingContractMonths() > 12;
+        if ((longContract ? kShareOfOfferThatLuresFromALongContract * offer : offer) < staff._wage)
+            return false;
+    }
+    return staff.GetMinimumWage() <= offer;
+}
+
+bool IsRuledOut(const Staff& staff, const StaffSearchRequest& search)
+{
+    return staff._lastClub == search._requesteeID || Contains(search._rejectees, staff._staffID);
+}
+
+/// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
+std::vector<JobSeeker> WhoWouldApply(const std::vector<JobSeeker>& pool, const StaffSearchRequest& search)
+{
+    const Club& club = *search._requestee;
+    const float clubRating = club.GetClubRating();
+    const float attractiveness = club.GetClubAttractiveness();
+    const float slack = std::min(search._totalDays * 0.5f * 0.02f, 0.2f);
+    const float lowest = (0.98f - slack) * clubRating;
+    const float highest = std::min((1.1f - slack) * clubRating, attractiveness);
+    const float highestFreeAgent = std::min(highest + 2, attractiveness);
+
+    return Filter(pool, [&](const JobSeeker& seeker) {
+        if (seeker.rating < lowest || seeker.rating > (seeker.freeAgent ? highestFreeAgent : highest))
+            return false;
+        const Staff& staff = *seeker.staff;
+        return !IsRuledOut(staff, search) &&
+               IsWageGoodEnough(staff, club.Staffing().GetWageOffer(staff, search._type)) &&
+               staff.WillStaffAcceptRoleFromClub(search._type, &club);
+    });
+}
+
+void TakeApplicant(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, int index)
+{
+    search._applicants.emplace_back(*seekers[index].staff);
+    seekers.erase(seekers.begin() + index);
+}
+
+void TakeBestFreeAgent(StaffSearchRequest& search, std::vector<JobSeeker>& seekers)
+{
+    int best = -1;
+    int bestRating = 0;
+    for (int index = 0; index < Count(seekers); ++index) {
+        const JobSeeker& seeker = seekers[index];
+        if (seeker.freeAgent &&
+            (seeker.rating > bestRating || (seeker.rating == bestRating && Random::Range(0, 2) == 1))) {
+            best = index;
+            bestRating = ToInt(seeker.rating);
+        }
+    }
+    if (best >= 0)
+        TakeApplicant(search, seekers, best);
+}
+
+void TakeFirstFrom(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, int wanted, auto isHome)
+{
+    for (int index = 0; index < Count(seekers) && wanted > 0;) {
+        if (isHome(seekers[index].staff->_countryID)) {
+            TakeApplicant(search, seekers, index);
+            --wanted;
+        } else {
+            ++index;
+        }
+    }
+}
+
+void CollectApplicants(StaffSearchRequest& search, const std::vector<JobSeeker>& pool)
+{
+    std::vector<JobSeeker> seekers = WhoWouldApply(pool, search);
+    const Country home = search._requestee->GetCountry();
+    TakeBestFreeAgent(search, seekers);
+    TakeFirstFrom(search, seekers, MatchingNationalityApplicants, [&](Country country) { return country == home; });
+    TakeFirstFrom(search, seekers, MatchingRegionApplicants, [&](Country country) {
+        return country != home && Utils::GetRegionFromCountry(country) == Utils::GetRegionFromCountry(home);
+    });
+    while (!seekers.empty() && Count(search._applicants) < ApplicantCount)
+        TakeApplicant(search, seekers, Random::Range(0, Count(seekers)));
+
+    if (search._applicants.empty()) {
+        search._searchDuration = 0;
+    } else {
+        search._active = false;
+        search._stage = TransferStage::ApplicantsFound;
+    }
+    if (Count(search._rejectees) >= kRejecteesForgottenAt)
+        search._rejectees.clear();
+}
+
+} // namespace
+
+void StaffTransferMarket::AddSearchRequest(std::shared_ptr<StaffSearchRequest> request)
+{
+    request->_requestID = IDIter;
+    IDIter = IDIter >= kHighestRequestID ? 0 : IDIter + 1;
+    request->_stage = TransferStage::Searching;
+    RequestsFor(request->_type).push_back(request);
+}
+
+void StaffTransferMarket::RemoveSearchRequest(std::shared_ptr<StaffSearchRequest> request)
+{
+    request->_stage = TransferStage::AwaitingDeletion;
+    Remove(RequestsFor(request->_type), request);
+}
+
+std::shared_ptr<StaffSearchRequest> StaffTransferMarket::DoesRequestExistForClub(const Club& club, StaffType staffType)
+{
+    if (staffType >= StaffType::Max)
+        return nullptr;
+    const Requests& requests = RequestsFor(staffType);
+    const auto found = std::find_if(requests.rbegin(), requests.rend(),
+                                    [&](const auto& request) { return request->_requesteeID == club._clubID; });
+    return found != requests.rend() ? *found : nullptr;
+}
+
+void StaffTransferMarket::ClearSearchRequests()
+{
+    SearchRequests = {};
+}
+
+void StaffTransferMarket::ProcessSearches()
+{
+    for (StaffType role : MarketRules::kKeyRoles) {
+        Requests& requests = RequestsFor(role);
+        std::optional<std::vector<JobSeeker>> pool;
+        for (int index = Count(requests) - 1; index >= 0; --index) {
+            StaffSearchRequest& search = *requests[index];
+            if (!search._requestee || IsMyClub(search._requestee))
+                continue;
+            if (search._stage == TransferStage::AwaitingDeletion) {
+                requests.erase(requests.begin() + index);
+                continue;
+            }
+            if (!search._active)
+                continue;
+            ++search._totalDays;
+            if (++search._searchDuration < kPassesBeforeApplicants)
+                continue;
+            if (!pool)
+                pool = JobSeekersFor(role);
+            CollectApplicants(search, *pool);
+        }
+    }
+}

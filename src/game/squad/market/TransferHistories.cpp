@@ -1,0 +1,97 @@
+#include "base/Lists.h"
+#include "base/Rounding.h"
+#include "game/career/ZEFUser.h"
+#include "game/core/Player.h"
+#include "game/core/World.h"
+#include "game/squad/market/MarketRules.h"
+#include "game/squad/market/TransferMarket.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDaysInTheNews = 7;
+constexpr int kDaysThatCountAsThisSeason = 220;
+
+/// The members of a career record that one direction of trade is booked into.
+struct TradeColumns {
+    int ClubRecord::*total;
+    int ClubRecord::*recordFee;
+    int ClubRecord::*recordAvatar;
+    std::string ClubRecord::*recordName;
+};
+
+constexpr TradeColumns kSales{&ClubRecord::transfersOutValue, &ClubRecord::recordSaleFee, &ClubRecord::recordSaleAvatar,
+                              &ClubRecord::recordSaleName};
+constexpr TradeColumns kSignings{&ClubRecord::transfersInValue, &ClubRecord::recordSigningFee,
+                                 &ClubRecord::recordSigningAvatar, &ClubRecord::recordSigningName};
+
+void BookIntoCareer(const TradeColumns& columns, const Player& player, int fee)
+{
+    for (ClubRecord* record : User().CurrentRecords()) {
+        record->*columns.total = ClampToInt(int64_t{record->*columns.total} + fee);
+        if (fee > record->*columns.recordFee) {
+            record->*columns.recordFee = fee;
+            record->*columns.recordAvatar = player._avatarID;
+            record->*columns.recordName = player._playerName;
+        }
+    }
+}
+
+bool IsThisSeason(const TransferHistory& move)
+{
+    return Today() - move.timeStamp < kDaysThatCountAsThisSeason;
+}
+
+} // namespace
+
+void TransferMarket::AddToTransferHistory(Player& player, Date date, Club* from, Club* to, int fee)
+{
+    if (fee > 0 && IsMyClub(from)) {
+        BookIntoCareer(kSales, player, fee);
+    } else if (fee > 0 && IsMyClub(to)) {
+        BookIntoCareer(kSignings, player, fee);
+        User().targets.OnSignPlayer(fee);
+    }
+    transferHistory.emplace_back().AddTransfer(player, date, from, to, fee);
+}
+
+void TransferMarket::AddToGlobalTransferHistory(Player& player, Date date, Club* from, Club* to, int fee)
+{
+    if (to && MarketRules::IsNewsworthy(from, to))
+        globalTransferHistory.emplace_back().AddTransfer(player, date, from, to, fee);
+}
+
+bool TransferMarket::HasPlayerBeenSoldByUsThisSeason(const Player& player)
+{
+    return std::ranges::any_of(transferHistory, [&](const TransferHistory& move) {
+        return move.playerID == player._pID && IsMyClub(move.from) && IsThisSeason(move);
+    });
+}
+
+int TransferMarket::GetNumPlayersBoughtByUsThisWindow()
+{
+    return CountIf(transferHistory,
+                   [](const TransferHistory& move) { return IsMyClub(move.to) && IsThisSeason(move); });
+}
+
+bool TransferMarket::HasPlayerJoinedAClubRecently(const Player& player)
+{
+    return FindRow(globalTransferHistory, &TransferHistory::playerID, player._pID) != nullptr;
+}
+
+void TransferMarket::ClearTransferHistory()
+{
+    transferHistory.clear();
+}
+
+void TransferMarket::ClearGlobalTransferHistory()
+{
+    globalTransferHistory.clear();
+}
+
+void TransferMarket::UpdateGlobalTransferHistory()
+{
+    std::erase_if(globalTransferHistory,
+                  [](const TransferHistory& move) { return Today() - move.timeStamp > kDaysInTheNews; });
+}
