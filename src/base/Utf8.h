@@ -21,4 +21,7 @@ std::string Substring(std::string_view text, int first, int count = 1 << 30);
 std::string ToUpper(std::string_view text);
 std::string ToLower(std::string_view text);
 
+/// Dictionary order: case and the accents of Western letters count only between texts that are otherwise the same.
+bool AlphabeticalLess(std::string_view a, std::string_view b);
+
 } // namespace Utf8

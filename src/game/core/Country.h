@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 /// Countries, numbered in blocks of a hundred. The first value of a block stands for the whole region.
 // clang-format off
 enum class Country {
@@ -45,3 +47,6 @@ enum class Country {
     Max = 911, ///< Also "every country".
 };
 // clang-format on
+
+/// As it is spelt above, for logs; empty for a number that names nothing.
+std::string_view EnumName(Country country);

@@ -6,6 +6,7 @@
 #include "game/match/Tactics.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 class Club;
@@ -13,6 +14,7 @@ class Fixture;
 class MatchSquad;
 class Player;
 class Staff;
+class WeightedSlots;
 struct MatchStats;
 
 /// Plays a match in ticks of six seconds: live, a tick at a time as frames go by, or all at once. Side 0 is the home
@@ -91,8 +93,8 @@ public:
     // Matches that nobody watches. One engine can play any number of them.
 
     /// Plays the fixture to its end. True when it was played tick by tick, false when its result was merely drawn,
-    /// as it is for domestic matches abroad and with `forceDebugSkip`. `forceLoss` makes the user's club lose.
-    bool QuickSimFixture(Fixture& fixture, bool forceLoss = false, bool forceDebugSkip = false,
+    /// as it is for domestic matches abroad and with `forceDebugSkip`. `forcedLoss` makes the user's club lose.
+    bool QuickSimFixture(Fixture& fixture, bool forcedLoss = false, bool forceDebugSkip = false,
                          bool simmingMissedFixture = false);
     bool QuickSimU23Fixture(Fixture& fixture, MatchSquad& homeTeam, MatchSquad& awayTeam);
     static void GetSelectionPolicy(const Fixture& fixture, SelectionPreference& homePreference,
@@ -136,13 +138,15 @@ public:
     int attendance = 0;
 
 private:
-    struct Coverage;
-    enum class Skill { Defending, Finishing };
+    /// The skills by which a player is picked out; they can be combined.
+    enum Skill { Defending = 1, Midfielding = 2, Attacking = 4, Finishing = 8 };
     enum class ChallengeResult { PassCompleted, Foul, BallWon };
     static constexpr int kNoKickOff = -1;
+    static constexpr PitchCoord kPenaltySpot{10, 25};
 
     // The clock.
     void SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away);
+    void BookGate() const;
     void MatchFrame();
     void MatchUpdate();
     void ReviewGamePlans();
@@ -156,38 +160,48 @@ private:
     MatchSquad& Attack() const { return *teams[teamOnBall]; }
     MatchSquad& Defence() const { return *teams[Defenders()]; }
     Club& ClubOf(int side) const;
+    /// The side that the user's club plays as, if it does.
+    std::optional<int> UsersSide() const;
+    /// Neither a friendly nor an under-23 match.
+    bool IsCompetitive() const;
     int Lead(int side) const { return goals[side] - goals[1 - side]; }
     float GetSquadModifier(int side) const;
 
     // The ball.
     void PlayBall();
     void CheckForChallenge(int passDist, bool reduceDistPenalty);
-    ChallengeResult Challenge(const Player& challenger, const Player& receiver, PitchCoord target, int passDist) const;
+    ChallengeResult Challenge(const Player& challenger, const Player& receiver, int passDist) const;
+    void ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist);
     void CompletePass(Player& receiver, PitchCoord target);
-    Coverage GenerateReceiverCoverageValues(PitchCoord target, bool excludeCurrentPlayer, float atkFalloff,
-                                            float defFalloff) const;
+    /// How well a side's players cover a cell; the falloff is what they lose for each step of distance.
+    WeightedSlots Coverage(int side, PitchCoord target, float falloff, const Player* excluded = nullptr) const;
+    /// A restart leaves the other side more exposed than a ball won in play.
     void GiveBall(Player& player, int side, PitchCoord cell, bool restart = false);
     void KickOff(int side);
     void GoalKick();
-    Player* SelectPlayer(const MatchSquad& team, Skill selectionStat, PitchCoord loc, float falloff, bool inPos,
+    Player* SelectPlayer(const MatchSquad& team, int selectionStat, PitchCoord loc, float falloff, bool inPos,
                          const Player* excludePlayer) const;
-    Player* FavourFrontLine(Player* player, const Player* excluded) const;
+    /// A ball meant for a centre-forward may find any of the three foremost players.
+    Player& FavourFrontLine(Player& player, const Player* excluded) const;
 
     // Attempts on goal.
     void Shoot(int distance);
     bool BeatsKeeper(const Player& striker, float keeperWeight) const;
     float CatchupMod(int side) const;
     void CountShot(Player& striker, bool onTarget);
+    void MissTarget(Player& striker, ShotType shotType);
+    void HeadIn(Player& scorer, Player& provider, ShotType shotType);
     void KeeperSave(bool allowCommentary, ShotType shotType, Player& striker);
     void Parry(PitchCoord cell);
     void GoalScored(Player& scorer, ShotType shotType);
     void CreditGoal(Player& scorer, const Player* assistant);
-    void CheckLeftMatchMark(bool atHalfTime);
+    void SetLeftMatchMark();
     void Cross();
     bool CutOutCross(const Player& crosser);
     void Corner();
     void FreeKick();
     void Penalty();
+    Player* PenaltyTaker() const;
 
     // Fouls, fitness and the bench.
     void Foul(Player& victim, Player& fouler);
@@ -196,8 +210,9 @@ private:
     void Ban(Player& player, int matches) const;
     void UpdateActiveSquad();
     void TirePlayers();
+    void Injure(int side, Player& player);
     void CheckForSubstitutions(int side);
-    bool ProcessSubstitution(int side, bool activePlay);
+    void ProcessSubstitution(int side, bool activePlay);
     void RecordSubstitution(int side, Player& on, Player& off);
     void MakeTacticalDecision(int side);
     void UpdateGamePlans(int side);
@@ -207,11 +222,12 @@ private:
     void ShootoutPenalty();
     void LiveShootOutKick();
     void QuickShootOut();
-    void AddShootOutToScore();
     void MatchEnded(bool skipChecks);
     void RecordCompetitiveResult(bool skipChecks);
     void PlayRegularTime();
+    void ConcedeAtOnce();
     void DebugSkipSim();
+    void DrawScore();
 
     Fixture* activeFixture = nullptr;
     std::array<MatchSquad*, 2> teams{};

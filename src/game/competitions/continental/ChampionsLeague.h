@@ -12,7 +12,6 @@ public:
 
     /// Opens a season with the draw of the first qualifying round.
     void Initialise();
-    void Load() override;
 
     /// The club that holds a league place once the two European holders are passed over; may be null.
     static Club* GetQualifyingTeam(Country country, int intendedRank);
@@ -28,7 +27,6 @@ private:
     void ReportQualifier(const Fixture& fixture) override;
     void PunishGroupExit(Club& club, int place) const override;
     void RecordHolder(const Club& winner) const override;
-    Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, Club& duplicate) const override;
 
     void DrawSecondQualifyingRound();
     void DrawGroupStage();

@@ -25,6 +25,8 @@ public:
     void ReportMatchResult(Fixture& fixture, bool skipChecks) override;
     bool GoToExtraTime(const Fixture& fixture) const override;
 
+    bool IsRoundPlayed(int round) const;
+
     /// Rebuilds the round, its counter and the group tables from the fixture list.
     virtual void Load();
 
@@ -47,17 +49,17 @@ protected:
     virtual void EndGroupStage();
     /// What it costs the user's club to finish third or fourth in its group, beyond the disappointment.
     virtual void PunishGroupExit(Club& /*club*/, int /*place*/) const {}
-    /// Pairs the shuffled winners of a knockout round for the next one.
-    virtual void DrawNextRound(const std::vector<Club*>& winners);
+    /// Pairs the shuffled winners of a knockout round for the next one, and pays them.
+    virtual void DrawNextRound(int round, const std::vector<Club*>& winners);
     virtual void RecordHolder(const Club& winner) const = 0;
     /// The reward and the achievement for the user's club lifting this cup.
     virtual void RewardUser() const;
-    /// The club that takes the second place of one found twice in the loaded groups; may be null.
-    virtual Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, Club& duplicate) const = 0;
+    /// Whether a club may take the second seat of one that a damaged save has put into the groups twice.
+    virtual bool CanStandIn(const Club& /*club*/) const { return true; }
 
     void ClearGroups();
     void TakeNames();
-    /// By date, then game id.
+    /// In the order of their planned dates, which holds even after one has been put back for a cup tie.
     std::vector<Fixture*> FixturesOf(int round) const;
     void Pay(Club& club, int prizeRow, int result) const;
     void StartRound(int round, int matches);
@@ -69,9 +71,11 @@ protected:
     bool CompletesRound(const Fixture& leg);
     bool AreGroupsDrawn() const;
     void LoadRound();
-    void LoadGroups();
-    /// The best-rated of `candidates` that plays in none of the fixtures.
-    static Club* BestOutsider(std::vector<Club*> candidates, const std::vector<Fixture*>& fixtures);
+    /// Puts the clubs back in the seats in which they were drawn.
+    void SeatGroups();
+    void ReplayGroupResults();
+    /// Every club that has been drawn into a round.
+    std::vector<Club*> ClubsIn(int round) const;
 
     std::array<CupGroup, kGroupCount> _groups{};
     /// Group matches, or second legs, that the current round still waits for.
@@ -80,6 +84,9 @@ protected:
 
 private:
     void DrawGroups(Pots& pots);
+    void ReplaceDuplicates();
+    /// The best-rated club of the duplicate's top league that plays in none of the fixtures; may be null.
+    Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, const Club& duplicate) const;
     void RecordGroupResult(const Fixture& fixture);
     void TellUserOfGroupFinish() const;
     void DrawRoundOfSixteen();

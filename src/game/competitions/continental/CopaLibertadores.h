@@ -17,5 +17,5 @@ public:
 private:
     void PayGroupMatch(const Fixture& fixture) const override;
     void RecordHolder(const Club& winner) const override;
-    Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, Club& duplicate) const override;
+    bool CanStandIn(const Club& club) const override;
 };

@@ -28,8 +28,7 @@ private:
 
     void ReportQualifier(const Fixture& fixture) override;
     void EndGroupStage() override;
-    void DrawNextRound(const std::vector<Club*>& winners) override;
+    void DrawNextRound(int round, const std::vector<Club*>& winners) override;
     void RecordHolder(const Club& winner) const override;
     void RewardUser() const override;
-    Club* ReplaceDuplicateClub(const std::vector<Fixture*>& compFixtures, Club& duplicate) const override;
 };

@@ -66,14 +66,15 @@ public:
 private:
     Round* FindRound(int roundIndex);
     int CountUndecidedTies(const Round& round) const;
-    void ReportLeg(Round& round, const Fixture& leg);
+    /// Pays the prizes and answers true when the leg completes its tie.
+    bool ReportLeg(const Round& round, const Fixture& leg) const;
     void ArrangeReplay(const Fixture& drawn) const;
     std::string Describe(const Round& round) const;
     std::vector<Club*> WinnersOf(const Round& round) const;
     void AddEntrants(const Round& round, std::vector<Club*>& participants) const;
     std::vector<Fixture*> PairUp(const Round& round, const std::vector<Club*>& participants) const;
     void CelebrateCupWin(Club& club) const;
-    void RaiseExitNews(const Fixture& fixture, int ourRank, const Club& opponent, int opponentRank) const;
+    void RaiseExitNews(const Round& round, const Club& opponent, int ourAdvantage) const;
 
     std::vector<Round> _rounds;
 };

@@ -33,6 +33,9 @@ public:
         ThreeFromBelowOneFromThisAndThreeFromThisOneFromAbove
     };
 
+    /// Turns a league's id into that of its play-off.
+    static constexpr std::string_view kPlayoffSuffix = "_P";
+
     /// A row of the leagues table.
     struct Rules {
         std::string_view id;
@@ -124,7 +127,16 @@ private:
 
     void ApplyPointsDeduction();
     void RefillFromPool();
-    void RaiseEndOfSeasonNews(const Fixture& fixture) const;
+    void RaiseEndOfSeasonNews() const;
+
+    bool HoldsRelegationTie() const;
+    bool HoldsFourClubPlayoff() const;
+    /// Leg 0 or 1 of this league's own two-leg tie.
+    Fixture* RelegationTieLeg(int leg) const;
+    /// The club from below while it leads that tie; else null.
+    Club* SuccessfulChallenger() const;
+    /// The upper league's club once it is out of this league's four-club play-off; else null.
+    Club* BeatenUpperClub() const;
 
     void FillPlayoffs();
     void FillSemiFinals();
@@ -134,7 +146,6 @@ private:
     void ReportPlayoffResult(const Fixture& fixture);
     void FillFinalAfterSemiFinals();
     Fixture* PlayoffFixture(int round) const;
-    Club& PlayoffFinalWinner() const;
     void SettlePlayoff();
     void RaisePlayoffNews(const Fixture& fixture, const Club& opponent) const;
 };

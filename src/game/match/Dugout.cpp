@@ -1,0 +1,190 @@
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Rounding.h"
+#include "game/core/Fixture.h"
+#include "game/core/Player.h"
+#include "game/match/FormationManager.h"
+#include "game/match/MatchEngine.h"
+#include "game/match/MatchSquad.h"
+#include "game/squad/morale/InjuryData.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// A side with more injuries than this is spared any more, and stops tiring.
+constexpr int kMostInjuries = 7;
+constexpr int kKeepersExtraDistance = 15;
+
+// Each tick a player is injured with a chance of his tiredness to this power, out of so many.
+constexpr float kInjuryExponent = 1.4f;
+constexpr int kInjuryOdds = 2'000'000;
+/// The risk of a player with no fitness left. Nearly every draw lies above it, which spares working out the power.
+constexpr int kHighestInjuryRisk = 631;
+
+// How strong the case for a change must be; a side that is two goals up needs less of a reason.
+constexpr int kCaseForChange = 45;
+constexpr int kCaseForChangeWhenCruising = 20;
+constexpr int kInjuryCase = 1000;
+
+constexpr int kLastTickOfUsersPlan = 759;
+
+struct Change {
+    int slot = 0;
+    Player* replacement = nullptr;
+    int urgency = 0;
+};
+
+/// An injured player, or else the starter whose tiredness, booking and understudy make the best case.
+Change MostUrgentChange(const MatchSquad& squad, bool cruising)
+{
+    const FormationManager::Cells& cells = FormationManager::GetCells(squad.GetFormation(true));
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot)
+        if (const Player* player = squad.activePlayers[slot]; player && player->IsInjured())
+            return {slot, squad.GetBestSub(cells[slot]), kInjuryCase};
+
+    Change best;
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        Player* player = squad.activePlayers[slot];
+        Player* sub = player && player->_lastClubMatchStartTime < 1 ? squad.GetBestSub(cells[slot]) : nullptr;
+        if (!sub)
+            continue;
+        const float qualityLost = player->GetActiveRating() - sub->GetRatingForLocation(cells[slot], false, true);
+        const int urgency = ToInt(100 - player->_fitness) + (cruising ? 15 : 5) * player->_lastMatchStats._yellowCards +
+                            ToInt(25 - qualityLost);
+        if (urgency > best.urgency)
+            best = {slot, sub, urgency};
+    }
+    return best;
+}
+
+int AverageRating(const MatchSquad& squad)
+{
+    int total = 0;
+    for (const Player* player : squad.activePlayers)
+        if (player)
+            total += player->GetRoundedOverallRating();
+    return total / MatchSquad::kSlots;
+}
+
+} // namespace
+
+void MatchEngine::TirePlayers()
+{
+    const FormationManager::Cells* cells[] = {&FormationManager::GetCells(teams[0]->GetFormation(true)),
+                                              &FormationManager::GetCells(teams[1]->GetFormation(true))};
+    const bool injuriesHappen = activeFixture->_fixtureType != FixtureType::U23;
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        for (int side = 0; side < 2; ++side) {
+            Player* player = teams[side]->activePlayers[slot];
+            if (!player || teams[side]->injuries > kMostInjuries)
+                continue;
+            const int distance = (*cells[side])[slot].Distance(ballLoc) + (slot == 0 ? kKeepersExtraDistance : 0);
+            player->ApplyFitnessChange(static_cast<float>(distance), side == teamOnBall);
+            if (!injuriesHappen || player == currentPlayer)
+                continue;
+            const int draw = Random::Range(0, kInjuryOdds);
+            if (draw < kHighestInjuryRisk &&
+                std::pow(100 - player->_fitness, kInjuryExponent) > static_cast<float>(draw))
+                Injure(side, *player);
+        }
+    }
+}
+
+void MatchEngine::Injure(int side, Player& player)
+{
+    player.InjurePlayer(InjuryData::GetRandomInjury(false));
+    ++teams[side]->injuries;
+    ProcessSubstitution(side, false);
+}
+
+// Managers make their changes while the other side has the ball.
+void MatchEngine::CheckForSubstitutions(int side)
+{
+    if (matchTicks != nextSubFrame[side])
+        return;
+    if (side == teamOnBall) {
+        ++nextSubFrame[side];
+        return;
+    }
+    ProcessSubstitution(side, true);
+    const int doubleChangeOdds = activeFixture->_fixtureType == FixtureType::Friendly ? 2 : 4;
+    if (Random::Range(0, doubleChangeOdds) == 1)
+        ProcessSubstitution(side, true);
+}
+
+void MatchEngine::ProcessSubstitution(int side, bool activePlay)
+{
+    MatchSquad& squad = *teams[side];
+    if (squad.stats._subsMade >= subCount)
+        return;
+    const bool cruising = Lead(side) >= 2;
+    const Change change = MostUrgentChange(squad, cruising);
+    if (!change.replacement) {
+        Log::Info("No available subs");
+        return;
+    }
+
+    if (change.urgency > (cruising ? kCaseForChangeWhenCruising : kCaseForChange)) {
+        Player& replaced = *squad.activePlayers[change.slot];
+        squad.SubstitutePlayer(change.slot, *change.replacement);
+        RecordSubstitution(side, *change.replacement, replaced);
+    }
+    if (activePlay)
+        nextSubFrame[side] += Random::Range(60, 120);
+}
+
+void MatchEngine::ManualSubstitution(Club& club, Player& on, Player& off)
+{
+    RecordSubstitution(&club == &ClubOf(0) ? 0 : 1, on, off);
+}
+
+void MatchEngine::RecordSubstitution(int side, Player& on, Player& off)
+{
+    on._lastClubMatchStartTime = GetMatchTime();
+    on.NewMatchRating();
+    off._lastMatchStats._endTime = GetMatchTime();
+    if (currentPlayer == &off)
+        currentPlayer = &on;
+    ++teams[side]->stats._subsMade;
+    teams[side]->UpdateActivePlayers();
+    SubstitutionEvent(ClubOf(side), on, off);
+}
+
+// The home side wants more than a draw; the visitors protect whatever they have.
+void MatchEngine::MakeTacticalDecision(int side)
+{
+    if (matchTicks != nextTacticalFrame[side])
+        return;
+    if (side == teamOnBall) {
+        ++nextTacticalFrame[side];
+        return;
+    }
+    MatchSquad& squad = *teams[side];
+    if (squad.planAlteredPreMatch && matchTicks <= kLastTickOfUsersPlan)
+        return;
+
+    const bool atHome = side == 0;
+    if (Lead(side) > 0) {
+        squad.defenseTactic = DefensiveTactic::DropOff;
+        squad.mentality = atHome ? Mentality::Balanced : Mentality::Cautious;
+    } else if (Lead(side) == 0) {
+        squad.mentality = atHome ? Mentality::Attacking : Mentality::Cautious;
+    } else {
+        squad.defenseTactic = Lead(side) == -1 ? DefensiveTactic::HighPressing : DefensiveTactic::Balanced;
+        squad.mentality = Mentality::Attacking;
+    }
+}
+
+void MatchEngine::UpdateGamePlans(int side)
+{
+    MatchSquad& squad = *teams[side];
+    const GamePlan before = squad.gamePlan;
+    const int minute = matchTicks / kTicksPerMinute;
+    squad.UpdateGamePlan(AverageRating(squad), AverageRating(*teams[1 - side]), side == 0, goals[side], goals[1 - side],
+                         minute, std::max(MatchDur / kTicksPerMinute - minute, 0));
+    if (squad.gamePlan != before)
+        GamePlan_Event(ClubOf(side), squad.manager, squad.gamePlan, Lead(side) == 0);
+    onFormationChange();
+}

@@ -1,0 +1,203 @@
+#include "game/match/MatchSquad.h"
+
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "base/Rounding.h"
+#include "game/calendar/DateManager.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/Fixture.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/match/FormationManager.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr float kLowestStaffMod = 0.94f;
+constexpr float kHighestStaffMod = 1.03f;
+constexpr float kStaffModPerPoint = 0.003f;
+
+constexpr float kStaffInTune = 0.25f;
+constexpr float kStaffOutOfTune = -0.3f;
+constexpr float kPlayerInTune = 0.2f;
+
+/// Each outfield slot counts by what its row means to the line, whether or not somebody stands there.
+float LineRating(const MatchSquad& squad, int rowShift, float (*rowWeight)(int),
+                 float (Player::*skill)(bool, float) const, bool withMods)
+{
+    if (!squad.initialised)
+        return 0;
+    const FormationManager::Cells& cells = FormationManager::GetCells(squad.formation);
+    float weights = 0;
+    float total = 0;
+    for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
+        const float weight = rowWeight(cells[slot].y + rowShift);
+        weights += weight;
+        if (const Player* player = squad.activePlayers[slot])
+            total += weight * (player->*skill)(withMods, 1);
+    }
+    return weights > 0 ? total / weights : 0;
+}
+
+/// In the user's club the whole bench counts, and he does too; elsewhere the manager stands for them all.
+float StaffQuality(const MatchSquad& squad, bool usersClub)
+{
+    if (!squad.manager || !squad.assManager || !squad.coach)
+        return 0;
+    float manager = static_cast<float>(squad.manager->GetRating());
+    if (!usersClub)
+        return manager * 1.02f + 2;
+    if (User().ForceManagerToMatchYourPlayStyle)
+        manager *= 0.97f;
+    const auto assistants = static_cast<float>(squad.assManager->GetRating() * 4 + squad.coach->GetRating() * 3);
+    return (manager * 12 + assistants + User().GetRating()) / 20;
+}
+
+// The next four keep the user's career a contest: they help a beginner and rein in the famous, the rich and the
+// unbeatable.
+
+float BeginnersLuck()
+{
+    constexpr float kBeginnersReputation = 55;
+    constexpr int kBeginnersMatches = 45;
+    const ZEFUser& user = User();
+    if (user.playingAnyClubMode || user.GetReputation(true) >= kBeginnersReputation ||
+        Today().Year() != DateManager::startYear)
+        return 0;
+    return std::max(static_cast<float>(kBeginnersMatches - user.CareerTotal(&ClubRecord::_played)) * 0.07f, 0.0f);
+}
+
+float UnderdogsEdge()
+{
+    const float rating = User().GetRating();
+    return !User().playingAnyClubMode && rating > 40 ? (65 - rating) / 12 : 0;
+}
+
+float PriceOfWealth()
+{
+    const int coins = User().GetCoinBalance();
+    return coins > 500'000 ? 6.0f : coins > 340'000 ? 2.0f : coins > 290'000 ? 1.0f : 0.0f;
+}
+
+float Complacency(const Club& club)
+{
+    constexpr int kMatchesRemembered = 10;
+    constexpr int kHarmlessWins = 4;
+    int wins = 0;
+    for (const Fixture* fixture : FixtureManager::GetLastXFixturesForClub(club._clubID, kMatchesRemembered)) {
+        if (fixture->GetWinner() != &club)
+            break;
+        ++wins;
+    }
+    return static_cast<float>(std::max(wins - kHarmlessWins, 0));
+}
+
+} // namespace
+
+void MatchSquad::UpdateActivePlayers()
+{
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (Player* player = activePlayers[slot])
+            player->SetActivePosition(slot, FormationManager::GetPositionOrigin(formation, slot));
+}
+
+int MatchSquad::PlayersOnPitch() const
+{
+    return CountIf(activePlayers, [](const Player* player) { return player != nullptr; });
+}
+
+Player* MatchSquad::GetBestSub(PitchCoord pos) const
+{
+    Player* best = nullptr;
+    float bestRating = 0;
+    for (Player* reserve : reserves) {
+        if (!reserve) {
+            Log::Error("Null entry in reserves");
+            continue;
+        }
+        if (reserve->_lastMatchStats._endTime >= 0)
+            continue;
+        if (const float rating = reserve->GetRatingForLocation(pos, false, true); rating > bestRating) {
+            best = reserve;
+            bestRating = rating;
+        }
+    }
+    return best;
+}
+
+void MatchSquad::SubstitutePlayer(int index, Player& sub)
+{
+    Player*& slot = activePlayers.at(index);
+    if (!Remove(reserves, &sub))
+        return;
+    if (slot)
+        reserves.push_back(slot);
+    slot = &sub;
+}
+
+float MatchSquad::GetAttackRating(bool withMods, bool useMentality) const
+{
+    const int shift = useMentality ? FormationManager::RowShift(mentality) : 0;
+    return LineRating(*this, shift, Player::GetAttackWeighting, &Player::GetAttacking, withMods);
+}
+
+float MatchSquad::GetMidRating(bool withMods, bool useMentality) const
+{
+    const int shift = useMentality ? FormationManager::RowShift(mentality) : 0;
+    return LineRating(*this, shift, Player::GetMidfieldWeighting, &Player::GetPossession, withMods);
+}
+
+float MatchSquad::GetDefensiveRating(bool withMods, bool useDefTactic) const
+{
+    const int shift = useDefTactic ? FormationManager::RowShift(defenseTactic) : 0;
+    return LineRating(*this, shift, Player::GetDefenseWeighting, &Player::GetDefense, withMods);
+}
+
+float MatchSquad::GetStyleRating() const
+{
+    if (!manager)
+        return 0;
+    const int style = manager->_preferredPlaystyle();
+    float rating = 0;
+    for (const Staff* staff : {assManager, coach})
+        if (staff)
+            rating += staff->_preferredPlaystyle() == style ? kStaffInTune : kStaffOutOfTune;
+    for (const Player* player : activePlayers)
+        if (player)
+            rating += player->_preferredPlaystyle == style ? kPlayerInTune : -kPlayerInTune;
+    return rating;
+}
+
+int MatchSquad::GetFitnessRating() const
+{
+    float total = 0;
+    for (const Player* player : activePlayers)
+        if (player)
+            total += player->_fitness;
+    return ToInt(total / kSlots);
+}
+
+float MatchSquad::GetStaffMod()
+{
+    if (staffMod == 0)
+        staffMod = WorkOutStaffMod();
+    return Clamp(staffMod, kLowestStaffMod, kHighestStaffMod);
+}
+
+// Staff who are better than their players lift them.
+float MatchSquad::WorkOutStaffMod() const
+{
+    float overalls = 0;
+    for (const Player* player : activePlayers)
+        if (player)
+            overalls += player->_overall;
+
+    const bool usersClub = manager && IsMyClub(manager->GetClub());
+    float points = StaffQuality(*this, usersClub) - overalls / static_cast<float>(std::max(PlayersOnPitch(), 1));
+    if (usersClub)
+        points += BeginnersLuck() + UnderdogsEdge() - PriceOfWealth() - Complacency(*MyClub());
+    return 1 + kStaffModPerPoint * (GetStyleRating() + points);
+}

@@ -1,0 +1,347 @@
+#include "base/Enums.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Rounding.h"
+#include "game/core/Player.h"
+#include "game/match/FormationManager.h"
+#include "game/match/MatchEngine.h"
+#include "game/match/MatchSquad.h"
+#include "game/match/WeightedSlots.h"
+
+#include <algorithm>
+
+namespace {
+
+using ActionArea = MatchEngine::ActionArea;
+using RatingEvent = Player::MatchRatingEvent;
+
+constexpr int kStyles = 4;
+constexpr int kShoot = -1;
+constexpr PitchCoord kCentreSpot{10, 14};
+constexpr PitchCoord kOpponentsGoal{10, PitchCoord::kLastRow};
+
+/// How far a style moves the ball through midfield. Chances are percentages, and those of the lengths accumulate.
+struct BuildUp {
+    int sideways;
+    int longest;
+    /// For the longest pass and the next two; what is left is for one row less again.
+    std::array<int, 3> lengths;
+};
+
+/// What a style does in sight of goal: the first pass whose chance is met, or else a shot.
+struct FinalBall {
+    int chance = 0;
+    int rows = 0;
+};
+using FinalBalls = std::array<FinalBall, 3>;
+
+// clang-format off
+// All by style: possession, direct, long ball, counter.
+constexpr BuildUp kMidfield[kStyles] =
+    {{20, 4, {5, 25, 55}}, {15, 4, {10, 45, 80}}, { 0, 5, {35, 80, 95}}, {10, 4, {25, 65, 90}}};
+constexpr BuildUp kLastThird[kStyles] =
+    {{20, 4, {5, 25, 55}}, {20, 4, {10, 45, 80}}, {10, 4, {35, 80, 95}}, {20, 4, {25, 65, 90}}};
+
+constexpr FinalBalls kLongRange[kStyles] = {
+    {{{55, 2}, {90, 1}}},
+    {{{35, 2}, {80, 1}}},
+    {{{30, 2}, {70, 1}}},
+    {{{40, 2}, {80, 1}}},
+};
+constexpr FinalBalls kMidRange[kStyles] = {
+    {{{40, 2}, {65, 3}, {80, 4}}},
+    {{{30, 2}, {50, 3}, {70, 4}}},
+    {{{25, 2}, {45, 3}, {60, 4}}},
+    {{{30, 2}, {55, 3}, {70, 4}}},
+};
+constexpr FinalBalls kShortRange[kStyles] = {
+    {{{50, 2}, {80, 1}}},
+    {{{30, 2}, {70, 1}}},
+    {{{25, 2}, {65, 1}}},
+    {{{35, 2}, {70, 1}}},
+};
+// clang-format on
+
+/// Ticks for which the opponents are out of shape when a side wins the ball, and when it restarts play.
+constexpr int kCounterTicks[kStyles] = {4, 3, 2, 6};
+constexpr int kRestartCounterTicks[kStyles] = {4, 4, 4, 6};
+
+/// The receiver's advantage over a challenger, by the length of the pass.
+constexpr float kControl[] = {4, 2, 1, 0.75f, 0.5f};
+
+constexpr float kCaughtOnTheBreak = 0.95f;
+constexpr float kHomeAdvantage = 1.02f;
+
+template <class Row>
+const Row* RowFor(const Row (&table)[kStyles], PlayStyle style)
+{
+    const int index = Index(style) - Index(PlayStyle::Possession);
+    return index >= 0 && index < kStyles ? &table[index] : nullptr;
+}
+
+ActionArea AreaOf(int row)
+{
+    using enum ActionArea;
+    constexpr int kFirstShootingRow = 21;
+    constexpr ActionArea kNearGoal[] = {AttackingLong, AttackingMid, CrossLong, AttackingShort,
+                                        CrossShort,    Shooting,     Shooting,  Shooting};
+    if (row < 0 || row > PitchCoord::kLastRow) {
+        Log::Error("Invalid action area: {0}", row);
+        return Possession;
+    }
+    if (row >= kFirstShootingRow)
+        return kNearGoal[row - kFirstShootingRow];
+    return row <= 10 ? Defense : row <= 17 ? Possession : Penetrate;
+}
+
+int DrawPass(const BuildUp* buildUp)
+{
+    if (!buildUp || Random::Range(0, 100) < buildUp->sideways)
+        return 0;
+    const int draw = Random::Range(0, 100);
+    int rows = buildUp->longest;
+    for (int chance : buildUp->lengths)
+        rows -= draw >= chance ? 1 : 0;
+    return rows;
+}
+
+int DrawPass(const FinalBalls* options)
+{
+    if (!options)
+        return kShoot;
+    const int draw = Random::Range(0, 100);
+    for (const FinalBall& option : *options)
+        if (draw < option.chance)
+            return option.rows;
+    return kShoot;
+}
+
+/// Rows to pass over, or kShoot.
+int ChooseAction(ActionArea area, PlayStyle style)
+{
+    switch (area) {
+    case ActionArea::Defense: return Random::Range(3, 7);
+    case ActionArea::Possession: return DrawPass(RowFor(kMidfield, style));
+    case ActionArea::Penetrate: return DrawPass(RowFor(kLastThird, style));
+    case ActionArea::AttackingLong: return DrawPass(RowFor(kLongRange, style));
+    case ActionArea::AttackingMid: return DrawPass(RowFor(kMidRange, style));
+    case ActionArea::AttackingShort: return DrawPass(RowFor(kShortRange, style));
+    default: return kShoot;
+    }
+}
+
+/// The longer the pass, the nearer a team-mate must be to reach it.
+float AttackersFalloff(int passDist, PlayStyle style)
+{
+    constexpr float kGrowthPerRow = 2.4f;
+    float difficulty = kGrowthPerRow;
+    for (int row = 2; row <= passDist; ++row)
+        difficulty *= kGrowthPerRow;
+    return difficulty * 0.0035f + (style == PlayStyle::LongBall ? 0.03f : 0.04f);
+}
+
+/// The nearer their own goal, the more defenders get to the ball.
+float DefendersFalloff(int targetRow)
+{
+    const float depth = static_cast<float>(PitchCoord::kLastRow - targetRow) * 0.2f;
+    return Clamp(depth * depth / 100 + 0.002f, 0.005f, 0.1f);
+}
+
+/// How much of a distance each point of pace makes up for.
+float PaceValue(PitchCoord cell, bool attacking)
+{
+    constexpr int kFirstStrikersRow = 19;
+    if (!cell.IsCentral())
+        return 0.002f;
+    return attacking && cell.y >= kFirstStrikersRow ? 0.00125f : 0.00075f;
+}
+
+int RowShiftOf(const MatchSquad& squad, bool inPossession)
+{
+    return inPossession ? FormationManager::RowShift(squad.GetMentality(true))
+                        : FormationManager::RowShift(squad.GetDefensiveTactic(true));
+}
+
+} // namespace
+
+float MatchEngine::GetSquadModifier(int side) const
+{
+    MatchSquad& squad = *teams[side];
+    const auto outfield = std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{});
+    float modifier = 0.1f * static_cast<float>(outfield);
+    if (side != teamOnBall && activeCounter >= 1)
+        modifier *= kCaughtOnTheBreak;
+    if (side == 0 && !isNeutral)
+        modifier *= kHomeAdvantage;
+    return modifier * squad.GetStaffMod();
+}
+
+void MatchEngine::PlayBall()
+{
+    if (!currentPlayer) {
+        Log::Error("Null Player");
+        return;
+    }
+    const ActionArea area = AreaOf(ballLoc.y);
+    if (area == ActionArea::CrossLong)
+        Cross();
+    else if (const int rows = ChooseAction(area, Attack().GetPlayStyle(true)); rows == kShoot)
+        Shoot(PitchLength - ballLoc.y);
+    else
+        CheckForChallenge(rows, area == ActionArea::Defense);
+}
+
+// The defenders' cells are measured against the target as the attackers see it, without turning the pitch round. The
+// balance between attack and defence rests on that.
+WeightedSlots MatchEngine::Coverage(int side, PitchCoord target, float falloff, const Player* excluded) const
+{
+    const MatchSquad& squad = *teams[side];
+    const bool attacking = side == teamOnBall;
+    const FormationManager::Cells& cells = FormationManager::GetCells(squad.GetFormation(true));
+    const int shift = RowShiftOf(squad, attacking);
+    const float modifier = GetSquadModifier(side);
+
+    WeightedSlots coverage;
+    for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
+        Player* player = squad.activePlayers[slot];
+        if (!player || player == excluded)
+            continue;
+        const PitchCoord cell{cells[slot].x, cells[slot].y + shift};
+        const float slowness = 1 - player->_pace * PaceValue(cell, attacking);
+        const float reach = 1 - slowness * static_cast<float>(cell.Distance(target) + 1) * falloff;
+        coverage.Add(*player, Clamp(reach * player->GetReceiverValue(modifier), 0.1f, 200));
+    }
+    return coverage;
+}
+
+void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
+{
+    constexpr int kUnpressedRows = 4;
+    const PitchCoord target{Random::Range(0, PitchCoord::kLastColumn + 1),
+                            std::min(ballLoc.y + passDist, PitchCoord::kLastRow)};
+    const int hardRows = reduceDistPenalty ? passDist - kUnpressedRows : passDist;
+    const WeightedSlots attackers =
+        Coverage(teamOnBall, target, AttackersFalloff(hardRows, Attack().GetPlayStyle(true)));
+    const WeightedSlots defenders = Coverage(Defenders(), target, DefendersFalloff(target.y));
+
+    const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
+    if (draw <= attackers.Total()) {
+        if (Player* receiver = attackers.At(draw))
+            CompletePass(*receiver, target);
+        return;
+    }
+
+    ++Defence().stats._attemptedChallenges;
+    Player* challenger = defenders.At(draw - attackers.Total());
+    Player* receiver = attackers.At(Random::Range(0.0f, attackers.Total()));
+    if (!challenger || !receiver) {
+        Log::Info("Invalid challenger or recipient");
+        return;
+    }
+    if (receiver->_position == PlayingPosition::CF && Random::Range(0, 10) < 4)
+        receiver = &FavourFrontLine(*receiver, nullptr);
+    ContestPass(*challenger, *receiver, target, passDist);
+}
+
+void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist)
+{
+    switch (Challenge(challenger, receiver, passDist)) {
+    case ChallengeResult::PassCompleted: CompletePass(receiver, target); break;
+    case ChallengeResult::Foul: Foul(*currentPlayer, challenger); break;
+    case ChallengeResult::BallWon:
+        ++Defence().stats._successfulChallenges;
+        ++Attack().stats._failedPasses;
+        ++currentPlayer->_lastMatchStats._failedPasses;
+        currentPlayer->AdjustMatchRating(RatingEvent::FailedPass);
+        GiveBall(challenger, Defenders(), target);
+        break;
+    }
+}
+
+MatchEngine::ChallengeResult MatchEngine::Challenge(const Player& challenger, const Player& receiver,
+                                                    int passDist) const
+{
+    const float control = kControl[std::min<std::size_t>(passDist, std::size(kControl) - 1)];
+    const float keeps = receiver.GetReceiverValue(GetSquadModifier(teamOnBall)) * control;
+    const float rashness = challenger._aggression * 0.15f * std::min(control, 1.0f);
+    const float tackles = challenger.GetDefense(true, GetSquadModifier(Defenders()));
+
+    const float draw = Random::Range(0.0f, tackles + keeps + 2 * rashness);
+    if (draw < keeps)
+        return ChallengeResult::PassCompleted;
+    return draw < keeps + rashness ? ChallengeResult::Foul : ChallengeResult::BallWon;
+}
+
+void MatchEngine::CompletePass(Player& receiver, PitchCoord target)
+{
+    ++Attack().stats._successfulPasses;
+    ++currentPlayer->_lastMatchStats._successfulPasses;
+    currentPlayer->AdjustMatchRating(RatingEvent::SuccessfulPass);
+    GiveBall(receiver, teamOnBall, target);
+}
+
+void MatchEngine::GiveBall(Player& player, int side, PitchCoord cell, bool restart)
+{
+    lastPlayer = currentPlayer;
+    currentPlayer = &player;
+    ballLoc = cell;
+    if (side == teamOnBall)
+        return;
+
+    teamOnBall = side;
+    ballLoc = cell.Mirrored();
+    if (const int* ticks = RowFor(restart ? kRestartCounterTicks : kCounterTicks, Attack().GetPlayStyle(true)))
+        activeCounter = *ticks;
+    const Mentality losers = Defence().GetMentality(true);
+    activeCounter += losers == Mentality::Cautious ? -2 : losers == Mentality::Attacking ? 1 : 0;
+}
+
+void MatchEngine::KickOff(int side)
+{
+    const auto& players = teams[side]->activePlayers;
+    const auto foremost = std::find_if(players.rbegin(), players.rend() - 1, std::identity{});
+    if (foremost != players.rend() - 1)
+        GiveBall(**foremost, side, kCentreSpot, true);
+    else
+        Log::Error("Null player selected");
+    Kickoff_Event();
+}
+
+void MatchEngine::GoalKick()
+{
+    const auto& players = Defence().activePlayers;
+    if (const auto hindmost = std::ranges::find_if(players, std::identity{}); hindmost != players.end())
+        GiveBall(**hindmost, Defenders(), kOpponentsGoal, true);
+}
+
+Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, PitchCoord loc, float falloff, bool inPos,
+                                  const Player* excludePlayer) const
+{
+    const FormationManager::Cells& cells = FormationManager::GetCells(team.GetFormation(true));
+    const int shift = RowShiftOf(team, inPos);
+    const float lossPerStep = loc.IsCentral() ? falloff : falloff * 0.8f;
+
+    WeightedSlots candidates;
+    for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
+        Player* player = team.activePlayers[slot];
+        if (!player || player == excludePlayer)
+            continue;
+        const float skill = (selectionStat & Defending ? player->GetDefense(true) : 0) +
+                            (selectionStat & Midfielding ? player->GetPossession(true) : 0) +
+                            (selectionStat & Attacking ? player->GetAttacking(true) : 0) +
+                            (selectionStat & Finishing ? player->GetFinishing(true) : 0);
+        const PitchCoord cell{cells[slot].x, cells[slot].y + shift};
+        const int steps = ToInt(player->_pace / (cell.IsCentral() ? 20.0f : 10.0f)) - 3 + cell.Distance(loc);
+        candidates.Add(*player, std::max(skill * (1 - static_cast<float>(steps) * lossPerStep), 0.1f));
+    }
+    return candidates.At(Random::Range(0.0f, candidates.Total()));
+}
+
+Player& MatchEngine::FavourFrontLine(Player& player, const Player* excluded) const
+{
+    constexpr int kFirstFrontSlot = 8;
+    if (player._position != PlayingPosition::CF)
+        return player;
+    Player* forward = Attack().activePlayers[Random::Range(kFirstFrontSlot, MatchSquad::kSlots)];
+    return forward && forward != excluded ? *forward : player;
+}
