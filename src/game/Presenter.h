@@ -68,6 +68,9 @@ public:
     virtual void DoNotifiedSave() {}
     virtual bool WaitingForNotifiedSave() const { return false; }
 
+    virtual void SetOrientation(bool /*landscape*/) {}
+    virtual void KeepScreenAwake(bool) {}
+
     virtual void EnableNavButtons(bool) {}
     virtual void PlaySound(SFX) {}
     virtual bool IsSoundPlaying(SFX) const { return false; }

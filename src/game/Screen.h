@@ -8,6 +8,8 @@ enum class Screen {
     SaveSlots,
     DataSetChoice,
     DamagedSave,
+    SaveFailed,
+    PortraitEditor,
 
     // Interruptions
     AdvisorDialogue,

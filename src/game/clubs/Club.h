@@ -29,6 +29,8 @@ class StaffController;
 
 // A shirt pattern and its colours as "RRGGBB".
 struct Kit {
+    static constexpr int kLastStyle = 7; // Styles count from 1.
+
     int style = 0;
     std::string color1;
     std::string color2;

@@ -1,21 +1,31 @@
 #pragma once
 
+#include "base/Bytes.h"
+#include "base/Event.h"
 #include "base/Routine.h"
+#include "game/core/Registry.h"
+#include "game/core/SaveSlot.h"
 #include "game/core/StaffType.h"
 #include "game/core/World.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-/// Owns the world's clubs, players and staff and the career record, and loads and saves them.
+/// Owns the world's clubs, players and staff and the career record, starts the game up, and loads and saves it.
 class DataManager {
 public:
+    /// Why the first scene is showing again.
+    enum class RestartCycle { Default, GameRestart, GameReload };
+
     static DataManager& Instance();
 
     static constexpr int minRestartCoins = 40'000;
     static constexpr int minRestartDPs = 10;
+    static constexpr float percentageRepRestoredOnSoftRestart = 0.95f;
+    static constexpr float softRestartReductionRep = 70;
     static constexpr int startingManagerialRating = 45;
     static constexpr int startingManagerialReputation = 50;
 
@@ -23,10 +33,11 @@ public:
 
     bool DataLoaded = false;
     int currentSaveSlot = 1;
-    /// The folder being loaded or saved, inside the data folder; empty or ending in "/".
+    /// The folder being loaded or saved, ending in "/".
     std::string GlobalFilePath;
+    RestartCycle restartCycle = RestartCycle::Default;
 
-    // The world. Add to it only through AddClub, AddPlayer and AddStaff.
+    // The world (DataManager.cpp). Add to it only through AddClub, AddPlayer and AddStaff.
     std::unique_ptr<ZEFUser> CurrentUser;
     std::vector<Club*> Clubs;
     std::vector<Player*> Players;
@@ -38,19 +49,51 @@ public:
     Club& AddClub(std::unique_ptr<Club> club);
     Player& AddPlayer(std::unique_ptr<Player> player);
     ::Staff& AddStaff(std::unique_ptr<::Staff> staff);
+    /// Takes him out of the world's lists and frees his id. A pointer to him stays good.
+    void RemoveStaff(const ::Staff& staff);
+    Club* FindClub(int id) const { return _clubs.Find(id); }
+    Player* FindPlayer(int id) const { return _players.Find(id); }
+    ::Staff* FindStaff(int id) const { return _staff.Find(id); }
     /// The staff, employed or free, who could fill the role.
     std::vector<::Staff*> GetStaffListForRole(StaffType role) const;
     int GetCurrentSaveSlot() const { return currentSaveSlot; }
+    static bool IsLandscape() { return Landscape; }
 
     // The player pool and the yearly recycling (Recycling.cpp).
     /// A record for a new player, to be filled by `Player::GenerateAsNewPlayer`.
     Player& GetEmptyPlayer(const Club* forClub);
     void PlayerRetired(Player& player);
-    int GetNextFreePlayerID() const;
-    int GetNextFreeStaffID() const;
+    int GetNextFreePlayerID() const { return _players.NextFreeID(); }
+    int GetNextFreeStaffID() const { return _staff.NextFreeID(); }
     void CreateNewPlayers(int amount);
     void StaffAndPlayerRecycling();
     void RandomisePlayerPotential();
+
+    // Start-up (Startup.cpp).
+    /// Once, when the program starts: applies the device's stored choices.
+    void Initialise();
+    /// Once a frame in the first scene: asks for the orientation, then leads to the login or the data-set choice.
+    void UpdateStartup();
+    static void SetupLanguage();
+    static void SwitchOrientation(bool landscape);
+    /// Starts loading the slot, as a new game if it is empty. `dataSet` counts only when the starting data has yet to
+    /// be copied out of the package. Does nothing while a career is loaded or loading.
+    void PostLogin(int saveSlot, int dataSet = 1);
+    /// Makes the next `PostLogin` copy its data set afresh.
+    static void ForgetCopiedDataSet();
+
+    // Loading (Loading.cpp). A load takes some frames, and ends in a change of scene or in `LoadFailed`.
+    Event<const std::string&> LoadProgress; ///< With a line for the loading screen.
+    Event<> LoadFinished;
+    Event<const std::string&> LoadFailed; ///< With the cause. Nothing is loaded afterwards.
+    Event<int> CareerResumed;             ///< With the slot, when a saved career at a club has been loaded.
+    bool IsLoading() const { return _loading.IsRunning(); }
+    /// Loads a save from outside the slot's folders, such as a download. The slot is untouched until the next save.
+    void LoadCopy(std::string folder, int saveSlot);
+    static int GetSaveVersion(int slot) { return SaveSlot(slot).Version(); }
+    static bool DoesLocalSaveExist(int slot) { return SaveSlot(slot).HasSave(); }
+    /// The answer to a save that cannot be loaded: offers a new game in its slot.
+    void RestartLoadProcess();
 
     // Saving (Saving.cpp).
     /// Writes the slot's older folder and then makes it the newest. Throws when anything fails.
@@ -60,11 +103,57 @@ public:
     std::string ReadTextFile(std::string_view fileName) const;
     void WriteDataFile(std::string_view fileName, std::string_view text) const;
 
-    // Restart (Restart.cpp).
+    // Leaving a career (Restart.cpp).
+    Event<int> SlotWiped;
+    /// Wipes the slot and empties the world. Coins and director points always go on to the next career, reputation
+    /// and managerial rating only with `keepStanding`.
     static void Restart(bool keepStanding, int slot);
+    /// `Restart`, and back to the first scene's data-set choice.
+    void RestartGame(bool keepStanding, int slot);
+    /// Empties the world without saving, and goes back to the first scene's login.
+    void GoBackToTitleScreen();
+    /// Empties the world and every registry, and ends a running load.
     void ResetDataForRestart();
+
+    /// Applies the name files in the data folder to the world (NameImport.cpp).
+    static void ImportNames();
 
 private:
     DataManager();
     ~DataManager();
+
+    void RebuildStaffLists();
+
+    void DropBadPlayerIDs();
+    void RefillStaffMarket(StaffType role, int need);
+    void TopUpStaff(StaffType role);
+
+    Routine Login();
+
+    Routine LoadSlot();
+    Routine LoadOutsideFolder(std::string folder);
+    Routine TryFolder(std::string folder, bool newGame, std::string* failure);
+    Routine LoadData1(bool newGame);
+    Bytes ReadRecordFile(std::string_view fileName) const;
+    void ReadUser(bool newGame);
+    void ReadPlayers();
+    void HandOver(bool newGame);
+
+    void WriteFolder();
+    void WriteRecordFile(std::string_view fileName, ByteSpan bytes) const;
+
+    void BackUpCareerValues(bool keepStanding);
+    void EmptyWorld();
+
+    Registry<Club> _clubs;
+    Registry<Player> _players;
+    Registry<::Staff> _staff;
+    /// By the role that each held when he was loaded or created.
+    std::array<std::vector<::Staff*>, kStaffRoleCount> _staffOrdered;
+
+    bool awaitingLogin = true;
+    /// The career's values have been backed up; a second reset must not overwrite them.
+    bool hasUserData = false;
+    RoutineOwner _login;
+    RoutineOwner _loading;
 };

@@ -124,7 +124,8 @@ public:
     /// Reading draws the traits that a record lacks.
     void Fields(RecordIo& io);
     int GetAge() const;
-    Date GetDateOfBirth() const { return _dateOfBirth; }
+    /// A stand-in when the record has none.
+    Date GetDateOfBirth() const;
     /// Rounds the wage to a figure that would be written into a contract.
     void SetWage(int wage);
     Club* GetClub() const { return _currentClub; }
@@ -388,7 +389,6 @@ private:
     void GrowUp(float target, Country country, int age, bool myClub, float highestAggression);
     void StartCareer();
     void UpdateStatModifier();
-    float WithTrainingFocus(float skill, int focus) const;
 
     /// His age is asked for millions of times a season, so the last answer is kept with the dates it came from.
     mutable struct {

@@ -112,8 +112,9 @@ public:
     void IncreaseStaffRatingAfterTraining();
     DesiredRoles GetDesiredRoles() const;
     bool IsDesiredRole(StaffType role, bool includeBackupRoles) const;
-    /// Every role of his family.
-    std::span<const StaffType> GetPotentialRolesForStaff() const;
+    /// Every role of the same family, the most senior first.
+    static std::span<const StaffType> GetRolesOfFamily(StaffType role);
+    std::span<const StaffType> GetPotentialRolesForStaff() const { return GetRolesOfFamily(_position); }
     bool WillStaffAcceptRoleFromClub(StaffType role, const Club* club) const;
     ManagementRoleResponse WillStaffAcceptManagementRoleFromClub(StaffType role, const Club* club) const;
     float GetStaffRoleChangeValue(StaffType newRole) const;
@@ -139,7 +140,7 @@ public:
     Date ContractStartDate() const { return _contractStartDate; }
     Date GetContractExpiry() const { return _contractEndDate; }
     int GetContractExpiryYear() const;
-    std::string GetContractStartDateString();
+    std::string GetContractStartDateString() const;
     std::string GetContractExpiryYearString() const;
     std::string GetContractExpiryDateString() const;
     std::string GetContractExpiryMonthYearString() const;
@@ -173,7 +174,6 @@ public:
     ClubApproachResponse GetApproachResponsForRole(const Club* interestedClub, StaffType role) const;
 
 private:
-    void BecomeFreeAgent();
     void ClearDesiredRoles() { _desiredRoles = {}; }
     static float GetRoleRank(StaffType role);
     WageDemands SetPlayerMinWageFromModifier(const Club& biddingClub, float ratingModifier, float minWageMod,

@@ -149,6 +149,8 @@ void ResetAllAgentsConfidenceInYou();
 void UpdateAllAgentsConfidenceInYou();
 
 // Names and ages (People.cpp).
+/// Whole years, by the day of the year; a birthday counts from its own day.
+int GetYearsBetween(Date birthDate, Date today);
 /// Whole years at the game date, counting a birthday only from the day after it.
 int GetAge(Date birthDate);
 /// A capital letter.

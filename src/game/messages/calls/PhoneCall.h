@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include <memory>
 #include <string>
 
@@ -26,6 +28,7 @@ struct SponsorCallTerms {
 
 /// An incoming call: a manager who wants a player on loan, a sponsor's agent, or the chairman with bad news.
 /// Only one runs at a time. Whoever shows it passes on the buttons, and calls `Close` once it is `Ending` or `HungUp`.
+/// There is no other way out of a call: the back key must not close it.
 class PhoneCall {
 public:
     enum class Phase {
@@ -43,7 +46,13 @@ public:
         int sponsor = -1;           ///< For the logo.
     };
 
-    // Each start does nothing while another call runs.
+    /// The time that the phone stays silent before it rings again.
+    static constexpr float kSecondsToCallBack = 1;
+
+    /// A call has used up or settled an offer for one of the user's players.
+    static inline Event<> LoanOffersChanged;
+
+    // Each start does nothing while another call runs, or in a scene without a phone.
     /// A call from the user's own board.
     static void StartPhoneCall(PhoneCallType type);
     /// `loanExpireMonth` 0 means the end of the season.
@@ -88,6 +97,7 @@ protected:
     bool IsLastRing() const { return timesCalledBack > 0; }
 
 private:
+    static bool CanRing();
     static void Ring(std::unique_ptr<PhoneCall> call);
 
     virtual void Greet() = 0;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "base/Date.h"
+#include "game/core/PlayerTypes.h"
+
+#include <functional>
+
+class Club;
+class RecordIo;
+
+/// What the contracts of players and of staff have in common.
+namespace Contract {
+
+constexpr int kMonthsWhenExpiring = 12;
+
+/// Contracts end on 30 June.
+Date EndDate(int year);
+/// A date of a person's record. A text that is no date reads as the unset date, and does not fail the load.
+void DateField(RecordIo& io, Date& date);
+/// To the nearest 50.
+int RoundWage(float wage);
+/// The agent's fee and a signing-on fee: the given one, or the standard one when that is below 1.
+void PayExtensionFees(const Club& club, int wage, int years, int signingOnFee);
+
+/// Keeps the agent's mark-up within bounds and asks `demandsAt` for the figures. A renewal that would cost the user's
+/// club a fortune is worked out again with a modest one.
+WageDemands Demand(float markUp, bool renewing, bool atMyClub, const std::function<WageDemands(float)>& demandsAt);
+
+struct Stance {
+    float hopedFor = 0;    ///< By the man himself.
+    int asked = 0;         ///< By his agent.
+    float minimumWage = 0; ///< What he would work for anywhere.
+    float firmness = 0;    ///< Raises the share of the agent's figure below which he will not go.
+    bool renewing = false;
+    float morale = 0; ///< An unhappy man renews only near his agent's figure.
+};
+
+WageDemands Settle(const Stance& stance);
+
+} // namespace Contract

@@ -1,0 +1,224 @@
+// Loading a slot: from its newest folder, from the other one if that is damaged, or from the starting data.
+
+#include "game/core/DataManager.h"
+
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "game/Presenter.h"
+#include "game/calendar/DateManager.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/calendar/GameController.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/competitions/continental/ChampionsLeague.h"
+#include "game/competitions/continental/CopaLibertadores.h"
+#include "game/competitions/continental/EuropaLeague.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/Player.h"
+#include "game/core/RecordFile.h"
+#include "game/core/Staff.h"
+#include "game/core/WorldCheck.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/MailManager.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/YouthManager.h"
+#include "game/squad/market/StaffTransferMarket.h"
+#include "game/squad/market/TransferMarket.h"
+#include "platform/Platform.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+constexpr int kLastAgeTooYoungToRetire = 44;
+
+void LoadMarketsAndQueues()
+{
+    StaffTransferMarket::Load();
+    TransferMarket::Load();
+    MailManager::Load();
+    TickerTapeList::Load();
+}
+
+void GenerateSeason()
+{
+    CompetitionManager::InitialiseLoadedGame(true);
+    FixtureManager::GenerateFixtures(true);
+    CompetitionManager::Copa.Initialise();
+    CompetitionManager::ChampsLeague.Initialise();
+    CompetitionManager::EuroLeague.InitialiseQualifiers();
+}
+
+void SetUpClubs(bool newGame)
+{
+    for (Club* club : AllClubs())
+        club->Initialise(newGame);
+    for (Club* club : AllClubs())
+        club->PostInitialisation();
+    if (newGame)
+        DataManager::Instance().RandomisePlayerPotential();
+    CompetitionManager::UpdateClubRanks();
+    MailManager::ClearNullPlayerEmails();
+}
+
+void PostLoadStaffCheck()
+{
+    for (Staff* staff : AllStaff()) {
+        if (staff->IsRetiring() && staff->GetAge() <= kLastAgeTooYoungToRetire)
+            staff->SetRetiring(false);
+    }
+}
+
+void ResumeCareer()
+{
+    GameController::Create();
+    const Club* myClub = MyClub();
+    if (!myClub)
+        return;
+    for (const Player* player : myClub->Squad().GetLoanedPlayers())
+        User().LoanOutPlayer(*player);
+}
+
+} // namespace
+
+Routine DataManager::LoadSlot()
+{
+    const SaveSlot slot(currentSaveSlot);
+    const bool newGame = !slot.IsTaken();
+    Log::Info("Load Started version {0}", slot.Version());
+
+    std::string failure;
+    co_await TryFolder(newGame ? Platform::DataFolder() + "/" : slot.Folder(slot.NewestFolder()), newGame, &failure);
+    if (!DataLoaded && !newGame && slot.HoldsCareer(slot.OlderFolder())) {
+        // From now on the older folder counts as the newest, so the next save replaces the damaged one.
+        slot.SetNewestFolder(slot.OlderFolder());
+        co_await TryFolder(slot.Folder(slot.NewestFolder()), false, &failure);
+    }
+    if (DataLoaded)
+        co_return HandOver(newGame);
+
+    LoadFailed(failure);
+    if (!Presenter::Current().Open({.screen = Screen::DamagedSave, .value = currentSaveSlot, .text = failure}))
+        RestartLoadProcess();
+}
+
+void DataManager::LoadCopy(std::string folder, int saveSlot)
+{
+    if (DataLoaded || IsLoading())
+        return;
+    currentSaveSlot = saveSlot;
+    _loading.Start(LoadOutsideFolder(std::move(folder)));
+}
+
+Routine DataManager::LoadOutsideFolder(std::string folder)
+{
+    // A copy that fails to load has no claim on the standing kept for this device's next career.
+    hasUserData = true;
+    std::string failure;
+    co_await TryFolder(std::move(folder), false, &failure);
+    if (DataLoaded)
+        HandOver(false);
+    else
+        LoadFailed(failure);
+}
+
+Routine DataManager::TryFolder(std::string folder, bool newGame, std::string* failure)
+{
+    EmptyWorld();
+    GlobalFilePath = std::move(folder);
+    try {
+        co_await LoadData1(newGame);
+    } catch (const std::exception& error) {
+        *failure = error.what();
+        Log::Error("Could not load {0}: {1}", GlobalFilePath, *failure);
+        BackUpCareerValues(true);
+        EmptyWorld();
+    }
+}
+
+Routine DataManager::LoadData1(bool newGame)
+{
+    LoadProgress(ScriptLocalization::LoadingUser());
+    ReadUser(newGame);
+
+    LoadProgress(ScriptLocalization::LoadingStaff());
+    co_await NextFrame();
+    for (auto& staff : ReadRecords<::Staff>(ReadRecordFile(SaveFile::kStaff)))
+        AddStaff(std::move(staff));
+
+    LoadProgress(ScriptLocalization::LoadingClubs());
+    co_await NextFrame();
+    for (auto& club : ReadRecords<Club>(ReadRecordFile(SaveFile::kClubs)))
+        AddClub(std::move(club));
+
+    LoadProgress(ScriptLocalization::LoadingPlayers());
+    co_await NextFrame();
+    ReadPlayers();
+    WorldCheck::CheckRecords();
+
+    LoadProgress(ScriptLocalization::LoadingFixtures());
+    co_await NextFrame();
+    DateManager::SetDate(CurrentUser->_gameDate.IsSet() ? CurrentUser->_gameDate : DateManager::GetGameStartDate());
+    LoadMarketsAndQueues();
+    if (FileExists(SaveFile::kFixtures)) {
+        FixtureManager::LoadFixtures(ReadRecordFile(SaveFile::kFixtures));
+        WorldCheck::CheckFixtures();
+        Log::Info("Fixtures Loaded");
+        co_await NextFrame();
+        CompetitionManager::InitialiseLoadedGame(false);
+    } else {
+        GenerateSeason();
+    }
+    SetUpClubs(newGame);
+    YouthManager::Load();
+
+    co_await NextFrame();
+    RebuildStaffLists();
+    PostLoadStaffCheck();
+    if (!newGame)
+        ResumeCareer();
+    DataLoaded = true;
+    hasUserData = false;
+}
+
+Bytes DataManager::ReadRecordFile(std::string_view fileName) const
+{
+    const std::string path = GlobalFilePath + std::string(fileName);
+    Bytes bytes = Platform::Files().Read(path);
+    if (SaveSlot::IsCutShort(path, bytes.size()))
+        throw ReadError(path + " is cut short");
+    return bytes;
+}
+
+void DataManager::ReadUser(bool newGame)
+{
+    auto user = std::make_unique<ZEFUser>();
+    if (!newGame)
+        Deserialize(*user, ReadRecordFile(SaveFile::kUser));
+    CurrentUser = std::move(user);
+}
+
+void DataManager::ReadPlayers()
+{
+    for (auto& player : ReadRecords<Player>(ReadRecordFile(SaveFile::kPlayers)))
+        AddPlayer(std::move(player));
+    // Those longest retired are reused first.
+    EmptyPlayers = Filter(Players, [](const Player* player) { return player->IsInPool(); });
+    SortByDescending(EmptyPlayers, &Player::_clubID);
+}
+
+void DataManager::HandOver(bool newGame)
+{
+    LoadFinished();
+    if (newGame)
+        return Presenter::Current().LoadScene(SceneID::UserCreation);
+    if (User()._club >= 0)
+        CareerResumed(currentSaveSlot);
+    LoadingScene::GoTo(SceneID::Hub);
+}
+
+void DataManager::RestartLoadProcess()
+{
+    if (Presenter::Current().Open({.screen = Screen::DataSetChoice, .value = currentSaveSlot}))
+        restartCycle = RestartCycle::Default;
+}

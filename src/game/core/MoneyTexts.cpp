@@ -1,0 +1,43 @@
+// Amounts of money as text, and the colours of labels.
+
+#include "game/core/Utils.h"
+
+#include "base/Enums.h"
+#include "base/Lists.h"
+#include "game/core/Player.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+// From GoalKeeper to None.
+constexpr uint32_t kRoleColours[] = {0x049810, 0x0072FF, 0xFF6A00, 0xE90009, 0xE90009};
+// From FreeAgent to YouthPlayer.
+constexpr uint32_t kContractColours[] = {0x7E7E7E, 0x00AB09, 0x525252, 0xDB0000,
+                                         0xD39A00, 0xAE0095, 0xFF3500, 0x00AB09};
+
+} // namespace
+
+std::string Utils::GetFormattedCurrency(std::int64_t amount)
+{
+    return ScriptLocalization::CurrencySymbol() + (amount == 0 ? "0" : FormatNumber(amount, "#,#"));
+}
+
+std::string Utils::GetFormattedPriceCurrency(float price)
+{
+    return ScriptLocalization::CurrencySymbol() + FormatNumber(price, "0.00");
+}
+
+Colour Utils::GetRoleColour(PlayerRole role)
+{
+    return Colour::Rgb(kRoleColours[Index(role)]);
+}
+
+Colour Utils::GetRoleColour(PlayingPosition position)
+{
+    return GetRoleColour(Player::GetRole(position));
+}
+
+Colour Utils::GetContractStatusColour(ContractStatus status)
+{
+    return Index(status) < Count(kContractColours) ? Colour::Rgb(kContractColours[Index(status)]) : Colour();
+}

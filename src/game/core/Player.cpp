@@ -1,0 +1,202 @@
+// A player's record, his age and his club.
+
+#include "game/core/Player.h"
+
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/RecordIo.h"
+#include "game/clubs/Club.h"
+#include "game/core/Contract.h"
+#include "game/core/Utils.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/YouthManager.h"
+#include "game/squad/morale/InjuryData.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+constexpr Date kStandInBirthDate(1993, 3, 30);
+constexpr Colour kNoClubShirt{0.5f, 0.5f, 0.5f, 1};
+constexpr Colour kNoClubTrim{1, 1, 1, 1};
+
+void BirthDateField(RecordIo& io, Player& player)
+{
+    if (!io.IsReading())
+        return io.DateText(player._dateOfBirth);
+    std::string text;
+    io.Text(text);
+    const std::optional<Date> date = text.empty() ? Date() : Date::Parse(text);
+    if (!date)
+        Log::Error("Player {0} has invalid birth date of: {1}", player._playerName, text);
+    player._dateOfBirth = date.value_or(kStandInBirthDate);
+}
+
+void ContractEndField(RecordIo& io, Date& end)
+{
+    if (io.IsReading())
+        return Contract::DateField(io, end);
+    std::string text = end.IsSet() ? "06/30/" + std::to_string(end.Year()) : "";
+    io.Text(text);
+}
+
+} // namespace
+
+void PlayerSeasonStats::Fields(RecordIo& io)
+{
+    io.U8(_matchesPlayed);
+    io.U16(_assists);
+    io.U16(_successfulPasses);
+    io.U16(_failedPasses);
+    io.U16(_shots);
+    io.U16(_leagueGoals);
+    io.U16(_nlGoals);
+    io.U16(_yellowCards);
+    io.U16(_redCards);
+    io.U8(_matchesAvailableForSelection);
+    io.I16(_subbedOn);
+    io.U16(_fouls);
+    io.U8(_starPlayer);
+}
+
+void Player::Fields(RecordIo& io)
+{
+    io.I16(_pID);
+    io.Text(_playerName);
+    BirthDateField(io, *this);
+    io.I16(_countryID);
+    io.I16(_clubID);
+    io.I32(_wages);
+    Contract::DateField(io, _contractStartDate);
+    ContractEndField(io, _contractEndDate);
+    io.Enum(_position, PlayingPosition::Count);
+    io.U8(_preferredPlaystyle);
+    io.F32(_morale);
+    io.F32(_moraleChange);
+    io.Bool(_potentialScouted);
+    for (float* value : {&_aggression, &_potential, &_fitness, &_matchSharpness, &_goalkeeping, &_defending,
+                         &_midfielding, &_attacking, &_finishing, &_crossing, &_pace, &_cumulativeGrowth})
+        io.F32(*value);
+    io.I32(_avatarID);
+    io.I32(_listedValue);
+    io.Enum(_transferState, TransferState::OnLoanBlocked);
+    io.F32(_overall);
+    io.I32(_lastClubID);
+    io.Enum(_squadStatus, SquadStatus::Surplus);
+    io.I8(_banDuration);
+    io.Bool(_retiring);
+    io.Bool(_wontRenew);
+    io.I32(_lastFitnessUpdate);
+    io.I8(_injuryIndex);
+    io.Enum(_secondaryPosition, PlayingPosition::Count);
+    _seasonStats.Fields(io);
+    for (int& rating : _matchRating)
+        io.I16(rating);
+    io.F32(_personality);
+    io.F32(_behaviour);
+    io.F32(_workRate);
+    io.Bool(_canRecallFromLoan);
+    io.Bool(_optionToBuy);
+    io.I8(_loanExpiryMonth);
+    io.Bool(_onInternationalDuty);
+    io.I32(_totalMatchesPlayedForClub);
+    io.I8(_shirtNumber);
+    io.Enum(_dominantFoot, Side::RightPrefersLeft);
+    io.I32(_weight);
+    io.I32(_height);
+    io.I16(_lastClubMatchStartTime);
+
+    io.Require(_injuryIndex < InjuryData::kCount, "injury");
+    io.Require(_loanExpiryMonth <= 12, "loan month");
+    if (io.IsReading()) {
+        SetWage(_wages);
+        DrawMissingTraits();
+    }
+}
+
+void Player::DrawMissingTraits()
+{
+    if (_preferredPlaystyle < 1 || _preferredPlaystyle > 4)
+        _preferredPlaystyle = Random::Range(1, 5);
+    if (_personality <= 0)
+        _personality = Random::Range(20.0f, 95.0f);
+    if (_behaviour <= 0)
+        _behaviour = Random::Range(20.0f, _personality + 5);
+    if (_aggression <= 0)
+        _aggression = Random::Range(20.0f, std::min(_behaviour + 10, 100.0f));
+    if (_weight == 0)
+        _weight = Random::Range(75, 91);
+    if (_height == 0)
+        _height = Random::Range(150, 181);
+}
+
+Date Player::GetDateOfBirth() const
+{
+    return _dateOfBirth.IsSet() ? _dateOfBirth : kStandInBirthDate;
+}
+
+int Player::GetAge() const
+{
+    const Date today = Today(), birth = GetDateOfBirth();
+    if (_age.today != today || _age.birth != birth)
+        _age = {today, birth, Utils::GetYearsBetween(birth, today)};
+    return _age.years;
+}
+
+void Player::SetWage(int wage)
+{
+    _wages = Utils::RoundToSignificantFigure(wage);
+}
+
+void Player::SetClub(Club* club)
+{
+    if (IsScholar())
+        YouthManager::RemoveYouth(*this);
+    if (!club || (!IsFreeAgent() && _clubID != club->_clubID))
+        _lastClubID = _clubID;
+    _clubID = club ? club->_clubID : kFreeAgentClub;
+    _currentClub = club;
+    if (!club) {
+        _morale = Random::Range(40, 61);
+        _wages = 0;
+    }
+}
+
+void Player::SetAsUserYouth(int scholarYear)
+{
+    _clubID = scholarYear == 1 ? kFirstYearScholarClub : kSecondYearScholarClub;
+}
+
+void Player::IncrementClubID()
+{
+    if (IsInPool() && _clubID != kFreeRecordClub)
+        ++_clubID;
+}
+
+std::string Player::GetSquadStatusString() const
+{
+    switch (_squadStatus) {
+    case SquadStatus::FirstString: return ScriptLocalization::First_String();
+    case SquadStatus::Reserves: return ScriptLocalization::Reserves();
+    case SquadStatus::Prospects: return ScriptLocalization::Prospect();
+    case SquadStatus::Surplus: return ScriptLocalization::Surplus();
+    default: return ScriptLocalization::None();
+    }
+}
+
+bool Player::IsCaptain() const
+{
+    return _currentClub && _currentClub->Squad().GetCaptain() == this;
+}
+
+int Player::GetKitStyle() const
+{
+    return _currentClub ? _currentClub->_kitStyle + 1 : 1;
+}
+
+Colour Player::GetKitColor(int index) const
+{
+    const Club* club = !_currentClub && IsScholar() ? MyClub() : _currentClub;
+    if (!club)
+        return index == 1 ? kNoClubShirt : kNoClubTrim;
+    return Utils::HexToColor(index == 1 ? club->_color1 : club->_color2);
+}

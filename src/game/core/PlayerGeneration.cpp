@@ -1,0 +1,257 @@
+// New players: skills are drawn at full strength, cut back to a sixteen-year-old's, and grown to his age.
+
+#include "game/core/Player.h"
+
+#include "base/Enums.h"
+#include "base/Random.h"
+#include "base/Rounding.h"
+#include "base/Utf8.h"
+#include "game/core/AvatarSeed.h"
+#include "game/core/Utils.h"
+
+#include <algorithm>
+
+namespace {
+
+using enum PlayingPosition;
+
+constexpr float kLowestTarget = 45;
+constexpr float kHighestTarget = 89;
+constexpr float kHighestDrawnCrossing = 95;
+constexpr int kFirstGrowthMonth = 16 * 12;
+constexpr int kNameDonors = 1'000;
+constexpr int kShortestName = 3;
+
+struct Between {
+    float low, high;
+    float Draw() const { return Random::Range(low, high); }
+};
+
+constexpr Between kUntrainedSkill{15, 35};
+
+/// An academy player's other skills as shares of his main one; finishing is a share of attacking.
+struct SkillProfile {
+    Between defending, midfielding, attacking, finishing;
+};
+
+constexpr Between kMainSkill{1, 1};
+constexpr Between kUsualFinishing{0.85f, 0.95f};
+constexpr SkillProfile kFullBack{kMainSkill, {0.75f, 0.85f}, {0.7f, 0.9f}, kUsualFinishing};
+constexpr SkillProfile kWideMidfielder{{0.8f, 0.9f}, kMainSkill, {0.8f, 0.95f}, {0.89f, 0.95f}};
+constexpr SkillProfile kWinger{{0.7f, 0.85f}, {0.75f, 0.9f}, kMainSkill, {0.9f, 0.99f}};
+
+SkillProfile DrawProfile(PlayingPosition position)
+{
+    switch (position) {
+    case CB: return {kMainSkill, {0.75f, 0.92f}, {0.65f, 0.9f}, kUsualFinishing};
+    case LB:
+    case RB: return kFullBack;
+    case LWB:
+    case RWB: {
+        // The two shares lie either side of what makes a wing-back of a full-back.
+        constexpr float kPivot = 0.921f;
+        const float share = Random::Range(0.86f, 0.98f);
+        return {kMainSkill, {share, kPivot}, {2 * kPivot - share, kPivot}, kUsualFinishing};
+    }
+    case CDM: return {{0.93f, 0.97f}, kMainSkill, {0.7f, 0.85f}, kUsualFinishing};
+    case CM: return {{0.85f, 0.95f}, kMainSkill, {0.85f, 0.95f}, kUsualFinishing};
+    case LM:
+    case RM: return kWideMidfielder;
+    case CAM: return {{0.7f, 0.85f}, kMainSkill, {0.93f, 0.97f}, {0.95f, 1.05f}};
+    case LW:
+    case RW: return kWinger;
+    default: return {{0.7f, 0.85f}, {0.75f, 0.9f}, kMainSkill, {0.98f, 1.07f}};
+    }
+}
+
+struct Physique {
+    int shortest, tallest;
+    Between pace;
+};
+
+constexpr Physique kPhysiques[] = {
+    {189, 193, {30, 35}}, // GK
+    {188, 193, {30, 35}}, // CB
+    {174, 189, {41, 46}}, // LB
+    {174, 189, {41, 46}}, // RB
+    {175, 188, {41, 46}}, // LWB
+    {175, 188, {41, 46}}, // RWB
+    {180, 193, {30, 35}}, // CDM
+    {177, 191, {30, 35}}, // CM
+    {172, 188, {41, 46}}, // LM
+    {172, 188, {41, 46}}, // RM
+    {172, 187, {35, 40}}, // CAM
+    {170, 188, {45, 49}}, // LW
+    {170, 188, {45, 49}}, // RW
+    {178, 193, {32, 42}}, // CF
+};
+
+float Draw(float low, float high)
+{
+    return Random::Range(low, high);
+}
+
+/// A coin decides whether he is a man for the centre or for the flank.
+float DrawCrossing(float mainSkill, Between central, Between wide)
+{
+    const Between share = Random::Range(0, 2) == 1 ? central : wide;
+    return std::min(mainSkill * share.Draw(), kHighestDrawnCrossing);
+}
+
+/// How much of his full strength he has at sixteen.
+Between DevelopmentAtSixteen(float target, bool myClub)
+{
+    if (target <= 60)
+        return {0.75f, 0.9f};
+    if (!myClub)
+        return {0.65f, 0.85f};
+    return target > 75 ? Between{0.5f, 0.75f} : Between{0.55f, 0.8f};
+}
+
+void DrawMidfieldLeaning(Player& player)
+{
+    const float main = player._midfielding;
+    switch (Random::Range(0, 3)) {
+    case 0:
+        player._defending = Draw(0.85f * main, main - 1);
+        player._attacking = Draw(0.3f * main, 0.5f * main);
+        break;
+    case 1:
+        player._defending = Draw(0.4f * main, main - 1);
+        player._attacking =
+            Draw(std::max(0.4f * main, 0.9f * player._defending), std::min(1.1f * player._defending, main - 1));
+        break;
+    default: player._defending = Draw(0.3f * main, 0.5f * main); player._attacking = Draw(0.85f * main, main - 1);
+    }
+}
+
+} // namespace
+
+void Player::GenerateAsNewPlayer(float targetPotential, PlayerRole targetRole, Country country, int age, bool myClub)
+{
+    const float target = std::clamp(targetPotential, kLowestTarget, kHighestTarget);
+    DrawSkills(target, targetRole);
+    GrowUp(target, country, age, myClub, 100);
+
+    const auto& players = AllPlayers();
+    if (Utf8::Length(_playerName) < kShortestName && !players.empty())
+        _playerName = players[Random::Range(0, std::min<int>(std::ssize(players), kNameDonors))]->_playerName;
+    StartCareer();
+}
+
+void Player::GenerateAsNewPlayer(float targetPotential, PlayingPosition targetPos, Country country, int age,
+                                 bool myClub)
+{
+    const float target = std::clamp(targetPotential, kLowestTarget, kHighestTarget);
+    DrawSkills(target, targetPos);
+    GrowUp(target, country, age, myClub, 95);
+    StartCareer();
+}
+
+void Player::DrawSkills(float target, PlayerRole role)
+{
+    if (role == PlayerRole::None)
+        return;
+    if (role == PlayerRole::GoalKeeper) {
+        _goalkeeping = Draw(target - 4, target + 4);
+        for (float* skill : {&_defending, &_midfielding, &_attacking, &_finishing, &_crossing})
+            *skill = kUntrainedSkill.Draw();
+        return;
+    }
+
+    _goalkeeping = kUntrainedSkill.Draw();
+    const Between mainSkill{target - 2, target + 4};
+    if (role == PlayerRole::Defender) {
+        _defending = mainSkill.Draw();
+        _midfielding = Draw(0.4f * _defending, _defending - 1);
+        _attacking = Draw(0.4f * _defending, _defending - 5);
+        _finishing = Draw(0.4f * _defending, _defending - 5);
+        _crossing = DrawCrossing(_defending, {0.4f, 0.8f}, {0.9f, 1.1f});
+    } else if (role == PlayerRole::Midfielder) {
+        _midfielding = mainSkill.Draw();
+        DrawMidfieldLeaning(*this);
+        _finishing = Draw(_attacking - 5, std::min(_attacking + 5, _midfielding - 1));
+        _crossing = DrawCrossing(_midfielding, {0.4f, 0.7f}, {0.8f, 1.2f});
+    } else {
+        _attacking = mainSkill.Draw();
+        _finishing = mainSkill.Draw();
+        const float forwardPlay = (_attacking + _finishing) / 2;
+        _defending = Draw(0.4f * forwardPlay, forwardPlay - 5);
+        _midfielding = Draw(0.4f * forwardPlay, forwardPlay - 1);
+        _crossing = DrawCrossing(forwardPlay, {0.4f, 0.7f}, {0.8f, 1.2f});
+    }
+}
+
+void Player::DrawSkills(float target, PlayingPosition position)
+{
+    if (position > CF)
+        return;
+    const float main = Draw(target - 2, target + 2);
+    const Between neglectedSkill{20, std::min(main - 5, 50.0f)};
+    if (position == GK) {
+        _goalkeeping = main;
+        for (float* skill : {&_defending, &_midfielding, &_attacking, &_finishing, &_crossing})
+            *skill = neglectedSkill.Draw();
+        return;
+    }
+
+    _goalkeeping = neglectedSkill.Draw();
+    const SkillProfile profile = DrawProfile(position);
+    _defending = main * profile.defending.Draw();
+    _midfielding = main * profile.midfielding.Draw();
+    _attacking = main * profile.attacking.Draw();
+    _finishing = _attacking * profile.finishing.Draw();
+    _crossing = IsWidePosition(position) ? Random::Range(75, 90) : Random::Range(50, 70);
+}
+
+void Player::SetHeightWeightPaceForGeneratedPlayer()
+{
+    if (_position > CF)
+        return;
+    const Physique& physique = kPhysiques[Index(_position)];
+    _height = Random::Range(physique.shortest, physique.tallest + 1);
+    _weight = ToInt(_height / (Draw(215, 265) / 100));
+    const float bodyMassIndex = 10'000.0f * _weight / (_height * _height);
+    _pace = physique.pace.Draw() + 100 - 0.5f * _weight - bodyMassIndex;
+}
+
+void Player::GrowUp(float target, Country country, int age, bool myClub, float highestAggression)
+{
+    _position = GetBestPosition();
+    _potential = GetRatingForPosition(_position);
+    SetHeightWeightPaceForGeneratedPlayer();
+    _dateOfBirth = Today().AddDays(-(age * 365 + Random::Range(50, 300)));
+
+    ScaleTechnicalSkills(DevelopmentAtSixteen(target, myClub).Draw());
+    UpdateOverallRating();
+    _secondaryPosition = GetSecondaryPosition();
+    _cumulativeGrowth = 0;
+    _wages = 0;
+    _fitness = 100;
+    _morale = Random::Range(70, 80);
+    _moraleChange = 0;
+    _personality = Random::Range(30, 95);
+    _behaviour = Draw(std::max(_personality - 5, 20.0f), std::min(_personality + 10, 95.0f));
+    _aggression = Draw(20, std::min(_behaviour + 10, highestAggression));
+    _preferredPlaystyle = Random::Range(1, 5);
+    _clubID = kFreeAgentClub;
+    _currentClub = nullptr;
+
+    for (int month = kFirstGrowthMonth, now = GetGrowthMonth(); month < now; ++month)
+        ApplyGrowth(month);
+
+    _countryID = country;
+    _avatarID = AvatarSeed::GetRandomSeed(country, age, StaffType::Max);
+}
+
+void Player::StartCareer()
+{
+    _playerName = Utils::WithRandomInitial(_playerName);
+    _potentialScouted = false;
+    _transferState = TransferState::None;
+    _seasonStats = {};
+    _totalMatchesPlayedForClub = 0;
+    _banDuration = 0;
+    _injuryIndex = -1;
+    _onInternationalDuty = false;
+}

@@ -1,0 +1,150 @@
+// What a player is worth. Every figure is a multiple of a club's average wage.
+
+#include "game/core/Player.h"
+
+#include "base/Rounding.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/squad/SquadController.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kStarRating = 84; // Above it a player is a star anywhere.
+constexpr int kStarMargin = 5;  // So is one this far ahead of his club.
+constexpr int kLastPeakAge = 29;
+constexpr int kLastYouthAge = 21;
+constexpr float kLowestFactor = 0.05f;
+constexpr float kHighestLevelFactor = 1.3f;
+
+float AverageWage(const Club& club)
+{
+    return club.Finances().GetAverageWageForValuations();
+}
+
+int RoundValue(float value)
+{
+    const int rounded = Utils::RoundToSignificantFigure(std::trunc(value));
+    return std::max(rounded, Player::minTransferValue);
+}
+
+} // namespace
+
+bool Player::IsStarPlayer() const
+{
+    if (!_currentClub)
+        return false;
+    if (_squadStatus == SquadStatus::None)
+        _currentClub->Squad().UpdateSquadStatuses(false);
+    const int rating = GetRoundedOverallRating();
+    return rating > kStarRating || rating >= _currentClub->GetClubRating() + kStarMargin;
+}
+
+float Player::GetLowRatingModifier() const
+{
+    return _overall < 55 ? (60 - _overall) / 20 : 0;
+}
+
+float Player::GetAgePenalty() const
+{
+    return 0.05f * std::min(kLastPeakAge - GetAge(), 0);
+}
+
+int Player::GetGenericPlayerValuation() const
+{
+    if (!_currentClub)
+        return 0;
+
+    const float clubRating = _currentClub->GetClubRating();
+    const float mostlyPresent = (2 * _overall + _potential) / 3;
+    float level;
+    if (_squadStatus == SquadStatus::Prospects)
+        level = std::max(1 + 0.05f * (mostlyPresent - clubRating), 0.04f);
+    else if (_overall > clubRating)
+        level = std::min(1 + 0.04f * (_overall - clubRating) + GetAgePenalty(), kHighestLevelFactor);
+    else
+        level = std::max(1 + 0.06f * (mostlyPresent - clubRating) + GetAgePenalty(), kLowestFactor);
+
+    const float star = IsStarPlayer() ? 1.5f : 1;
+    const float unit = AverageWage(*_currentClub) * std::max(0.9f * (level - GetLowRatingModifier()), kLowestFactor);
+    const float halfway = (_overall + _potential) / 2;
+    switch (_squadStatus) {
+    case SquadStatus::None: return ToInt(4 * mostlyPresent * unit);
+    case SquadStatus::FirstString: return RoundValue(star * 7 * _overall * unit);
+    case SquadStatus::Prospects: return RoundValue(4 * halfway * unit);
+    case SquadStatus::Surplus: return RoundValue(star * 5 * _overall * unit);
+    default: return RoundValue(star * 6 * halfway * unit);
+    }
+}
+
+int Player::GetBaseValueToClub(const Club& club) const
+{
+    const float lead = _overall - club.GetClubRating();
+    const float bonus = std::max(_overall - kStarRating, 1.0f) / 6 + (IsStarPlayer() ? 2.5f : 0);
+
+    float level, multiple = 6, ability = _overall;
+    if (GetAge() <= kLastYouthAge) {
+        level = std::max(0.05f * lead, -0.96f);
+        ability += _potential;
+    } else if (lead > 0) {
+        level = std::min(0.08f * lead + GetAgePenalty(), 0.5f);
+    } else {
+        level = std::max(0.05f * lead + GetAgePenalty(), -0.96f);
+        multiple = 5.5f;
+    }
+
+    const float factor = std::max(1 + level - GetLowRatingModifier(), kLowestFactor);
+    float value = (bonus + multiple) * ability * AverageWage(club) * factor;
+    if (_squadStatus == SquadStatus::Prospects && IsMyClub(_currentClub))
+        value /= 2;
+    return ToInt(std::max<float>(value, minTransferValue));
+}
+
+int Player::GetMinTransferFee(bool listed) const
+{
+    if (!_currentClub)
+        return 0;
+    if (_squadStatus == SquadStatus::None)
+        return ToInt(8 * _overall * AverageWage(*_currentClub));
+
+    const float clubRating = _currentClub->GetClubRating();
+    const float mostlyPromise = (_overall + 2 * _potential) / 3;
+    const float halfway = (_overall + _potential) / 2;
+    float level;
+    if (_squadStatus == SquadStatus::Prospects)
+        level = std::max(1 + 0.05f * (mostlyPromise - clubRating), kLowestFactor);
+    else if (_overall > clubRating)
+        level = std::min(1 + 0.04f * (mostlyPromise - clubRating) + GetAgePenalty(), kHighestLevelFactor);
+    else
+        level = std::max(1 + 0.06f * (halfway - clubRating) + GetAgePenalty(), kLowestFactor);
+
+    float multiple;
+    if (_squadStatus == SquadStatus::FirstString)
+        multiple = listed ? 6 * halfway : 8 * mostlyPromise;
+    else if (_squadStatus == SquadStatus::Prospects)
+        multiple = listed ? 3 * halfway : 4 * mostlyPromise;
+    else if (_squadStatus == SquadStatus::Surplus)
+        multiple = (listed ? 3 : 4) * _overall;
+    else
+        multiple = listed ? 4 * halfway : 6 * mostlyPromise;
+    if (IsStarPlayer())
+        multiple *= _squadStatus == SquadStatus::FirstString ? 1.6f : 1.4f;
+
+    const float factor = 0.9f * std::max(level - GetLowRatingModifier(), kLowestFactor);
+    return RoundValue(multiple * AverageWage(*_currentClub) * factor);
+}
+
+int Player::GetMinFeeThatTheClubWillAccept() const
+{
+    const float lowestShare = IsStarPlayer() ? 0.9f : 0.5f;
+    const float share = std::clamp(0.5f + 0.25f * GetRemainingContractMonths() / 12, lowestShare, 1.25f);
+    const float fee = share * GetMinTransferFee(IsTransferListed());
+    return RoundWage(IsTransferListed() ? std::min<float>(fee, _listedValue) : fee);
+}
+
+void Player::UpdateValue()
+{
+    if (!IsTransferListed() && !IsOnLoan())
+        _listedValue = GetMinTransferFee(false);
+}

@@ -1,0 +1,126 @@
+#include "game/core/SaveSlot.h"
+
+#include "base/Log.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/RecordFile.h"
+#include "platform/Platform.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::string_view kLastFileOfASave = "TickerMessage.txt";
+
+/// The key does not name the data folder, which may move.
+std::string LengthKey(const std::string& path)
+{
+    const std::string& dataFolder = Platform::DataFolder();
+    return "Length" + (path.starts_with(dataFolder) ? path.substr(dataFolder.size()) : path);
+}
+
+} // namespace
+
+void BackupKey::DeleteBackups()
+{
+    for (const char* key : {kCoins, kDirectorPoints, kReputation, kManagerialRating})
+        Platform::Settings().DeleteKey(key);
+}
+
+std::string SaveSlot::Folder(int folder) const
+{
+    const std::string primary = Platform::DataFolder() + "/" + std::to_string(_number);
+    return folder == 1 ? primary + "/" : primary + "_" + std::to_string(folder) + "/";
+}
+
+int SaveSlot::NewestFolder() const
+{
+    return Platform::Settings().GetInt(NumberedKey("LastSave"), 1);
+}
+
+void SaveSlot::SetNewestFolder(int folder) const
+{
+    Platform::Settings().SetInt(NumberedKey("LastSave"), folder);
+}
+
+bool SaveSlot::HoldsCareer(int folder) const
+{
+    return Platform::Files().Exists(Folder(folder).append(SaveFile::kUser));
+}
+
+bool SaveSlot::IsTaken() const
+{
+    return IsValid() && Platform::Settings().HasKey(GameDateKey());
+}
+
+int SaveSlot::Version() const
+{
+    return Platform::Settings().GetInt(NumberedKey("SaveVersion"), kVersion);
+}
+
+void SaveSlot::Describe(const std::string& clubName, const std::string& gameDate) const
+{
+    if (!IsValid())
+        return;
+    SettingsStore& settings = Platform::Settings();
+    settings.SetString(ClubKey(), clubName);
+    settings.SetString(GameDateKey(), gameDate);
+    settings.SetInt(NumberedKey("SaveVersion"), kVersion);
+}
+
+void SaveSlot::Wipe() const
+{
+    if (!IsValid())
+        return;
+    for (const std::string& key : {ClubKey(), GameDateKey(), NumberedKey("SaveVersion"), LastLogOnKey()})
+        Platform::Settings().DeleteKey(key);
+    for (const int folder : {1, 2}) {
+        try {
+            Platform::Files().Remove(Folder(folder));
+        } catch (const FileError& error) {
+            Log::Error(error.what());
+        }
+    }
+}
+
+void SaveSlot::RestoreKeysFromFolders() const
+{
+    if (IsTaken())
+        return;
+    const auto finishedAt = [this](int folder) {
+        return Platform::Files().LastWriteTime(Folder(folder).append(kLastFileOfASave));
+    };
+    const int newest = finishedAt(1) >= finishedAt(2) ? 1 : 2;
+    if (!finishedAt(newest))
+        return;
+    SetNewestFolder(newest);
+    DescribeFromFolder(newest);
+}
+
+void SaveSlot::DescribeFromFolder(int folder) const
+{
+    std::string clubName, gameDate;
+    try {
+        ZEFUser user;
+        Deserialize(user, Platform::Files().Read(Folder(folder).append(SaveFile::kUser)));
+        gameDate = user._gameDate.ToShortString();
+        for (const auto& club : ReadRecords<Club>(Platform::Files().Read(Folder(folder).append(SaveFile::kClubs)))) {
+            if (club->_clubID == user._club)
+                clubName = club->_clubName;
+        }
+    } catch (const std::runtime_error& error) {
+        // The slot is still shown as taken: loading it tries the other folder.
+        Log::Error(error.what());
+    }
+    Describe(clubName, gameDate);
+}
+
+void SaveSlot::RememberLength(const std::string& path, std::size_t length)
+{
+    Platform::Settings().SetInt(LengthKey(path), static_cast<int>(length));
+}
+
+bool SaveSlot::IsCutShort(const std::string& path, std::size_t length)
+{
+    return std::cmp_less(length, Platform::Settings().GetInt(LengthKey(path)));
+}

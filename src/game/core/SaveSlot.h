@@ -1,0 +1,72 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// The files of a save folder, in the order of writing. The markets and the queues name their own four, which follow.
+namespace SaveFile {
+constexpr std::string_view kPlayers = "PlayerBinary.zef";
+constexpr std::string_view kClubs = "ClubsBinary.zef";
+constexpr std::string_view kStaff = "StaffBinary.zef";
+constexpr std::string_view kFixtures = "FixturesBinary.zef";
+constexpr std::string_view kUser = "UserBinary.zef";
+} // namespace SaveFile
+
+/// The settings that carry a career's standing over a restart. The next successful save deletes the four backups.
+namespace BackupKey {
+constexpr const char* kCoins = "BackedUpCoins";
+constexpr const char* kDirectorPoints = "BackedUpDPs";
+constexpr const char* kReputation = "BackedUpRep";
+constexpr const char* kManagerialRating = "BackedUpManRating";
+constexpr const char* kBadge = "Badge";
+
+void DeleteBackups();
+} // namespace BackupKey
+
+/// One of the two places for a career. A slot has two folders that are written in turn, and the settings name the
+/// newer one only once it is complete: a save that breaks off never costs the one before.
+class SaveSlot {
+public:
+    static constexpr int kCount = 2;
+    static constexpr int kVersion = 1;
+
+    explicit SaveSlot(int number) : _number(number) {}
+
+    int Number() const { return _number; }
+
+    /// Folder 1 or 2 of the slot, ending in "/".
+    std::string Folder(int folder) const;
+    int NewestFolder() const;
+    int OlderFolder() const { return NewestFolder() == 1 ? 2 : 1; }
+    bool HoldsCareer(int folder) const;
+
+    /// Whether the settings say that the slot is in use.
+    bool IsTaken() const;
+    /// Whether there is a career to load.
+    bool HasSave() const { return IsTaken() && HoldsCareer(NewestFolder()); }
+    int Version() const;
+
+    std::string ClubKey() const { return SlotKey("LocalSaveClub"); }
+    std::string GameDateKey() const { return SlotKey("LocalSaveGameDate"); }
+    std::string LastLogOnKey() const { return SlotKey("LastLogOn"); }
+
+    /// These change the settings without storing them.
+    void Describe(const std::string& clubName, const std::string& gameDate) const;
+    void SetNewestFolder(int folder) const;
+    /// Forgets the career and deletes both folders. A folder that will not go is only logged.
+    void Wipe() const;
+    /// Finds the newest save again after the settings were lost.
+    void RestoreKeysFromFolders() const;
+
+    /// Record files have no end mark, so their lengths are kept in the settings to tell a cut file from a whole one.
+    static void RememberLength(const std::string& path, std::size_t length);
+    static bool IsCutShort(const std::string& path, std::size_t length);
+
+private:
+    bool IsValid() const { return _number >= 1 && _number <= kCount; }
+    std::string SlotKey(const std::string& name) const { return _number == 2 ? name + "2" : name; }
+    std::string NumberedKey(const std::string& name) const { return name + std::to_string(_number); }
+    void DescribeFromFolder(int folder) const;
+
+    int _number;
+};

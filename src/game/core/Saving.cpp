@@ -1,0 +1,82 @@
+// Saving a career into the older folder of its slot.
+
+#include "game/core/DataManager.h"
+
+#include "base/Log.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/Player.h"
+#include "game/core/RecordFile.h"
+#include "game/core/Staff.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/MailManager.h"
+#include "game/squad/market/StaffTransferMarket.h"
+#include "game/squad/market/TransferMarket.h"
+#include "platform/Platform.h"
+
+void DataManager::SaveGame()
+{
+    const SaveSlot slot(currentSaveSlot);
+    const int folder = slot.OlderFolder();
+    SettingsStore& settings = Platform::Settings();
+    SettingsStore::Values settingsBefore = settings.Snapshot();
+    try {
+        User().lastSaveDate = Today().ToLongString();
+        GlobalFilePath = slot.Folder(folder);
+        WriteFolder();
+
+        slot.Describe(MyClub() ? MyClub()->_clubName : "", Today().ToShortString());
+        BackupKey::DeleteBackups();
+        slot.SetNewestFolder(folder);
+        settings.Save();
+    } catch (const std::exception& error) {
+        settings.Restore(std::move(settingsBefore));
+        Log::Error("Save Failed");
+        throw std::runtime_error(std::string("Game save failed due to: ") + error.what());
+    }
+}
+
+void DataManager::WriteFolder()
+{
+    // Starting from an empty folder, a save that breaks off cannot pass for a whole one made of two.
+    Platform::Files().Remove(GlobalFilePath);
+    Platform::Files().CreateFolder(GlobalFilePath);
+
+    WriteRecordFile(SaveFile::kPlayers, WriteRecords(Players));
+    WriteRecordFile(SaveFile::kClubs, WriteRecords(Clubs));
+    WriteRecordFile(SaveFile::kStaff, WriteRecords(Staff));
+    WriteRecordFile(SaveFile::kFixtures, FixtureManager::Serialize());
+    WriteRecordFile(SaveFile::kUser, Serialize(User()));
+    StaffTransferMarket::Save();
+    TransferMarket::Save();
+    MailManager::Save();
+    TickerTapeList::Save();
+}
+
+void DataManager::WriteRecordFile(std::string_view fileName, ByteSpan bytes) const
+{
+    const std::string path = GlobalFilePath + std::string(fileName);
+    Platform::Files().Write(path, bytes);
+    SaveSlot::RememberLength(path, bytes.size());
+}
+
+bool DataManager::FileExists(std::string_view fileName) const
+{
+    return Platform::Files().Exists(GlobalFilePath + std::string(fileName));
+}
+
+std::string DataManager::ReadTextFile(std::string_view fileName) const
+{
+    return Platform::Files().ReadText(GlobalFilePath + std::string(fileName));
+}
+
+void DataManager::WriteDataFile(std::string_view fileName, std::string_view text) const
+{
+    try {
+        Platform::Files().WriteText(GlobalFilePath + std::string(fileName), text);
+    } catch (const FileError& error) {
+        Log::Error("An error occurred writing the file : {0}, Error : {1}", fileName, error.what());
+        throw;
+    }
+}

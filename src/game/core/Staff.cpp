@@ -1,0 +1,157 @@
+// A staff member's record, his club and his coming and going.
+
+#include "game/core/Staff.h"
+
+#include "base/Enums.h"
+#include "base/Random.h"
+#include "base/RecordIo.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/AvatarSeed.h"
+#include "game/core/Contract.h"
+#include "game/core/Utils.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Date kStandInBirthDate(1975, 4, 30);
+
+void ContractEndField(RecordIo& io, Date& end)
+{
+    int year = end.IsSet() ? end.Year() : 0;
+    io.U16(year);
+    if (io.IsReading())
+        end = year == 0 ? Date() : Contract::EndDate(year);
+}
+
+int DrawPlayStyle()
+{
+    return Random::Range(Index(PlayStyle::Possession), Index(PlayStyle::max));
+}
+
+/// Nobody starts out as a tinkerer.
+SelectionPreference DrawSelection()
+{
+    return static_cast<SelectionPreference>(
+        Random::Range(Index(SelectionPreference::Default), Index(SelectionPreference::Tinkerer)));
+}
+
+} // namespace
+
+void Staff::Fields(RecordIo& io)
+{
+    io.I16(_staffID);
+    io.Text(_name);
+    Contract::DateField(io, _dateOfBirth);
+    io.Enum(_position, StaffType::Max);
+    io.I16(_clubID);
+    io.I32(_wage);
+    io.I16(_countryID);
+    io.I8(_personality);
+    io.Enum(_preferredFormation, FormationID::Count);
+    io.I8(preferredPlayStyle);
+    io.I8(_mentality);
+    io.I8(_tactic);
+    io.I8(_rating);
+    io.I32(_avatarID);
+    io.F32(_morale);
+    Contract::DateField(io, _contractStartDate);
+    ContractEndField(io, _contractEndDate);
+    io.I32(_lastClub);
+    io.Bool(_wontRenew);
+    io.Bool(_retiring);
+    io.I8(_selection);
+    for (float* attribute : {&_attribute1, &_attribute2, &_attribute3, &_attribute4, &_attribute5})
+        io.F32(*attribute);
+
+    if (!io.IsReading())
+        return;
+    io.Require(_mentality >= 0 && _mentality <= 2 && _tactic >= 0 && _tactic <= 2, "staff tactics");
+    SetWage(_wage);
+    if (preferredPlayStyle < Index(PlayStyle::Possession) || preferredPlayStyle >= Index(PlayStyle::max))
+        preferredPlayStyle = DrawPlayStyle();
+    if (_selection < SelectionPreference::Default || _selection > SelectionPreference::Tinkerer)
+        _selection = DrawSelection();
+}
+
+void Staff::InitialiseAsNewStaffMember(std::string name, int rating, Country country, StaffType position)
+{
+    _name = std::move(name);
+    _dateOfBirth = Today().AddDays(-365 * Random::Range(30, 61));
+    _countryID = country;
+    _position = position;
+    _selection = DrawSelection();
+    _lastClub = 0;
+    ResetRecycledStaffMember();
+    _avatarID = AvatarSeed::GetRandomSeed(country, GetAge(), position);
+    SetRating(rating, position);
+}
+
+void Staff::ResetRecycledStaffMember()
+{
+    preferredPlayStyle = DrawPlayStyle();
+    _preferredFormation = static_cast<FormationID>(Random::Range(0, Index(FormationID::Count)));
+    _mentality = Random::Range(0, 3);
+    _tactic = Random::Range(0, 3);
+    _personality = Random::Range(1, 6);
+    _morale = Random::Range(50.0f, 75.0f);
+    _retiring = false;
+    SetClub(nullptr);
+}
+
+void Staff::SetWage(int wage)
+{
+    _wage = Utils::RoundToSignificantFigure(wage);
+}
+
+int Staff::_preferredPlaystyle() const
+{
+    const Club* myClub = MyClub();
+    if (!myClub || _clubID != myClub->_clubID)
+        return preferredPlayStyle;
+    const ZEFUser& user = User();
+    const bool forced = (_position == StaffType::Manager && user.ForceManagerToMatchYourPlayStyle == 1) ||
+                        (_position == StaffType::HeadCoach && user.ForceCoachToMatchYourPlayStyle == 1);
+    return forced ? Index(user.PreferredPlaystyle) : preferredPlayStyle;
+}
+
+void Staff::SetClub(Club* club)
+{
+    const int newClubID = club ? club->_clubID : kFreeAgentClub;
+    if (!IsFreeAgent() && _clubID != newClubID)
+        _lastClub = _clubID;
+    if (!club)
+        _wage = 0;
+    SetClubForYouAsManager(club);
+}
+
+void Staff::SetClubForYouAsManager(Club* club)
+{
+    _clubID = club ? club->_clubID : kFreeAgentClub;
+    _currentClub = club;
+}
+
+void Staff::Retire()
+{
+    _currentClub = nullptr;
+    _retiring = false;
+    _clubID = kJustRetiredClub;
+}
+
+void Staff::IncrementClubID()
+{
+    if (_clubID < 0)
+        ++_clubID;
+}
+
+int Staff::GetAge() const
+{
+    return Utils::GetYearsBetween(_dateOfBirth.IsSet() ? _dateOfBirth : kStandInBirthDate, Today());
+}
+
+void Staff::AdjustMorale(float moraleChange)
+{
+    _morale = std::clamp(_morale + moraleChange, 0.0f, 100.0f);
+    _moraleChange = moraleChange;
+}

@@ -1,0 +1,142 @@
+// From the first frame to the load of a slot.
+
+#include "game/core/DataManager.h"
+
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "game/Presenter.h"
+#include "platform/Platform.h"
+#include "text/Localization.h"
+
+namespace {
+
+constexpr const char* kOrientationKey = "Orientation"; // 0 landscape, 1 portrait.
+constexpr const char* kLanguageKey = "prefLanguage";
+constexpr const char* kFilesCopiedKey = "Binaryfilescopied";
+constexpr const char* kResetSlotKey = "ResetSaveSlot";
+constexpr float kSplashSeconds = 0.5f;
+
+std::string_view LanguageOfDevice()
+{
+    const Platform::Locale& locale = Platform::SystemLocale();
+    if (locale.language == "en")
+        return locale.region.empty() || locale.region == "GB" ? "en-GB" : "en-US";
+    for (const std::string_view code : Localization::kLanguages) {
+        if (code.substr(0, 2) == locale.language)
+            return code;
+    }
+    return "en-US";
+}
+
+/// Both data sets share the clubs.
+std::string PackagedName(std::string_view fileName, int dataSet)
+{
+    const std::string folder = fileName == SaveFile::kClubs ? "" : dataSet < 2 ? "DataSet1/" : "DataSet2/";
+    return folder + std::string(fileName);
+}
+
+void CopyDataSet(int dataSet)
+{
+    for (const std::string_view fileName : {SaveFile::kClubs, SaveFile::kPlayers, SaveFile::kStaff}) {
+        try {
+            Platform::Files().Write(Platform::DataFolder() + "/" + std::string(fileName),
+                                    Platform::ReadPackagedFile(PackagedName(fileName, dataSet)));
+        } catch (const FileError& error) {
+            Log::Error("Can't copy file : {0}, Error : {1}", fileName, error.what());
+            throw;
+        }
+        Log::Info("Copied file : {0}", fileName);
+    }
+    Platform::Settings().SetInt("originalfilescopied", 1);
+    Platform::Settings().SetInt(kFilesCopiedKey, 1);
+    Platform::Settings().TrySave();
+}
+
+bool HasLoginScreens()
+{
+    return Presenter::Current().Has(Screen::Login) && Presenter::Current().Has(Screen::SaveSlots);
+}
+
+} // namespace
+
+void DataManager::Initialise()
+{
+    SettingsStore& settings = Platform::Settings();
+    GlobalFilePath = Platform::DataFolder() + "/";
+    awaitingLogin = true;
+    restartCycle = RestartCycle::Default;
+    hasUserData = false;
+    _login.StopAll();
+
+    if (settings.HasKey(kOrientationKey))
+        SwitchOrientation(settings.GetInt(kOrientationKey) == 0);
+    currentSaveSlot = settings.GetInt(kResetSlotKey, 1);
+    settings.DeleteKey(kResetSlotKey);
+    if (settings.WasDamaged()) {
+        for (int slot = 1; slot <= SaveSlot::kCount; ++slot)
+            SaveSlot(slot).RestoreKeysFromFolders();
+        settings.TrySave();
+    }
+    SetupLanguage();
+}
+
+void DataManager::SetupLanguage()
+{
+    SettingsStore& settings = Platform::Settings();
+    if (settings.GetString(kLanguageKey).empty())
+        settings.SetString(kLanguageKey, std::string(LanguageOfDevice()));
+    if (const std::string language = settings.GetString(kLanguageKey); language != Localization::CurrentLanguage())
+        Localization::SetLanguage(language);
+}
+
+void DataManager::SwitchOrientation(bool landscape)
+{
+    Landscape = landscape;
+    Presenter::Current().SetOrientation(landscape);
+    Platform::Settings().SetInt(kOrientationKey, landscape ? 0 : 1);
+    Platform::Settings().TrySave();
+}
+
+void DataManager::UpdateStartup()
+{
+    Presenter& presenter = Presenter::Current();
+    if (!Platform::Settings().HasKey(kOrientationKey)) {
+        if (!presenter.IsShowing(Screen::OrientationChoice))
+            presenter.Open({.screen = Screen::OrientationChoice});
+    } else if (restartCycle == RestartCycle::GameRestart) {
+        awaitingLogin = false;
+        RestartLoadProcess();
+    } else if (awaitingLogin || (restartCycle == RestartCycle::GameReload && HasLoginScreens())) {
+        awaitingLogin = false;
+        restartCycle = RestartCycle::Default;
+        _login.Start(Login());
+    }
+}
+
+Routine DataManager::Login()
+{
+    if (!HasLoginScreens())
+        co_return PostLogin(1);
+    co_await Seconds(kSplashSeconds);
+    Presenter::Current().Open({.screen = Screen::Login});
+}
+
+void DataManager::ForgetCopiedDataSet()
+{
+    Platform::Settings().SetInt(kFilesCopiedKey, 0);
+    Platform::Settings().TrySave();
+}
+
+void DataManager::PostLogin(int saveSlot, int dataSet)
+{
+    if (DataLoaded || IsLoading())
+        return;
+    currentSaveSlot = saveSlot;
+    try {
+        if (Platform::Settings().GetInt(kFilesCopiedKey) != 1)
+            CopyDataSet(dataSet);
+    } catch (const FileError& error) {
+        return LoadFailed(error.what());
+    }
+    _loading.Start(LoadSlot());
+}
