@@ -103,7 +103,7 @@ void GameController::Advance()
     if (_advancing || MailManager::GetMailWaitingForUser())
         return;
     if (std::exchange(_matchDay, false))
-        LoadingScene::Load(SceneID::MatchDay);
+        LoadingScene::GoTo(SceneID::MatchDay);
     else
         _routines.Start(AdvancementProcess());
 }

@@ -38,7 +38,7 @@ FormationID ChooseFormation(const std::vector<Player*>& candidates)
     using enum PlayingPosition;
     std::vector<PlayingPosition> best;
     for (const Player* player : candidates) {
-        if (player->_position != GK && Count(best) < kPlayersWhoShapeTheTeam)
+        if (player->_position != GK && ::Count(best) < kPlayersWhoShapeTheTeam)
             best.push_back(player->_position);
     }
     if (Contains(best, LWB) || Contains(best, RWB))

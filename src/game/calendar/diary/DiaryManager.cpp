@@ -11,6 +11,8 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/rewards/StoreManager.h"
 
+#include <utility>
+
 using Month = DiaryManager::Month;
 
 namespace {

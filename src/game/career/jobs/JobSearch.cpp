@@ -124,7 +124,7 @@ Clubs SearchByAgent(bool homeFirst, bool higherRated)
 Clubs ClubsByName(const League* league)
 {
     Clubs clubs = league ? league->GetLeagueTable() : Clubs();
-    SortBy(clubs, [](const Club* club) { return Utf8::SortKey(club->_clubName); });
+    std::ranges::stable_sort(clubs, Utf8::AlphabeticalLess, &Club::_clubName);
     return clubs;
 }
 

@@ -197,7 +197,7 @@ void GameController::SetClub(Club* club, int term, bool customClub, bool anyClub
     if (change.IsArrival())
         OpenAcademy(*club);
     if (club) {
-        LoadingScene::Load(SceneID::Hub);
+        LoadingScene::GoTo(SceneID::Hub);
     } else {
         // The first day out of work passes by itself.
         Advance();
