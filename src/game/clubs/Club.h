@@ -355,6 +355,7 @@ public:
     std::vector<StaffType> GetAvailableStaffRoleForRetiringPlayer(const Player& retiringPlayer) const;
     // Reacts to today's fixture. `meddlingCost` is the director points spent on changes during it.
     void CheckForPostMatchMessages(int result, int meddlingCost);
+    void CheckForPostMatchMessages(Fixture& fixture, int result, int meddlingCost);
     void CheckForCompetitionMessages(int result, Fixture& fixture, int ourRank, Club& opponent, int opponentRank);
     void FinePlayerForBadDiscipline(Player& player);
     void CheckForNextFixtureMessages();

@@ -28,6 +28,11 @@ RecentForm::Result RecentForm::ResultOf(int gamesAgo) const
     return winner == &_club ? Result::Win : Result::Defeat;
 }
 
+bool RecentForm::LastWasCompetitive() const
+{
+    return !_fixtures.empty() && Match(0)._fixtureType != FixtureType::Friendly;
+}
+
 int RecentForm::PointsInLast(int games) const
 {
     int points = 0;

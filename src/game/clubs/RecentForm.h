@@ -21,6 +21,8 @@ public:
     // These two need `gamesAgo < Games()`.
     const Fixture& Match(int gamesAgo) const { return *_fixtures[gamesAgo]; }
     Result ResultOf(int gamesAgo) const;
+    // False after a friendly, and before the first match.
+    bool LastWasCompetitive() const;
 
     int Points() const { return PointsInLast(Games()); }
     int PointsInLast(int games) const;

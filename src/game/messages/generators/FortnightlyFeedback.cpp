@@ -1,0 +1,338 @@
+#include "base/Enums.h"
+#include "base/Lists.h"
+#include "game/competitions/domestic/League.h"
+#include "game/messages/generators/ClubSituation.h"
+#include "game/rewards/StoreManager.h"
+#include "game/squad/market/TransferMarket.h"
+#include "game/squad/staff/StaffController.h"
+
+namespace {
+
+constexpr int kRankThatBreedsDoubts = 5;
+constexpr int kControllingPersonality = 5;
+constexpr int kSmallU23Squad = 11;
+constexpr int kLargeU23Squad = 15;
+
+struct Fortnight : ClubSituation {
+    Fortnight(Club& usersClub, Staff& usersManager, bool windowIsOpen)
+        : ClubSituation(usersClub), manager(usersManager), inTransferWindow(windowIsOpen)
+    {}
+
+    // Posts the message unless it has no speaker or `stamp` is less than `weeks` old, and says whether it did.
+    template <class Speaker>
+    bool Raise(int weeks, int& stamp, Speaker* speaker, MessageType type, const MessageOptions& options = {}) const
+    {
+        if (!speaker || !IsFreeAfter(weeks, stamp))
+            return false;
+        Post(speaker, type, options);
+        stamp = week;
+        return true;
+    }
+
+    // Whether the stadium has outgrown a facility on which no work is under way.
+    bool Lags(int level, ConstructionType work) const
+    {
+        return level < Club::GetMaxFacilityTier() && level < club.GetStadiumTier() && !IsBuilding(work);
+    }
+
+    bool IsOffThePace() const { return club._leagueRank >= kRankThatBreedsDoubts; }
+    int ManagersLead() const { return manager.GetRating() - club.GetClubRating(); }
+    Player* AnyRegular() const { return PickAny(squad.GetFirstStringPlayers()); }
+    Player* AnyPlayer(auto test) const { return PickAny(Filter(squad.GetPlayers(), test)); }
+
+    Staff& manager;
+    const bool inTransferWindow;
+};
+
+auto Prefers(int style)
+{
+    return [style](const Player* player) { return player->_preferredPlaystyle == style; };
+}
+
+int StyleOf(const Staff& staff)
+{
+    return staff.GetPreferredPlaystyle(false);
+}
+
+void AskAboutTopScorer(const Fortnight& now)
+{
+    const League* league = now.club.GetCurrentLeague();
+    if (now.month != December || now.day < 18 || !league)
+        return;
+    const auto goals = [](const Player* player) { return player->GetClub() ? player->_seasonStats._leagueGoals : 0; };
+    const std::vector<Player*> players = league->GetLeaguePlayers();
+    const auto top = std::ranges::max_element(players, {}, goals);
+    if (top != players.end() && goals(*top) > 0 && (*top)->GetClub() == &now.club)
+        SetPendingPreMatchQuestion(PreConferenceType::PressConfCanYouKeepStriker, (*top)->_pID);
+}
+
+bool PlayersSizeUpManager(const Fortnight& now)
+{
+    if (now.month != July || now.day > 14 || now.user.IsManager() || std::abs(now.ManagersLead()) <= 4)
+        return false;
+    Player* regular = now.AnyRegular();
+    const MessageOptions aboutManager{.param1 = now.manager._staffID};
+    if (now.ManagersLead() > 0)
+        Post(regular, MessageType::ImpressedWithManager, aboutManager);
+    else
+        Post(regular, MessageType::ManagementChangesNeeded, OkayOr(ScriptLocalization::Staff, aboutManager));
+    return regular != nullptr;
+}
+
+bool MentionPotentialReports(const Fortnight& now)
+{
+    if (now.month == May || now.memory.ScoutReportMessageShown != 0)
+        return false;
+    Post(now.ManagerOr(StaffType::HeadCoach), MessageType::ScoutPotentialReport, OkayOr(ScriptLocalization::Squad));
+    now.memory.ScoutReportMessageShown = now.week;
+    return true;
+}
+
+bool WantsMoreGames(const Player* player)
+{
+    const PlayerSeasonStats& season = player->_seasonStats;
+    return IsOneOf(player->_squadStatus, SquadStatus::FirstString, SquadStatus::SecondString, SquadStatus::Reserves) &&
+           !player->IsInjured() && (player->GetAge() > 21 || player->_behaviour < 35) &&
+           2 * season._matchesPlayed < season._matchesAvailableForSelection;
+}
+
+void PlayerAsksToPlay(const Fortnight& now)
+{
+    if (now.IsBetween(December, May) || (now.month == November && now.day >= 16)) {
+        now.Raise(3, now.memory.NeedToPlayMoreMessageShown, now.AnyPlayer(WantsMoreGames),
+                  MessageType::PlayerINeedToPlayMore);
+    }
+}
+
+bool AcademyManagerWantsFacilities(const Fortnight& now)
+{
+    return !now.inTransferWindow && now.Lags(now.club._youthLevel, ConstructionType::academy) && PercentChance(50) &&
+           now.Raise(13, now.memory.FacilitiesMessageShown, now.Holder(StaffType::AcademyManager),
+                     MessageType::AcademyFacilitiesPoor, OkayOr(ScriptLocalization::Academy_Facilities));
+}
+
+bool PlayersWantAnotherStyle(const Fortnight& now)
+{
+    if (now.month == July || now.club.GetGamesPlayed() <= 15 || !PercentChance(50))
+        return false;
+    for (int style = 0; style < Index(PlayStyle::max); ++style) {
+        const int supporters = CountIf(now.squad.GetPlayers(), Prefers(style));
+        if (style != StyleOf(now.manager) && supporters >= now.squad.GetPlayerCount() / 2.5f) {
+            return now.Raise(13, now.memory.PlayerStyleMessageShown, now.club.GetAssistantManager(),
+                             MessageType::PlayersWantStyleChange, {.param1 = style});
+        }
+    }
+    return false;
+}
+
+bool CoachClashesWithManager(const Fortnight& now)
+{
+    const Staff* coach = now.Holder(StaffType::HeadCoach);
+    if (!coach || now.inTransferWindow || !now.IsOffThePace() || StyleOf(*coach) == StyleOf(now.manager))
+        return false;
+    int& stamp = now.memory.CoachDoesntSuitManagerMessageShown;
+    return (stamp == 0 || PercentChance(50)) &&
+           now.Raise(9, stamp, now.club.GetAssistantManager(), MessageType::CoachDoesntSuitManager);
+}
+
+bool PlayersJudgeManager(const Fortnight& now)
+{
+    int& stamp = now.memory.PlayerLikesManagerMessageShown;
+    Staff* assistant = now.club.GetAssistantManager();
+    if (now.IsOffThePace() && now.ManagersLead() <= -2 && now.manager._personality == kControllingPersonality) {
+        const Player* critic = now.AnyRegular();
+        return critic && now.Raise(7, stamp, assistant, MessageType::PlayerDislikesManager,
+                                   OkayOr(ScriptLocalization::ManagerProfile, {.param1 = critic->_pID}));
+    }
+    return now.ManagersLead() > 0 && Index(now.squad.GetSquadsPrefferedPlayStyle()) == StyleOf(now.manager) &&
+           now.Raise(7, stamp, assistant, MessageType::PlayerLikesManager);
+}
+
+bool PlayerDislikesCoach(const Fortnight& now)
+{
+    const Staff* coach = now.Holder(StaffType::HeadCoach);
+    if (!coach || !now.IsOffThePace())
+        return false;
+    const Player* critic = now.AnyPlayer(std::not_fn(Prefers(StyleOf(*coach))));
+    return critic &&
+           now.Raise(7, now.memory.PlayerDoesntLikeCoachMessageShown, now.club.GetAssistantManager(),
+                     MessageType::PlayerDislikesCoach,
+                     OkayOr(ScriptLocalization::CoachesProfile, {.param1 = critic->_pID, .param2 = coach->_staffID}));
+}
+
+bool PlayerLikesCoach(const Fortnight& now)
+{
+    const Staff* coach = now.Holder(StaffType::HeadCoach);
+    return coach && coach->GetRating() >= now.club.GetClubRating() &&
+           now.Raise(7, now.memory.PlayerLikesCoachMessageShown, now.AnyPlayer(Prefers(StyleOf(*coach))),
+                     MessageType::PlayerLikesCoach);
+}
+
+bool TrainingGroundLags(const Fortnight& now)
+{
+    return now.month != July && now.Lags(now.club._trainingLevel, ConstructionType::trainingGround);
+}
+
+bool PlayerDislikesTrainingGround(const Fortnight& now)
+{
+    return !now.inTransferWindow && TrainingGroundLags(now) && PercentChance(50) &&
+           now.Raise(4, now.memory.PlayerDoesntLikeTrainingGroundMessageShown, now.AnyRegular(),
+                     MessageType::PlayerDoesntLikeTrainingGround, OkayOr(ScriptLocalization::Training_Ground));
+}
+
+bool PlayerLikesManagersStyle(const Fortnight& now)
+{
+    const auto agrees = Prefers(StyleOf(now.manager));
+    const bool overTwoFifthsAgree = 5 * CountIf(now.squad.GetPlayers(), agrees) > 2 * now.squad.GetPlayerCount();
+    return !now.inTransferWindow && overTwoFifthsAgree &&
+           now.Raise(9, now.memory.PlayerLikesManagerStyleMessageShown,
+                     PickAny(Filter(now.squad.GetFirstStringPlayers(), agrees)), MessageType::PlayerLikesManagerStyle,
+                     {.param1 = now.user.IsManager() ? -1 : now.manager._staffID});
+}
+
+bool ManagerWantsFacilities(const Fortnight& now)
+{
+    return !now.user.IsManager() && !now.IsBuilding() && now.IsBetween(August, April) &&
+           now.club.GetFacilitiesReputation() < 3 &&
+           now.Raise(13, now.memory.ManagerFacilitiesMessageShown, &now.manager, MessageType::ManagerUpgradeRequest,
+                     OkayOr(ScriptLocalization::Training_Ground));
+}
+
+bool CommercialManagerWantsFans(const Fortnight& now)
+{
+    const int price = StoreManager::GetBasePrice(StoreManager::PurchaseID::FanbaseIncrease);
+    return now.club.CanIncreaseFanbase() && now.IsBetween(October, May) && now.HasEmptySeats() &&
+           now.Raise(13, now.memory.FanbaseBoostRequestShown, now.Holder(StaffType::CommercialManager),
+                     MessageType::FanBoostRequest, OkayOr(ScriptLocalization::FanbaseImprovements, {.param1 = price}));
+}
+
+bool CommercialManagerWantsFacilities(const Fortnight& now)
+{
+    return now.Lags(now.club._facilitiesLevel, ConstructionType::facilities) && now.IsBetween(September, April) &&
+           now.Raise(13, now.memory.UpgradeStadiumFacilitiesRequestShown, now.Holder(StaffType::CommercialManager),
+                     MessageType::UpgradeFacReq, NotNowOr(ScriptLocalization::ViewFacilities));
+}
+
+bool ManagerGrumbles(const Fortnight& now)
+{
+    if (now.user.IsManager())
+        return false;
+    if (now.week % 3 == 0 && TrainingGroundLags(now) && PercentChance(10))
+        Post(now.manager, MessageType::ManagerTrainingGroundPoor);
+    else if (now.week % 3 == 2 && now.Lags(now.club._youthLevel, ConstructionType::academy) && PercentChance(10))
+        Post(now.manager, MessageType::ManagerYouthFacToPoor, OkayOr(ScriptLocalization::Training_Ground));
+    else if (now.ManagersLead() > 3)
+        Post(now.manager, MessageType::ManagerSquadBelow, OkayOr(ScriptLocalization::Squad));
+    else
+        return false;
+    return true;
+}
+
+bool StarWantsBetterTeamMates(const Fortnight& now)
+{
+    const auto isStar = [&](const Player* player) {
+        return player->GetRoundedOverallRating() > now.club.GetClubRating() + 5;
+    };
+    return TransferMarket::IsOpen() &&
+           now.Raise(9, now.memory.PlayerSquadNotGoodEnoughMessageShown, now.AnyPlayer(isStar),
+                     MessageType::PlayerSquadNotStrongEnough, OkayOr(ScriptLocalization::Squad));
+}
+
+bool StaffWantTraining(const Fortnight& now)
+{
+    if (!IsOneOf(now.month, September, December, March))
+        return false;
+    Staff* student = PickAny(Filter(now.club.Staffing().GetAllStaff(), [&](const Staff* staff) {
+        return staff && staff->GetRating() < now.manager.GetRating() - 5 &&
+               staff->GetRemainingContractDays() >= staff->GetDaysToContractDeadline();
+    }));
+    if (student)
+        Post(student, MessageType::StaffWantsTraining,
+             NoOrYes({.param1 = StoreManager::GetStaffTrainingPrice(student)}));
+    return student != nullptr;
+}
+
+bool ScoutWantsHelpAbroad(const Fortnight& now)
+{
+    return now.club._tier <= 4 && !now.Holder(StaffType::OverseasScout) &&
+           now.Raise(9, now.memory.ScoutReqHireMsgShown, now.Holder(StaffType::HeadScout), MessageType::ScoutReqHire);
+}
+
+void ReportOnU23Numbers(const Fortnight& now)
+{
+    Staff* u23Manager = now.Holder(StaffType::U23Manager);
+    if (!u23Manager)
+        return;
+    const std::vector<Player*> youngsters = now.squad.GetU23Squad();
+    if (Count(youngsters) <= kSmallU23Squad) {
+        now.Raise(4, now.memory.U23NeedplayersMsgShown, u23Manager, MessageType::U23Needplayers);
+    } else if (Count(youngsters) >= kLargeU23Squad) {
+        now.Raise(4, now.memory.U23Loanplayers, u23Manager, MessageType::U23Loanplayers,
+                  TwoButtons(ScriptLocalization::Decline, ScriptLocalization::ButtonOkay,
+                             {.param1 = PickAny(youngsters)->_pID}));
+    }
+}
+
+void MedicalStaffWantFacilities(const Fortnight& now)
+{
+    if (now.month == July)
+        return;
+    if (now.HasInjuryCrisis() && now.Lags(now.club._medicalLevel, ConstructionType::medical)) {
+        now.Raise(11, now.memory.PhysioRequestUpgradeMsgShown, now.Holder(StaffType::Physiotherapist),
+                  MessageType::Physiorequestupgrade);
+    }
+    if (now.squad.GetSquadFitness() < 60 && now.Lags(now.club._fitnessLevel, ConstructionType::fitness)) {
+        now.Raise(11, now.memory.SportsSrequestsUpgradeMsgShown, now.Holder(StaffType::SportsScientist),
+                  MessageType::SportsSrequestsUpgrade);
+    }
+}
+
+void ManagerTurnsOnUser(const Fortnight& now)
+{
+    if (now.IsBetween(January, April) && !now.user.IsManager() && UserMorale().boardConfidenceInManager < 40 &&
+        now.club.GetRankDifference() > 4 && now.manager._morale < 50)
+        now.Raise(4, now.memory.ManagerUnhappyAtYouMsgShown, &now.manager, MessageType::ManagerUnhappyAtYou);
+}
+
+// Only the first of these that has something to say is heard, and it ends the fortnight's feedback.
+constexpr bool (*kMainTopics[])(const Fortnight&) = {
+    AcademyManagerWantsFacilities,
+    PlayersWantAnotherStyle,
+    CoachClashesWithManager,
+    PlayersJudgeManager,
+    PlayerDislikesCoach,
+    PlayerLikesCoach,
+    PlayerDislikesTrainingGround,
+    PlayerLikesManagersStyle,
+    ManagerWantsFacilities,
+    CommercialManagerWantsFans,
+    CommercialManagerWantsFacilities,
+    ManagerGrumbles,
+    StarWantsBetterTeamMates,
+    StaffWantTraining,
+    ScoutWantsHelpAbroad,
+};
+
+} // namespace
+
+void Club::CheckForBiWeeklyFeedbackMessages(bool inTransferWindow)
+{
+    Staff* manager = GetManager();
+    if (!manager)
+        return;
+    const Fortnight now(*this, *manager, inTransferWindow);
+    if (now.week % 2 == 0 || now.month == June)
+        return;
+
+    AskAboutTopScorer(now);
+    if (PlayersSizeUpManager(now) || MentionPotentialReports(now))
+        return;
+    if ((now.month == July && now.day <= 7) || now.HasFinishedSeason())
+        return;
+    PlayerAsksToPlay(now);
+    if (std::ranges::any_of(kMainTopics, [&](auto raise) { return raise(now); }))
+        return;
+    ReportOnU23Numbers(now);
+    MedicalStaffWantFacilities(now);
+    ManagerTurnsOnUser(now);
+}
