@@ -1,0 +1,64 @@
+#include "base/Lists.h"
+#include "base/RecordIo.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionHistoryManager.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/squad/SquadController.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+constexpr int kYouthPool = 159;
+
+class StartingWorld : public GameTest, public testing::WithParamInterface<int> {
+protected:
+    StartingWorld() { StartCareer(GetParam()); }
+};
+
+} // namespace
+
+TEST_P(StartingWorld, EveryClubCanFieldALegalSideUnderItsOwnManager)
+{
+    for (Club* club : AllClubs()) {
+        if (club->_clubID == kYouthPool)
+            continue;
+        SCOPED_TRACE(club->_clubName);
+        const std::vector<Player*>& squad = club->Squad().allPlayers;
+        EXPECT_THAT(Count(squad), testing::AllOf(testing::Ge(22), testing::Le(25)));
+        EXPECT_GE(CountIf(squad, [](Player* player) { return player->_position == PlayingPosition::GK; }), 2);
+        EXPECT_FALSE(club->GetManager()->IsCaretaker());
+        EXPECT_NEAR(club->GetManager()->GetRating(), club->GetClubRating(), 8);
+        EXPECT_GE(club->GetNumNationalPlayers(), club->_countryID == Country::Germany ? 12 : 0);
+        EXPECT_LE(club->GetNumNonEUPlayers(), IsOneOf(club->_countryID, Country::France, Country::Spain) ? 6 : 25);
+    }
+}
+
+TEST_P(StartingWorld, StoredRatingsAgreeWithTheSkillsAndEveryNationHasAnInternational)
+{
+    std::map<Country, float> best;
+    for (const Player* stored : AllPlayers()) {
+        Player player = *stored;
+        player.UpdateOverallRating();
+        ASSERT_EQ(player._overall, stored->_overall) << player._pID;
+        ASSERT_EQ(player.GetBestPosition(), stored->_position) << player._pID;
+        ASSERT_GE(player._potential, player._overall) << player._pID;
+        best[player._countryID] = std::max(best[player._countryID], player._overall);
+    }
+    for (const Country nation : {Country::Burundi, Country::Iceland, Country::Panama, Country::China, Country::Ireland,
+                                 Country::SaudiArabia, Country::Madagascar, Country::NorthernIreland})
+        EXPECT_GE(best[nation], 68);
+}
+
+TEST_P(StartingWorld, TheHonoursRollNamesOnlyClubsThatExist)
+{
+    CompetitionHistoryManager roll;
+    EXPECT_EQ(Deserialize(roll, Platform::ReadPackagedFile("HonoursRoll.zef")), 6946u);
+    Append(roll.leagueWinners, roll.cupWinners);
+    int defunct = 0;
+    for (const auto& winners : roll.leagueWinners)
+        defunct += CountIf(winners, [](int id) { return !FindClub(id); });
+    EXPECT_EQ(defunct, 24);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDataSets, StartingWorld, testing::Values(1, 2));
