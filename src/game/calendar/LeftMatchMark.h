@@ -10,6 +10,6 @@ public:
     static bool IsSet();
     /// Writes the mark and saves the settings at once.
     static void Set(bool set);
-    /// Lifts the mark of a loss that has been recorded. The saving notice calls this just before it saves.
+    /// Lifts the mark of a loss that has been recorded. Every save ends with this.
     static void ClearForcedLoss();
 };

@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "game/calendar/FixtureManager.h"
+#include "game/calendar/LeftMatchMark.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
@@ -35,6 +36,7 @@ void DataManager::SaveGame()
         Log::Error("Save Failed");
         throw std::runtime_error(std::string("Game save failed due to: ") + error.what());
     }
+    LeftMatchMark::ClearForcedLoss();
 }
 
 void DataManager::WriteFolder()
