@@ -11,7 +11,8 @@ struct RoutineTask;
 
 /// Work that is spread over frames. A function that returns `Routine` may `co_await NextFrame()`, `Seconds(0.3f)`,
 /// `Until(condition)` or another routine. It does nothing until it is awaited or given to a `RoutineOwner`.
-/// Take parameters by value: a reference may be gone by the next frame.
+/// Take parameters by value: a reference may be gone by the next frame. Keep `?:`, braced aggregates and lambdas that
+/// capture by value out of a `co_await` expression, and name them first: GCC 12 destroys such temporaries twice.
 class [[nodiscard]] Routine {
 public:
     struct promise_type;

@@ -88,7 +88,8 @@ Routine DataManager::LoadSlot()
     Log::Info("Load Started version {0}", slot.Version());
 
     std::string failure;
-    co_await TryFolder(newGame ? Platform::DataFolder() + "/" : slot.Folder(slot.NewestFolder()), newGame, &failure);
+    const std::string folder = newGame ? Platform::DataFolder() + "/" : slot.Folder(slot.NewestFolder());
+    co_await TryFolder(folder, newGame, &failure);
     if (!DataLoaded && !newGame && slot.HoldsCareer(slot.OlderFolder())) {
         // From now on the older folder counts as the newest, so the next save replaces the damaged one.
         slot.SetNewestFolder(slot.OlderFolder());

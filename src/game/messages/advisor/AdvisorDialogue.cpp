@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "game/Presenter.h"
 #include "game/calendar/GameController.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/AvatarSeed.h"
 #include "game/core/Player.h"
