@@ -1,0 +1,311 @@
+#include "game/clubs/finance/BooksTest.h"
+
+#include "game/calendar/FixtureManager.h"
+#include "game/clubs/finance/SeasonProjection.h"
+#include "game/core/Fixture.h"
+#include "game/rewards/RewardsList.h"
+#include "game/squad/staff/StaffController.h"
+
+using Books = BooksTest;
+
+TEST_F(Books, HealthGradesFollowTheThreshold)
+{
+    for (const auto& [balance, grade] : {std::pair{60'000'001, 1},
+                                         {60'000'000, 2},
+                                         {30'000'000, 3},
+                                         {-29'999'999, 3},
+                                         {-30'000'000, 4},
+                                         {-60'000'000, 5}}) {
+        books._balance = balance;
+        EXPECT_EQ(books.GetCurrentFinancialHealth(), grade) << balance;
+    }
+    club._tier = 2;
+    EXPECT_EQ(books.GetThreshold(), 5'000'000);
+}
+
+TEST_F(Books, ClosingTheWeekBooksIncomeCostsAndInterest)
+{
+    club._facilitiesLevel = 0; // No shops, so no commercial income.
+    books._balance = -10'000'000;
+    books._tvMoney = 52'000'000;
+    books._supplementaryMoney = 5'200'000;
+    books._wageBudget = 520'000'000;
+    books._sponsorshipRevenueWeekly = {200'000, 100'000, 0, 0, 0, 9'000'000};
+    books.GrantAwardMoney(200'000);
+    books.FinePlayer(5'000);
+    books.SpendDevFunds(40'000);
+    User().userMoraleData.fansConfidenceInYou = User().userMoraleData.fansConfidenceInManager = 100;
+    const int wages = books.GetTotalWageBill(true) - 5'000;
+
+    books.UpdateWeeklyFinances();
+
+    EXPECT_EQ(books.GetLastWeekIncome(), 1'600'000);
+    EXPECT_EQ(books._lwWageCosts, wages);
+    EXPECT_EQ(books._lwOtherWageCosts, 2'000'000);
+    EXPECT_EQ(books._lwOperatingCosts, 200'000);
+    EXPECT_EQ(books._lwStadCosts, 15'000); // A full house of 13,000 in a third-tier stadium.
+    EXPECT_EQ(books._lwTrainingCosts, 8'000);
+    EXPECT_EQ(books._lwAcademyCosts, 16'000);
+    const int beforeInterest = -10'000'000 + 1'600'000 - wages - 2'279'000;
+    EXPECT_NEAR(books._netInterestCharged, beforeInterest * -0.0026, 1);
+    EXPECT_EQ(books._balance, beforeInterest - books._netInterestCharged);
+    EXPECT_EQ(books._balance, -10'000'000 + books.GetAnnualNet());
+    EXPECT_EQ(books.GetCurrentWeekPending(), 0);
+    EXPECT_EQ(books._lwWageFines, 0);
+    EXPECT_TRUE(AchievementManager::IsCompleted(Achievement::Achieve1MilRevenue));
+}
+
+TEST_F(Books, TheTargetBonusIsPaidOnce)
+{
+    User().hittingTargetBonus = 0.25f;
+    const int wages = books.GetTotalWageBill(true);
+    books.PayEndOfSeasonRewardBonus();
+    books.UpdateWeeklyFinances();
+    EXPECT_NEAR(books._lwWageCosts, wages * 14, 4);
+    books.UpdateWeeklyFinances();
+    EXPECT_EQ(books._lwWageCosts, wages);
+}
+
+TEST_F(Books, SeasonTicketHoldersPayNothingAtTheGateButStillShop)
+{
+    Fixture match = *FirstWhere(FixtureManager::GetAllFixturesForClub(&club), [&](const Fixture* fixture) {
+        return fixture->_fixtureType == FixtureType::League && fixture->_homeTeam == &club;
+    });
+    club._stadiumLevel = 1; // A thousand seats, all taken.
+    books._seasonTicketSales = 600;
+    User().gatePrice = GatePriceEnum::Increase2; // 38 and a fifth more: 45.
+
+    books.AddFixtureRevenue(match);
+    FinanceController& visitors = match._awayTeam->Finances();
+    const Ledger visitorsBefore = visitors;
+    visitors.AddFixtureRevenue(match);
+
+    ASSERT_EQ(match.GetAttendance(), 1'000);
+    EXPECT_EQ(books._twGateIncome, 8'100);
+    EXPECT_NEAR(books._twMerchIncome, 2'200 * club.Staffing().GetCommercialLevel(), 1);
+    EXPECT_EQ(books._homeGateReceiptsCollected, 1);
+    EXPECT_TRUE(visitors == visitorsBefore);
+}
+
+TEST_F(Books, SeasonTicketsNeverFillMoreThanNineSeatsInTen)
+{
+    club._stadiumLevel = 1;
+    books.FinaliseSeasonTicketSales();
+    EXPECT_EQ(books._seasonTicketSales, 900);
+    EXPECT_NEAR(books._twGateIncome, 519'840, 1); // 19 matches at four fifths of 38.
+    EXPECT_TRUE(HasMail(MailType::SeasonTicketSales));
+}
+
+TEST_F(Books, TheSellerPaysTheAgentAndReinvestsByHealth)
+{
+    FinanceController& buyer = OtherClub().Finances();
+    buyer.WitholdTransferFunds(1'000'000);
+    buyer.PayTransferFee(&club, 4'000'000, true);
+
+    EXPECT_EQ(buyer._twTransferCosts, 4'000'000);
+    EXPECT_EQ(buyer._witheldTransfer, 0);
+    EXPECT_EQ(books._transferBudget, 2'000'000);
+    EXPECT_EQ(books.GetCurrentWeekPending(), 3'600'000);
+    EXPECT_EQ(FinanceController::GetAgentFee(1'000, 0), 2'600);
+    EXPECT_EQ(FinanceController::GetSigningOnFee(1'000, 3, false), 7'800);
+}
+
+TEST_F(Books, AProfitIsTaxedBeforeTheOwnersTakeTheirDividend)
+{
+    books._financialHealth = 2;
+    books._netGateIncome = 10'000'000;
+    books._balance = 52'000'000; // The tax leaves exactly two and a half thresholds: not enough.
+    books.ProcessTaxAndDividends(false);
+    EXPECT_EQ(books._balance, 50'000'000);
+    EXPECT_FALSE(HasMail(MailType::Dividends));
+
+    books._balance = 62'000'000;
+    books.ProcessTaxAndDividends(true);
+    EXPECT_EQ(books._balance, 60'000'000) << "the board is saving for a stadium";
+
+    books._balance = 62'000'000;
+    books.ProcessTaxAndDividends(false);
+    EXPECT_THAT(books._balance, testing::AnyOf(51'000'000, 48'000'000, 45'000'000));
+    ASSERT_TRUE(RewardsList::IsPendingReward());
+    EXPECT_EQ(RewardsList::GetNextEntry()->AmountText(), "4000");
+}
+
+TEST_F(Books, ALossEarnsARebate)
+{
+    books._netWageCosts = 1'000'060;
+    books.ProcessTaxAndDividends(false);
+    EXPECT_EQ(books._balance, 200'000);
+    EXPECT_TRUE(HasMail(MailType::AnnualTaxRebate));
+}
+
+TEST_F(Books, BudgetsGrowWithFansAndBroadcastMoney)
+{
+    club._fanbase = 2'000'000;
+    EXPECT_NEAR(books.GetWageBudget(1), 62'400'000, 8);
+    EXPECT_EQ(books.GetTransferBudget(1), 60'000'000);
+
+    books._tvMoney = 10'000'000;
+    books._financialHealth = 4;
+    EXPECT_NEAR(books.GetWageBudget(1), 49'425'000, 8);
+    EXPECT_EQ(books.GetTransferBudget(1), 12'800'000);
+    EXPECT_FLOAT_EQ(books.GetExpectationsModifier(ExpectedFinish::LowerMid, true), 0.7125f);
+}
+
+TEST_F(Books, ANewSeasonArchivesTheOldAndCutsTheParachuteButViewingDoesNot)
+{
+    books._supplementaryMoney = 30'000'000;
+    books._netGateIncome = 7'000'000;
+    books._netTransferCosts = 2'000'000;
+    books._twSponsorshipIncome = 500;
+    books._balance = 60'000'000;
+    club._boardStyle = 3;
+
+    books.CalculateBudgetsForViewing(true);
+    EXPECT_EQ(books._supplementaryMoney, 30'000'000);
+    EXPECT_EQ(books._netGateIncome, 7'000'000);
+
+    books.CalculateBudgets(true, false);
+    EXPECT_EQ(books._supplementaryMoney, 18'000'000);
+    EXPECT_EQ(books._lastYearsNet, 5'000'000);
+    EXPECT_EQ(books._additionalBudgetFromFunds, 9'000'000);
+    EXPECT_EQ(books.GetAnnualRevenue(), 0);
+    EXPECT_EQ(books._twSponsorshipIncome, 500);
+    EXPECT_EQ(books.GetRemainingTransferBudget(true), books._initialTransferBudget);
+    EXPECT_EQ(books._wageBudget % 52, 0);
+}
+
+TEST_F(Books, TheBoardMovesLimitedMoneyToWagesThreeTimesASeason)
+{
+    SetWeeksLeft(20);
+    books._wageBudget = 5'200'000;
+    books._transferBudget = 1'000'000;
+
+    books.RequestWageBudgetIncrease();
+    const auto offer = MailManager::GetMail(MailType::WageBudgetIncreaseRequest);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->_value2, 240'000);
+    EXPECT_EQ(offer->_value1, 100'000); // 104,615 a week, rounded.
+
+    books.RequestAllBudgetsIncrease();
+    EXPECT_TRUE(HasMail(MailType::BudgetIncreaseRequestRefused)) << "one request a season";
+    UserMsgData().NumberWageBudgetRequests = 3;
+    EXPECT_FALSE(books.CanAffordWageBudgetIncrease());
+}
+
+TEST_F(Books, AnOverspendIsCoveredFromTheOtherBudgetOnlyIfItHasRoom)
+{
+    SetWeeksLeft(20);
+    books._wageBudget = (books.GetTotalWageBill(true) - 1'000) * 52;
+    books._transferBudget = 20'000;
+    EXPECT_FALSE(books.ForceWageBudgetIncreaseWhenOverBudget());
+    books._transferBudget = 20'001;
+    EXPECT_TRUE(books.ForceWageBudgetIncreaseWhenOverBudget());
+    EXPECT_EQ(books._transferBudget, 1);
+    EXPECT_EQ(books._netWageChanges, 20'000);
+}
+
+TEST_F(Books, FrozenBudgetsLeaveNothingSpareAndNothingOverspent)
+{
+    SetWeeksLeft(20);
+    books._wageBudget = 900'000'000;
+    books._transferBudget = 5'000'000;
+    books.PaySeverance(1'000'000);
+    books.ClampBudgetsToCurrentSpending();
+    EXPECT_EQ(books._transferBudget, 1'000'000);
+    EXPECT_EQ(books.GetRemainingWageBudget(true), 0);
+}
+
+TEST_F(Books, TheWageCapRisesOnceInTheSummer)
+{
+    DateManager::SetDate(Date(2022, 8, 10));
+    UserMorale().boardConfidenceInYou = 61;
+    EXPECT_EQ(books.GetWageCapMultiplierText(), "25%");
+    books.RequestWageCapIncrease();
+    books.RequestWageCapIncrease();
+    EXPECT_EQ(books.GetWageCapMultiplierText(), "30%");
+    EXPECT_TRUE(HasMail(MailType::WageCapRequestNo));
+}
+
+TEST_F(Books, AnInvestorsMoneyArrivesOnlyOnce)
+{
+    books.ClubInvestment(FinanceController::InvestmentType::Billionaire);
+    EXPECT_EQ(books._balance, 30'000'000);
+    EXPECT_EQ(books._transferBudget, 30'000'000);
+    EXPECT_EQ(books.GetAnnualRevenue(), 30'000'000);
+    EXPECT_EQ(books.GetCurrentWeekPendingIncome(), 0);
+    EXPECT_NEAR(club._fanbase, 1'050'000, 1);
+    EXPECT_EQ(books.GetWageCapMultiplierText(), "40%");
+}
+
+TEST_F(Books, ANewBoardNeverCutsBelowWhatIsCommitted)
+{
+    club._fanbase = 100'000;
+    books._transferBudget = 10'000'000;
+    books._initialTransferBudget = 8'000'000;
+    books._netTransferCosts = 7'000'000;
+    EXPECT_EQ(books.NewBoardInvestmentReduction(), 2'000'000);
+    EXPECT_EQ(books._transferBudget, 9'000'000);
+    EXPECT_EQ(books._netWageChanges, 0);
+}
+
+TEST_F(Books, OnlyAWorriedBoardSellsOverTheUsersHeadAndNeverAChairmans)
+{
+    books._wageBudget = books.GetTotalWageBill(true) * 52;
+    EXPECT_EQ(books.GetFinancialConfidence(), 54);
+
+    books._financialHealth = 4;
+    books._balance = -4'000'000;
+    club._boardStyle = 3;
+    EXPECT_EQ(books.GetFinancialConfidence(), 34);
+    EXPECT_FALSE(books.ShouldForceSell());
+    User().userRole = UserRole::Director;
+    EXPECT_TRUE(books.ShouldForceSell());
+    club._boardStyle = 2;
+    EXPECT_FALSE(books.ShouldForceSell());
+}
+
+TEST_F(Books, TheProjectionRunsCostsOnAndCountsTheLoanInstalmentsLeft)
+{
+    SetWeeksLeft(10); // 29 March: three month ends to go.
+    const SeasonProjection before = SeasonProjection::UpdateFinanceStrings();
+
+    books._balance = -1'000'000;     // 20,000 in interest.
+    books._netStadCosts = 420'000;   // 100,000 more at this rate.
+    books._transferBudget = 300'000; // Will be spent.
+    books._tvMoney = 4'160'000;      // 800,000 to come, an eighth of it lost to operating costs.
+    User()._bankLoanOutstanding = 1'000'000;
+    User()._bankLoanMonthlyPayment = 100'000;
+    User()._bankLoanInterestRate = 25; // 75,000 in interest.
+    const int placeMoney = books.GetProjectedFinishingPositionTVMoney();
+    const SeasonProjection after = SeasonProjection::UpdateFinanceStrings();
+
+    const int extraIncome = 800'000 + placeMoney;
+    const int extraCosts = 495'000 + extraIncome / 8;
+    EXPECT_EQ(after.loanPaymentsRemaining, 300'000);
+    EXPECT_EQ(after.projectedIncomeForWholeSeason - before.projectedIncomeForWholeSeason, extraIncome);
+    EXPECT_NEAR(after.projectedOutgoingsForWholeSeason - before.projectedOutgoingsForWholeSeason, 420'000 + extraCosts, 1);
+    EXPECT_NEAR(after.projectedClosingBalance - before.projectedClosingBalance, extraIncome - extraCosts - 1'300'000, 1);
+}
+
+TEST_F(Books, ACupPromisesPrizesOnlyWhileTheClubIsInIt)
+{
+    club._clubRating = 99;
+    const int hopes = books.GetProjectedDomesticCupIncomeInGamesNotYetPlayed();
+    const std::string cupID = CompetitionManager::GetCupID(club.GetCountry(), 1);
+    const int rounds = CompetitionManager::GetRoundCount(cupID);
+    int toTheFinal = CompetitionManager::GetDomesticCupAwardMoney(1, rounds, rounds, -1);
+    for (int round = 1; round < rounds; ++round)
+        toTheFinal += CompetitionManager::GetDomesticCupAwardMoney(1, round, rounds, 1);
+
+    Fixture exit;
+    exit._compID = cupID;
+    exit._round = 3;
+    exit._played = true;
+    exit._matchDate = Today();
+    exit._homeTeamID = club._clubID;
+    exit._awayTeamID = OtherClub()._clubID;
+    exit.Initialise();
+    FixtureManager::AddFixture(exit);
+
+    EXPECT_EQ(hopes - books.GetProjectedDomesticCupIncomeInGamesNotYetPlayed(), toTheFinal);
+}

@@ -1,0 +1,123 @@
+#include "base/RecordIo.h"
+#include "game/clubs/finance/BooksTest.h"
+#include "game/rewards/RewardsList.h"
+
+namespace {
+
+using Type = Reward::RewardType;
+using PopUp = RewardsList::PopUp;
+
+struct RewardScene : Presenter {
+    bool Has(Screen screen) const override { return hasPopUps && IsOneOf(screen, Screen::Reward, Screen::BadgeReward); }
+    bool Open(const ScreenRequest& request) override { return Has(request.screen); }
+    void ShowNotification(const std::string&, const std::string&, bool) override { ++notices; }
+
+    bool hasPopUps = true;
+    int notices = 0;
+};
+
+class Rewards : public BooksTest {
+protected:
+    Rewards()
+    {
+        scene.Install();
+        User()._coins = 0;
+    }
+
+    static void Collect(Achievement achievement)
+    {
+        AchievementManager::UnlockAchievement(achievement);
+        AchievementManager::OnRewardClaimed(achievement);
+    }
+
+    RewardScene scene;
+};
+
+} // namespace
+
+TEST(Achievements, ProgressKeepsItsSavedLayout)
+{
+    ZEFAchievement done{100, true};
+    const Bytes bytes{0, 0, 0, 0, 0, 0, 0x59, 0x40, 1};
+    EXPECT_EQ(Serialize(done), bytes);
+    ZEFAchievement read;
+    Deserialize(read, bytes);
+    EXPECT_EQ(read, done);
+}
+
+TEST_F(Rewards, EveryAchievementIsWordedAndTogetherTheyPayTheAdvertisedTotals)
+{
+    std::array<float, 4> totals{};
+    for (const Achievement each : EnumsBelow<Achievement::NumAchievements>()) {
+        totals[Index(AchievementManager::GetAchievementRewardType(each))] +=
+            AchievementManager::GetAchievementRewardAmount(each);
+        EXPECT_NE(AchievementManager::GetAchievementObtainString(each), "") << Index(each);
+        EXPECT_NE(AchievementManager::GetAchievementWonString(each), "") << Index(each);
+    }
+    EXPECT_THAT(totals, testing::ElementsAre(25'000, 10, 53, testing::_));
+}
+
+TEST_F(Rewards, AnAchievementIsAnnouncedOnceAndPaidOnce)
+{
+    EXPECT_FALSE(AchievementManager::OnRewardClaimed(Achievement::GiantKiller));
+    Collect(Achievement::GiantKiller);
+    RewardsList::OnClaimReward();
+    Collect(Achievement::GiantKiller);
+    EXPECT_EQ(scene.notices, 1);
+    EXPECT_EQ(User()._coins, 300);
+
+    User().playingAnyClubMode = true;
+    Collect(Achievement::WinLeagueGame);
+    EXPECT_FALSE(AchievementManager::IsCompleted(Achievement::WinLeagueGame));
+}
+
+TEST_F(Rewards, EverySecondHalfPointRaisesTheRating)
+{
+    User().managerialRating = 52;
+    std::vector<int> ratings;
+    for (const Achievement cup : {Achievement::WinEC2, Achievement::WinAC1, Achievement::WinTC1, Achievement::WinEC4}) {
+        Collect(cup);
+        ratings.push_back(User().managerialRating);
+    }
+    EXPECT_THAT(ratings, testing::ElementsAre(52, 53, 53, 54));
+}
+
+TEST_F(Rewards, TheNewestComesUpFirstAndIsPaidAtTheRateOfTheClaim)
+{
+    RewardsList::NewReward(Type::WinLeague);
+    RewardsList::NewReward(Type::MatchWin);
+    EXPECT_FALSE(RewardsList::IsShowingMsg());
+
+    RewardsList::ShowNextReward();
+    User().winBonus = 70;
+    RewardsList::OnClaimReward(PopUp::Payment);
+    EXPECT_EQ(User()._coins, 70);
+}
+
+TEST_F(Rewards, ARewardIsKeptWhileItsPopUpIsBusyMissingOrTornDown)
+{
+    RewardsList::NewReward(Type::Badge, 2, {}, RewardsList::kShowNow);
+    RewardsList::NewReward(Type::Daily, RewardsList::kShowNow);
+    EXPECT_FALSE(RewardsList::Showing(PopUp::Payment));
+
+    scene.hasPopUps = false;
+    RewardsList::OnClaimReward(PopUp::Honour);
+    EXPECT_FALSE(RewardsList::ShowNextReward());
+
+    scene.hasPopUps = true;
+    EXPECT_TRUE(RewardsList::ShowNextReward());
+    RewardsList::OnPopUpsDestroyed();
+    EXPECT_TRUE(RewardsList::ShowNextReward());
+    RewardsList::OnClaimReward();
+    EXPECT_EQ(User()._coins, 400);
+    EXPECT_FALSE(RewardsList::IsPendingReward());
+}
+
+TEST_F(Rewards, ATrophyIsDrawnForItsCompetition)
+{
+    const auto trophyFor = [](const char* compID) { return Reward{Type::Trophy, 0, compID}.Trophy(); };
+    EXPECT_EQ(trophyFor("UEFA_2")->tier, 2);
+    EXPECT_TRUE(trophyFor("E_2_P")->isLeague);
+    EXPECT_FALSE(trophyFor("E_1C")->isLeague);
+    EXPECT_FALSE(trophyFor("nonsense"));
+}
