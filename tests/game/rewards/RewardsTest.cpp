@@ -45,16 +45,24 @@ TEST(Achievements, ProgressKeepsItsSavedLayout)
     EXPECT_EQ(read, done);
 }
 
-TEST_F(Rewards, EveryAchievementIsWordedAndTogetherTheyPayTheAdvertisedTotals)
+TEST(Achievements, TogetherTheyPayTheAdvertisedTotals)
 {
     std::array<float, 4> totals{};
     for (const Achievement each : EnumsBelow<Achievement::NumAchievements>()) {
         totals[Index(AchievementManager::GetAchievementRewardType(each))] +=
             AchievementManager::GetAchievementRewardAmount(each);
+    }
+    EXPECT_THAT(totals, testing::ElementsAre(25'000, 10, 53, testing::_));
+}
+
+TEST_F(Rewards, EveryAchievementIsWorded)
+{
+    if (Localization::TextsOf("en-GB").empty())
+        GTEST_SKIP() << "The English texts are not installed";
+    for (const Achievement each : EnumsBelow<Achievement::NumAchievements>()) {
         EXPECT_NE(AchievementManager::GetAchievementObtainString(each), "") << Index(each);
         EXPECT_NE(AchievementManager::GetAchievementWonString(each), "") << Index(each);
     }
-    EXPECT_THAT(totals, testing::ElementsAre(25'000, 10, 53, testing::_));
 }
 
 TEST_F(Rewards, AnAchievementIsAnnouncedOnceAndPaidOnce)

@@ -50,7 +50,7 @@ TEST(BoardRecords, KeepTheirSavedLayouts)
     EXPECT_EQ(readTargets, targets);
 
     FanbaseCampaignController campaigns{true, 2, 3, 4, true, 6, 7, 8, 9, 10, 11, 12};
-    expected = {1, 2, 0, 0, 0, 3, 0, 0, 0, 4, 0,  0, 0, 1, 6,  0, 0, 0, 7,  0, 0,
+    expected = {1, 2, 0, 0, 0, 3, 0, 0, 0, 4,  0, 0, 0, 1,  6, 0, 0, 0,  7, 0, 0,
                 0, 8, 0, 0, 0, 9, 0, 0, 0, 10, 0, 0, 0, 11, 0, 0, 0, 12, 0, 0, 0};
     EXPECT_EQ(Serialize(campaigns), expected);
     FanbaseCampaignController readCampaigns;
@@ -117,6 +117,8 @@ TEST_F(Board, TargetsAreJudgedAsFloorsCeilingsOrTasks)
 
 TEST_F(Board, EveryTargetCanBeShown)
 {
+    if (Localization::TextsOf("en-GB").empty())
+        GTEST_SKIP() << "The English texts are not installed";
     for (const Target type : EnumsBelow<Target::Max>()) {
         targets.ClearTargets();
         targets.SetNewTarget(type, 2);

@@ -39,14 +39,15 @@ TEST_F(Books, ClosingTheWeekBooksIncomeCostsAndInterest)
 
     books.UpdateWeeklyFinances();
 
-    EXPECT_EQ(books.GetLastWeekIncome(), 1'600'000);
+    ASSERT_TRUE(club.GetStaffMember(StaffType::U23Manager)); // Worth an eighth of the weekly wage budget.
+    EXPECT_EQ(books.GetLastWeekIncome(), 1'600'000 + 1'250'000);
     EXPECT_EQ(books._lwWageCosts, wages);
     EXPECT_EQ(books._lwOtherWageCosts, 2'000'000);
-    EXPECT_EQ(books._lwOperatingCosts, 200'000);
+    EXPECT_EQ(books._lwOperatingCosts, 356'250);
     EXPECT_EQ(books._lwStadCosts, 15'000); // A full house of 13,000 in a third-tier stadium.
     EXPECT_EQ(books._lwTrainingCosts, 8'000);
     EXPECT_EQ(books._lwAcademyCosts, 16'000);
-    const int beforeInterest = -10'000'000 + 1'600'000 - wages - 2'279'000;
+    const int beforeInterest = -10'000'000 + 2'850'000 - wages - 2'435'250;
     EXPECT_NEAR(books._netInterestCharged, beforeInterest * -0.0026, 1);
     EXPECT_EQ(books._balance, beforeInterest - books._netInterestCharged);
     EXPECT_EQ(books._balance, -10'000'000 + books.GetAnnualNet());
@@ -283,8 +284,10 @@ TEST_F(Books, TheProjectionRunsCostsOnAndCountsTheLoanInstalmentsLeft)
     const int extraCosts = 495'000 + extraIncome / 8;
     EXPECT_EQ(after.loanPaymentsRemaining, 300'000);
     EXPECT_EQ(after.projectedIncomeForWholeSeason - before.projectedIncomeForWholeSeason, extraIncome);
-    EXPECT_NEAR(after.projectedOutgoingsForWholeSeason - before.projectedOutgoingsForWholeSeason, 420'000 + extraCosts, 1);
-    EXPECT_NEAR(after.projectedClosingBalance - before.projectedClosingBalance, extraIncome - extraCosts - 1'300'000, 1);
+    EXPECT_NEAR(after.projectedOutgoingsForWholeSeason - before.projectedOutgoingsForWholeSeason, 420'000 + extraCosts,
+                1);
+    EXPECT_NEAR(after.projectedClosingBalance - before.projectedClosingBalance, extraIncome - extraCosts - 1'300'000,
+                1);
 }
 
 TEST_F(Books, ACupPromisesPrizesOnlyWhileTheClubIsInIt)
