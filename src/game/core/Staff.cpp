@@ -88,13 +88,18 @@ void Staff::InitialiseAsNewStaffMember(std::string name, int rating, Country cou
     SetRating(rating, position);
 }
 
-void Staff::ResetRecycledStaffMember()
+void Staff::DrawHabits()
 {
     preferredPlayStyle = DrawPlayStyle();
     _preferredFormation = static_cast<FormationID>(Random::Range(0, Index(FormationID::Count)));
     _mentality = Random::Range(0, 3);
     _tactic = Random::Range(0, 3);
     _personality = Random::Range(1, 6);
+}
+
+void Staff::ResetRecycledStaffMember()
+{
+    DrawHabits();
     _morale = Random::Range(50.0f, 75.0f);
     _retiring = false;
     SetClub(nullptr);
