@@ -1,0 +1,189 @@
+#include "base/Lists.h"
+#include "game/calendar/CalendarTest.h"
+#include "game/calendar/GameController.h"
+#include "game/calendar/LeftMatchMark.h"
+#include "game/calendar/awards/MonthlyAwards.h"
+#include "game/calendar/awards/SeasonAwards.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/Player.h"
+#include "game/match/MatchEngine.h"
+#include "game/messages/mail/MailManager.h"
+#include "game/squad/SquadController.h"
+
+namespace {
+
+GameController& Game()
+{
+    return GameController::Instance();
+}
+
+class DayLoopTest : public CalendarTest {
+protected:
+    static void RunOneDay()
+    {
+        MailManager::ClearMail(true);
+        Game().Advance();
+        Game().HaltAdvance();
+        RunUntil([] { return !Game().IsAdvancing(); });
+    }
+};
+
+TEST_F(DayLoopTest, AMailThatWaitsForTheUserKeepsTheLoopFromStarting)
+{
+    MailManager::AddMail(MailType::TransferWindowClosing, "Board", {.answer = MailAnswer::MustOpen});
+    Game().Advance();
+    EXPECT_FALSE(Game().IsAdvancing());
+}
+
+TEST_F(DayLoopTest, EachDayWaitsForTheCalendarStripWhileItShows)
+{
+    struct : Presenter {
+        bool IsShowing(Screen screen) const override { return screen == Screen::CalendarStrip; }
+    } withStrip;
+    withStrip.Install();
+    Game().Advance();
+    Game().HaltAdvance();
+    for (int frame = 0; frame < 50; ++frame)
+        Scheduler::Step(1);
+    EXPECT_TRUE(Game().IsAdvancing());
+
+    Game().ResumeAdvance();
+    RunUntil([] { return !Game().IsAdvancing(); });
+    EXPECT_EQ(Today(), Date(2022, 6, 8));
+}
+
+TEST_F(DayLoopTest, TheUsersMatchStopsTheDayOnceTheOthersArePlayed)
+{
+    StartWithNoFixturesOn({2022, 9, 10});
+    Fixture& ours = Schedule(Today());
+    const Fixture& theirs = Schedule(Today(), ClubIn(Country::England, 4, 2), ClubIn(Country::England, 4, 3));
+
+    RunOneDay();
+    EXPECT_EQ(Today(), Date(2022, 9, 10));
+    EXPECT_EQ(Game().GetTodaysFixture(), &ours);
+    EXPECT_TRUE(theirs._played && !ours._played);
+
+    RunOneDay();
+    EXPECT_EQ(presenter.scene, SceneID::Loading);
+    EXPECT_EQ(LoadingScene::s_nextScene, SceneID::MatchDay);
+
+    MatchEngine().QuickSimFixture(ours);
+    RunOneDay();
+    EXPECT_EQ(Today(), Date(2022, 9, 11));
+}
+
+TEST_F(DayLoopTest, AMatchDayCallsUpTheSquadsOnceEvenAcrossALoad)
+{
+    for (const bool reload : {false, true}) {
+        StartWithNoFixturesOn(reload ? Date(2022, 11, 14) : Date(2022, 10, 3));
+        Fixture& match = Schedule(Today(), FixtureType::Friendly);
+        RunOneDay();
+        ASSERT_TRUE(MailManager::DoesMailExist(MailType::SquadAnnouncedQ));
+        RunOneDay();
+        MatchEngine().QuickSimFixture(match);
+        if (reload)
+            SaveAndReload();
+
+        RunOneDay();
+        EXPECT_EQ(Today().Weekday(), DayOfWeek::Tuesday);
+        EXPECT_FALSE(MailManager::DoesMailExist(MailType::SquadAnnouncedQ));
+    }
+}
+
+TEST_F(DayLoopTest, AMatchWalkedOutOnIsLostOnceButAFriendlyNever)
+{
+    StartWithNoFixturesOn({2022, 9, 10});
+    const Fixture& abandoned = Schedule(Today());
+    LeftMatchMark::Set(true);
+    RunOneDay();
+    EXPECT_EQ(abandoned.GetWinner(), &rival);
+    EXPECT_EQ(Today(), Date(2022, 9, 11));
+    DataManager::Instance().SaveGame();
+    EXPECT_FALSE(LeftMatchMark::IsSet());
+
+    Schedule(Today(), FixtureType::Friendly);
+    LeftMatchMark::Set(true);
+    RunOneDay();
+    EXPECT_TRUE(Game().IsMatchDay());
+    EXPECT_FALSE(LeftMatchMark::IsSet());
+}
+
+TEST_F(DayLoopTest, MondayBringsATeamOfTheWeekWithRoomForAStandoutWingBack)
+{
+    AdvanceDays(1);
+    DateManager::SetDate({2022, 8, 8});
+    for (Fixture* fixture : FixtureManager::GetFixturesForCompetitionForDate("E_4", {2022, 8, 6}))
+        MatchEngine().QuickSimFixture(*fixture);
+    Player& wingBack = *club.Squad().GetLastStartingEleven().back();
+    wingBack._position = PlayingPosition::LWB;
+    wingBack.ForceSetMatchRating(1001);
+
+    GameController::CalculateTeamOfTheWeek(&club);
+
+    const auto mail = MailManager::GetMail(MailType::TeamOfTheWeek);
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(FormationID(mail->_value1), FormationID::Preset_352);
+    const auto [eleven, bench] = MonthlyAwards::GetPlayersFromPlayerList(*mail->_fixedString1);
+    EXPECT_EQ(Count(eleven), 11);
+    EXPECT_EQ(Count(bench), 7);
+    EXPECT_TRUE(Contains(eleven, &wingBack) || Contains(bench, &wingBack));
+}
+
+TEST_F(DayLoopTest, SeasonAwardsGoToTheMostDecoratedAndFallBackToTheBestYoungster)
+{
+    League& league = *club.GetCurrentLeague();
+    std::vector<Player*> players = league.GetLeaguePlayers();
+    for (Player* player : players)
+        player->_dateOfBirth = Date(1990, 1, 1);
+    players[3]->_seasonStats._leagueGoals = players[4]->_seasonStats._leagueGoals = 9;
+    players[5]->_seasonStats._starPlayer = 2;
+    players[6]->_dateOfBirth = Date(2003, 1, 1);
+
+    const SeasonAwards::Winners winners = SeasonAwards::GetBestOfLeagueWinners(league);
+    EXPECT_EQ(winners.topScorer, players[3]);
+    EXPECT_EQ(winners.bestPlayer, players[5]);
+    EXPECT_EQ(winners.bestYoungPlayer, players[6]);
+}
+
+TEST_F(DayLoopTest, AnOwnedClubIsLiftedOutOfTheBottomLeaguesDropZone)
+{
+    Club& owned = TakeJob(UserRole::Chairman, &ClubIn(Country::England, 6, 5));
+    League& league = *owned.GetCurrentLeague();
+    for (Club* each : league.GetLeagueTable())
+        each->SetPoints(each == &owned ? 20 : 40);
+    league.SetClubRanks();
+
+    Game().PreventRelegationFromBottomLeague();
+
+    const std::vector<Club*> table = league.GetLeagueTable();
+    EXPECT_EQ(table[21], &owned);
+    EXPECT_LE(table[22]->GetLeagueInfo().points, 18);
+    EXPECT_GE(table[23]->GetLeagueInfo().points, 15);
+}
+
+TEST_F(DayLoopTest, TheSeasonEndsOnItsLastFridayAndTheNextIsPreparedOnTheSeventhOfJune)
+{
+    DateManager::SetDate({2023, 5, 31});
+    RoutineOwner catchingUp;
+    catchingUp.Start(GameController::CheckAllSeasonsFixturesArePlayed());
+    RunUntil([&] { return !catchingUp.IsRunning(); });
+    std::vector<int> stages;
+    const Connection progress = GameController::ProcessingStageChanged.Connect([&](int at) { stages.push_back(at); });
+
+    AdvanceTo({2023, 6, 2});
+    EXPECT_TRUE(SeasonAwards::AreAwardsPending());
+    RunOneDay();
+    EXPECT_EQ(Today(), Date(2023, 6, 7));
+    EXPECT_EQ(User()._currentClubRecords.leastGoalsConceededSeason, 2023);
+    EXPECT_THAT(stages, testing::IsEmpty());
+
+    RunOneDay();
+    EXPECT_THAT(stages, testing::ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(FixtureManager::GetFixturesFromDate({2023, 7, 8}), FixtureManager::GetAllFixtures());
+    EXPECT_EQ(FixtureManager::GetAllFixtures().front()->_gameID, 0);
+    EXPECT_FALSE(User().competitionHistoryManager.LeagueWonThisSeason("E_1"));
+}
+
+} // namespace

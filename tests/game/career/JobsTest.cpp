@@ -1,0 +1,140 @@
+#include "base/Lists.h"
+#include "base/Utf8.h"
+#include "game/calendar/DateManager.h"
+#include "game/calendar/GameController.h"
+#include "game/career/jobs/JobManager.h"
+#include "game/career/jobs/JobSearch.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/LoadingScene.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/MailManager.h"
+#include "game/squad/YouthManager.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+using JobsTest = WorldTest;
+
+std::vector<int> Expiries()
+{
+    std::vector<int> days;
+    for (const std::optional<Job>& job : JobManager::GetJobs())
+        days.push_back(job->_expiry);
+    return days;
+}
+
+TEST_F(JobsTest, LeavingAClubOpensTheJobCentreAndPassesOneDayWithoutTheStrip)
+{
+    TakeJob();
+    GameController& game = GameController::Instance();
+    game.SetClub(nullptr, -1, false, false, UserRole::Director);
+    RunUntil([&] { return !game.IsAdvancing(); });
+
+    EXPECT_EQ(User()._club, kNoUserClub);
+    EXPECT_EQ(Today(), Date(2022, 6, 8));
+    EXPECT_TRUE(presenter.WasAskedFor(Screen::JobCentre));
+}
+
+TEST_F(JobsTest, BuyingOnesOwnClubKeepsTheAcademyAndGoesToTheHub)
+{
+    Club& club = TakeJob();
+    const auto scholars = YouthManager::GetScholars();
+    User().upgradesThisSeason[0] = true;
+    User()._bankLoanOutstanding = 1000;
+    club.Finances()._financialHealth = 3;
+
+    GameController::Instance().SetClub(&club, 100, false, false, UserRole::Chairman);
+
+    EXPECT_FALSE(GameController::Instance().IsAdvancing());
+    EXPECT_FALSE(presenter.WasAskedFor(Screen::JobCentre));
+    EXPECT_EQ(presenter.scene, SceneID::Loading);
+    EXPECT_EQ(LoadingScene::s_nextScene, SceneID::Hub);
+    EXPECT_EQ(YouthManager::GetScholars(), scholars);
+    EXPECT_TRUE(User().upgradesThisSeason[0]);
+    EXPECT_EQ(User()._bankLoanOutstanding, 0);
+    EXPECT_GT(User().GetOverDraftLimit(), 0);
+    EXPECT_TRUE(TickerTapeList::IsTickerTapePending(MessageType::BankIntro));
+}
+
+TEST_F(JobsTest, ACareerThatNeverHadAClubCanAdvanceIntoTheNextMonth)
+{
+    DateManager::SetDate({2022, 6, 29});
+    AdvanceDays(3);
+    EXPECT_EQ(Count(User().diary.thisMonthsDiary), 31);
+}
+
+TEST_F(JobsTest, VacanciesCloseAWeekApartAndAreReplaced)
+{
+    JobManager::ClearJobs();
+    EXPECT_THAT(Expiries(), testing::ElementsAre(56, 49, 42, 35, 28, 21, 14, 7, 0, -7, -14, -21));
+    JobManager::UpdateJobs();
+    EXPECT_THAT(Expiries(), testing::ElementsAre(55, 48, 41, 34, 27, 20, 13, 6, 56, 49, 42, 35));
+
+    Club& taken = TakeJob(UserRole::Director, JobManager::GetJobs()[0]->_club);
+    EXPECT_EQ(taken.GetCountry(), Country::England);
+    EXPECT_FALSE(JobManager::HasVacancyAt(taken._clubID));
+}
+
+TEST_F(JobsTest, FromDecemberOnlyStrugglingClubsAdvertise)
+{
+    User().reputation = 80;
+    User().managerialRating = 80;
+    DateManager::SetDate({2022, 12, 1});
+    JobManager::ClearJobs();
+    for (const std::optional<Job>& job : JobManager::GetJobs())
+        EXPECT_GT(job->_club->GetCurrentRank() * 2, job->_club->GetCurrentLeague()->GetTeamCount());
+}
+
+TEST_F(JobsTest, TheAgentOffersThreeUnadvertisedLeagueClubsOnceTheUserHasSettledIn)
+{
+    TakeJob();
+    User().currentAgent = 1;
+    const auto offersAfter = [](int days) {
+        DateManager::SetDate(DateManager::GetGameStartDate().AddDays(days));
+        GameController::Instance().CheckForAgentJobOffers();
+        return MailManager::GetPendingMail();
+    };
+    EXPECT_THAT(offersAfter(89), testing::IsEmpty());
+    const MailManager::Mails offers = offersAfter(90);
+    EXPECT_EQ(Count(offers), 3);
+    for (const auto& offer : offers) {
+        EXPECT_TRUE(offer->GetClub()->GetCurrentLeague());
+        EXPECT_FALSE(JobManager::HasVacancyAt(offer->_clubID));
+    }
+}
+
+TEST_F(JobsTest, ThemedListsTakeTheirSharesAndThenFillUp)
+{
+    const auto clubs = [](int first, int count) {
+        return JobSearch::Clubs(AllClubs().begin() + first, AllClubs().begin() + first + count);
+    };
+    EXPECT_EQ(JobSearch::GetJobsFromLists(clubs(0, 20), {}, {}, {}), clubs(0, 9));
+    EXPECT_EQ(JobSearch::GetJobsFromLists(clubs(0, 9), clubs(20, 9), clubs(40, 9), clubs(60, 9)).size(), 24u);
+
+    const JobSearch::Clubs rows = JobSearch::GetJobsFromLists(clubs(0, 20), clubs(20, 20), clubs(40, 3), {});
+    ASSERT_EQ(Count(rows), 25);
+    EXPECT_EQ(rows[15], AllClubs()[8]);
+    EXPECT_EQ(rows[16], AllClubs()[24]);
+}
+
+TEST_F(JobsTest, SearchesKeepToTheirThemeAndOrder)
+{
+    using enum JobSearch::CareerModeSelection;
+    const JobSearch::Clubs poor = JobSearch{.careerMode = CashStrapped}.PopulateJobsList();
+    EXPECT_FALSE(poor.empty());
+    for (const Club* club : poor)
+        EXPECT_GE(club->Finances()._financialHealth, 4);
+
+    const JobSearch::Clubs weakest =
+        JobSearch{.careerMode = AgentSearch, .agentSearchHigherRated = false, .agentSearchPrefferedCountry = false}
+            .PopulateJobsList();
+    EXPECT_EQ(Count(weakest), 31);
+    EXPECT_TRUE(std::ranges::is_sorted(weakest, {}, &Club::GetClubRating));
+
+    const JobSearch::Clubs league = JobSearch{.gameMode = JobSearch::GameMode::AnyClub, .tier = 2}.PopulateJobsList();
+    EXPECT_EQ(Count(league), 24);
+    EXPECT_TRUE(std::ranges::is_sorted(league, Utf8::AlphabeticalLess, &Club::_clubName));
+}
+
+} // namespace
