@@ -132,8 +132,10 @@ void Club::Promote(int newTier)
 
 void Club::Relegate(bool twoLeagueRelegation)
 {
-    const int leagueCount = CompetitionManager::GetLeagueCountForCountry(_countryID);
-    _tier += twoLeagueRelegation && _tier != leagueCount ? 2 : 1;
+    if (_currentLeague && _currentLeague->IsBottomLeague())
+        _tier = CompetitionManager::GetLeagueCountForCountry(_countryID) + 1;
+    else
+        _tier += twoLeagueRelegation ? 2 : 1;
     if (_tier == 2) {
         Finances().SetSupplementaryPayment(
             Utils::RoundToSignificantFigure(Finances()._tvMoney * kParachuteShareOfTVMoney));
