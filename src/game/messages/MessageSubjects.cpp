@@ -32,6 +32,11 @@ Staff* HolderOf(const Club* club, StaffType role)
     return club ? club->GetStaffMember(role) : nullptr;
 }
 
+ScreenRequest PlayerCardOf(Player& player)
+{
+    return {.screen = IsUsersPlayer(&player) ? Screen::OwnPlayer : Screen::OtherPlayer, .player = &player};
+}
+
 ScreenRequest StaffCardOf(Staff& staff)
 {
     return {.screen = MyClub() && !IsUsersStaff(&staff) ? Screen::OtherStaff : Screen::OwnStaff, .staff = &staff};

@@ -22,6 +22,7 @@ std::optional<StaffType> StaffRoleFromNumber(int number);
 /// Null without a club, or when the post is empty.
 Staff* HolderOf(const Club* club, StaffType role);
 
+ScreenRequest PlayerCardOf(Player& player);
 /// The market card for somebody who works elsewhere, else the card for the user's own staff.
 ScreenRequest StaffCardOf(Staff& staff);
 

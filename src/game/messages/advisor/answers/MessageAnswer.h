@@ -2,7 +2,8 @@
 
 #include "game/Presenter.h"
 #include "game/messages/advisor/TickerTapeList.h"
-#include "text/Term.h"
+#include "game/rewards/StoreManager.h"
+#include "text/ScriptLocalization.h"
 
 #include <initializer_list>
 #include <optional>
@@ -39,6 +40,7 @@ public:
     [[nodiscard]] bool Paid(bool success);
     [[nodiscard]] bool PayCoins(int amount);
     [[nodiscard]] bool PayDP(int amount);
+    [[nodiscard]] bool Buy(StoreManager::PurchaseID purchase);
     /// The answer is not open to the user; the message stays on show.
     void Refuse() { _refused = true; }
 
@@ -85,6 +87,16 @@ std::span<const AnswerRule> ContractAnswers();
 std::span<const AnswerRule> AgentAnswers();
 std::span<const AnswerRule> RewardAnswers();
 std::span<const AnswerRule> ScreenAnswers();
+
+void AwardCoins(int amount);
+
+bool BoardWillPaySeverance(int severance);
+/// The board's answer to a request to pay somebody off.
+enum class Termination { Agreed, TooValuable, TooDear };
+void MailTerminationVerdict(Termination verdict, Player* player, Staff* staff);
+
+/// Takes somebody out of his post at the user's club, with no pay-off. Nothing happens if he has already left.
+void LetGo(Staff* staff);
 
 /// The club's place, from 1, when its league is ranked by wage budget; 0 outside the leagues.
 int WageBudgetRank(const Club& club);

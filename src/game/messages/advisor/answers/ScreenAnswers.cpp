@@ -1,0 +1,117 @@
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/messages/MessageSubjects.h"
+#include "game/messages/advisor/answers/MessageAnswer.h"
+#include "platform/Platform.h"
+
+// Messages whose answer takes the user to where he can do something about them.
+namespace {
+
+using enum MessageType;
+
+/// The settings that hold the community's addresses, in the order of the buttons.
+constexpr const char* kCommunityLinkKeys[] = {"FacebookLink", "TwitterLink", "ForumLink"};
+
+template <Screen Target>
+void Show(MessageAnswer& answer)
+{
+    answer.Open({.screen = Target});
+}
+
+void ShowStaff(MessageAnswer& answer, Staff* staff)
+{
+    if (staff)
+        answer.Open(StaffCardOf(*staff));
+}
+
+template <StaffType Role>
+void ShowHolder(MessageAnswer& answer)
+{
+    ShowStaff(answer, HolderOf(MyClub(), Role));
+}
+
+void ShowPermanentPhysio(MessageAnswer& answer)
+{
+    if (Staff* physio = HolderOf(MyClub(), StaffType::Physiotherapist); physio && !physio->IsCaretaker())
+        ShowStaff(answer, physio);
+}
+
+void ShowNamedRole(MessageAnswer& answer)
+{
+    if (const auto role = StaffRoleFromNumber(answer.entry.param1))
+        ShowStaff(answer, HolderOf(MyClub(), *role));
+}
+
+void ShowPlayer(MessageAnswer& answer)
+{
+    if (Player* player = TickerTapeEntry::GetPlayer(answer.entry.param1))
+        answer.Open(PlayerCardOf(*player));
+}
+
+void BriefScout(MessageAnswer& answer)
+{
+    if (IsUsersStaff(answer.SpeakingStaff()))
+        answer.Open({.screen = Screen::ScoutSearch, .staff = answer.SpeakingStaff()});
+}
+
+void VisitGrounds(MessageAnswer& answer)
+{
+    if (MyClub())
+        answer.GoToStadium();
+}
+
+void JoinCommunity(MessageAnswer& answer)
+{
+    if (const std::string address = Platform::Settings().GetString(kCommunityLinkKeys[answer.button]); !address.empty())
+        Presenter::Current().OpenLink(address);
+}
+
+constexpr AnswerRule kRules[] = {
+    // The club.
+    {{AcademyFacilitiesPoor, ManagerTrainingGroundPoor, ManagerYouthFacToPoor, PlayerDoesntLikeTrainingGround,
+      BoardUpgradeAdvice, ManagerUpgradeRequest, Boardurgesimprovements, UpgradeFacReq},
+     VisitGrounds},
+    {{ManagerTargetsToHard}, Show<Screen::Board>},
+    {{OverBudget1, OverBudgetAvailableFunds}, Show<Screen::Finances>},
+    {{AdvisorSetBudgets}, Show<Screen::Budgets>},
+    {{Setticketpriceing}, Show<Screen::CommercialOverview>},
+    {{BoardInvestmentReq}, Show<Screen::Investors>},
+    {{BoardFinancespoor, AdvisorOverdraft, AdministrationWarning}, Show<Screen::RaiseFinance>},
+    {{FriendlyGameSelect}, Show<Screen::FriendlyOpponent>},
+    {{PlanForNextMonth}, Show<Screen::NextMonthPlanner>},
+
+    // Players.
+    {{ManagerSquadBelow, SquadMoraleHigh, SquadMoraleLow, PlayerSquadNotStrongEnough, ScoutPotentialReport,
+      PlayerMoansAboutPlayer, PlayerComplainsTeam},
+     Show<Screen::Squad>},
+    {{ManagersSquadReport}, Show<Screen::SquadReport>},
+    {{ManagerDontSellPlayer, ManagerDontSellPlayerRes, ManagerPlayerNotInPlans, AcademyManagerRecommend}, ShowPlayer},
+    {{YouthIntake}, Show<Screen::YouthAcademy>},
+    {{ScoutRequestInfo}, BriefScout},
+    {{ScoutSearchResults, ScoutAssignmentEnded}, Show<Screen::ScoutResults>},
+
+    // Staff.
+    {{ManagementChangesNeeded}, Show<Screen::StaffList>},
+    {{ManagersMoodNotHelping, PlayerDislikesManager, ManagerIntroduction, ManagerQuestionsYourAbility,
+      ManagerSameGoodTactics, ManagerSameTactics, ManagerNewTacticsToImprove, ManagerContractUp},
+     ShowHolder<StaffType::Manager>},
+    {{PlayerDislikesCoach}, ShowHolder<StaffType::HeadCoach>},
+    {{ComManagerIntroduction, FanBoostRequest}, ShowHolder<StaffType::CommercialManager>},
+    {{ScoutIntroduction}, ShowHolder<StaffType::HeadScout>},
+    {{ManagerMoanInjuries, SquadRehab}, ShowHolder<StaffType::Physiotherapist>},
+    {{PhysioPlayerReturn}, ShowPermanentPhysio},
+    {{AcademyManagerRemind}, ShowHolder<StaffType::AcademyManager>},
+    {{PromoteAssistantManagerToManager}, ShowNamedRole},
+
+    // The game itself.
+    {{Hints}, Show<Screen::Hints>},
+    {{DatapackMessage}, Show<Screen::NamePackImport>},
+    {{CommunityJoin}, JoinCommunity},
+};
+
+} // namespace
+
+std::span<const AnswerRule> ScreenAnswers()
+{
+    return kRules;
+}
