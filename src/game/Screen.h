@@ -45,7 +45,7 @@ enum class Screen {
     JobCentre,
     AgentJobSearch, ///< The job centre; `value` 1 asks for better clubs, `value2` 1 for the home country.
     HireAgent,
-    Interview,
+    Interview, ///< From a mail: `value` is the `InterviewType`, `value2` the years on offer.
     ClubOverview,
 
     // Money

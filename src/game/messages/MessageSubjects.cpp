@@ -1,7 +1,7 @@
 #include "game/messages/MessageSubjects.h"
 
-#include "base/Lists.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/SponsorshipType.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
@@ -25,6 +25,13 @@ std::optional<StaffType> StaffRoleFromNumber(int number)
     if (number < 0 || number >= kStaffRoleCount)
         return std::nullopt;
     return static_cast<StaffType>(number);
+}
+
+std::optional<SponsorshipType> SponsorshipTypeFromNumber(int number)
+{
+    if (number < 0 || number >= static_cast<int>(SponsorshipType::max))
+        return std::nullopt;
+    return static_cast<SponsorshipType>(number);
 }
 
 Staff* HolderOf(const Club* club, StaffType role)

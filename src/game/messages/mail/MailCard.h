@@ -18,14 +18,14 @@ struct MailCard {
     bool HasButtons() const { return !rightButton.empty(); }
 
     Layout layout = Layout::Standard;
-    std::string body;
+    std::string body{};
     Player* player = nullptr;
     Staff* staff = nullptr;
     Club* club = nullptr;
     int sponsor = -1;
-    std::vector<Player*> players; ///< A list's rows; in a comparison, the user's best in the same position.
-    std::vector<Staff*> applicants;
-    std::string leftButton; ///< Empty when hidden. A single answer is the right one.
-    std::string rightButton;
+    std::vector<Player*> players{}; ///< A list's rows; in a comparison, the user's best in the same position.
+    std::vector<Staff*> applicants{};
+    std::string leftButton{}; ///< Empty when hidden. A single answer is the right one.
+    std::string rightButton{};
     bool showSquadReport = false;
 };

@@ -34,7 +34,7 @@ public:
     MailCard card;
 
 private:
-    /// False when the mail has already left the inbox, or cannot be answered yet.
+    /// False when the mail has already left the inbox, so that nothing is answered twice.
     bool MarkAnswered();
 
     std::shared_ptr<Mail> _mail;

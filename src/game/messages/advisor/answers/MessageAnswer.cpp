@@ -15,10 +15,8 @@ namespace {
 const AnswerRule* FindRule(std::initializer_list<std::span<const AnswerRule>> topics, MessageType type)
 {
     for (const auto topic : topics) {
-        for (const AnswerRule& rule : topic) {
-            if (Contains(rule.types, type))
-                return &rule;
-        }
+        if (const AnswerRule* rule = RowFor(topic, type))
+            return rule;
     }
     return nullptr;
 }
@@ -68,7 +66,7 @@ bool MessageAnswer::Buy(StoreManager::PurchaseID purchase)
 void MessageAnswer::GoToStadium()
 {
     _leavesScene = true;
-    LoadingScene::GoTo(SceneID::Stadium);
+    LoadingScene::Load(SceneID::Stadium);
 }
 
 void MessageAnswer::LeaveClub(bool fired)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/Presenter.h"
+#include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/rewards/StoreManager.h"
 #include "text/ScriptLocalization.h"
@@ -70,7 +71,7 @@ void Say(const MessageSpeaker& speaker, MessageType type, const Reply& reply = {
 struct AnswerRule {
     using Consequence = void (*)(MessageAnswer&);
 
-    std::initializer_list<MessageType> types;
+    std::initializer_list<MessageType> kinds;
     Consequence accept = nullptr;
     Consequence decline = nullptr;
 };

@@ -16,10 +16,8 @@ const Rule& RuleFor(MessageType type)
     static constexpr Rule kPlainText{};
     for (const auto topic :
          {ManagerRules(), StaffRules(), PlayerRules(), BoardRules(), CareerRules(), FinanceRules()}) {
-        for (const Rule& rule : topic) {
-            if (Contains(rule.types, type))
-                return rule;
-        }
+        if (const Rule* rule = RowFor(topic, type))
+            return *rule;
     }
     return kPlainText;
 }

@@ -23,7 +23,7 @@ using Entry = TickerTapeEntry;
 using Value = std::optional<FormatArg>;
 
 struct Rule {
-    std::initializer_list<MessageType> types;
+    std::initializer_list<MessageType> kinds;
     std::array<Value (*)(const Entry&), 4> values{};
     bool (*applies)(const Entry&) = nullptr;
 };

@@ -1,0 +1,204 @@
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/AvatarSeed.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/core/Utils.h"
+#include "game/messages/MessageSubjects.h"
+#include "game/messages/mail/Mail.h"
+#include "game/squad/market/TransferMarket.h"
+
+namespace {
+
+using enum MailType;
+
+constexpr int kNone = AvatarSeed::kNoPortrait;
+
+int FaceOf(const Staff* staff, int otherwise = kNone)
+{
+    return staff ? staff->_avatarID : otherwise;
+}
+
+int BoardOf(const Club* club)
+{
+    return club ? AvatarSeed::GetSeedForBoard(club) : kNone;
+}
+
+int NegotiatorOf(const Club* club)
+{
+    return FaceOf(HolderOf(club, StaffType::CommercialManager), BoardOf(club));
+}
+
+std::optional<Utils::Agent> AgentOf(Mail& mail)
+{
+    if (mail.GetPlayer())
+        return *mail.GetPlayer();
+    if (mail.GetStaff())
+        return *mail.GetStaff();
+    return std::nullopt;
+}
+
+int Nobody(Mail&)
+{
+    return kNone;
+}
+
+template <StaffType Role>
+int Our(Mail&)
+{
+    return FaceOf(HolderOf(MyClub(), Role));
+}
+
+int OurBoard(Mail&)
+{
+    return BoardOf(MyClub());
+}
+
+int OurAccountant(Mail&)
+{
+    return MyClub() ? AvatarSeed::GetSeedForFinance(*MyClub()) : kNone;
+}
+
+int OurAssistant(Mail&)
+{
+    return MyClub() ? FaceOf(MyClub()->GetAssistantManager()) : kNone;
+}
+
+int OurU23Manager(Mail&)
+{
+    return FaceOf(HolderOf(MyClub(), StaffType::U23Manager), 0);
+}
+
+/// The manager, unless the user is the manager himself.
+template <int (*StandIn)(Mail&)>
+int OurManagerOr(Mail& mail)
+{
+    return User().IsManager() ? StandIn(mail) : Our<StaffType::Manager>(mail);
+}
+
+int ReportingScout(Mail& mail)
+{
+    if (!mail.GetPlayer() || !MyClub())
+        return kNone;
+    const bool overseas = TransferMarket::IsOverseasPlayer(*mail.GetPlayer());
+    return FaceOf(overseas ? HolderOf(MyClub(), StaffType::OverseasScout) : nullptr, Our<StaffType::HeadScout>(mail));
+}
+
+int ShortlistKeeper(Mail& mail)
+{
+    if (const Staff* scout = HolderOf(MyClub(), StaffType::HeadScout))
+        return scout->_avatarID;
+    return MyClub() ? FaceOf(MyClub()->GetAssistantManager(), OurBoard(mail)) : kNone;
+}
+
+int TheirManager(Mail& mail)
+{
+    return FaceOf(HolderOf(mail.GetClub(), StaffType::Manager));
+}
+
+int TheirBoard(Mail& mail)
+{
+    return BoardOf(mail.GetClub());
+}
+
+int TheirNegotiator(Mail& mail)
+{
+    return NegotiatorOf(mail.GetClub());
+}
+
+int PlayersManager(Mail& mail)
+{
+    return mail.GetPlayer() ? FaceOf(HolderOf(mail.GetPlayer()->GetClub(), StaffType::Manager)) : kNone;
+}
+
+int EmployersNegotiator(Mail& mail)
+{
+    const Club* employer = mail.GetStaff() ? mail.GetStaff()->GetClub() : nullptr;
+    return employer ? NegotiatorOf(employer) : OurBoard(mail);
+}
+
+int ThePersonHimself(Mail& mail)
+{
+    return mail.GetPlayer() ? mail.GetPlayer()->_avatarID : FaceOf(mail.GetStaff());
+}
+
+int HisAgent(Mail& mail)
+{
+    const auto agent = AgentOf(mail);
+    return agent ? Utils::GetAgentAvatar(*agent) : kNone;
+}
+
+int DodgyAgent(Mail& mail)
+{
+    return mail.GetPlayer() ? Utils::GetAgentAvatar(*mail.GetPlayer(), true) : kNone;
+}
+
+int UsersAgent(Mail& mail)
+{
+    return mail._value1 == -1 ? kNone : Utils::GetAgentAvatar(User().GetAgent());
+}
+
+/// Once the player is out of contract, his agent writes in place of the club that lent him.
+int LenderOrAgent(Mail& mail)
+{
+    if (mail.GetPlayer() && mail.GetPlayer()->GetClub())
+        return TheirManager(mail);
+    if (const auto agent = AgentOf(mail))
+        mail._sender = Utils::GetAgentName(*agent);
+    return HisAgent(mail);
+}
+
+int BankManager(Mail& mail)
+{
+    mail._sender = Utils::GetThirdPartyStaffName(Utils::kBankManager);
+    return Utils::GetThirdPartyStaffAvatar(Utils::kBankManager);
+}
+
+struct PortraitRow {
+    std::initializer_list<MailType> kinds;
+    int (*writer)(Mail&);
+};
+
+/// Every other kind comes from the user's board.
+constexpr PortraitRow kPortraits[] = {
+    {{MediaReportsManagerInDemand, ExBoardMemberAdvice, FansNotHappyNoTickets, FansNotHappyWithAmbition, FansNotHappyStadium, FansNotHappyFacilities, StaffJobApply, StaffJobApply2, StaffOfferNo}, Nobody},
+
+    // The user's own club.
+    {{ManagerStaffRecommend, ManagerNewStaffDealRequest, ManagerNoNewStaffDealRequest, ManagerBudgetToLowToTarget, PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5, PlayerBehaviour6, PlayerBehaviour7, LoanEnquiryPlayerBlocked, ManagerNoPlayerDealRequest_EmailB, ManagerNoNewStaffDealRequest_EmailB, ManagerKeyPlayerDealRequest, ManagerAgreeLoan}, Our<StaffType::Manager>},
+    {{YouthPlayerPromoted, ManagerNewPlayerDealRequest, TransferTargets, InternationalCallups, InternationalCallupsU21}, OurManagerOr<OurAssistant>},
+    {{ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade, ManagerSigningReqReserveUpgrade}, OurManagerOr<Our<StaffType::HeadScout>>},
+    {{ManagerStaffMemberNoGood}, OurManagerOr<OurBoard>},
+    {{TopScorers, U23GameThisWeekToManager, PlayersReturn}, OurAssistant},
+    {{ScoutYouthPlayerRecommend2}, Our<StaffType::HeadScout>},
+    {{ScoutPlayerRecommend}, Our<StaffType::OverseasScout>},
+    {{ScoutReportComp}, ReportingScout},
+    {{ShortlistPlayerFree}, ShortlistKeeper},
+    {{YouthPlayerReleased, AcademyRecommends}, Our<StaffType::AcademyManager>},
+    {{U23ManagerSigningReq, U23ManagerSigningReqSS, U23GameThisWeek, U23Game, WatchU23Match}, OurU23Manager},
+    {{SponsorRenewal, SponsorNoRenewal, SponsorOfferGood, SponsorOfferNotGood, SponsorOfferAgreed, SponsorOfferFinal, SponsorshipDealAgreed, SponsorshipRenewalAgreed, SponsorshipExpired, AdvertisingEmailGreat, AdvertisingEmailGood, AdvertisingEmailBad, AdvertisingOffer, AdvertisingOfferIncrease, AdvertisingSpaceAvailable, ScoreboardOrDigitalPartner, StadiumNamingRights, PremiumAdvertisingOffer, AdvertisingOfferNotInterested, NamingRightsOffer, CampaignReport, CupGameTV, CupGameAutoTV, CommManagerAgreesAdvertisingOffer, SetSeasonTicketPrice, SponsorNoRenewalTargetsHit}, Our<StaffType::CommercialManager>},
+    {{WeeklyFinance, AnnualTaxPaid, AnnualTaxRebate, EndOfYearFinance, Dividends}, OurAccountant},
+    {{PlayerTransferRequest, PlayerUnhappyListed, StaffApproachStaffRequest, StaffApproachFailed, StaffApproachStaffWillLeave, StaffWantsBetterDeal}, ThePersonHimself},
+
+    // Other clubs.
+    {{TransferOfferReceived1, TransferOfferReceived2, TransferOfferReceived3, TransferOfferWithdrawn, ManagerEnquiryPlayer, LoanEnquiryPlayerRefused, OfferWithNoFee}, TheirManager},
+    {{LoanOfferPlayerReject, LoanOfferPlayerAccepted, LoanOfferClub, YourTransferOfferAccepted}, PlayersManager},
+    {{StaffOfferAccepted}, EmployersNegotiator},
+    {{StaffApproachRequest}, TheirNegotiator},
+    {{JobEmail1, JobEmail2, JobEmail3, JobEmail4, JobEmail5, TransferRejectedOutBid}, TheirBoard},
+    {{LoanToBuy}, LenderOrAgent},
+
+    // Agents and the bank.
+    {{AgentPlayerOffer, PlayerInDemandWantsNewDeal, PlayerNoNewDeal, PersonRetiring, PlayerWantsDeal, PlayeDoesntWantDeal, PlayerUnhappyNoDeal, PlayerWantsImprovedDeal, ContractRenewalRejected, NewContractOfferRejected, ContractOfferInterested, ContractOfferConsider, ContractOfferAccepted, ContractRejectedOutBid, ContractOfferConsiderButOtherBids, TransferAgreePayement, PlayerWantsToEndCareerWithClub, PlayerReactionPositive, PlayerReactionNegative, LoanToBuyOutOfContract, PlayerWantsImprovedContract, PlayerPreInterest, PlayerPreInterestNo}, HisAgent},
+    {{AgentPlayerOfferBung, AgentOffersIllegalPlayer}, DodgyAgent},
+    {{AgentJobOffer, AgentJobFind, AgentPlayerOffers, AgentplayersExpiring, AgentplayersUnhappy}, UsersAgent},
+    {{OverdraftExceeded, OverdraftExceeded2, OverdraftExceeded3}, BankManager},
+};
+
+} // namespace
+
+int Mail::GetAvatar()
+{
+    if (const PortraitRow* row = RowFor(kPortraits, _mailType))
+        return row->writer(*this);
+    return GetTypeName(_mailType).empty() ? kNone : OurBoard(*this);
+}

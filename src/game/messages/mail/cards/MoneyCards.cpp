@@ -1,0 +1,150 @@
+#include "game/calendar/DateManager.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/clubs/finance/SponsorshipManager.h"
+#include "game/competitions/domestic/League.h"
+#include "game/messages/mail/cards/CardRule.h"
+
+using namespace MailValues;
+
+namespace {
+
+using enum MailType;
+namespace Terms = ScriptLocalization;
+
+template <int N>
+Value PerYear(Mail& mail)
+{
+    return Utils::GetFormattedCurrency(std::int64_t{Raw<N>(mail)} * kPayDaysPerYear);
+}
+
+/// An advertiser pays the second value for each week that is left.
+Value ForRestOfSeason(Mail& mail)
+{
+    return Utils::GetFormattedCurrency(std::int64_t{mail._value2} * DateManager::GetWeeksUntilEndOfSeason());
+}
+
+Value PresentDeal(Mail& mail)
+{
+    const auto type = SponsorshipTypeFromNumber(mail._value1);
+    if (!mail.GetClub() || !type)
+        return std::nullopt;
+    return Utils::GetFormattedCurrency(mail.GetClub()->Finances().GetSponsorshipRevenue(*type, true));
+}
+
+Value DealExpectedByBoard(Mail& mail)
+{
+    const auto type = SponsorshipTypeFromNumber(mail._value1);
+    const float weekly = mail.GetClub() && type ? mail.GetClub()->Finances().GetBoardExpectations(*type) : 0;
+    return Utils::GetFormattedCurrency(ToInt64(weekly * kPayDaysPerYear));
+}
+
+Value SponsorsName(Mail& mail)
+{
+    return SponsorshipManager::GetSponsorName(mail._value1);
+}
+
+template <int N>
+Value PremiumSpace(Mail& mail)
+{
+    return SponsorshipManager::GetPremiumAdTypeString(static_cast<PremiumAdvertisingType>(Raw<N>(mail)));
+}
+
+Value LastSeasonOfDeal(Mail& mail)
+{
+    return std::to_string(mail._value3 - 1) + "/" + std::to_string(mail._value3);
+}
+
+Value BothIncreases(Mail& mail)
+{
+    return Utils::GetFormattedCurrency(std::int64_t{mail._value1} + mail._value2);
+}
+
+Value RaisedTarget(Mail& mail)
+{
+    if (!mail.GetClub())
+        return std::nullopt;
+    return Utils::GetExpectedFinishAsString(static_cast<ExpectedFinish>(mail._value3), mail.GetClub()->GetCountry());
+}
+
+/// The fourth value is the expected surplus; the fifth is set when a deficit is grave.
+Value BudgetVerdict(Mail& mail)
+{
+    if (mail._value4 >= 0)
+        return Terms::BudgetReviewSurplus();
+    return mail._value5 != 0 ? Terms::BudgetReviewSerious() : Terms::BudgetReviewDeficit();
+}
+
+Value OverdraftVerdict(Mail& mail)
+{
+    const int balance = mail._value3;
+    const int overdraftLimit = mail._value4;
+    if (balance >= 0)
+        return "";
+    if (overdraftLimit < 1)
+        return Terms::E_QBRCMNoOD();
+    return balance >= -overdraftLimit ? Terms::E_QBRCMInOD() : Terms::E_QBRCMOverOD();
+}
+
+Value LeaguesTVMoney(Mail& mail)
+{
+    if (!MyClub() || !MyClub()->GetCurrentLeague())
+        return std::nullopt;
+    return Utils::GetFormattedCurrency(std::int64_t{mail._value1} * MyClub()->GetCurrentLeague()->GetTeamCount());
+}
+
+Value FinalPosition(Mail& mail)
+{
+    return Club::GetPositionString(mail._value2);
+}
+
+Value SeasonTicketPrice(Mail&)
+{
+    return MyClub() ? Value(Utils::GetFormattedCurrency(MyClub()->Finances().GetDefaultSeasonTicketPrice())) : std::nullopt;
+}
+
+constexpr MailButtons kDeclineOrProceed{Terms::Decline, Terms::PROCEED};
+
+constexpr CardRule kRules[] = {
+    // Sponsors.
+    {{SponsorOfferGood, SponsorOfferNotGood}, Card::SponsorOfValue2, {SponsorshipName, PerYear<3>, Number<4>, DealExpectedByBoard}, {Terms::NegotiateOffer, Terms::Accept}},
+    {{SponsorOfferAgreed, SponsorOfferFinal, SponsorshipDealAgreed}, Card::SponsorOfValue2, {SponsorshipName, PerYear<3>, Number<4>}},
+    {{SponsorRenewal}, Card::PresentSponsor, {SponsorshipName, PerYear<2>, Number<3>, PresentDeal}, kRejectOrAccept},
+    {{SponsorshipRenewalAgreed}, Card::PresentSponsor, {SponsorshipName, PerYear<2>, Number<3>}},
+    {{SponsorNoRenewal, SponsorshipExpired, SponsorNoRenewalTargetsHit, BoardLikesSponsorDeal}, Card::SponsorOfValue2, {SponsorshipName}},
+    {{BoardSponsorExpectations}, Card::Standard, {SponsorshipName, Money<2>}},
+
+    // Advertisers.
+    {{AdvertisingOffer}, Card::SponsorOfValue1, {StaffName, ForRestOfSeason}, kDeclineOrAccept},
+    {{AdvertisingOfferIncrease}, Card::SponsorOfValue1, {ForRestOfSeason}, kDeclineOrAccept},
+    {{AdvertisingOfferNotInterested}, Card::SponsorOfValue1},
+    {{CommManagerAgreesAdvertisingOffer}, Card::SponsorOfValue1, {SponsorsName, ForRestOfSeason}},
+    {{AdvertisingSpaceAvailable}, Card::Standard, {Number<1>}, kDeclineOrAccept},
+    {{ScoreboardOrDigitalPartner}, Card::Standard, {PremiumSpace<1>}},
+    {{PremiumAdvertisingOffer}, Card::SponsorOfValue1, {ForRestOfSeason, PremiumSpace<3>}, kDeclineOrAccept},
+    {{NamingRightsOffer}, Card::SponsorOfValue1, {Money<2>, LastSeasonOfDeal, SponsorsName}, kDeclineOrAccept},
+
+    // Budgets.
+    {{WageBudgetIncreaseRequest}, Card::Standard, {Money<1>, Money<2>}, kDeclineOrProceed},
+    {{AllBudgetsIncreaseRequest}, Card::Standard, {BothIncreases, RaisedTarget}, kDeclineOrProceed},
+    {{QtrBudgetReview}, Card::Standard, {Money<1>, Money<2>, Money<3>, Money<4>, BudgetVerdict}},
+    {{QtrBudgetReviewCM}, Card::Standard, {Money<1>, Money<2>, Money<3>, Money<4>, OverdraftVerdict}},
+    {{PromotionWageRise, RelegationWageFall, WageCapRequestYes}, Card::Standard, {Number<1>}},
+
+    // The books.
+    {{FundsIncreaseCapacity, UnexpectedCosts, InjectedFunds, Dividends, LoanRecieved}, Card::Standard, {Money<1>}},
+    {{AnnualTaxPaid, AnnualTaxRebate}, Card::Standard, {Money<1>, Money<2>}},
+    {{EndOfYearFinance}, Card::Standard, {}, Single(Terms::Club_Finances)},
+    {{TVMoney}, Card::Standard, {LeaguesTVMoney, Money<2>, Money<3>, Money<4>}},
+    {{TVMoneyAwarded}, Card::Standard, {Money<1>, FinalPosition}},
+    {{SetSeasonTicketPrice}, Card::Standard, {SeasonTicketPrice}, {Terms::CURRENT_PRICE, Terms::SET_TICKET_PRICE}},
+    {{SeasonTicketSales}, Card::Standard, {Number<1>, Money<2>}},
+    {{OverdraftExceeded}, Card::Standard, {Money<1>, Money<2>}, Single(Terms::Raise_Finance)},
+    {{OverdraftExceeded2, OverdraftExceeded3}, Card::Standard, {}, Single(Terms::Raise_Finance)},
+};
+
+} // namespace
+
+std::span<const CardRule> MoneyCards()
+{
+    return kRules;
+}

@@ -1,0 +1,117 @@
+#include "base/Enums.h"
+#include "base/Strings.h"
+#include "game/messages/OfferedTerms.h"
+#include "game/messages/mail/cards/CardRule.h"
+#include "game/squad/market/TransferFees.h"
+
+using namespace MailValues;
+
+namespace {
+
+using enum MailType;
+namespace Terms = ScriptLocalization;
+
+Value RoundedFee(Mail& mail)
+{
+    return Utils::GetFormattedCurrency(TransferFees::RoundTransferFee(mail._value1));
+}
+
+Value OpeningBid(Mail& mail)
+{
+    if (!mail.GetPlayer() || !mail.GetClub())
+        return std::nullopt;
+    return Utils::GetFormattedCurrency(
+        TransferFees::GetInitialOffer(*mail.GetPlayer(), *mail.GetClub(), mail._value1, mail._value3).openingBid);
+}
+
+Value LaterBid(Mail& mail)
+{
+    return Utils::GetFormattedCurrency(TransferFees::GetTransferNegotiationPayement(mail._mailType, mail._value1, mail._value3));
+}
+
+Value LeavingPayment(Mail& mail)
+{
+    return Utils::GetFormattedCurrency(OfferedTerms::LeavingPayment(mail));
+}
+
+Value FeeToKeepLoanee(Mail& mail)
+{
+    return mail.GetPlayer() ? Value(Utils::GetFormattedCurrency(OfferedTerms::LoanToBuyFee(*mail.GetPlayer()))) : std::nullopt;
+}
+
+/// The second value is the month in which the loan ends.
+Value MonthsOnLoan(Mail& mail)
+{
+    const int months = mail._value2 - Today().Month();
+    return std::to_string(months < 0 ? months + 12 : months);
+}
+
+/// The first value has a bit for each position.
+Value PositionsWanted(Mail& mail)
+{
+    std::vector<std::string> names;
+    for (const PlayingPosition position : kPlayingPositions) {
+        if (mail._value1 & (1 << Index(position)))
+            names.push_back(Player::GetExactRoleString(position));
+    }
+    return Join(names, ", ");
+}
+
+bool PlayerIsOutOfContract(Mail& mail)
+{
+    return mail.GetPlayer() && !mail.GetPlayer()->GetClub();
+}
+
+constexpr MailButtons kBackOrSquad{Terms::BackToInbox, Terms::View_Squad};
+
+constexpr CardRule kRules[] = {
+    // Recommendations.
+    {{ScoutYouthPlayerRecommend2}, Card::Player, {}, kBackOrView},
+    {{ScoutPlayerRecommend}, Card::Player, {}, Single(Terms::ViewProfile)},
+    {{ScoutReportComp, AgentPlayerBoardSuprised}, Card::Player, {PlayerName}},
+    {{ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade, ManagerSigningReqReserveUpgrade, U23ManagerSigningReq, U23ManagerSigningReqSS}, Card::Comparison, {PlayerName}, kDeclineOrView},
+    {{TransferTargets}, Card::Targets, {PositionsWanted}, kBackOrSquad},
+    {{AgentPlayerOffers, AgentplayersExpiring, AgentplayersUnhappy}, Card::Targets, {}, kBackOrSquad},
+    {{PlayerPreInterest}, Card::Player, {}, {Terms::No_Thanks, Terms::ViewProfile}},
+    {{PlayerPreInterestNo, ShortlistPlayerFree}, Card::Player},
+
+    // Selling.
+    {{TransferListRemoval, TransferListAccepted}, Card::Standard, {PlayerName}},
+    {{TransferOfferReceived1}, Card::Bid, {ClubName, OpeningBid}, {Terms::NotForSale, Terms::Negotiate}},
+    {{TransferOfferReceived2}, Card::Bid, {LaterBid, PlayerName}, kRejectOrAccept},
+    {{TransferOfferReceived3}, Card::Bid, {LaterBid}, kRejectOrAccept},
+    {{OfferWithNoFee}, Card::Bid, {PlayerName, RoundedFee}, kRejectOrAccept},
+    {{TransferAgreePayement}, Card::Person, {ClubName, LeavingPayment}, kDeclineOrAgree},
+    {{TransferCompletedAdvisor}, Card::Player, {Money<1>}, kRejectOrAccept},
+    {{TransferOfferWithdrawn}, Card::Player},
+    {{TransferOfferAccepted, ManagerEnquiryPlayer}, Card::Player, {ClubName, PlayerName}},
+    {{TransferCompleted}, Card::Player, {ClubName, Money<1>}},
+    {{TransferCompletedBoard}, Card::Standard, {Money<1>}},
+    {{PlayerSoldByBoard}, Card::Player, {ClubName, PlayerName, RoundedFee}},
+
+    // Buying.
+    {{YourTransferOfferAccepted}, Card::Player, {Money<1>}},
+    {{YourTransferCompleted}, Card::Player, {PlayerName, Money<1>}},
+    {{YourTransferFailed, TransferBlocked}, Card::Player, {PlayerName}},
+    {{YourTransferBlocked}, Card::Person, {}, kBackOrView},
+
+    // Loans.
+    {{LoanOffers}, Card::Standard, {}, {Terms::ButtonOkay, Terms::ViewOffers}},
+    {{LoanOfferClub}, Card::Player, {ClubName, PlayerName, Money<1>}, kDeclineOrAccept},
+    {{LoanOfferClubAccept, InjuredLoanBackToOurClub}, Card::Player, {PlayerName, ClubName}},
+    {{LoanPlayerAgreed}, Card::Player, {PlayerName, ClubName, Number<1>}},
+    {{ManagerAgreeLoan}, Card::PlayerAndClub, {PlayerName, ClubName, MonthsOnLoan, Money<1>}},
+    {{LoanEnquiryPlayerBlocked, InjuredLoanBackToAIClub}, Card::Player, {PlayerName}},
+    {{LoanPlayerClubRecall}, Card::Player, {ClubName}},
+    {{LoanPlayerUsRecall}, Card::Standard, {ClubName}},
+    {{LoanExpired, LoanToBuyOutOfContract}, Card::Player},
+    {{LoanToBuy}, Card::Player, {}, {}, PlayerIsOutOfContract},
+    {{LoanToBuy}, Card::Player, {PlayerName, FeeToKeepLoanee}, kDeclineOrAccept},
+};
+
+} // namespace
+
+std::span<const CardRule> TransferCards()
+{
+    return kRules;
+}
