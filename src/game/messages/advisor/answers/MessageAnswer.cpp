@@ -66,7 +66,7 @@ bool MessageAnswer::Buy(StoreManager::PurchaseID purchase)
 void MessageAnswer::GoToStadium()
 {
     _leavesScene = true;
-    LoadingScene::Load(SceneID::Stadium);
+    LoadingScene::GoTo(SceneID::Stadium);
 }
 
 void MessageAnswer::LeaveClub(bool fired)
@@ -103,7 +103,8 @@ void MailTerminationVerdict(Termination verdict, Player* player, Staff* staff)
     }
     const MailType refusal = verdict == Termination::TooValuable ? MailType::TerminateContractBoardRefusal1
                                                                  : MailType::TerminateContractBoardRefusal3;
-    MailManager::AddMail(refusal, board, {.expiry = 3, .answer = MailAnswer::MustOpen, .player = player, .staff = staff});
+    MailManager::AddMail(refusal, board,
+                         {.expiry = 3, .answer = MailAnswer::MustOpen, .player = player, .staff = staff});
 }
 
 bool BoardWillPaySeverance(int severance)

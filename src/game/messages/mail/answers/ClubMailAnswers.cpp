@@ -1,6 +1,7 @@
 #include "base/Enums.h"
 #include "base/Lists.h"
 #include "game/calendar/GameController.h"
+#include "game/career/UserMessageData.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/LoadingScene.h"
@@ -14,8 +15,9 @@ using enum MailType;
 
 void BackManager(Mail&)
 {
-    TickerTapeList::NewMessage(MyClub(), MessageType::BackManagerBoard,
-                               TwoButtons(ScriptLocalization::Decline, ScriptLocalization::BackManager, {.delay = kFrontOfQueue}));
+    TickerTapeList::NewMessage(
+        MyClub(), MessageType::BackManagerBoard,
+        TwoButtons(ScriptLocalization::Decline, ScriptLocalization::BackManager, {.delay = kFrontOfQueue}));
 }
 
 // Job offers.
@@ -27,12 +29,9 @@ InterviewType InterviewFor(const Mail& offer)
         InterviewType interview;
     };
     constexpr Row kInterviews[] = {
-        {JobEmail1, InterviewType::EmailJob1},
-        {JobEmail2, InterviewType::EmailJob2},
-        {JobEmail3, InterviewType::EmailJob3PlusFive},
-        {JobEmail4, InterviewType::EmailJob4},
-        {JobEmail5, InterviewType::EmailJob5},
-        {AgentJobOffer, InterviewType::EmailJob3PlusFive},
+        {JobEmail1, InterviewType::EmailJob1},         {JobEmail2, InterviewType::EmailJob2},
+        {JobEmail3, InterviewType::EmailJob3PlusFive}, {JobEmail4, InterviewType::EmailJob4},
+        {JobEmail5, InterviewType::EmailJob5},         {AgentJobOffer, InterviewType::EmailJob3PlusFive},
     };
     if (offer._mailType == JobEmail3 && offer._value1 == 1)
         return InterviewType::EmailJob3BestInLeague;
@@ -42,8 +41,10 @@ InterviewType InterviewFor(const Mail& offer)
 void GoToInterview(Mail& offer)
 {
     if (offer.GetClub())
-        Presenter::Current().Open(
-            {.screen = Screen::Interview, .club = offer.GetClub(), .value = Index(InterviewFor(offer)), .value2 = offer._value2});
+        Presenter::Current().Open({.screen = Screen::Interview,
+                                   .club = offer.GetClub(),
+                                   .value = Index(InterviewFor(offer)),
+                                   .value2 = offer._value2});
 }
 
 void TurnJobDown(Mail& offer)
@@ -74,11 +75,11 @@ void SkipU23Match(Mail&)
 void WatchU23s(Mail& invitation)
 {
     MailManager::DestroyMail(invitation);
-    const auto fixture = MyClub() ? MyClub()->GetU23MatchFixture() : nullptr;
+    const auto fixture = MyClub() ? MyClub()->GetU23MatchFixture() : std::nullopt;
     if (!fixture)
         return Presenter::Current().Close(Screen::Mail);
     GameController::Instance().SetTodaysU23Fixture(*fixture);
-    LoadingScene::Load(SceneID::MatchDay);
+    LoadingScene::GoTo(SceneID::MatchDay);
 }
 
 void VisitAcademy(Mail& mail)
@@ -96,8 +97,10 @@ void ViewNationalSquad(Mail& mail)
 
 void ViewTeamOfTheWeek(Mail& mail)
 {
-    Presenter::Current().Open(
-        {.screen = Screen::TeamOfTheWeek, .value = mail._value1, .value2 = mail._value2, .text = mail._fixedString1.value_or("")});
+    Presenter::Current().Open({.screen = Screen::TeamOfTheWeek,
+                               .value = mail._value1,
+                               .value2 = mail._value2,
+                               .text = mail._fixedString1.value_or("")});
 }
 
 void ViewSuspendedPlayer(Mail& mail)
