@@ -2,6 +2,7 @@
 
 #include "game/calendar/FixtureManager.h"
 #include "game/clubs/finance/SeasonProjection.h"
+#include "game/competitions/continental/ChampionsLeague.h"
 #include "game/core/Fixture.h"
 #include "game/rewards/RewardsList.h"
 #include "game/squad/staff/StaffController.h"
@@ -86,6 +87,25 @@ TEST_F(Books, SeasonTicketHoldersPayNothingAtTheGateButStillShop)
     EXPECT_NEAR(books._twMerchIncome, 2'200 * club.Staffing().GetCommercialLevel(), 1);
     EXPECT_EQ(books._homeGateReceiptsCollected, 1);
     EXPECT_TRUE(visitors == visitorsBefore);
+}
+
+TEST_F(Books, ACupFinalsGateIsSplitAndPricedByBothFanbases)
+{
+    Club& host = OtherClub();
+    host._fanbase = 2'000'000;
+    Fixture final;
+    final._compID = CompetitionManager::GetCupID(club.GetCountry(), 1);
+    final._fixtureType = FixtureType::DomCup;
+    final._round = CompetitionManager::GetRoundCount(final._compID);
+    final._homeTeamID = host._clubID;
+    final._awayTeamID = club._clubID;
+    final.Initialise();
+
+    books.AddFixtureRevenue(final);
+
+    EXPECT_EQ(books._seasonTotalTicketPrice, 90);
+    EXPECT_NEAR(books._twGateIncome, final.GetAttendance() * 20.25, 1);
+    EXPECT_EQ(books._neutralGateReceiptsCollected, 1);
 }
 
 TEST_F(Books, SeasonTicketsNeverFillMoreThanNineSeatsInTen)
@@ -311,4 +331,17 @@ TEST_F(Books, ACupPromisesPrizesOnlyWhileTheClubIsInIt)
     FixtureManager::AddFixture(exit);
 
     EXPECT_EQ(hopes - books.GetProjectedDomesticCupIncomeInGamesNotYetPlayed(), toTheFinal);
+}
+
+TEST_F(Books, AContinentalFavouriteCountsOnReachingTheFinal)
+{
+    Club& favourite = *ChampionsLeague::GetThisSeasonsChampionsLeagueR1QualifiersFromMajorLeagues().front();
+    TakeJob(UserRole::Chairman, &favourite);
+    favourite._clubRating = 99;
+    const auto prize = [](int round, int result) {
+        return CompetitionManager::GetInternationalCupAwardMoney("UEFA_1", round, result);
+    };
+    const int group = prize(3, 100) + 2 * (prize(3, 1) + prize(3, 0) + prize(3, -1));
+    EXPECT_EQ(favourite.Finances().GetProjectedContinentalCupIncomeInGamesNotYetPlayed(),
+              group + prize(4, 1) + prize(5, 1) + prize(6, 1) + prize(7, -1));
 }
