@@ -53,7 +53,7 @@ NumberStyle StyleOf(std::string_view pattern)
 std::string Grouped(std::string digits)
 {
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(at, ",");
+        digits.insert(digits.begin() + at, ',');
     return digits;
 }
 

@@ -105,7 +105,7 @@ bool Club::CheckForRelegation() const
 
 bool Club::IsDroppingOutOfTheLeagues() const
 {
-    return _tier == CompetitionManager::GetLeagueCountForCountry(_countryID) && CheckForRelegation();
+    return CompetitionManager::IsInBottomTier(this) && CheckForRelegation();
 }
 
 void Club::Promote(int newTier)

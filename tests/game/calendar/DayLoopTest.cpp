@@ -110,6 +110,20 @@ TEST_F(DayLoopTest, AMatchWalkedOutOnIsLostOnceButAFriendlyNever)
     EXPECT_FALSE(LeftMatchMark::IsSet());
 }
 
+TEST_F(DayLoopTest, TransferWindowsAreAnnouncedOnTheirDays)
+{
+    for (const auto& [date, mail] : {std::pair(Date(2022, 6, 30), MailType::TransferWindowOpenSummer),
+                                     {Date(2022, 8, 29), MailType::TransferWindowClosing},
+                                     {Date(2022, 8, 31), MailType::TransferWindowClosed},
+                                     {Date(2022, 12, 31), MailType::TransferWindowOpenWinter},
+                                     {Date(2023, 1, 29), MailType::TransferWindowClosing},
+                                     {Date(2023, 1, 31), MailType::TransferWindowClosed}}) {
+        StartWithNoFixturesOn(date);
+        RunOneDay();
+        EXPECT_TRUE(MailManager::DoesMailExist(mail)) << date.ToShortString();
+    }
+}
+
 TEST_F(DayLoopTest, MondayBringsATeamOfTheWeekWithRoomForAStandoutWingBack)
 {
     AdvanceDays(1);
