@@ -101,6 +101,11 @@ void Staff::ResetRecycledStaffMember()
 {
     DrawHabits();
     _morale = Random::Range(50.0f, 75.0f);
+}
+
+void Staff::ResetRecycledStaffMember()
+{
+    DrawHabits();
     _retiring = false;
     SetClub(nullptr);
 }
