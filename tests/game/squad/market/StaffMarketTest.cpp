@@ -1,0 +1,219 @@
+#include "game/messages/news/Newspaper.h"
+#include "game/squad/market/MarketTest.h"
+
+using enum StaffType;
+
+class StaffMarketTest : public MarketTest {
+protected:
+    /// Has the club pick the person from among its applicants, and returns its search.
+    std::shared_ptr<StaffSearchRequest> Approach(Club* club, Staff& staff, StaffType role)
+    {
+        club->Staffing().ProcessSearchRequests();
+        auto search = StaffTransferMarket::DoesRequestExistForClub(*club, role);
+        search->_applicants = {StaffKeyPair(staff)};
+        search->_active = false;
+        search->_stage = TransferStage::ApplicantsFound;
+        club->Staffing().ProcessSearchRequests();
+        return search;
+    }
+
+    static void ExpectSearchingAgain(const StaffSearchRequest& search, const Staff& without)
+    {
+        EXPECT_EQ(search._stage, TransferStage::Searching);
+        EXPECT_TRUE(search._active);
+        EXPECT_THAT(search._rejectees, testing::ElementsAre(without._staffID));
+        EXPECT_EQ(search._requestee->Finances()._witheldTransfer, 0);
+    }
+
+    void PassUsersDays(int days)
+    {
+        while (days-- > 0)
+            mine->Staffing().ProcessStaffActions(true);
+    }
+};
+
+TEST_F(StaffMarketTest, AVacancyCollectsApplicantsOnItsFourthPassAndTheBestOneIsHired)
+{
+    for (int count = 0; count < 14; ++count)
+        AddStaff(Manager, 58);
+    Staff& best = AddStaff(Manager, 59);
+    AddStaff(Manager, 90);
+    rival->Staffing().ProcessSearchRequests();
+    const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
+    for (int pass = 0; pass < 3; ++pass)
+        StaffTransferMarket::ProcessSearches();
+    EXPECT_THAT(search->_applicants, testing::IsEmpty());
+
+    StaffTransferMarket::ProcessSearches();
+    ASSERT_EQ(search->_applicants.size(), 10u);
+    EXPECT_EQ(search->_applicants[0]._staff, &best);
+
+    for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
+        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
+    rival->Staffing().ProcessSearchRequests();
+    StaffTransferMarket::ProcessOffers();
+    EXPECT_EQ(rival->GetManager(), &best);
+    EXPECT_EQ(best._wage, 17'000); // 7.8 % of 200,000, and a fifteenth more for the wait.
+    EXPECT_FALSE(StaffTransferMarket::DoesRequestExistForClub(*rival, Manager));
+    EXPECT_THAT(StaffTransferMarket::ActiveOffers, testing::IsEmpty());
+}
+
+TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)
+{
+    Employ(rival, AssistantManager1, 60);
+    rival->_tier = 2;
+    const auto advertises = [&](StaffType role, int health) {
+        rival->Finances()._financialHealth = health;
+        return StaffController::ContinueSearchRequestForStaffAtClub(role, *rival);
+    };
+    EXPECT_TRUE(advertises(AssistantManager2, 2));
+    EXPECT_FALSE(advertises(AssistantManager2, 3));
+    EXPECT_TRUE(advertises(U23Manager, 3));
+    EXPECT_FALSE(advertises(U23Manager, 4));
+    EXPECT_FALSE(advertises(Physiotherapist, 1));
+    DateManager::SetDate(Date(2024, 6, 21));
+    EXPECT_FALSE(advertises(U23Manager, 1));
+    EXPECT_TRUE(advertises(HeadCoach, 5));
+}
+
+TEST_F(StaffMarketTest, TheBetterOfferWinsAndTheLosersAreTold)
+{
+    Staff& wanted = Employ(holding, Manager, 60, 10'000);
+    rival->Finances()._wageBudget *= 2;
+    const auto losingSearch = Approach(third, wanted, Manager);
+    Approach(rival, wanted, Manager);
+    const int fee = rival->Finances()._witheldTransfer;
+    StaffTransferMarket::PlayerWagesProposed(wanted, false, Manager);
+    StaffTransferMarket::MakeOffer(wanted, StaffTransferOffer::Direct(*mine, 11'000, Manager));
+    EXPECT_EQ(StaffTransferMarket::NumOpenOffersForStaffInThisRole(Manager), 1);
+
+    StaffTransferMarket::ProcessOffers();
+
+    EXPECT_EQ(wanted.GetClub(), rival);
+    EXPECT_EQ(fee, 1'800'000); // Half of 114 weeks at 32,000.
+    EXPECT_EQ(holding->Finances()._twTransferFeesIncome, fee);
+    EXPECT_EQ(rival->Finances()._witheldTransfer, 0);
+    ExpectSearchingAgain(*losingSearch, wanted);
+    EXPECT_EQ(Mails(MailType::ContractRejectedOutBid).size(), 1u);
+    EXPECT_FALSE(StaffTransferMarket::IsPlayerBidOpen(wanted));
+}
+
+TEST_F(StaffMarketTest, AnApproachForTheUsersStaffWaitsForHisAnswerAndThenEnds)
+{
+    Staff& ours = Employ(mine, Manager, 60);
+    const auto first = Approach(rival, ours, Manager);
+    const auto second = Approach(third, ours, Manager);
+    ExpectSearchingAgain(*second, ours);
+    ASSERT_EQ(Mails(MailType::StaffApproachRequest).size(), 1u);
+
+    StaffTransferMarket::ProcessOffers();
+    EXPECT_EQ(first->_stage, TransferStage::OfferMade);
+    EXPECT_GT(rival->Finances()._witheldTransfer, 0);
+
+    Mails(MailType::StaffApproachRequest)[0]->_requiresAction = MailAnswer::None;
+    StaffTransferMarket::ProcessOffers();
+    ExpectSearchingAgain(*first, ours);
+    EXPECT_EQ(ours.GetClub(), mine);
+    EXPECT_FALSE(StaffTransferMarket::HasOfferBeenMadeForStaffMember(ours));
+}
+
+TEST_F(StaffMarketTest, AnOfferWhosePostWasFilledFreesItsFeeUnlessItPaidForTheHire)
+{
+    Staff& wanted = Employ(holding, Manager, 60);
+    Approach(rival, wanted, Manager);
+    Employ(rival, Manager, 60);
+    StaffTransferMarket::ProcessOffers();
+    EXPECT_EQ(wanted.GetClub(), holding);
+    EXPECT_EQ(rival->Finances()._witheldTransfer, 0);
+
+    Approach(third, wanted, Manager);
+    third->Staffing().Hire(wanted, 5'000, third->Finances()._witheldTransfer, 2);
+    third->Finances().WitholdTransferFunds(777);
+    StaffTransferMarket::ProcessOffers();
+    EXPECT_EQ(third->Finances()._witheldTransfer, 777);
+}
+
+TEST_F(StaffMarketTest, TheBoardAppointsAManagerAfterAFortnightButLeavesAChairmanToTheCritics)
+{
+    Staff& candidate = AddStaff(Manager, 54);
+    User().userRole = UserRole::Chairman;
+    PassUsersDays(43);
+    EXPECT_EQ(StaffTransferMarket::SearchRequests[0].size(), 1u);
+    EXPECT_TRUE(Message(MessageType::ManagerNotInPlace));
+    EXPECT_TRUE(Message(MessageType::ManagerNotInPlacePlayer));
+    EXPECT_TRUE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::NoManagerHired));
+
+    User().userRole = UserRole::Director;
+    StaffTransferMarket::DoesRequestExistForClub(*mine, Manager)->_searchDuration = 0;
+    PassUsersDays(14);
+    EXPECT_TRUE(candidate.IsFreeAgent());
+    PassUsersDays(1);
+    EXPECT_EQ(mine->GetManager(), &candidate);
+    EXPECT_EQ(Mails(MailType::ManagerForceHire).size(), 1u);
+}
+
+TEST_F(StaffMarketTest, TheManagerRecommendsEachCandidateOnceOrHiresIfHeMay)
+{
+    Employ(mine, Manager, 60);
+    for (int count = 0; count < 2; ++count)
+        AddStaff(AssistantManager1, 58).SetRating(58, AssistantManager1);
+    PassUsersDays(8);
+    const auto recommendations = Filter(Mails(MailType::ManagerStaffRecommend), [](const auto& mail) {
+        return mail->_value1 == static_cast<int>(AssistantManager1);
+    });
+    ASSERT_EQ(recommendations.size(), 2u);
+    EXPECT_NE(recommendations[0]->_staffID, recommendations[1]->_staffID);
+
+    for (int count = 0; count < 3; ++count)
+        AddStaff(AssistantManager1, 62).SetRating(62, AssistantManager1);
+    User()._managerHireConditions = ManagerControl::HireMajorStaff;
+    PassUsersDays(1);
+    for (StaffType role : {AssistantManager1, AssistantManager2}) {
+        ASSERT_TRUE(mine->GetPermanentStaffMember(role));
+        EXPECT_EQ(mine->GetStaffMember(role)->GetContractExpiryYear(), 2026); // Like the manager's own.
+    }
+}
+
+TEST_F(StaffMarketTest, AnAgreedBidLapsesAfterThreeDays)
+{
+    Staff& employed = Employ(rival, Manager, 60);
+    Staff& freeAgent = AddStaff(HeadCoach, 60);
+    StaffTransferMarket::PlayerBidMade(employed, 5'000, false);
+    EXPECT_FALSE(StaffTransferMarket::IsPlayerBidOpen(employed));
+    StaffTransferMarket::PlayerBidMade(employed, 9'000, true);
+    StaffTransferMarket::PlayerWagesProposed(employed, true, Manager);
+    StaffTransferMarket::PlayerWagesRejected(employed);
+    StaffTransferMarket::PlayerWagesProposed(freeAgent, false, HeadCoach);
+    Wait(3);
+    StaffTransferMarket::DailyUpdate();
+    EXPECT_EQ(StaffTransferMarket::GetPlayerBidState(employed), StaffTransferState::feeAccepted);
+    EXPECT_EQ(StaffTransferMarket::GetNumPlayerBids(employed), 2);
+    EXPECT_EQ(StaffTransferMarket::GetLastPlayerBidAmount(employed), 9'000);
+
+    Wait(1);
+    StaffTransferMarket::DailyUpdate();
+    EXPECT_EQ(StaffTransferMarket::GetNumPlayerBids(employed), 0);
+    EXPECT_EQ(Mails(MailType::StaffTransferFailed).size(), 1u);
+    EXPECT_TRUE(StaffTransferMarket::IsPlayerBidOpen(freeAgent)); // The post is still vacant.
+}
+
+TEST_F(StaffMarketTest, TheMarketListFollowsItsFilter)
+{
+    Employ(mine, HeadCoach, 55);
+    Staff* employed = &Employ(rival, Manager, 55);
+    Staff* physio = &AddStaff(Physiotherapist, 55);
+    Staff* star = &AddStaff(Manager, 95);
+    AddStaff(Manager, 55).Retire();
+    const auto list = [](auto change) {
+        StaffFilter filter;
+        filter._interested = InterestedFilterStstus::NotInterested;
+        change(filter);
+        return StaffTransferMarket::GetAvailableStaff(filter);
+    };
+    using testing::ElementsAre;
+    EXPECT_THAT(list([](StaffFilter&) {}), ElementsAre(employed, physio, star));
+    EXPECT_THAT(list([](StaffFilter& f) { f.contractStatus = "under contract"; }), ElementsAre(employed));
+    EXPECT_THAT(list([](StaffFilter& f) { f._staffRole = Manager, f._maxRating = 90; }), ElementsAre(employed));
+    EXPECT_THAT(list([](StaffFilter& f) { f._maxWage = 999; }), ElementsAre(physio, star));
+    EXPECT_THAT(StaffTransferMarket::GetAvailableStaff(StaffFilter()), ElementsAre(physio));
+}
