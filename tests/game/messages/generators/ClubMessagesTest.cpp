@@ -1,0 +1,204 @@
+#include "game/clubs/UsersClubTest.h"
+#include "game/core/Fixture.h"
+#include "game/squad/market/TransferMarket.h"
+#include "game/squad/staff/StaffController.h"
+
+#include <sstream>
+
+namespace {
+
+using enum MessageType;
+using testing::ElementsAre;
+
+class ClubMessages : public UsersClubTest {
+protected:
+    void RunDay(Date date)
+    {
+        Forget();
+        DateManager::SetDate(date);
+        club.CheckDailyMessage();
+    }
+
+    static std::vector<Player*> PlayersNamedIn(const Mail& mail)
+    {
+        std::vector<Player*> players;
+        std::istringstream ids(*mail._fixedString1);
+        for (std::string id; std::getline(ids, id, ',');)
+            players.push_back(FindPlayer(std::stoi(id)));
+        return players;
+    }
+};
+
+TEST_F(ClubMessages, DecembersTalkDependsOnThePlaceAgainstTheExpectation)
+{
+    constexpr struct {
+        int expected, rank;
+        MessageType verdict;
+    } kCases[] = {{1, 1, BoardProgressPleasedDec},
+                  {10, 9, BoardProgressPleasedDec},
+                  {10, 13, BoardProgressSatisfiedDec},
+                  {10, 14, BoardProgressConcernsDec},
+                  {22, 20, BoardProgressConcernsDec}};
+    for (const auto& [expected, rank, verdict] : kCases) {
+        club._expectedRank = expected;
+        club._leagueRank = rank;
+        RunDay(Date(2022, 12, 2));
+        EXPECT_TRUE(WasSaid(verdict)) << rank;
+    }
+}
+
+TEST_F(ClubMessages, ChairmanWhoLeavesKeyPostsEmptyLosesHisManagerAfterEightWeeks)
+{
+    user.userRole = UserRole::Chairman;
+    club.Staffing().Fire(club.GetStaffMember(StaffType::HeadCoach), false, false, true);
+    std::vector<std::pair<int, MessageType>> complaints;
+    for (int day = 1; day <= 56; ++day) {
+        RunDay(Date(2022, 6, 7).AddDays(day));
+        for (MessageType type : {KeyStaffInPlace, KeyStaffNotInPlacePlayer, ManagerQuitsNoStaff}) {
+            if (WasSaid(type))
+                complaints.emplace_back(day, type);
+        }
+    }
+    EXPECT_THAT(complaints, ElementsAre(std::pair{14, KeyStaffInPlace}, std::pair{28, KeyStaffNotInPlacePlayer},
+                                        std::pair{42, KeyStaffInPlace}, std::pair{56, ManagerQuitsNoStaff}));
+}
+
+TEST_F(ClubMessages, OverspendingCostsConfidenceAWeekBeforeTheWindowCloses)
+{
+    memory.DaysOverTransferBudget = 1;
+    UserMorale().boardConfidenceInFinances = 70;
+    const Date deadline = TransferMarket::GetSummerWindowEndDate();
+    RunDay(deadline.AddDays(-8));
+    EXPECT_FALSE(WasSaid(OverBudgetAvailableFunds2));
+    RunDay(deadline.AddDays(-7));
+    EXPECT_TRUE(WasSaid(OverBudgetAvailableFunds2));
+    EXPECT_FLOAT_EQ(UserMorale().boardConfidenceInFinances, 45);
+}
+
+TEST_F(ClubMessages, FeedbackComesInOddWeeksAndBeginsWithTheScoutReport)
+{
+    DateManager::SetDate(Date(2022, 8, 1)); // Week 8.
+    club.CheckForBiWeeklyFeedbackMessages(false);
+    EXPECT_THAT(Said(), testing::IsEmpty());
+    DateManager::SetDate(Date(2022, 8, 8));
+    club.CheckForBiWeeklyFeedbackMessages(false);
+    EXPECT_THAT(Said(), ElementsAre(ScoutPotentialReport));
+}
+
+TEST_F(ClubMessages, ComplaintIsNotRepeatedUntilItsCoolDownHasPassed)
+{
+    club._stadiumLevel = 21;
+    club._youthLevel = 1;
+    std::vector<int> weeks;
+    for (Date monday(2022, 8, 8); monday < Date(2023, 4, 30); monday = monday.AddDays(14)) {
+        Forget();
+        DateManager::SetDate(monday);
+        club.CheckForBiWeeklyFeedbackMessages(false);
+        if (WasSaid(AcademyFacilitiesPoor))
+            weeks.push_back(DateManager::GetWeek());
+    }
+    ASSERT_GE(Count(weeks), 2);
+    EXPECT_GE(weeks[1] - weeks[0], 13);
+}
+
+TEST_F(ClubMessages, TeamTrainsToDefendOnlyAgainstAClearlyBetterSide)
+{
+    Club& visitors = ClubIn(Country::England, 2, 1);
+    visitors._playingStyle = PlayStyle::Direct;
+    Fixture next;
+    next._matchDate = Today().AddDays(5);
+    next._homeTeam = &club;
+    next._awayTeam = &visitors;
+    user.TrainingFocus = 1;
+    for (int lead : {3, 3, 4, -3}) {
+        visitors._clubRating = club.GetClubRating() + lead;
+        club.CheckTrainingFocus(&next);
+    }
+    EXPECT_THAT(Said(),
+                ElementsAre(ManagerWantsFocusAttacking, ManagerWantsFocusDefending, ManagerWantsFocusFinishing));
+}
+
+TEST_F(ClubMessages, TroubleFindsTheRebelFarMoreOftenThanTheModelProfessional)
+{
+    Player rebel, professional;
+    rebel._behaviour = 20;
+    professional._behaviour = 90;
+    int rebelsIncidents = 0;
+    for (int incident = 0; incident < 900; ++incident)
+        rebelsIncidents += Club::GetRandomPoorlyBehavedPlayer({&professional, &rebel}) == &rebel;
+    EXPECT_NEAR(rebelsIncidents, 800, 40);
+    EXPECT_EQ(Club::GetRandomPoorlyBehavedPlayer({}), nullptr);
+}
+
+TEST_F(ClubMessages, HarshBoardFreezesAFailingClubsBudgetsFromDecember)
+{
+    club._boardStyle = 5;
+    club._boardType = 1;
+    club._expectedRank = 1;
+    club._leagueRank = 20;
+    club.Finances()._financialHealth = 4;
+    club.Finances()._wageBudget = club.Finances()._transferBudget = 0;
+    for (const Date monthEnd : {Date(2022, 9, 30), Date(2022, 12, 31)}) {
+        Forget();
+        DateManager::SetDate(monthEnd);
+        club.CheckForMonthlyMessages();
+        ASSERT_TRUE(Letter(MailType::QtrBudgetReview));
+        EXPECT_LT(Letter(MailType::QtrBudgetReview)->_value4, 0);
+        EXPECT_EQ(WasSaid(BudgetReviewNewChanges), monthEnd.Month() == 12);
+    }
+}
+
+TEST_F(ClubMessages, ManagerAsksToReleaseSurplusPlayersButKeepsNineteen)
+{
+    club.Squad().allPlayers.resize(20);
+    for (Player* player : club.Squad().GetPlayers()) {
+        player->_squadStatus = SquadStatus::Surplus;
+        player->_contractEndDate = Today().AddDays(100);
+    }
+    club.TransferWindowOpenCheckSquad();
+    EXPECT_THAT(Said(), ElementsAre(ManagerPlayerTerminateRequest));
+    EXPECT_TRUE(club.Squad().GetPlayers().front()->IsTransferListed());
+}
+
+TEST_F(ClubMessages, RecommendedPlayersAreNeverOurOwnOrRetired)
+{
+    club.Squad().allPlayers.resize(12);
+    club.UpdateClubRating();
+    club.Finances()._transferBudget = 50'000'000;
+    for (Player* player : AllPlayers()) {
+        player->_wontRenew = true;
+        if (player->IsFreeAgent())
+            player->_clubID = kJustRetiredClub;
+    }
+    user.currentAgent = 0;
+    club.TransferWindowOpenCheckManagersThoughts();
+    club.CheckAgentRecommendations(Date(2023, 4, 30));
+    for (MailType type : {MailType::TransferTargets, MailType::AgentplayersExpiring}) {
+        ASSERT_TRUE(Letter(type));
+        for (const Player* player : PlayersNamedIn(*Letter(type)))
+            EXPECT_TRUE(player->GetClub() && player->GetClub() != &club);
+    }
+    EXPECT_LE(Count(PlayersNamedIn(*Letter(MailType::AgentplayersExpiring))), 8);
+    club.CheckAgentRecommendations(Date(2023, 6, 30));
+    EXPECT_FALSE(Letter(MailType::AgentPlayerOffers));
+}
+
+TEST_F(ClubMessages, WelcomeSuitsTheRoleAndTheTimeOfYear)
+{
+    user._coins = 0;
+    user.targets.ClearTargets();
+    DateManager::SetDate(Date(2023, 3, 10));
+    club.SetupNewClubMessage(false, 2);
+    EXPECT_THAT(Said(), testing::IsSupersetOf({ComManagerIntroduction, BoardWelcome, BoardTargetsLateInSeason}));
+    EXPECT_EQ(Message(CoinRewardSup).param1, 15'000);
+    EXPECT_EQ(user.targets.GetTarget(0), TargetsController::TargetType::None);
+
+    Forget();
+    user._coins = 100'000;
+    user.userRole = UserRole::Chairman;
+    club.SetupNewClubMessage(false, 2);
+    EXPECT_TRUE(WasSaid(AdvisorIntroduction) && Headline(NewsPaperHeadline::BuysClub));
+    EXPECT_FALSE(WasSaid(BoardWelcome) || WasSaid(CoinRewardSup));
+}
+
+} // namespace
