@@ -68,7 +68,7 @@ public:
     bool initialised = false;
     /// The staff modifier before it is clamped; 0 has it worked out at its next use.
     float staffMod = 0;
-    GamePlan gamePlan{};
+    GamePlan gamePlan = GamePlan::Normal;
     bool ignoreGamePlan = false;
     /// The user changed the formation before kick-off, so the manager holds his own changes back until late on.
     bool planAlteredPreMatch = false;

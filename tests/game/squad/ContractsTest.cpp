@@ -1,0 +1,145 @@
+#include "game/squad/ContractRules.h"
+#include "game/squad/SquadTest.h"
+
+namespace {
+
+using enum PlayingPosition;
+using Contracts = SquadTest;
+
+Player& Expiring(Player& player)
+{
+    player.SetContract(Date(2020, 7, 1), Date(2023, 6, 30));
+    return player;
+}
+
+TEST_F(Contracts, ComputerClubRenewsThoseItRatesAndLetsTheRestGoInJune)
+{
+    Player& starter = Expiring(*PlainRoster(rival)[1]);
+    Player& surplus = Expiring(Add(rival, CM, 50));
+    Player& retiring = Expiring(*rival.Squad().allPlayers[2]);
+    retiring.SetRetiring(true);
+
+    DateManager::SetDate(Date(2023, 2, 28));
+    rival.Squad().RenegotiateContracts();
+    EXPECT_EQ(starter.GetContractExpiryYear(), 2025);
+
+    DateManager::SetDate(Date(2023, 6, 7));
+    rival.Squad().ResolveContracts();
+    EXPECT_EQ(starter.GetClub(), &rival);
+    EXPECT_EQ(surplus.GetClub(), nullptr);
+    EXPECT_EQ(retiring.GetClub(), nullptr);
+}
+
+TEST_F(Contracts, UserLosesHisGoodPlayersEarlyInJuneAndTheOthersAtItsEnd)
+{
+    Player& good = Expiring(*PlainRoster(ours)[1]);
+    Player& weak = Expiring(Add(ours, CM, 50));
+
+    DateManager::SetDate(Date(2023, 6, 7));
+    ours.Squad().ResolveContracts();
+    EXPECT_TRUE(good.IsFreeAgent());
+    EXPECT_EQ(weak.GetClub(), &ours);
+
+    DateManager::SetDate(Date(2023, 6, 30));
+    ours.Squad().ResolveRemainingContracts();
+    EXPECT_TRUE(weak.IsFreeAgent());
+    const auto mail = MailManager::GetMail(MailType::ContractExpired);
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->_fixedString1, weak._playerName);
+}
+
+TEST_F(Contracts, WagesFollowTheClubUpAndDown)
+{
+    DateManager::SetDate(Date(2023, 6, 7));
+    struct Case {
+        int lastTier, tier, daysAtClub, wage;
+    };
+    for (const Case c : {Case{2, 1, 61, 1'500},
+                         {3, 2, 61, 1'200},
+                         {3, 2, 60, 1'000},
+                         {1, 2, 10, 500},
+                         {2, 3, 10, 800},
+                         {2, 2, 61, 1'000}}) {
+        Player& player = *PlainRoster(ours)[0];
+        player.SetContract(Today().AddDays(-c.daysAtClub), Date(2026, 6, 30));
+        ours._lastTier = c.lastTier;
+        ours._tier = c.tier;
+        ours.Squad().ResolveContracts();
+        EXPECT_EQ(player._wages, c.wage) << "from tier " << c.lastTier << " to " << c.tier;
+    }
+}
+
+TEST_F(Contracts, OldAgeIsCertainToEndACareerAndYouthNever)
+{
+    const std::vector<Player*>& roster = PlainRoster(rival);
+    for (Player* player : roster)
+        player->_dateOfBirth = BornToBe(32);
+    roster[0]->_dateOfBirth = BornToBe(42);
+    roster[1]->_dateOfBirth = BornToBe(38);
+
+    rival.Squad().DetermineRetirees();
+
+    EXPECT_TRUE(roster[0]->IsRetiring() && roster[1]->IsRetiring());
+    EXPECT_EQ(std::ranges::count_if(roster, &Player::IsRetiring), 2);
+}
+
+TEST_F(Contracts, ManagerAsksForANewDealThirtyFiveDaysBeforeAKeyPlayersDeadline)
+{
+    PlainRoster(ours);
+    Player& star = Add(ours, CF, 90);
+    const int deadline = 90 + 15 + 25;
+    for (const int notice : {36, 34, 35}) {
+        star.SetContract(Date(2020, 7, 1), Today().AddDays(deadline + notice));
+        ours.Squad().CheckForAndWarnAboutEndingContracts();
+        EXPECT_EQ(MailManager::DoesMailForPlayerExist(MailType::ManagerNewPlayerDealRequest, star), notice == 35);
+    }
+}
+
+TEST_F(Contracts, AcceptableLengthsFollowAgeAbilityAndClub)
+{
+    PlainRoster(ours);
+    struct Case {
+        Club* club;
+        int age;
+        float rating;
+        int min, max, agentsTerm;
+    };
+    for (const Case c : {Case{&ours, 25, 75, 1, 5, 3},
+                         {&ours, 33, 75, 2, 5, 2},
+                         {&ours, 28, 60, 1, 3, 2},
+                         {&ours, 21, 60, 1, 5, 3},
+                         {&ours, 20, 80, 1, 3, 3},
+                         {&rival, 30, 75, 2, 5, 3}}) {
+        Player& player = Add(*c.club, CM, c.rating);
+        player._dateOfBirth = BornToBe(c.age);
+        const auto range = ContractRules::GetDesiredPlayerTerms(player);
+        EXPECT_EQ(std::tuple(range.min, range.max, ContractRules::GetRandomAgentTerm(player)),
+                  std::tuple(c.min, c.max, c.agentsTerm))
+            << "aged " << c.age;
+    }
+
+    Player& unattached = Add(rival, CM);
+    rival.Squad().ReleasePlayer(unattached, false);
+    DateManager::SetDate(Date(2023, 1, 15));
+    EXPECT_EQ(ContractRules::GetDesiredPlayerTerms(unattached).min, 0) << "half a season, in the winter window";
+}
+
+TEST_F(Contracts, LongRenewalOfAStarMakesTheNews)
+{
+    PlainRoster(ours);
+    Player& star = Add(ours, CF, 85);
+    ContractRules::AcceptContractOffer(star, 5'000, 1, -1);
+    EXPECT_FALSE(IsQueued(NewsPaperHeadline::MajorRenewalPlayer));
+    ContractRules::AcceptContractOffer(star, 6'000, 2, -1);
+    EXPECT_TRUE(IsQueued(NewsPaperHeadline::MajorRenewalPlayer));
+    EXPECT_EQ(star._wages, 6'000);
+    EXPECT_EQ(star.GetContractExpiryYear(), 2029);
+}
+
+TEST(ContractWage, RoundsToFiftyWithHalvesToEven)
+{
+    for (const auto& [wage, rounded] : {std::pair(10.0f, 50), {125, 100}, {175, 200}, {1'026, 1'050}})
+        EXPECT_EQ(ContractRules::RoundWage(wage), rounded);
+}
+
+} // namespace
