@@ -85,6 +85,11 @@ void SaveSlot::Wipe() const
 
 void SaveSlot::RestoreKeysFromFolders() const
 {
+    // Lengths from a spare copy of the settings may be those of earlier saves.
+    for (const int folder : {1, 2}) {
+        for (const std::string_view file : SaveFile::kRecordFiles)
+            Platform::Settings().DeleteKey(LengthKey(Folder(folder).append(file)));
+    }
     if (IsTaken())
         return;
     const auto finishedAt = [this](int folder) {

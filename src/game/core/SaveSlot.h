@@ -10,6 +10,7 @@ constexpr std::string_view kClubs = "ClubsBinary.zef";
 constexpr std::string_view kStaff = "StaffBinary.zef";
 constexpr std::string_view kFixtures = "FixturesBinary.zef";
 constexpr std::string_view kUser = "UserBinary.zef";
+constexpr std::string_view kRecordFiles[] = {kPlayers, kClubs, kStaff, kFixtures, kUser};
 } // namespace SaveFile
 
 /// The settings that carry a career's standing over a restart. The next successful save deletes the four backups.

@@ -101,11 +101,6 @@ void Staff::ResetRecycledStaffMember()
 {
     DrawHabits();
     _morale = Random::Range(50.0f, 75.0f);
-}
-
-void Staff::ResetRecycledStaffMember()
-{
-    DrawHabits();
     _retiring = false;
     SetClub(nullptr);
 }

@@ -1,0 +1,306 @@
+#include "SmallWorldTest.h"
+#include "game/core/Utils.h"
+#include "game/squad/morale/InjuryData.h"
+
+namespace {
+
+using PlayerTest = SmallWorldTest;
+using enum PlayingPosition;
+
+void SetSkills(Player& player, const Player::OutfieldSkills& skills)
+{
+    std::tie(player._defending, player._midfielding, player._attacking, player._finishing, player._crossing,
+             player._pace) = std::tie(skills.defending, skills.midfielding, skills.attacking, skills.finishing,
+                                      skills.crossing, skills.pace);
+}
+
+TEST_F(PlayerTest, AgeFollowsTheCalendar)
+{
+    Player& player = AddPlayer();
+    player._dateOfBirth = Date(2001, 11, 2);
+    EXPECT_EQ(player.GetAge(), 20);
+
+    DateManager::SetDate(Date(2022, 11, 2));
+    EXPECT_EQ(player.GetAge(), 21);
+    EXPECT_EQ(Utils::GetAge(player._dateOfBirth), 20);
+
+    player._dateOfBirth = Date(1991, 1, 1);
+    EXPECT_EQ(player.GetAge(), 31);
+}
+
+TEST_F(PlayerTest, RatingsWeighSkillsByPosition)
+{
+    Player& player = AddPlayer();
+    SetSkills(player, {80, 60, 40, 20, 50, 70});
+    player._position = CB;
+    player.UpdateOverallRating();
+    EXPECT_NEAR(player._overall, 73.8 + 4.2 + 0.6 + 0.3, 0.001);
+    EXPECT_NEAR(player.GetRatingForPosition(CDM), 21.6 + 42 + 0.6 + 0.3 - 1, 0.001);
+
+    player._position = LM;
+    player.UpdateOverallRating();
+    EXPECT_NEAR(player._overall, 6.5 + 46.125 + 3.25 + 1 + 2.625, 0.001);
+    EXPECT_NEAR(player.GetRatingForLocation({17, 15}, true), (5.2 + 48 + 2.6 + 0.8 + 2.1) * 1.025 - 2, 0.001);
+}
+
+TEST_F(PlayerTest, SkillsAndFootDecideTheBestPosition)
+{
+    const struct {
+        Player::OutfieldSkills skills;
+        Side foot;
+        PlayingPosition best;
+    } cases[] = {
+        {{80, 78, 70, 0, 80}, Side::Right, RWB},
+        {{80, 70, 70, 0, 75}, Side::RightPrefersLeft, LB},
+        {{80, 78, 70, 0, 74}, Side::Right, CB},
+        {{60, 70, 64, 0, 50}, Side::Left, CAM},
+        {{64, 70, 60, 0, 50}, Side::Left, CDM},
+        {{60, 70, 63, 0, 50}, Side::Left, CM},
+        {{60, 70, 63, 0, 80}, Side::LeftPrefersRight, RM},
+        {{50, 70, 70, 0, 80}, Side::Left, LW},
+        {{50, 60, 70, 0, 50}, Side::Left, CF},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Player::GetBestPositionFromStats(c.skills, c.foot), c.best);
+}
+
+TEST_F(PlayerTest, RetrainingMovesSkillsBetweenLines)
+{
+    Player& player = AddPlayer();
+    player._position = LB;
+    SetSkills(player, {70, 64, 50, 40, 80, 60});
+
+    const auto options = player.GetPotentialPositions();
+    EXPECT_EQ(options[0].position, LM);
+    EXPECT_EQ(options[0].rating, 65); // 64.475 * 1.02
+    EXPECT_EQ(options[1].position, CB);
+    EXPECT_EQ(options[1].rating, 68);
+
+    player.SwitchPosition(LM);
+    EXPECT_EQ(std::tie(player._defending, player._midfielding, player._attacking), std::tuple(65, 67, 50));
+    player.SwitchPosition(CM);
+    EXPECT_EQ(std::tie(player._defending, player._midfielding, player._attacking), std::tuple(63, 65, 48));
+}
+
+TEST_F(PlayerTest, ValueDependsOnLevelAgeAndStatus)
+{
+    Club& club = AddClub(70);
+    while (club.Finances().GetAverageWage() < 1'000)
+        club.Finances()._wageBudget += 52'000;
+    ASSERT_EQ(club.Finances().GetAverageWageForValuations(), 1'000);
+
+    const struct {
+        SquadStatus status;
+        float overall, potential;
+        int age, fee, listedFee, generic, toClub;
+    } cases[] = {
+        {SquadStatus::FirstString, 72, 78, 25, 700'000, 500'000, 490'000, 515'040},
+        {SquadStatus::FirstString, 76, 76, 27, 1'100'000, 800'000, 900'000, 974'827},
+        {SquadStatus::Surplus, 60, 60, 33, 43'000, 32'000, 55'000, 102'000},
+        {SquadStatus::Prospects, 52, 82, 18, 180'000, 130'000, 48'000, 41'317},
+    };
+    for (const auto& c : cases) {
+        Player& player = AddPlayer(c.overall, c.age, &club);
+        player._potential = c.potential;
+        player._squadStatus = c.status;
+        EXPECT_EQ(player.GetMinTransferFee(false), c.fee);
+        EXPECT_EQ(player.GetMinTransferFee(true), c.listedFee);
+        EXPECT_EQ(player.GetGenericPlayerValuation(), c.generic);
+        EXPECT_NEAR(player.GetBaseValueToClub(club), c.toClub, 2);
+    }
+
+    Player& first = *FindPlayer(0);
+    first.SetContract(Today(), Today().AddDays(365));
+    EXPECT_EQ(first.GetMinFeeThatTheClubWillAccept(), 525'000);
+    first.TransferListPlayer(300'000);
+    EXPECT_EQ(first.GetMinFeeThatTheClubWillAccept(), 300'000);
+}
+
+TEST_F(PlayerTest, MinimumWageFollowsItsCurve)
+{
+    for (const auto& [overall, wage] : {std::pair{30, 250}, {70, 3'200}, {82, 60'000}, {95, 120'000}})
+        EXPECT_NEAR(AddPlayer(overall).GetMinimumWage(), wage, 1) << overall;
+    EXPECT_EQ(Player::RoundWage(1'225), 1'200);
+    EXPECT_EQ(Player::RoundWage(1'275), 1'300);
+}
+
+TEST_F(PlayerTest, AnUnhappyPlayerRenewsNearerToHisAgentsFigure)
+{
+    // The club has no budget, so it adds nothing to his wage: he hopes for 1.04 times it, and his agent asks 1.2 times
+    // that.
+    Club& club = AddClub(70);
+    Player& player = AddPlayer(70, 28, &club);
+    player.SetWage(20'000);
+    for (const auto& [morale, least] : {std::pair{80, 21'000}, {10, 24'000}}) {
+        player._morale = morale;
+        const WageDemands demands = player.GetNewMinimumAndAgentDemands(club);
+        EXPECT_EQ(demands.agentDemands, 25'000);
+        EXPECT_EQ(demands.minWage, least);
+    }
+}
+
+TEST_F(PlayerTest, ContractStatusFollowsTheDaysLeft)
+{
+    using enum Utils::ContractStatus;
+    Player& player = AddPlayer(70, 25, &AddClub());
+    for (const auto& [days, status] :
+         {std::pair{360, UnderContract}, {359, Expiring}, {110, Expiring}, {109, WontRenew}}) {
+        player.SetContract(Today(), Today().AddDays(days));
+        EXPECT_EQ(player.GetContractStatus(), status) << days;
+    }
+    player.SetClub(nullptr);
+    EXPECT_EQ(player.GetContractStatus(), FreeAgent);
+    EXPECT_EQ(player.GetRemainingContractDays(), 0);
+}
+
+TEST_F(PlayerTest, ABlockOutlastsALoan)
+{
+    Player& player = AddPlayer(70, 25, &AddClub());
+    player.SetWage(900);
+    player.BlockTransfers();
+    player.TransferListPlayer(1);
+    player.LoanOut();
+    EXPECT_TRUE(player.IsOnLoan() && player.IsTransferLocked());
+    EXPECT_EQ(player.GetListedValue(), 900);
+    player.RemoveFromLoan();
+    EXPECT_EQ(player._transferState, Player::TransferState::Blocked);
+
+    for (const auto& [month, end] : {std::pair{3, Date(2023, 3, 31)},
+                                     {11, Date(2022, 11, 30)},
+                                     {12, Date(2022, 12, 31)},
+                                     {0, Date(2023, 5, 31)},
+                                     {6, Date(2023, 5, 31)}}) {
+        player._loanExpiryMonth = month;
+        EXPECT_EQ(player.GetLoanExpiryDate(), end) << month;
+    }
+}
+
+TEST_F(PlayerTest, AgeAndHomeCountryColourHisViewOfAClub)
+{
+    Club& club = AddClub();
+    const float base = club.GetClubAttractiveness();
+    EXPECT_FLOAT_EQ(AddPlayer(70, 30).GetAttractiveness(&club), base - 0.75f);
+    EXPECT_FLOAT_EQ(AddPlayer(70, 22).GetAttractiveness(&club), base - 1.75f);
+    Player& local = AddPlayer(70, 31, &AddClub());
+    local._countryID = Country::England;
+    EXPECT_FLOAT_EQ(local.GetAttractiveness(&club), base + 2.25f);
+
+    Player& released = AddPlayer(10, 28, &club);
+    released.SetClub(nullptr);
+    EXPECT_EQ(released.GetApproachResponsForRole(&club), ClubApproachResponse::NotInterested);
+    EXPECT_EQ(released.GetApproachResponsForRole(local.GetClub()), ClubApproachResponse::Interested);
+}
+
+TEST_F(PlayerTest, TheShownReturnDateIsTheDayHeIsFit)
+{
+    for (const int injury : {1, 20, InjuryData::kCount - 1}) {
+        Player& player = AddPlayer();
+        player.InjurePlayer(injury);
+        const int shown = player.GetDaysLeftUntilRecovery();
+        EXPECT_EQ(player.GetReturnDate(), Today().AddDays(shown).ToShortString());
+        EXPECT_NEAR(player.GetEstimatedDaysLeftUntilRecovery(), shown / 2.0, 1);
+
+        int days = 0;
+        for (; player.IsInjured(); ++days) {
+            if (std::abs(shown - days - 7) > 1) {
+                EXPECT_EQ(player.WillReturnToTrainingThisWeek(), shown - days < 7);
+            }
+            player.UpdateRecovery();
+        }
+        EXPECT_NEAR(days, shown, 1);
+    }
+}
+
+TEST_F(PlayerTest, FitnessCatchesUpAcrossTheSummer)
+{
+    Player& player = AddPlayer(70, 22);
+    player.NewSeason();
+    player._lastFitnessUpdate = 350;
+    DateManager::SetDate(Date(2022, 7, 3)); // Day 27, four days into training.
+
+    player.UpdateFitnessLevelAndSharpness();
+
+    EXPECT_FLOAT_EQ(player._fitness, 40 + 0.95f * 4 * 5);
+    EXPECT_FLOAT_EQ(player._matchSharpness, 50 + 0.95f * 4);
+}
+
+TEST_F(PlayerTest, MiseryEndsRenewalTalksUntilHeCheersUp)
+{
+    Player& player = AddPlayer(70, 25, &AddClub());
+    player.SetContract(Today(), Date(2025, 6, 30));
+    player.AdjustMorale(19);
+    player.AdjustMorale(42);
+    EXPECT_TRUE(player.GetWontRenewContract());
+    player.AdjustMorale(1);
+    EXPECT_FALSE(player.GetWontRenewContract());
+}
+
+TEST_F(PlayerTest, TheYoungGrowAndTheOldFade)
+{
+    for (const auto& [boosted, growth] : {std::pair{false, 0.5125f}, {true, 0.55f}}) {
+        Player& youth = AddPlayer(70, 20);
+        youth._position = GK;
+        youth._goalkeeping = 68;
+        youth._potential = 80;
+        youth._cumulativeGrowth = 0.5f;
+        if (boosted)
+            UserMsgData().playersGivenGrowthBoost.push_back(youth._pID);
+        youth.ApplyGrowth();
+        EXPECT_FLOAT_EQ(youth._cumulativeGrowth, growth);
+        EXPECT_NEAR(youth._overall, 60 + 20 * growth, 0.01);
+    }
+
+    Player& veteran = AddPlayer(70);
+    veteran._dateOfBirth = Date(1986, 12, 1); // Growth month 432, the first at 36.
+    veteran._defending = veteran._pace = 60;
+    veteran.ApplyGrowth();
+    EXPECT_FLOAT_EQ(veteran._defending, 59.75f);
+    EXPECT_FLOAT_EQ(veteran._pace, 59.75f * 0.99f);
+}
+
+TEST_F(PlayerTest, AGeneratedPlayerGrowsTowardsHisOwnPotential)
+{
+    for (int round = 0; round < 80; ++round) {
+        Player& player = AddPlayer();
+        player._potential = round % 2 ? 0 : 99; // A fresh record, or a former star's.
+        const auto role = static_cast<PlayerRole>(round / 2 % 4);
+        const int age = round < 40 ? 17 : 28;
+
+        player.GenerateAsNewPlayer(70, role, Country::Spain, age, false);
+
+        EXPECT_EQ(player.GetRole(), role);
+        EXPECT_EQ(player.GetAge(), age);
+        EXPECT_NEAR(player._potential, 68, 10);
+        EXPECT_NEAR(player._overall / player._potential, age == 17 ? 0.8 : 1, age == 17 ? 0.15 : 0.001);
+        EXPECT_GT(std::min({player._defending, player._attacking, player._goalkeeping, player._pace}), 0);
+    }
+}
+
+TEST_F(PlayerTest, AnAcademyPlayerIsMadeForHisPosition)
+{
+    for (const PlayingPosition position : {GK, CB, RB, CDM, RM, CAM, RW, CF}) {
+        Player& player = AddPlayer();
+        player._dominantFoot = Side::Right;
+        player.GenerateAsNewPlayer(80, position, Country::Spain, 16, true);
+        EXPECT_EQ(player._position, position);
+        EXPECT_NEAR(player._potential, 78, 7);
+    }
+}
+
+TEST_F(PlayerTest, MatchRatingMovesWithinItsBounds)
+{
+    using enum Player::MatchRatingEvent;
+    Player& player = AddPlayer();
+    player.SetActivePosition(5, {10, 14});
+    for (const auto& [from, event, to] :
+         {std::tuple{650, Assist, 700}, {905, SuccessfulPass, 920}, {950, Goal, 950}, {500, RedCard, 400}}) {
+        player.ForceSetMatchRating(from);
+        player.AdjustMatchRating(event);
+        EXPECT_EQ(player._matchRating[0], to);
+    }
+    player._matchRating = {700, 720, 100};
+    player.NewMatchRating();
+    EXPECT_EQ(player.GetAverageMatchRatingString(), "6.9");
+}
+
+} // namespace

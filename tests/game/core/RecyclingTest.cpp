@@ -1,0 +1,79 @@
+#include "SmallWorldTest.h"
+#include "base/Lists.h"
+
+namespace {
+
+using RecyclingTest = SmallWorldTest;
+
+TEST_F(RecyclingTest, TheIntakeGrowsWithTheRetirements)
+{
+    for (const auto& [retired, intake] : {std::pair{150, 200}, {400, 300}, {801, 400}}) {
+        data.ResetDataForRestart();
+        DateManager::SetDate(Date(2023, 6, 7));
+        for (int i = 0; i < retired; ++i)
+            AddPlayer().Retire();
+
+        data.StaffAndPlayerRecycling();
+
+        EXPECT_EQ(CountIf(AllPlayers(), &Player::IsFreeAgent), intake);
+        EXPECT_EQ(Count(data.EmptyPlayers), std::max(retired - intake, 0));
+        EXPECT_EQ(CountIf(data.EmptyPlayers, [](const Player* player) { return player->_clubID != -3; }), 0);
+    }
+}
+
+TEST_F(RecyclingTest, TheBestRetiredPlayerReturnsAsAManagerAndTheMarketIsToppedUp)
+{
+    AddClub();
+    AddClub();
+    AddPlayer(60, 36).Retire();
+    Player& legend = AddPlayer(90, 38);
+    legend._playerName = "L.Legend";
+    legend.Retire();
+    Staff& manager = AddStaff(StaffType::Manager);
+    manager.Retire();
+
+    data.StaffAndPlayerRecycling();
+
+    EXPECT_EQ(manager._name, "L.Legend");
+    EXPECT_EQ(manager.GetAge(), 38);
+    EXPECT_TRUE(manager.IsFreeAgent());
+    const auto inRole = [](StaffType role) {
+        return CountIf(AllStaff(), [role](const Staff* staff) { return staff->_position == role; });
+    };
+    EXPECT_EQ(inRole(StaffType::Manager), 32);
+    EXPECT_EQ(inRole(StaffType::HeadCoach), 2);
+    EXPECT_EQ(inRole(StaffType::U23Manager), 1);
+}
+
+TEST_F(RecyclingTest, IdsStayUniqueOnceTheHighestIsTaken)
+{
+    AddPlayer();
+    AddPlayer();
+    auto last = std::make_unique<Player>();
+    last->_pID = 32'767;
+    last->_clubID = kFreeAgentClub;
+    Player& highest = data.AddPlayer(std::move(last));
+
+    EXPECT_EQ(data.GetEmptyPlayer(nullptr)._pID, 2);
+    EXPECT_EQ(data.GetEmptyPlayer(nullptr)._pID, 3);
+
+    highest.Retire();
+    data.StaffAndPlayerRecycling();
+    EXPECT_EQ(FindPlayer(32'767), nullptr);
+    EXPECT_FALSE(Contains(AllPlayers(), &highest));
+}
+
+TEST_F(RecyclingTest, ANewGameLeavesEveryYoungsterRoomToGrow)
+{
+    Club& club = AddClub();
+    for (int i = 0; i < 100; ++i)
+        AddPlayer(70, 21, i % 2 ? &club : nullptr)._potential = i % 4 < 2 ? 70 : 92;
+    const Player& senior = AddPlayer(70, 22, &club);
+
+    data.RandomisePlayerPotential();
+
+    EXPECT_EQ(senior._potential, 70);
+    EXPECT_EQ(CountIf(AllPlayers(), [](const Player* p) { return p->_potential >= 75 && p->_potential <= 93; }), 100);
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+#include "game/calendar/FixtureManager.h"
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "game/core/Fixture.h"
+#include "game/core/LoadingScene.h"
+#include "game/core/Player.h"
+#include "game/core/RecordFile.h"
+#include "game/messages/news/SocialMediaNews.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+constexpr const char* kSaveFiles[] = {
+    "PlayerBinary.zef",   "ClubsBinary.zef",     "StaffBinary.zef", "FixturesBinary.zef", "UserBinary.zef",
+    "StaffTransfers.txt", "PlayerTransfers.txt", "Mailbox.txt",     "TickerMessage.txt",
+};
+
+/// A career at a club. Its saves are told apart by the coins in them.
+class SavingTest : public WorldTest {
+protected:
+    SavingTest()
+    {
+        TakeJob();
+        presenter.screens = {Screen::DamagedSave, Screen::DataSetChoice, Screen::SaveFailed};
+    }
+
+    void SaveWithCoins(int coins)
+    {
+        User()._coins = coins;
+        data.SaveGame();
+    }
+
+    /// Switches the device off and on and loads slot 1; -1 when that fails.
+    int CoinsAfterRelaunch()
+    {
+        data.ResetDataForRestart();
+        RestartDevice();
+        data.Initialise();
+        data.PostLogin(1);
+        RunUntil([this] { return !data.IsLoading(); });
+        return data.DataLoaded ? User()._coins : -1;
+    }
+
+    DataManager& data = DataManager::Instance();
+    const SaveSlot slot{1};
+};
+
+TEST_F(SavingTest, SavesAlternateBetweenTwoFoldersAndSurviveAReloadUnchanged)
+{
+    const std::string clubName = MyClub()->_clubName;
+    EXPECT_FALSE(DataManager::DoesLocalSaveExist(1));
+    SaveWithCoins(1);
+    EXPECT_FALSE(files->Exists("/data/1/UserBinary.zef"));
+    EXPECT_TRUE(DataManager::DoesLocalSaveExist(1));
+    EXPECT_FALSE(DataManager::DoesLocalSaveExist(2));
+
+    ASSERT_EQ(CoinsAfterRelaunch(), 1);
+    EXPECT_EQ(presenter.scene, SceneID::Loading);
+    EXPECT_EQ(Platform::Settings().GetString("LocalSaveClub"), clubName);
+    EXPECT_EQ(Platform::Settings().GetString("LocalSaveGameDate"), "6/7/2022");
+    data.SaveGame();
+
+    EXPECT_EQ(Platform::Settings().GetInt("LastSave1"), 1);
+    for (const std::string file : {"PlayerBinary.zef", "ClubsBinary.zef", "StaffBinary.zef", "UserBinary.zef"})
+        EXPECT_TRUE(files->Read("/data/1/" + file) == files->Read("/data/1_2/" + file)) << file;
+}
+
+TEST_F(SavingTest, AFailureAtAnyStepIsReportedAndKeepsTheEarlierCareer)
+{
+    SaveWithCoins(1);
+    SaveWithCoins(2);
+    for (int changes = 0;; ++changes) {
+        SCOPED_TRACE(changes);
+        files->FailAfter(changes);
+        try {
+            SaveWithCoins(3);
+            EXPECT_GE(changes, std::ssize(kSaveFiles) + 1);
+            break;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), testing::StartsWith("Game save failed due to: "));
+        }
+        EXPECT_EQ(slot.NewestFolder(), 1);
+        files->StopFailing();
+        ASSERT_EQ(CoinsAfterRelaunch(), 2);
+    }
+    files->StopFailing();
+    EXPECT_EQ(CoinsAfterRelaunch(), 3);
+}
+
+class DamagedFileTest : public SavingTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedFileTest, LeadsToTheOtherFolder)
+{
+    SaveWithCoins(1);
+    SaveWithCoins(2);
+    const std::string path = std::string("/data/1/") + GetParam();
+    const Bytes whole = files->Read(path);
+    Bytes garbage = whole;
+    std::ranges::generate(garbage, [] { return Random::Range(0, 256); });
+
+    for (const Bytes& damaged : {Bytes(whole.begin(), whole.begin() + whole.size() / 2), Bytes(), garbage}) {
+        files->Write(path, damaged);
+        slot.SetNewestFolder(1);
+        Platform::Settings().Save();
+        EXPECT_EQ(CoinsAfterRelaunch(), 1) << damaged.size() << " bytes";
+        EXPECT_EQ(slot.NewestFolder(), 2);
+    }
+    EXPECT_FALSE(presenter.WasAskedFor(Screen::DamagedSave));
+}
+
+INSTANTIATE_TEST_SUITE_P(EverySaveFile, DamagedFileTest, testing::ValuesIn(kSaveFiles));
+
+TEST_F(SavingTest, DamageThatNoSingleRecordShowsLeadsToTheOtherFolder)
+{
+    SaveWithCoins(1);
+    const std::function<void()> faults[] = {
+        [] { AllPlayers()[1]->_pID = AllPlayers()[0]->_pID; },
+        [] { AllPlayers()[1]->_clubID = 4'000; },
+        [] { User()._club = 4'000; },
+    };
+    for (const auto& fault : faults) {
+        fault();
+        SaveWithCoins(2);
+        ASSERT_EQ(CoinsAfterRelaunch(), 1);
+    }
+
+    SaveWithCoins(2);
+    auto fixtures = FixtureManager::GetAllFixtures();
+    fixtures.pop_back();
+    files->Write("/data/1/FixturesBinary.zef", WriteRecords(fixtures));
+    EXPECT_EQ(CoinsAfterRelaunch(), 1);
+}
+
+TEST_F(SavingTest, TwoDamagedFoldersEndInThePopUpAndEveryLoadTriesBoth)
+{
+    SaveWithCoins(1);
+    SaveWithCoins(2);
+    const Bytes staff = files->Read("/data/1/StaffBinary.zef");
+    files->Remove("/data/1/StaffBinary.zef");
+    files->Remove("/data/1_2/ClubsBinary.zef");
+
+    EXPECT_EQ(CoinsAfterRelaunch(), -1);
+    EXPECT_TRUE(presenter.WasAskedFor(Screen::DamagedSave));
+    EXPECT_FALSE(HasUser());
+    EXPECT_EQ(Platform::Settings().GetInt("BackedUpCoins"), 2);
+    EXPECT_TRUE(DataManager::DoesLocalSaveExist(1));
+
+    files->Write("/data/1/StaffBinary.zef", staff);
+    Load();
+    EXPECT_EQ(User()._coins, 2);
+}
+
+TEST_F(SavingTest, LostSettingsAreRebuiltFromTheFolders)
+{
+    const std::string clubName = MyClub()->_clubName;
+    SaveWithCoins(1);
+    SaveWithCoins(2);
+    SaveWithCoins(3);
+    files->WriteText("/data/settings.json", "{");
+    files->Remove("/data/settings.json.spare");
+
+    EXPECT_EQ(CoinsAfterRelaunch(), 3);
+    EXPECT_EQ(Platform::Settings().GetString("LocalSaveClub"), clubName);
+}
+
+TEST_F(SavingTest, ABrokenOutsideCopyLeavesTheSlotAlone)
+{
+    SaveWithCoins(1);
+    SaveWithCoins(2);
+    files->CreateFolder("/data/copy/");
+    for (const std::string file : kSaveFiles)
+        files->Write("/data/copy/" + file, files->Read("/data/1_2/" + file));
+    const auto loadCopy = [this] {
+        data.ResetDataForRestart();
+        data.LoadCopy("/data/copy/", 1);
+        RunUntil([this] { return !data.IsLoading(); });
+    };
+    loadCopy();
+    EXPECT_EQ(User()._coins, 1);
+
+    int failures = 0;
+    const Connection counting = data.LoadFailed.Connect([&](const std::string&) { ++failures; });
+    files->WriteText("/data/copy/Mailbox.txt", "{");
+    loadCopy();
+    EXPECT_EQ(failures, 1);
+    EXPECT_FALSE(HasUser());
+    EXPECT_EQ(slot.NewestFolder(), 1);
+}
+
+TEST_F(SavingTest, EachRestartWipesTheSlotAndCarriesTheStandingOver)
+{
+    SaveWithCoins(1);
+    SaveWithCoins(25'000);
+    User()._directorsPoints = 3;
+    User().reputation = 80;
+    User().managerialRating = 60;
+    SocialMediaNews::NewMessage({.club1 = MyClub(), .player = AllPlayers()[0]});
+
+    data.RestartGame(true, 1);
+    EXPECT_FALSE(slot.HoldsCareer(1) || slot.HoldsCareer(2));
+    EXPECT_EQ(SocialMediaNews::GetNewsFeedItems(), 0);
+    StartCareer();
+    EXPECT_EQ(std::tie(User()._coins, User()._directorsPoints, User().reputation, User().managerialRating),
+              std::tuple(25'000, 3, 76, 60));
+
+    User()._directorsPoints = 30;
+    data.RestartGame(false, 1);
+    StartCareer();
+    EXPECT_EQ(std::tie(User()._coins, User()._directorsPoints, User().reputation, User().managerialRating),
+              std::tuple(40'000, 30, 50, 45));
+    data.SaveGame();
+    EXPECT_FALSE(Platform::Settings().HasKey("BackedUpDPs"));
+}
+
+TEST_F(SavingTest, TheLoadingSceneSavesExceptOnTheWayToAMatchAndSurvivesAFullDisk)
+{
+    RoutineOwner scene;
+    const auto setOffFor = [&](SceneID target) {
+        LoadingScene::GoTo(target);
+        scene.Start(LoadingScene::Run());
+        RunUntil([&] { return !scene.IsRunning() || presenter.WasAskedFor(Screen::SaveFailed); });
+        presenter.requests.clear();
+    };
+    setOffFor(SceneID::MatchDay);
+    EXPECT_EQ(presenter.scene, SceneID::MatchDay);
+
+    files->FailAfter(0);
+    setOffFor(SceneID::Hub);
+    EXPECT_EQ(presenter.scene, SceneID::Loading);
+    LoadingScene::ContinueUnsaved();
+    RunUntil([&] { return presenter.scene == SceneID::Hub; });
+    EXPECT_FALSE(slot.HasSave());
+
+    setOffFor(SceneID::Hub);
+    files->StopFailing();
+    LoadingScene::RetrySave();
+    RunUntil([&] { return presenter.scene == SceneID::Hub; });
+    EXPECT_TRUE(slot.HasSave());
+}
+
+} // namespace

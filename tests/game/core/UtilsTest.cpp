@@ -1,0 +1,96 @@
+#include "game/core/Utils.h"
+#include "SmallWorldTest.h"
+#include "base/Enums.h"
+#include "game/core/AvatarSeed.h"
+#include "game/core/NameImport.h"
+#include "game/core/RecordFile.h"
+
+namespace {
+
+using UtilsTest = SmallWorldTest;
+
+TEST_F(UtilsTest, EveryCountryAsksForATermOfItsOwn)
+{
+    std::set<std::string> missing;
+    const Connection watching = Localization::TermMissing.Connect([&](std::string_view key) { missing.emplace(key); });
+    std::set<std::string> names;
+    for (const Country country : EnumsBelow<Country::Max>())
+        names.insert(Utils::GetCountryString(country));
+
+    EXPECT_THAT(missing, testing::IsEmpty());
+    EXPECT_NE(Utils::GetCountryString(Country::GuineaBissau), Utils::GetCountryString(Country::Guinea));
+    EXPECT_EQ(Utils::GetCountryString(Country::EuropeEU), "");
+}
+
+TEST_F(UtilsTest, AWorkPermitNeedsARatingOrPromise)
+{
+    for (const auto& [overall, age, granted] :
+         {std::tuple{78, 25, false}, {79, 25, true}, {70, 19, true}, {70, 21, false}}) {
+        Player& player = AddPlayer(overall, age);
+        player._countryID = Country::Brazil;
+        player._potential = 90.7f;
+        EXPECT_EQ(Utils::WillPlayerBeGrantedWorkPermit(player), granted) << overall << " at " << age;
+    }
+    EXPECT_TRUE(Utils::WillPlayerBeGrantedWorkPermit(AddPlayer(40, 25, &AddClub())));
+}
+
+TEST_F(UtilsTest, AnOffendedAgentCalmsDownOverDays)
+{
+    Player& client = AddPlayer();
+    client._preferredPlaystyle = 3;
+    EXPECT_EQ(Utils::GetAgentName(client), "E.Verrick");
+    EXPECT_EQ(Utils::GetAgentName(client, true), "R.Pellowe");
+
+    Utils::ResetAllAgentsConfidenceInYou();
+    Utils::DropAgentConfidenceOnAwfulBid(client);
+    EXPECT_TRUE(Utils::HasAgentLostConfidenceInYou(PlayStyle::LongBall));
+    for (const int confidence : {45, 60, 61}) {
+        Utils::UpdateAllAgentsConfidenceInYou();
+        EXPECT_THAT(UserMorale().agentConfidenceInYou, testing::ElementsAre(70, 70, confidence, 70));
+    }
+}
+
+TEST_F(UtilsTest, APortraitSeedPacksNineParts)
+{
+    const AvatarSeed chairwoman{1, 0, 12, 3, 5, 7, 4, 7, 3};
+    EXPECT_EQ(chairwoman.GetSeed(), 262'608'113);
+    EXPECT_EQ(AvatarSeed::FromSeed(AvatarSeed::GetSeedForBoard(32)), chairwoman);
+    EXPECT_EQ(AvatarSeed::FromSeed(-1).GetSeed(), 0x1FFF'FFFF);
+}
+
+TEST_F(UtilsTest, RandomPortraitsSuitAgeAndRole)
+{
+    for (const Country country : EnumsBelow<Country::Max>()) {
+        const auto player = AvatarSeed::FromSeed(AvatarSeed::GetRandomSeed(country, 39, StaffType::Max));
+        ASSERT_TRUE(player._ageID == 0 && player._hairColorID >= 2 && player._accessoryID == AvatarSeed::kNoAccessory);
+        const auto coach = AvatarSeed::FromSeed(AvatarSeed::GetRandomSeed(country, 65, StaffType::HeadCoach));
+        ASSERT_TRUE(coach._ageID == 1 && coach._hairColorID <= 1 && (coach._clothesID == 1 || coach._clothesID == 2));
+    }
+}
+
+TEST_F(UtilsTest, NameImportSkipsADamagedFileAndInvalidColours)
+{
+    Club& club = AddClub();
+    club._kitStyle = 2;
+    club._color1 = club._color2 = "112233";
+    Player& player = AddPlayer();
+    Staff& staff = AddStaff(StaffType::Manager);
+
+    PersonName stranger{999, "Nobody", 1}, renamed{0, "N.New", 77};
+    Club::EditorExportData rebranded{club._clubID, "New Town", "New Park", {99, "FF0000", "<b>red", ""}};
+    Bytes cutShort = WriteRecords(std::vector{&renamed, &stranger});
+    cutShort.pop_back();
+    files->Write("/data/PlayerNamesBinary.txt", cutShort);
+    files->Write("/data/StaffNamesBinary.txt", WriteRecords(std::vector{&stranger, &renamed}));
+    files->Write("/data/ClubNamesBinary.txt", Serialize(rebranded));
+
+    DataManager::ImportNames();
+
+    EXPECT_EQ(player._playerName, "A.Tester");
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("PlayerNamesBinary.txt")));
+    EXPECT_EQ(std::tie(staff._name, staff._avatarID), std::tuple("N.New", 77));
+    EXPECT_EQ(std::tie(club._clubName, club._kitStyle, club._color1, club._color2),
+              std::tuple("New Town", 2, "FF0000", "112233"));
+}
+
+} // namespace
