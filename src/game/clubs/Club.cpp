@@ -32,7 +32,8 @@ constexpr AwayColours kOtherAwayColours{PlayStyle::Counter, "98FF98", "000000"};
 void FacilityLevel(RecordIo& io, int& level)
 {
     io.I8(level);
-    io.Require(level >= 0 && level <= Club::GetMaxFacilityTier(), "facility level");
+    io.Require(level >= 0, "facility level");
+    level = std::min(level, Club::GetMaxFacilityTier());
 }
 
 } // namespace

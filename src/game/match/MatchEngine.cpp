@@ -73,6 +73,8 @@ void MatchEngine::PrepFixture(Fixture& fixture)
     };
     MatchSquad& home = lineUp(fixture._homeTeam->Squad());
     MatchSquad& away = lineUp(fixture._awayTeam->Squad());
+    if (fixture._fixtureType == FixtureType::U23)
+        Club::ShowDebugInfoU23(fixture, home, away);
     SetUp(fixture, home, away);
     KickOff(0);
     BookGate();

@@ -1,4 +1,5 @@
 #include "UsersClubTest.h"
+#include "game/competitions/domestic/League.h"
 
 namespace {
 
@@ -79,6 +80,16 @@ TEST_F(SeasonReviewTest, LateArrivalIsNotJudgedButHearsTheNewTargets)
     EXPECT_TRUE(WasSaid(BoardTargetsIntro));
     EXPECT_TRUE(user.HitTargets);
     EXPECT_FALSE(user.FinanceSuitableForJobOffers);
+}
+
+TEST_F(SeasonReviewTest, DroppingOutOfEitherRegionalBottomLeagueEndsTheJob)
+{
+    for (int tier : {6, 7}) {
+        Club& doomed = TakeJob(UserRole::Director, &ClubIn(Country::England, tier));
+        doomed._leagueRank = doomed.GetCurrentLeague()->GetTeamCount();
+        doomed.EndOfSeasonReview();
+        EXPECT_TRUE(WasSaid(EndSeasonExpireDismiss)) << tier;
+    }
 }
 
 TEST_F(SeasonReviewTest, OtherClubsExpectationsMoveHalfWayToTheResult)
