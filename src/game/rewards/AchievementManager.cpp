@@ -230,8 +230,8 @@ bool AchievementManager::OnRewardClaimed(Achievement achievement)
 
 std::vector<Achievement> AchievementManager::AddAndOrderAchievements()
 {
-    std::vector<Achievement> ordered;
-    Append(ordered, EnumsBelow<Achievement::NumAchievements>());
+    constexpr auto kAll = EnumsBelow<Achievement::NumAchievements>();
+    std::vector<Achievement> ordered(kAll.begin(), kAll.end());
     SortBy(ordered, [](Achievement each) { return CanClaimReward(each) ? 0 : IsCompleted(each) ? 2 : 1; });
     return ordered;
 }
