@@ -1,0 +1,193 @@
+#include "game/calendar/FixtureManager.h"
+#include "game/core/Fixture.h"
+#include "support/ConversationTest.h"
+#include "game/messages/calls/PhoneCall.h"
+#include "game/squad/market/TransferFees.h"
+
+using enum MailType;
+
+class MailAnswers : public ConversationTest {
+protected:
+    /// A mail that waits for an answer, with every subject that its kind could want.
+    MailOptions Fitting(MailType type)
+    {
+        while (club.Squad().GetPlayerCount() < 22)
+            club.Squad().Hire(*FirstWhere(AllPlayers(), &Player::IsFreeAgent), 500, 0, 2);
+        if (!club.GetPermanentStaffMember(StaffType::HeadCoach))
+            club.Staffing().Hire(*FirstWhere(AllStaff(), &Staff::IsFreeAgent), 500, 0, 2, -1, StaffType::HeadCoach);
+        MailManager::ClearMail(true);
+        PhoneCall::HardReset();
+
+        const bool aboutOurBooks = (type >= SponsorRenewal && type <= AllBudgetsIncreaseRequest) ||
+                                   (type >= AdvertisingEmailGreat && type <= NamingRightsOffer);
+        const bool aboutFixtures = IsOneOf(type, CupDraw, CupDrawFinal, Fixtures, Friendlies, CupGameTV, CupGameAutoTV);
+        const int number = aboutFixtures ? FixtureManager::GetNextFixtureForClub(&club)->_gameID : 1;
+        return {.answer = MailAnswer::Due,
+                .player = &SquadPlayer(),
+                .staff = club.GetStaffMember(StaffType::HeadCoach),
+                .club = aboutOurBooks ? &club : &rival,
+                .value1 = IsOneOf(type, CupDraw, CupDrawFinal) ? 1 : number,
+                .value2 = number,
+                .value3 = number,
+                .value4 = 1,
+                .value5 = 1,
+                .fixedString = "E_1C"};
+    }
+
+    OpenedMail CheapBid(Player& player, int wage)
+    {
+        return Receive(OfferWithNoFee,
+                       {.answer = MailAnswer::Due, .player = &player, .club = &rival, .value1 = 100'000, .value2 = wage});
+    }
+
+    static constexpr auto kEveryKind = EnumsBelow<MailType{kMailTypeCount}>();
+};
+
+TEST_F(MailAnswers, EveryKindHasASubjectLineAndABody)
+{
+    const Connection missing = Localization::TermMissing.Connect([](std::string_view key) { ADD_FAILURE() << key; });
+    for (const MailType type : kEveryKind) {
+        SCOPED_TRACE(Mail::GetTypeName(type));
+        const OpenedMail mail = Receive(type, Fitting(type));
+        const bool applicant = IsOneOf(type, StaffJobApply, StaffJobApply2);
+        EXPECT_EQ(mail.header.empty(), applicant);
+        EXPECT_EQ(mail.card.body.empty(), applicant || (type >= PlayerBehaviour1 && type <= PlayerBehaviour7));
+        EXPECT_FALSE(HasText(mail.header + mail.card.body, "{")) << mail.header << mail.card.body;
+    }
+    const OpenedMail unknown = Receive(MailType{255}, {});
+    EXPECT_EQ(unknown.header + unknown.card.body, "");
+    EXPECT_EQ(unknown.avatarSeed, -1);
+}
+
+TEST_F(MailAnswers, EveryAnswerFreesTheCalendarWhoeverHasGone)
+{
+    enum class Subjects { Present, MovedOn, Unknown };
+    for (const Subjects subjects : {Subjects::Present, Subjects::MovedOn, Subjects::Unknown}) {
+        for (const MailType type : kEveryKind) {
+            for (const auto answer : {&OpenedMail::OnBack, &OpenedMail::OnAccept}) {
+                SCOPED_TRACE(Mail::GetTypeName(type));
+                MailOptions options = subjects == Subjects::Unknown ? MailOptions{.answer = MailAnswer::Due, .value1 = -7} : Fitting(type);
+                Club& third = ClubIn(Country::England, 1);
+                if (subjects == Subjects::MovedOn) {
+                    options.player = third.Squad().GetPlayers().front();
+                    options.staff = third.GetManager();
+                }
+                const auto wages = [&] { return std::pair(third.Squad().GetAverageWage(), third.GetManager()->_wage); };
+                const auto before = wages();
+
+                OpenedMail mail = Receive(type, options);
+                (mail.*answer)();
+                OpenedMail again(mail.GetMail().shared_from_this());
+
+                EXPECT_FALSE(mail.GetMail().IsWaitingForUser());
+                if (type != LoanOfferClub) {
+                    EXPECT_EQ(wages(), before);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(MailAnswers, MailThatCannotBeAnsweredCountsAsAnsweredOnceRead)
+{
+    Staff& applicant = *FirstWhere(AllStaff(), &Staff::IsFreeAgent);
+    const OpenedMail list = Receive(
+        MultipleStaffJobApply, {.answer = MailAnswer::Due, .fixedString = ",x,32000," + std::to_string(applicant._staffID)});
+    EXPECT_THAT(list.card.applicants, testing::ElementsAre(&applicant));
+
+    Word("E_TransferOfferReceived1", "{0} bid {1}");
+    Word("E_TransferOfferWithdrawn", "Withdrawn");
+    const OpenedMail orphan = Receive(TransferOfferReceived1, {.answer = MailAnswer::Due, .club = &rival});
+    EXPECT_EQ(orphan.card.body, "");
+    EXPECT_FALSE(orphan.card.HasButtons());
+    EXPECT_EQ(Receive(TransferOfferWithdrawn, {}).card.body, "Withdrawn");
+
+    Word("E_WageBudgetIncreaseRequest", "");
+    const Connection fault = Localization::TermMissing.Connect([](std::string_view) { throw std::runtime_error("no words"); });
+    EXPECT_FALSE(Receive(WageBudgetIncreaseRequest, {.answer = MailAnswer::Due}).card.HasButtons());
+    EXPECT_THAT(logged, testing::Contains("Mail WageBudgetIncreaseRequest, Exception - no words"));
+
+    EXPECT_FALSE(MailManager::GetMailWaitingForUser());
+    EXPECT_EQ(MailManager::GetMail().size(), 4u);
+}
+
+TEST_F(MailAnswers, InterimManagerHoldsTheCalendarUntilHeHasAPostToReturnTo)
+{
+    UserMsgData().PromotedAssistantManagerToManager = true;
+    OpenedMail mail = Receive(InterimManagerReturns, {.answer = MailAnswer::Due, .staff = &Manager()});
+    mail.OnAccept();
+    EXPECT_TRUE(presenter.WasAskedFor(Screen::StaffList));
+    EXPECT_TRUE(MailManager::GetMailWaitingForUser());
+}
+
+TEST_F(MailAnswers, AcceptedBidSellsThePlayerOnceHeAgreesTheWage)
+{
+    const int fee = TransferFees::GetTransferNegotiationPayement(OfferWithNoFee, 100'000, 0);
+    Fitting(OfferWithNoFee);
+    Player& willing = SquadPlayer(0);
+    Player& reluctant = SquadPlayer(1);
+
+    CheapBid(willing, 20'000).OnAccept();
+    EXPECT_EQ(willing.GetClub(), &rival);
+    EXPECT_EQ(MailManager::GetMail(TransferCompleted)->_value1, fee);
+    EXPECT_FALSE(MailManager::DoesMailExist(OfferWithNoFee));
+
+    CheapBid(reluctant, 50).OnAccept();
+    EXPECT_EQ(reluctant.GetClub(), &club);
+    const int spent = club.Finances().GetCurrentWeekPendingOutgoing();
+    OpenedMail demand(MailManager::GetMail(TransferAgreePayement));
+    demand.OnAccept();
+    demand.OnAccept();
+    EXPECT_EQ(reluctant.GetClub(), &rival);
+    EXPECT_EQ(club.Finances().GetCurrentWeekPendingOutgoing() - spent, fee / 5);
+
+    while (club.Squad().GetPlayerCount() > 18)
+        club.Squad().ReleasePlayer(SquadPlayer(), false);
+    CheapBid(SquadPlayer(), 20'000).OnAccept();
+    EXPECT_EQ(club.Squad().GetPlayerCount(), 18);
+    EXPECT_TRUE(MailManager::DoesMailExist(TransferBlocked));
+}
+
+TEST_F(MailAnswers, SponsorsAreSignedAndRenewed)
+{
+    const int kit = Index(SponsorshipType::Kit);
+    MailManager::AddMail(SponsorOfferNotGood, "", {.club = &club, .value1 = kit});
+    MailManager::AddMail(SponsorOfferGood, "", {.club = &club, .value1 = kit + 1});
+    Receive(SponsorOfferGood, {.club = &club, .value1 = kit, .value2 = 9, .value3 = 50'000, .value4 = 3}).OnAccept();
+    EXPECT_EQ(club.Finances().GetSponsor(SponsorshipType::Kit), 9);
+    EXPECT_EQ(club.Finances().GetSponsorExpiry(SponsorshipType::Kit).Year(), 2025);
+    EXPECT_TRUE(MailManager::DoesMailExist(BoardLikesSponsorDeal));
+    ASSERT_EQ(MailManager::GetMail().size(), 1u) << "Only the offer for the other slot stays";
+
+    Receive(SponsorRenewal, {.club = &club, .value1 = kit, .value2 = 700, .value3 = 2}).OnAccept();
+    EXPECT_EQ(club.Finances().GetSponsorshipRevenue(SponsorshipType::Kit, false), 700);
+    const auto agreed = MailManager::GetPendingMail().back();
+    ASSERT_EQ(agreed->_mailType, SponsorshipRenewalAgreed);
+    EXPECT_EQ(MailCard::For(*agreed).sponsor, 9);
+}
+
+TEST_F(MailAnswers, DemandsMoveWagesContractsAndMorale)
+{
+    Player& player = SquadPlayer();
+    const int expiry = player.GetContractExpiryYear();
+    player._morale = 70;
+    Receive(PlayerWantsImprovedContract, {.player = &player, .value1 = 3'000, .value2 = 2}).OnBack();
+    EXPECT_EQ(player._morale, 30);
+    Receive(PlayerWantsImprovedContract, {.player = &player, .value1 = 3'000, .value2 = 2}).OnAccept();
+    EXPECT_EQ(player._wages, 3'000);
+    EXPECT_EQ(player.GetContractExpiryYear(), expiry + 2);
+
+    Staff& coach = *club.GetStaffMember(StaffType::HeadCoach);
+    const MailOptions approach{.staff = &coach, .club = &rival, .value1 = 10'000, .value2 = 4'000};
+    coach._morale = 60;
+    coach._wage = 1'000;
+    Receive(StaffApproachStaffRequest, approach).OnBack();
+    const auto demand = MailManager::GetPendingMail().back();
+    ASSERT_EQ(demand->_mailType, StaffWantsBetterDeal);
+    EXPECT_THAT(demand->_value3, testing::AnyOf(1'200, 1'300, 1'400, 1'500, 1'600));
+
+    coach._morale = 29;
+    Receive(StaffApproachStaffRequest, approach).OnBack();
+    EXPECT_EQ(coach.GetClub(), &rival);
+    EXPECT_EQ(coach._wage, 4'000);
+}

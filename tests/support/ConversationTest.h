@@ -1,0 +1,72 @@
+#pragma once
+
+#include "base/Enums.h"
+#include "base/Lists.h"
+#include "base/Strings.h"
+#include "game/calendar/GameController.h"
+#include "game/clubs/Club.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/MailManager.h"
+#include "game/messages/mail/OpenedMail.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/staff/StaffController.h"
+#include "support/WorldTest.h"
+
+/// A director at a fourth-tier club with plenty to spend, and a pop-up for his advisors.
+class ConversationTest : public WorldTest {
+protected:
+    ConversationTest()
+    {
+        WordUnwrittenTerms();
+        User()._coins = 1'000'000;
+        User()._directorsPoints = 1'000;
+        presenter.screens = {Screen::AdvisorDialogue};
+    }
+
+    ~ConversationTest() override { Localization::ReplaceTexts("en-GB", _realTexts); }
+
+    /// Gives a term words of the test's own.
+    static void Word(const std::string& key, const std::string& text)
+    {
+        Localization::Texts texts = Localization::TextsOf("en-GB");
+        texts[key] = text;
+        Localization::ReplaceTexts("en-GB", std::move(texts));
+    }
+
+    Staff& Manager() const { return *club.GetManager(); }
+    Player& SquadPlayer(int index = 0) const { return *club.Squad().GetPlayers().at(index); }
+
+    /// The type of the message on show.
+    std::optional<MessageType> Said() const
+    {
+        return dialogue.IsShowingMsg() ? std::optional(dialogue.GetEntry().panelType) : std::nullopt;
+    }
+
+    static OpenedMail Receive(MailType type, MailOptions options)
+    {
+        MailManager::AddMail(type, "Sender", options);
+        return OpenedMail(MailManager::GetMail().back());
+    }
+
+    Club& club = TakeJob();
+    Club& rival = ClubIn(Country::England, 2, 3);
+    AdvisorDialogue& dialogue = AdvisorDialogue::Instance();
+
+private:
+    /// A message without words is dropped, so a catalogued term that lacks them gets some.
+    void WordUnwrittenTerms()
+    {
+        Localization::Texts texts = _realTexts;
+        const Bytes catalogue = Platform::ReadPackagedFile("text/keys.txt");
+        for (const std::string& key : Split(std::string(catalogue.begin(), catalogue.end()), '\n')) {
+            if (texts[key].empty())
+                texts[key] = "Some words.";
+        }
+        Localization::ReplaceTexts("en-GB", std::move(texts));
+    }
+
+    const Localization::Texts _realTexts = Localization::TextsOf("en-GB");
+};
