@@ -2,10 +2,10 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/competitions/domestic/League.h"
 #include "game/core/Fixture.h"
-#include "support/ConversationTest.h"
 #include "game/messages/PaidApproach.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/rewards/StoreManager.h"
+#include "support/ConversationTest.h"
 #include "text/ScriptLocalization.h"
 
 using enum MessageType;
@@ -124,10 +124,9 @@ TEST_F(AdvisorAnswers, PlayersAreFinedPaidOffAndTalkedRound)
 {
     Player& player = SquadPlayer();
     player._wages = 1'000;
-    const int pending = club.Finances().GetCurrentWeekPending();
     Hear(club, PlayerBehaviour4, {.param1 = player._pID, .param2 = 5});
     dialogue.OnAccept(0);
-    EXPECT_EQ(club.Finances().GetCurrentWeekPending(), pending + 2'000);
+    EXPECT_EQ(club.Finances()._lwWageFines, 2'000);
     EXPECT_EQ(Said(), ManagerThanksSupport);
 
     const int expiry = player.GetContractExpiryYear();
@@ -175,7 +174,8 @@ TEST_F(AdvisorAnswers, TalksWithTheManagerOpenInAugustAndMoveHimOnlyOnce)
 
 TEST_F(AdvisorAnswers, SixGameTargetIsJudgedAgainstRecentForm)
 {
-    const auto games = FixtureManager::GetAllFixturesForClubInCompetition(club._clubID, club.GetCurrentLeague()->_compID);
+    const auto games =
+        FixtureManager::GetAllFixturesForClubInCompetition(club._clubID, club.GetCurrentLeague()->_compID);
     for (int draw = 0; draw < 6; ++draw)
         games[draw]->_played = true;
     Manager()._morale = 60;

@@ -1,23 +1,45 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/core/Fixture.h"
-#include "support/ConversationTest.h"
 #include "game/messages/advisor/texts/MessageText.h"
+#include "support/ConversationTest.h"
 
 using enum MessageType;
 
 namespace {
 
 constexpr MessageType kAboutAPlayer[] = {
-    PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5, PlayerBehaviour6,
-    PlayerBehaviour7, PlayerInjured1, PlayerReturnsRehab, ManagerPlayerTerminateRequest, TerminateClientContractPlayer,
-    U23Loanplayers, ManagerRequestPlayerRehab, SportsScientistPlayerFitnessLow, SportsScientistPlayerFitnessboostrequest,
-    ScoutPlayer, PotentialReportPopRequest, AgentBribe,
+    PlayerBehaviour1,
+    PlayerBehaviour2,
+    PlayerBehaviour3,
+    PlayerBehaviour4,
+    PlayerBehaviour5,
+    PlayerBehaviour6,
+    PlayerBehaviour7,
+    PlayerInjured1,
+    PlayerReturnsRehab,
+    ManagerPlayerTerminateRequest,
+    TerminateClientContractPlayer,
+    U23Loanplayers,
+    ManagerRequestPlayerRehab,
+    SportsScientistPlayerFitnessLow,
+    SportsScientistPlayerFitnessboostrequest,
+    ScoutPlayer,
+    PotentialReportPopRequest,
+    AgentBribe,
 };
 
 constexpr MessageType kAboutAStaffMember[] = {
-    ImpressedWithManager, ManagersMoodNotHelping, ManagerUnhappyAtBudgetCut, ManagerStaffNotWanted, ManagerStaffNotWanted2,
-    ManagerDemandsStaffTermination, ManagerThreatensQuitStaffTermination, ScoutNotGoodEnough, CommercialManNotGoodEnough,
-    TerminateClientContractStaff, ThanksPersuade,
+    ImpressedWithManager,
+    ManagersMoodNotHelping,
+    ManagerUnhappyAtBudgetCut,
+    ManagerStaffNotWanted,
+    ManagerStaffNotWanted2,
+    ManagerDemandsStaffTermination,
+    ManagerThreatensQuitStaffTermination,
+    ScoutNotGoodEnough,
+    CommercialManNotGoodEnough,
+    TerminateClientContractStaff,
+    ThanksPersuade,
 };
 
 constexpr MessageType kNeedTheManagersPostVacant[] = {NoManagerIntroduction, PromoteAssistantManagerToManager,
@@ -56,14 +78,16 @@ protected:
         RunUntil([] { return !GameController::Instance().IsAdvancing(); });
         if (!MyClub())
             TakeJob();
+        Staff& manager = Appoint(StaffType::Manager); // First, since a new manager may send the others away.
         Appoint(StaffType::AssistantManager1);
         Staff& coach = Appoint(StaffType::HeadCoach);
-        Staff& manager = Appoint(StaffType::Manager);
         if (Contains(kNeedTheManagersPostVacant, type))
             club.Staffing().Fire(&manager, false, false, false);
         if (type == StaffNotGoodEnough) {
             manager.SetRating(90, StaffType::Manager);
-            Appoint(StaffType::Physiotherapist).SetRating(30, StaffType::Physiotherapist);
+            Staff& physio = Appoint(StaffType::Physiotherapist);
+            physio.SetRating(30, StaffType::Physiotherapist);
+            physio.SetContract(Today().AddYears(-1), Today().AddYears(2));
         }
         UserMsgData().PromotedAssistantManagerToManager = type == MakeAssistantManagerPromotionPermenant;
         while (club.Squad().GetPlayerCount() < 22)
@@ -78,12 +102,12 @@ protected:
         entry->SetMsgPlayer(&player);
         entry->SetMsgClub(&club);
         entry->agent = entry->param2 = entry->param3 = 1;
-        entry->param1 = Contains(kAboutAPlayer, type)             ? player._pID
-                        : Contains(kAboutAStaffMember, type)      ? coach._staffID
+        entry->param1 = Contains(kAboutAPlayer, type)            ? player._pID
+                        : Contains(kAboutAStaffMember, type)     ? coach._staffID
                         : type == EndSeasonReviewCupTargetMissed ? 27
-                        : type == LowerPricesRequest              ? 90
-                        : type == BoardTargetForSlot              ? 0
-                                                                  : 1;
+                        : type == LowerPricesRequest             ? 90
+                        : type == BoardTargetForSlot             ? 0
+                                                                 : 1;
         TickerTapeList::ClearAllMessages();
         presenter.screens = {Screen::AdvisorDialogue};
         return entry;
@@ -127,7 +151,8 @@ TEST_F(EveryMessage, HasAWholeText)
             EXPECT_NE(*text, MessageText::NameOf(type));
         }
     }
-    for (const MessageType silent : {ManagerRequestSpecialistTraining, MessageType{124}, MessageType{438}, MessageType{-1}})
+    for (const MessageType silent :
+         {ManagerRequestSpecialistTraining, MessageType{124}, MessageType{438}, MessageType{-1}})
         EXPECT_EQ(Fitting(silent)->GetMessage(), std::nullopt);
 }
 

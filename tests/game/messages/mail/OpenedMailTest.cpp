@@ -1,8 +1,8 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/core/Fixture.h"
-#include "support/ConversationTest.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/squad/market/TransferFees.h"
+#include "support/ConversationTest.h"
 
 using enum MailType;
 
@@ -36,8 +36,9 @@ protected:
 
     OpenedMail CheapBid(Player& player, int wage)
     {
-        return Receive(OfferWithNoFee,
-                       {.answer = MailAnswer::Due, .player = &player, .club = &rival, .value1 = 100'000, .value2 = wage});
+        return Receive(
+            OfferWithNoFee,
+            {.answer = MailAnswer::Due, .player = &player, .club = &rival, .value1 = 100'000, .value2 = wage});
     }
 
     static constexpr auto kEveryKind = EnumsBelow<MailType{kMailTypeCount}>();
@@ -66,7 +67,9 @@ TEST_F(MailAnswers, EveryAnswerFreesTheCalendarWhoeverHasGone)
         for (const MailType type : kEveryKind) {
             for (const auto answer : {&OpenedMail::OnBack, &OpenedMail::OnAccept}) {
                 SCOPED_TRACE(Mail::GetTypeName(type));
-                MailOptions options = subjects == Subjects::Unknown ? MailOptions{.answer = MailAnswer::Due, .value1 = -7} : Fitting(type);
+                MailOptions options = subjects == Subjects::Unknown
+                                          ? MailOptions{.answer = MailAnswer::Due, .value1 = -7}
+                                          : Fitting(type);
                 Club& third = ClubIn(Country::England, 1);
                 if (subjects == Subjects::MovedOn) {
                     options.player = third.Squad().GetPlayers().front();
@@ -91,8 +94,9 @@ TEST_F(MailAnswers, EveryAnswerFreesTheCalendarWhoeverHasGone)
 TEST_F(MailAnswers, MailThatCannotBeAnsweredCountsAsAnsweredOnceRead)
 {
     Staff& applicant = *FirstWhere(AllStaff(), &Staff::IsFreeAgent);
-    const OpenedMail list = Receive(
-        MultipleStaffJobApply, {.answer = MailAnswer::Due, .fixedString = ",x,32000," + std::to_string(applicant._staffID)});
+    const OpenedMail list =
+        Receive(MultipleStaffJobApply,
+                {.answer = MailAnswer::Due, .fixedString = ",x,32000," + std::to_string(applicant._staffID)});
     EXPECT_THAT(list.card.applicants, testing::ElementsAre(&applicant));
 
     Word("E_TransferOfferReceived1", "{0} bid {1}");
@@ -103,7 +107,8 @@ TEST_F(MailAnswers, MailThatCannotBeAnsweredCountsAsAnsweredOnceRead)
     EXPECT_EQ(Receive(TransferOfferWithdrawn, {}).card.body, "Withdrawn");
 
     Word("E_WageBudgetIncreaseRequest", "");
-    const Connection fault = Localization::TermMissing.Connect([](std::string_view) { throw std::runtime_error("no words"); });
+    const Connection fault =
+        Localization::TermMissing.Connect([](std::string_view) { throw std::runtime_error("no words"); });
     EXPECT_FALSE(Receive(WageBudgetIncreaseRequest, {.answer = MailAnswer::Due}).card.HasButtons());
     EXPECT_THAT(logged, testing::Contains("Mail WageBudgetIncreaseRequest, Exception - no words"));
 
@@ -134,12 +139,11 @@ TEST_F(MailAnswers, AcceptedBidSellsThePlayerOnceHeAgreesTheWage)
 
     CheapBid(reluctant, 50).OnAccept();
     EXPECT_EQ(reluctant.GetClub(), &club);
-    const int spent = club.Finances().GetCurrentWeekPendingOutgoing();
     OpenedMail demand(MailManager::GetMail(TransferAgreePayement));
     demand.OnAccept();
     demand.OnAccept();
     EXPECT_EQ(reluctant.GetClub(), &rival);
-    EXPECT_EQ(club.Finances().GetCurrentWeekPendingOutgoing() - spent, fee / 5);
+    EXPECT_EQ(club.Finances()._twTransferCosts, fee / 5);
 
     while (club.Squad().GetPlayerCount() > 18)
         club.Squad().ReleasePlayer(SquadPlayer(), false);
