@@ -48,6 +48,7 @@ protected:
 TEST_F(SavingTest, SavesAlternateBetweenTwoFoldersAndSurviveAReloadUnchanged)
 {
     const std::string clubName = MyClub()->_clubName;
+    User().PreferredPlaystyle = PlayStyle::Direct; // Reading draws one for a user who has none.
     EXPECT_FALSE(DataManager::DoesLocalSaveExist(1));
     SaveWithCoins(1);
     EXPECT_FALSE(files->Exists("/data/1/UserBinary.zef"));
@@ -193,7 +194,7 @@ TEST_F(SavingTest, EachRestartWipesTheSlotAndCarriesTheStandingOver)
     SaveWithCoins(25'000);
     User()._directorsPoints = 3;
     User().reputation = 80;
-    User().managerialRating = 60;
+    User().managerialRating = 67; // With the badge for 65, which is for life.
     SocialMediaNews::NewMessage({.club1 = MyClub(), .player = AllPlayers()[0]});
 
     data.RestartGame(true, 1);
@@ -201,13 +202,13 @@ TEST_F(SavingTest, EachRestartWipesTheSlotAndCarriesTheStandingOver)
     EXPECT_EQ(SocialMediaNews::GetNewsFeedItems(), 0);
     StartCareer();
     EXPECT_EQ(std::tie(User()._coins, User()._directorsPoints, User().reputation, User().managerialRating),
-              std::tuple(25'000, 3, 76, 60));
+              std::tuple(25'000, 3, 76, 67));
 
     User()._directorsPoints = 30;
     data.RestartGame(false, 1);
     StartCareer();
     EXPECT_EQ(std::tie(User()._coins, User()._directorsPoints, User().reputation, User().managerialRating),
-              std::tuple(40'000, 30, 50, 45));
+              std::tuple(40'000, 30, 50, 65));
     data.SaveGame();
     EXPECT_FALSE(Platform::Settings().HasKey("BackedUpDPs"));
 }

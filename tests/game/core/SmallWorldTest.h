@@ -6,6 +6,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/squad/SquadController.h"
 #include "support/WorldTest.h"
 
 /// A world of only the records that a test adds, on 1 November 2022.
@@ -26,6 +27,7 @@ protected:
         club->_tier = 1;
         club->_clubRating = rating;
         club->Finances().Initialise(*club);
+        club->Squad().Initialise(*club);
         club->Finances()._financialHealth = 3;
         return data.AddClub(std::move(club));
     }

@@ -9,17 +9,18 @@ namespace {
 
 using UtilsTest = SmallWorldTest;
 
-TEST_F(UtilsTest, EveryCountryAsksForATermOfItsOwn)
+TEST_F(UtilsTest, CountriesAreNamedByTheirOwnTermsAndRegionsNotAtAll)
 {
-    std::set<std::string> missing;
-    const Connection watching = Localization::TermMissing.Connect([&](std::string_view key) { missing.emplace(key); });
-    std::set<std::string> names;
-    for (const Country country : EnumsBelow<Country::Max>())
-        names.insert(Utils::GetCountryString(country));
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::ReplaceTexts("en-GB", {{"Guinea", "a"}, {"GuineaBissau", "b"}, {"USA", "c"}, {"Asia", "d"}});
 
-    EXPECT_THAT(missing, testing::IsEmpty());
-    EXPECT_NE(Utils::GetCountryString(Country::GuineaBissau), Utils::GetCountryString(Country::Guinea));
-    EXPECT_EQ(Utils::GetCountryString(Country::EuropeEU), "");
+    EXPECT_EQ(Utils::GetCountryString(Country::Guinea), "a");
+    EXPECT_EQ(Utils::GetCountryString(Country::GuineaBissau), "b");
+    EXPECT_EQ(Utils::GetCountryString(Country::US), "c");
+    EXPECT_EQ(Utils::GetCountryString(Country::Asia), "");
+    EXPECT_EQ(Utils::GetCountryString(static_cast<Country>(317)), "");
+
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 TEST_F(UtilsTest, AWorkPermitNeedsARatingOrPromise)
