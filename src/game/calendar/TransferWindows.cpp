@@ -173,7 +173,7 @@ void GameController::OpenTransferWindow(Date tomorrowDate)
 void GameController::WarnAboutClosingTransferWindow()
 {
     if (_myClub)
-        PostWindowMail(MailType::TransferWindowClosing, 1);
+        PostWindowMail(MailType::TransferWindowClosing, 2); // The first of its days ends tonight.
 }
 
 void GameController::CloseTransferWindow()
