@@ -10,9 +10,6 @@
 enum class SponsorshipType;
 enum class StaffType;
 
-/// Budgets and sponsors count by the year, wages by the week.
-constexpr int kPayDaysPerYear = 52;
-
 // Messages and mails wait for days, and the people they are about may move on meanwhile.
 
 /// In the user's squad, lent out from it, or in his academy. False for null.

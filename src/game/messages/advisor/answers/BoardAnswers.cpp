@@ -2,6 +2,7 @@
 #include "base/Lists.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/Money.h"
 #include "game/messages/MessageSubjects.h"
 #include "game/messages/advisor/answers/MessageAnswer.h"
 #include "game/messages/mail/MailManager.h"
@@ -166,7 +167,7 @@ void AskForWageOffer(MessageAnswer&)
                          {.expiry = 7,
                           .answer = MailAnswer::Due,
                           .club = MyClub(),
-                          .value1 = offer->wageBudget / kPayDaysPerYear,
+                          .value1 = offer->wageBudget / kWeeksPerYear,
                           .value2 = finances._transferBudget - offer->transferBudget});
 }
 

@@ -1,6 +1,7 @@
 #include "base/Lists.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/career/ZEFUser.h"
+#include "game/clubs/finance/Money.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/messages/OfferedTerms.h"
@@ -35,8 +36,7 @@ Value LoweredTarget(const Entry&)
 Value LoweredWageBudget(const Entry&)
 {
     return Of(MyClub(), [](Club& club) {
-        return Utils::GetFormattedCurrency(club.Finances().GetNewBudgetsIfTargetsLowered().wageBudget /
-                                           kPayDaysPerYear);
+        return Utils::GetFormattedCurrency(club.Finances().GetNewBudgetsIfTargetsLowered().wageBudget / kWeeksPerYear);
     });
 }
 

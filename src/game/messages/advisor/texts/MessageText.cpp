@@ -1,4 +1,5 @@
 #include "game/messages/advisor/texts/MessageText.h"
+#include "game/clubs/finance/Money.h"
 
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -80,7 +81,7 @@ Value ExpectedFinishOfMyClub(const Entry&)
 Value WeeklyWageBudget(const Entry&)
 {
     return Of(MyClub(), [](Club& club) {
-        return Utils::GetFormattedCurrency(club.Finances().GetTotalWageBudget() / kPayDaysPerYear);
+        return Utils::GetFormattedCurrency(club.Finances().GetTotalWageBudget() / kWeeksPerYear);
     });
 }
 

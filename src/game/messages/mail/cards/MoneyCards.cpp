@@ -1,5 +1,6 @@
 #include "game/calendar/DateManager.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/clubs/finance/Money.h"
 #include "game/clubs/finance/SponsorshipManager.h"
 #include "game/competitions/domestic/League.h"
 #include "game/messages/mail/cards/CardRule.h"
@@ -14,7 +15,7 @@ namespace Terms = ScriptLocalization;
 template <int N>
 Value PerYear(Mail& mail)
 {
-    return Utils::GetFormattedCurrency(std::int64_t{Raw<N>(mail)} * kPayDaysPerYear);
+    return Utils::GetFormattedCurrency(std::int64_t{Raw<N>(mail)} * kWeeksPerYear);
 }
 
 /// An advertiser pays the second value for each week that is left.
@@ -35,7 +36,7 @@ Value DealExpectedByBoard(Mail& mail)
 {
     const auto type = SponsorshipTypeFromNumber(mail._value1);
     const float weekly = mail.GetClub() && type ? mail.GetClub()->Finances().GetBoardExpectations(*type) : 0;
-    return Utils::GetFormattedCurrency(ToInt64(weekly * kPayDaysPerYear));
+    return Utils::GetFormattedCurrency(ToInt64(weekly * kWeeksPerYear));
 }
 
 Value SponsorsName(Mail& mail)
@@ -99,18 +100,26 @@ Value FinalPosition(Mail& mail)
 
 Value SeasonTicketPrice(Mail&)
 {
-    return MyClub() ? Value(Utils::GetFormattedCurrency(MyClub()->Finances().GetDefaultSeasonTicketPrice())) : std::nullopt;
+    return MyClub() ? Value(Utils::GetFormattedCurrency(MyClub()->Finances().GetDefaultSeasonTicketPrice()))
+                    : std::nullopt;
 }
 
 constexpr MailButtons kDeclineOrProceed{Terms::Decline, Terms::PROCEED};
 
 constexpr CardRule kRules[] = {
     // Sponsors.
-    {{SponsorOfferGood, SponsorOfferNotGood}, Card::SponsorOfValue2, {SponsorshipName, PerYear<3>, Number<4>, DealExpectedByBoard}, {Terms::NegotiateOffer, Terms::Accept}},
-    {{SponsorOfferAgreed, SponsorOfferFinal, SponsorshipDealAgreed}, Card::SponsorOfValue2, {SponsorshipName, PerYear<3>, Number<4>}},
+    {{SponsorOfferGood, SponsorOfferNotGood},
+     Card::SponsorOfValue2,
+     {SponsorshipName, PerYear<3>, Number<4>, DealExpectedByBoard},
+     {Terms::NegotiateOffer, Terms::Accept}},
+    {{SponsorOfferAgreed, SponsorOfferFinal, SponsorshipDealAgreed},
+     Card::SponsorOfValue2,
+     {SponsorshipName, PerYear<3>, Number<4>}},
     {{SponsorRenewal}, Card::PresentSponsor, {SponsorshipName, PerYear<2>, Number<3>, PresentDeal}, kRejectOrAccept},
     {{SponsorshipRenewalAgreed}, Card::PresentSponsor, {SponsorshipName, PerYear<2>, Number<3>}},
-    {{SponsorNoRenewal, SponsorshipExpired, SponsorNoRenewalTargetsHit, BoardLikesSponsorDeal}, Card::SponsorOfValue2, {SponsorshipName}},
+    {{SponsorNoRenewal, SponsorshipExpired, SponsorNoRenewalTargetsHit, BoardLikesSponsorDeal},
+     Card::SponsorOfValue2,
+     {SponsorshipName}},
     {{BoardSponsorExpectations}, Card::Standard, {SponsorshipName, Money<2>}},
 
     // Advertisers.
