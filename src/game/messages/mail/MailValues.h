@@ -36,7 +36,7 @@ Value Number(Mail& mail)
 }
 
 template <int N>
-Value Money(Mail& mail)
+Value Amount(Mail& mail)
 {
     return Utils::GetFormattedCurrency(Raw<N>(mail));
 }

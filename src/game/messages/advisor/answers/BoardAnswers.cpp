@@ -167,7 +167,7 @@ void AskForWageOffer(MessageAnswer&)
                          {.expiry = 7,
                           .answer = MailAnswer::Due,
                           .club = MyClub(),
-                          .value1 = offer->wageBudget / kWeeksPerYear,
+                          .value1 = offer->wageBudget / Money::kWeeksPerYear,
                           .value2 = finances._transferBudget - offer->transferBudget});
 }
 

@@ -36,7 +36,8 @@ Value LoweredTarget(const Entry&)
 Value LoweredWageBudget(const Entry&)
 {
     return Of(MyClub(), [](Club& club) {
-        return Utils::GetFormattedCurrency(club.Finances().GetNewBudgetsIfTargetsLowered().wageBudget / kWeeksPerYear);
+        return Utils::GetFormattedCurrency(club.Finances().GetNewBudgetsIfTargetsLowered().wageBudget /
+                                           Money::kWeeksPerYear);
     });
 }
 
@@ -116,8 +117,8 @@ constexpr Rule kRules[] = {
     {{BoardBudgetsSet}, {WeeklyWageBudget, TransferBudget}},
     {{BoardTargetNotHappyTargets2}, {LoweredTarget, LoweredWageBudget, LoweredTransferBudget}},
     {{TargetsSetMidSeason}, {MidSeasonFunds}},
-    {{Boardurgesimprovements, BoardAnnouncesStadiumBuild}, {Money<1>}},
-    {{NewBoardInvestment, NewBoardReducedInvestment}, {Money<1>, Money<2>, Money<3>}},
+    {{Boardurgesimprovements, BoardAnnouncesStadiumBuild}, {Amount<1>}},
+    {{NewBoardInvestment, NewBoardReducedInvestment}, {Amount<1>, Amount<2>, Amount<3>}},
 
     // Results.
     {{BoardDisapointedCupExit, BoardDelightedCupWin}, {LatestCompetition}, UserHasClub},

@@ -78,8 +78,8 @@ constexpr Rule kRules[] = {
     // Other people's agents.
     {{AgentBribe}, {ApproachPrice}},
     {{PostponeRetiring}, {WageForOneMoreYear, PriceOfOneMoreYear}},
-    {{TerminateClientContractPlayer}, {PlayersMonthsLeft, Money<2>}},
-    {{TerminateClientContractStaff}, {StaffMembersMonthsLeft, Money<2>}},
+    {{TerminateClientContractPlayer}, {PlayersMonthsLeft, Amount<2>}},
+    {{TerminateClientContractStaff}, {StaffMembersMonthsLeft, Amount<2>}},
 };
 
 } // namespace

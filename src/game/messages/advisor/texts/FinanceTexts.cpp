@@ -114,10 +114,10 @@ Value RescueCoins(const Entry&)
 
 constexpr Rule kRules[] = {
     // Investors.
-    {{BillionaireInvestment, BillionaireInvestmentNoDeal}, {Money<1>, Money<2>, Money<3>}},
-    {{NewBillionaireInvestment, NewBillionaireInvestmentNonewDeal}, {Money<1>, Money<1>, Number<2>}},
-    {{GlobalLocalInvestment}, {Money<1>}},
-    {{SupportersCelebInvestment}, {Money<1>, Money<2>}},
+    {{BillionaireInvestment, BillionaireInvestmentNoDeal}, {Amount<1>, Amount<2>, Amount<3>}},
+    {{NewBillionaireInvestment, NewBillionaireInvestmentNonewDeal}, {Amount<1>, Amount<1>, Number<2>}},
+    {{GlobalLocalInvestment}, {Amount<1>}},
+    {{SupportersCelebInvestment}, {Amount<1>, Amount<2>}},
 
     // Fans and the board.
     {{LowerPricesRequest}, {PresentTicketPrice, ProposedTicketPrice}, UserHasClub},
@@ -132,16 +132,16 @@ constexpr Rule kRules[] = {
     {{AdvisorSetBudgets}, {MonthlyWage}},
 
     // The bank, fund raising and administration.
-    {{BankIntro}, {Money<1>, PresentOverdraftEnd}},
+    {{BankIntro}, {Amount<1>, PresentOverdraftEnd}},
     {{BankODApplied}, {NewOverdraft, NewOverdraftEnd, NewOverdraftFee}, UserHasClub},
     {{BankLoanApplied},
      {LoanMoney<&LoanDetails::amount>, LoanNumber<&LoanDetails::term>, LoanMoney<&LoanDetails::MonthlyPayment>,
       LoanNumber<&LoanDetails::fee>},
      UserHasClub},
     {{FundRaiserConfirm, CashInjConfirm, AdministratorClubSale, SellClub}, {Number<1>}},
-    {{PersonalFundsResults, FansFundsResults, ClubAdministration, StadiumSellOff}, {Money<1>}},
-    {{AdministrationWarning2}, {Money<2>, Number<1>}},
-    {{AssetSellOff}, {FacilitySold, Money<1>}},
+    {{PersonalFundsResults, FansFundsResults, ClubAdministration, StadiumSellOff}, {Amount<1>}},
+    {{AdministrationWarning2}, {Amount<2>, Number<1>}},
+    {{AssetSellOff}, {FacilitySold, Amount<1>}},
     {{AdministratorUltimatum}, {RescueMoney, RescueCoins}},
 };
 

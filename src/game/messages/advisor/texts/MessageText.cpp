@@ -81,7 +81,7 @@ Value ExpectedFinishOfMyClub(const Entry&)
 Value WeeklyWageBudget(const Entry&)
 {
     return Of(MyClub(), [](Club& club) {
-        return Utils::GetFormattedCurrency(club.Finances().GetTotalWageBudget() / kWeeksPerYear);
+        return Utils::GetFormattedCurrency(club.Finances().GetTotalWageBudget() / Money::kWeeksPerYear);
     });
 }
 

@@ -56,7 +56,7 @@ Value Number(const Entry& entry)
 }
 
 template <int N>
-Value Money(const Entry& entry)
+Value Amount(const Entry& entry)
 {
     return Utils::GetFormattedCurrency(Param<N>(entry));
 }

@@ -127,12 +127,12 @@ constexpr Rule kRules[] = {
     {{PromoteAssistantManagerToManager}, {}, AssistantCouldStepIn},
     {{PromoteAssistantManagerToManagerAllSeason}, {CandidatesName}, ManagersPostIsVacant},
     {{MakeAssistantManagerPromotionPermenant}, {InterimManagersName}},
-    {{AssistantManPromoteOfferYes}, {Number<1>, Money<2>}},
+    {{AssistantManPromoteOfferYes}, {Number<1>, Amount<2>}},
     {{RoleAccepted}, {SpeakersRole, SpeakersWage}},
     {{SupportStaffApplicants}, {VacantRole}},
-    {{StaffUnderContractDiscussedCompensation}, {Money<2>}},
+    {{StaffUnderContractDiscussedCompensation}, {Amount<2>}},
     {{StaffApproachDeclined}, {StaffName<1>}},
-    {{StaffApproachBigComp}, {StaffName<1>, Money<2>}},
+    {{StaffApproachBigComp}, {StaffName<1>, Amount<2>}},
 };
 
 } // namespace

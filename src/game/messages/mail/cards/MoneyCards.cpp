@@ -15,7 +15,7 @@ namespace Terms = ScriptLocalization;
 template <int N>
 Value PerYear(Mail& mail)
 {
-    return Utils::GetFormattedCurrency(std::int64_t{Raw<N>(mail)} * kWeeksPerYear);
+    return Utils::GetFormattedCurrency(std::int64_t{Raw<N>(mail)} * Money::kWeeksPerYear);
 }
 
 /// An advertiser pays the second value for each week that is left.
@@ -36,7 +36,7 @@ Value DealExpectedByBoard(Mail& mail)
 {
     const auto type = SponsorshipTypeFromNumber(mail._value1);
     const float weekly = mail.GetClub() && type ? mail.GetClub()->Finances().GetBoardExpectations(*type) : 0;
-    return Utils::GetFormattedCurrency(ToInt64(weekly * kWeeksPerYear));
+    return Utils::GetFormattedCurrency(ToInt64(weekly * Money::kWeeksPerYear));
 }
 
 Value SponsorsName(Mail& mail)
@@ -120,7 +120,7 @@ constexpr CardRule kRules[] = {
     {{SponsorNoRenewal, SponsorshipExpired, SponsorNoRenewalTargetsHit, BoardLikesSponsorDeal},
      Card::SponsorOfValue2,
      {SponsorshipName}},
-    {{BoardSponsorExpectations}, Card::Standard, {SponsorshipName, Money<2>}},
+    {{BoardSponsorExpectations}, Card::Standard, {SponsorshipName, Amount<2>}},
 
     // Advertisers.
     {{AdvertisingOffer}, Card::SponsorOfValue1, {StaffName, ForRestOfSeason}, kDeclineOrAccept},
@@ -130,24 +130,24 @@ constexpr CardRule kRules[] = {
     {{AdvertisingSpaceAvailable}, Card::Standard, {Number<1>}, kDeclineOrAccept},
     {{ScoreboardOrDigitalPartner}, Card::Standard, {PremiumSpace<1>}},
     {{PremiumAdvertisingOffer}, Card::SponsorOfValue1, {ForRestOfSeason, PremiumSpace<3>}, kDeclineOrAccept},
-    {{NamingRightsOffer}, Card::SponsorOfValue1, {Money<2>, LastSeasonOfDeal, SponsorsName}, kDeclineOrAccept},
+    {{NamingRightsOffer}, Card::SponsorOfValue1, {Amount<2>, LastSeasonOfDeal, SponsorsName}, kDeclineOrAccept},
 
     // Budgets.
-    {{WageBudgetIncreaseRequest}, Card::Standard, {Money<1>, Money<2>}, kDeclineOrProceed},
+    {{WageBudgetIncreaseRequest}, Card::Standard, {Amount<1>, Amount<2>}, kDeclineOrProceed},
     {{AllBudgetsIncreaseRequest}, Card::Standard, {BothIncreases, RaisedTarget}, kDeclineOrProceed},
-    {{QtrBudgetReview}, Card::Standard, {Money<1>, Money<2>, Money<3>, Money<4>, BudgetVerdict}},
-    {{QtrBudgetReviewCM}, Card::Standard, {Money<1>, Money<2>, Money<3>, Money<4>, OverdraftVerdict}},
+    {{QtrBudgetReview}, Card::Standard, {Amount<1>, Amount<2>, Amount<3>, Amount<4>, BudgetVerdict}},
+    {{QtrBudgetReviewCM}, Card::Standard, {Amount<1>, Amount<2>, Amount<3>, Amount<4>, OverdraftVerdict}},
     {{PromotionWageRise, RelegationWageFall, WageCapRequestYes}, Card::Standard, {Number<1>}},
 
     // The books.
-    {{FundsIncreaseCapacity, UnexpectedCosts, InjectedFunds, Dividends, LoanRecieved}, Card::Standard, {Money<1>}},
-    {{AnnualTaxPaid, AnnualTaxRebate}, Card::Standard, {Money<1>, Money<2>}},
+    {{FundsIncreaseCapacity, UnexpectedCosts, InjectedFunds, Dividends, LoanRecieved}, Card::Standard, {Amount<1>}},
+    {{AnnualTaxPaid, AnnualTaxRebate}, Card::Standard, {Amount<1>, Amount<2>}},
     {{EndOfYearFinance}, Card::Standard, {}, Single(Terms::Club_Finances)},
-    {{TVMoney}, Card::Standard, {LeaguesTVMoney, Money<2>, Money<3>, Money<4>}},
-    {{TVMoneyAwarded}, Card::Standard, {Money<1>, FinalPosition}},
+    {{TVMoney}, Card::Standard, {LeaguesTVMoney, Amount<2>, Amount<3>, Amount<4>}},
+    {{TVMoneyAwarded}, Card::Standard, {Amount<1>, FinalPosition}},
     {{SetSeasonTicketPrice}, Card::Standard, {SeasonTicketPrice}, {Terms::CURRENT_PRICE, Terms::SET_TICKET_PRICE}},
-    {{SeasonTicketSales}, Card::Standard, {Number<1>, Money<2>}},
-    {{OverdraftExceeded}, Card::Standard, {Money<1>, Money<2>}, Single(Terms::Raise_Finance)},
+    {{SeasonTicketSales}, Card::Standard, {Number<1>, Amount<2>}},
+    {{OverdraftExceeded}, Card::Standard, {Amount<1>, Amount<2>}, Single(Terms::Raise_Finance)},
     {{OverdraftExceeded2, OverdraftExceeded3}, Card::Standard, {}, Single(Terms::Raise_Finance)},
 };
 

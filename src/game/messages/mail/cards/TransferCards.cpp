@@ -26,7 +26,8 @@ Value OpeningBid(Mail& mail)
 
 Value LaterBid(Mail& mail)
 {
-    return Utils::GetFormattedCurrency(TransferFees::GetTransferNegotiationPayement(mail._mailType, mail._value1, mail._value3));
+    return Utils::GetFormattedCurrency(
+        TransferFees::GetTransferNegotiationPayement(mail._mailType, mail._value1, mail._value3));
 }
 
 Value LeavingPayment(Mail& mail)
@@ -36,7 +37,8 @@ Value LeavingPayment(Mail& mail)
 
 Value FeeToKeepLoanee(Mail& mail)
 {
-    return mail.GetPlayer() ? Value(Utils::GetFormattedCurrency(OfferedTerms::LoanToBuyFee(*mail.GetPlayer()))) : std::nullopt;
+    return mail.GetPlayer() ? Value(Utils::GetFormattedCurrency(OfferedTerms::LoanToBuyFee(*mail.GetPlayer())))
+                            : std::nullopt;
 }
 
 /// The second value is the month in which the loan ends.
@@ -69,7 +71,11 @@ constexpr CardRule kRules[] = {
     {{ScoutYouthPlayerRecommend2}, Card::Player, {}, kBackOrView},
     {{ScoutPlayerRecommend}, Card::Player, {}, Single(Terms::ViewProfile)},
     {{ScoutReportComp, AgentPlayerBoardSuprised}, Card::Player, {PlayerName}},
-    {{ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade, ManagerSigningReqReserveUpgrade, U23ManagerSigningReq, U23ManagerSigningReqSS}, Card::Comparison, {PlayerName}, kDeclineOrView},
+    {{ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade,
+      ManagerSigningReqReserveUpgrade, U23ManagerSigningReq, U23ManagerSigningReqSS},
+     Card::Comparison,
+     {PlayerName},
+     kDeclineOrView},
     {{TransferTargets}, Card::Targets, {PositionsWanted}, kBackOrSquad},
     {{AgentPlayerOffers, AgentplayersExpiring, AgentplayersUnhappy}, Card::Targets, {}, kBackOrSquad},
     {{PlayerPreInterest}, Card::Player, {}, {Terms::No_Thanks, Terms::ViewProfile}},
@@ -82,25 +88,25 @@ constexpr CardRule kRules[] = {
     {{TransferOfferReceived3}, Card::Bid, {LaterBid}, kRejectOrAccept},
     {{OfferWithNoFee}, Card::Bid, {PlayerName, RoundedFee}, kRejectOrAccept},
     {{TransferAgreePayement}, Card::Person, {ClubName, LeavingPayment}, kDeclineOrAgree},
-    {{TransferCompletedAdvisor}, Card::Player, {Money<1>}, kRejectOrAccept},
+    {{TransferCompletedAdvisor}, Card::Player, {Amount<1>}, kRejectOrAccept},
     {{TransferOfferWithdrawn}, Card::Player},
     {{TransferOfferAccepted, ManagerEnquiryPlayer}, Card::Player, {ClubName, PlayerName}},
-    {{TransferCompleted}, Card::Player, {ClubName, Money<1>}},
-    {{TransferCompletedBoard}, Card::Standard, {Money<1>}},
+    {{TransferCompleted}, Card::Player, {ClubName, Amount<1>}},
+    {{TransferCompletedBoard}, Card::Standard, {Amount<1>}},
     {{PlayerSoldByBoard}, Card::Player, {ClubName, PlayerName, RoundedFee}},
 
     // Buying.
-    {{YourTransferOfferAccepted}, Card::Player, {Money<1>}},
-    {{YourTransferCompleted}, Card::Player, {PlayerName, Money<1>}},
+    {{YourTransferOfferAccepted}, Card::Player, {Amount<1>}},
+    {{YourTransferCompleted}, Card::Player, {PlayerName, Amount<1>}},
     {{YourTransferFailed, TransferBlocked}, Card::Player, {PlayerName}},
     {{YourTransferBlocked}, Card::Person, {}, kBackOrView},
 
     // Loans.
     {{LoanOffers}, Card::Standard, {}, {Terms::ButtonOkay, Terms::ViewOffers}},
-    {{LoanOfferClub}, Card::Player, {ClubName, PlayerName, Money<1>}, kDeclineOrAccept},
+    {{LoanOfferClub}, Card::Player, {ClubName, PlayerName, Amount<1>}, kDeclineOrAccept},
     {{LoanOfferClubAccept, InjuredLoanBackToOurClub}, Card::Player, {PlayerName, ClubName}},
     {{LoanPlayerAgreed}, Card::Player, {PlayerName, ClubName, Number<1>}},
-    {{ManagerAgreeLoan}, Card::PlayerAndClub, {PlayerName, ClubName, MonthsOnLoan, Money<1>}},
+    {{ManagerAgreeLoan}, Card::PlayerAndClub, {PlayerName, ClubName, MonthsOnLoan, Amount<1>}},
     {{LoanEnquiryPlayerBlocked, InjuredLoanBackToAIClub}, Card::Player, {PlayerName}},
     {{LoanPlayerClubRecall}, Card::Player, {ClubName}},
     {{LoanPlayerUsRecall}, Card::Standard, {ClubName}},
