@@ -48,7 +48,7 @@ protected:
 TEST_F(SavingTest, SavesAlternateBetweenTwoFoldersAndSurviveAReloadUnchanged)
 {
     const std::string clubName = MyClub()->_clubName;
-    User().PreferredPlaystyle = PlayStyle::Direct; // Reading draws one for a user who has none.
+    User().PreferredPlaystyle = PlayStyle::Direct; // Reading fills in a style that was never chosen.
     EXPECT_FALSE(DataManager::DoesLocalSaveExist(1));
     SaveWithCoins(1);
     EXPECT_FALSE(files->Exists("/data/1/UserBinary.zef"));
