@@ -8,3 +8,7 @@ function(package_folder source name)
 endfunction()
 
 package_folder(data/text text)
+package_folder(layouts layouts)
+
+# Everything that a tool makes for the package is a dependency of this target.
+add_custom_target(package_files ALL)

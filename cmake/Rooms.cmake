@@ -6,6 +6,7 @@ function(add_room name)
     cmake_parse_arguments(ROOM "" "" "USES;LIBRARIES" ${ARGN})
     set(folder ${PROJECT_SOURCE_DIR}/src/${name})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp ${folder}/*.h)
+    list(REMOVE_ITEM sources ${folder}/main.cpp)
 
     set(stamp ${CMAKE_CURRENT_BINARY_DIR}/${name}.includes-checked)
     add_custom_command(OUTPUT ${stamp}

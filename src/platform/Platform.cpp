@@ -116,3 +116,8 @@ std::vector<std::string> Platform::ListPackagedFiles(const std::string& folder)
     std::ranges::sort(names);
     return names;
 }
+
+std::string_view Platform::Version()
+{
+    return TOUCHLINE_VERSION;
+}

@@ -34,6 +34,8 @@ SettingsStore& Settings();
 const Clock& WallClock();
 const Locale& SystemLocale();
 
+std::string_view Version();
+
 /// Where saves and settings live, with no "/" at the end.
 const std::string& DataFolder();
 

@@ -1,13 +1,11 @@
 #include "support/WorldTest.h"
 
+#include "autoplay/FastForward.h"
 #include "base/Lists.h"
-#include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
-#include "game/core/Fixture.h"
 #include "game/core/UserCreation.h"
-#include "game/match/MatchEngine.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 
@@ -35,12 +33,7 @@ GameTest::~GameTest()
 
 void GameTest::RunUntil(const std::function<bool()>& done)
 {
-    constexpr int kMostFrames = 1'000'000;
-    for (int frame = 0; !done(); ++frame) {
-        if (frame == kMostFrames)
-            throw std::runtime_error("The game has stalled");
-        Scheduler::Step(1);
-    }
+    FastForward::RunUntil(done);
 }
 
 void GameTest::Load(int slot, int dataSet)
@@ -93,19 +86,6 @@ void GameTest::AdvanceDays(int days)
 
 void GameTest::AdvanceTo(Date date)
 {
-    GameController& game = GameController::Instance();
-    const Connection stop = DateManager::DateChanged.Connect([&] {
-        if (Today() >= date)
-            game.HaltAdvance();
-    });
-    while (Today() < date) {
-        if (MailManager::GetMailWaitingForUser())
-            MailManager::ClearMail(false);
-        const bool matchDay = game.IsMatchDay();
-        game.Advance();
-        RunUntil([&] { return !game.IsAdvancing(); });
-        if (Fixture* fixture = matchDay ? game.GetTodaysFixture() : nullptr)
-            fixture->_compID == "U23" ? MyClub()->QuickSimU23Match() : void(MatchEngine().QuickSimFixture(*fixture));
-        presenter.scene = SceneID::Hub;
-    }
+    FastForward::To(date);
+    presenter.scene = SceneID::Hub;
 }

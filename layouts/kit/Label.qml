@@ -1,0 +1,28 @@
+import QtQuick
+import QtQuick.Layouts
+
+// One line that elides, or with `wrap` a paragraph. In a layout it takes the width that there is, unless `fill` is off.
+Text {
+    // "heading", "quiet", "body", "strong", "speech", "title" or "figure"
+    property string kind: "body"
+    property string tone: kind === "heading" || kind === "quiet" ? "quiet" : "normal"
+    property bool wrap: false
+    property bool fill: true
+    property bool rich: false
+    // "left", "centre" or "right"
+    property string align: "left"
+
+    Layout.fillWidth: fill
+    color: Theme.tone(tone)
+    font.pixelSize: ({heading: 12, quiet: 13, speech: 18, title: 22, figure: 30})[kind] ?? 15
+    font.weight: kind === "heading" ? Font.DemiBold
+               : kind === "strong" || kind === "title" || kind === "figure" ? Font.Bold : Font.Normal
+    font.capitalization: kind === "heading" ? Font.AllUppercase : Font.MixedCase
+    font.letterSpacing: kind === "heading" ? 0.8 : 0
+    lineHeight: wrap ? 1.15 : 1
+    textFormat: rich ? Text.StyledText : Text.PlainText
+    wrapMode: wrap ? Text.Wrap : Text.NoWrap
+    elide: wrap ? Text.ElideNone : Text.ElideRight
+    horizontalAlignment: align === "centre" ? Text.AlignHCenter : align === "right" ? Text.AlignRight : Text.AlignLeft
+    verticalAlignment: wrap ? Text.AlignTop : Text.AlignVCenter
+}

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Layouts
+import QtQuick.Templates as T
+
+// A list of any length that makes only the rows in view; see ManagedScrollList.
+ListView {
+    id: list
+
+    property Component row
+    // Says why the list is empty.
+    property alias emptyText: empty.text
+    property alias emptyIcon: empty.iconName
+
+    property int rowCount: 0
+    property Item neededRow
+    property int neededIndex
+    property int wantedIndex
+    signal rowNeeded()
+    signal refilled()
+
+    function need(row, index) {
+        if (!row || index < 0 || index >= rowCount)
+            return
+        neededRow = row
+        neededIndex = index
+        rowNeeded()
+    }
+    function refill() { refilled() }
+    function scrollToTop() { positionViewAtBeginning() }
+    function scrollToEnd() { positionViewAtEnd() }
+    function scrollToWanted() { positionViewAtIndex(wantedIndex, ListView.Center) }
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    implicitHeight: 200
+    clip: true
+    model: rowCount
+    reuseItems: true
+    cacheBuffer: 0
+    currentIndex: -1
+    boundsBehavior: Flickable.StopAtBounds
+    T.ScrollIndicator.vertical: ScrollMark {}
+
+    delegate: Loader {
+        id: slot
+
+        required property int index
+        property bool spare: false
+
+        width: list.width
+        visible: !spare
+        sourceComponent: list.row
+        onLoaded: list.need(item, index)
+        ListView.onPooled: spare = true
+        ListView.onReused: { spare = false; list.need(item, index) }
+
+        Connections {
+            target: list
+            function onRefilled() { if (!slot.spare) list.need(slot.item, slot.index) }
+        }
+    }
+
+    EmptyState { id: empty; parent: list; anchors.fill: parent; visible: list.rowCount === 0 && text !== "" }
+}

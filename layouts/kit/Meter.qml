@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A bar for a share from 0 to 1.
+Rectangle {
+    id: meter
+
+    property real value: 0
+    property string tone: Theme.toneOf(value)
+
+    Layout.fillWidth: true
+    implicitWidth: 100
+    implicitHeight: 6
+    radius: height / 2
+    color: Theme.line
+
+    Rectangle {
+        width: parent.width * Math.max(0, Math.min(1, meter.value))
+        height: parent.height
+        radius: parent.radius
+        color: Theme.tone(meter.tone)
+    }
+}

@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+
+// A page: a title row with the way back and the page's `actions`, above a column of content.
+// Put the content in a Scroll, or in a stretching Card with a List. In portrait the actions stand at the foot.
+Item {
+    id: page
+
+    default property alias content: column.data
+    property alias title: titleLabel.text
+    property alias subtitle: subtitleLabel.text
+    property alias actions: actionRow.data
+    property bool canGoBack: true
+    // Outside the hub's frame, a page keeps its own distance from the window's edges.
+    property real margin: 0
+
+    GridLayout {
+        anchors { fill: parent; margins: page.margin }
+        columns: Theme.portrait ? 1 : 2
+        rowSpacing: 8
+        columnSpacing: Theme.gap
+
+        RowLayout {
+            Layout.row: 0
+            Layout.column: 0
+            Layout.minimumHeight: Theme.touch
+            Layout.fillHeight: false
+            spacing: 4
+
+            IconButton { objectName: "back"; iconName: "arrow_back"; visible: page.canGoBack }
+            Label { id: titleLabel; objectName: "title"; kind: "title"; Layout.maximumWidth: Math.ceil(implicitWidth) }
+            Label { id: subtitleLabel; objectName: "subtitle"; kind: "quiet"; Layout.preferredWidth: 1; leftPadding: 8 }
+        }
+
+        RowLayout {
+            id: actionRow
+            Layout.row: Theme.portrait ? 2 : 0
+            Layout.column: Theme.portrait ? 0 : 1
+            Layout.fillHeight: false
+            Layout.fillWidth: Theme.portrait
+            Layout.alignment: Qt.AlignRight
+            visible: children.length > 0
+            spacing: 8
+        }
+
+        ColumnLayout {
+            id: column
+            Layout.row: 1
+            Layout.column: 0
+            Layout.columnSpan: Theme.portrait || !actionRow.visible ? 1 : 2
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            spacing: Theme.gap
+        }
+    }
+}

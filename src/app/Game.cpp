@@ -1,0 +1,94 @@
+#include "app/Game.h"
+
+#include "app/Scenes.h"
+#include "base/Log.h"
+#include "game/calendar/GameController.h"
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "platform/Platform.h"
+#include "text/Localization.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+constexpr const char* kNoClubColour = "22304A";
+
+Window::Options WindowOptions(bool stepped)
+{
+    return {.title = "Touchline",
+            .layoutFolder = Platform::PackageFolder() + "/layouts",
+            .translate = [](std::string_view key) { return Localization::Text(key); },
+            .stepped = stepped};
+}
+
+} // namespace
+
+Game::Game(bool stepped) : _window(WindowOptions(stepped))
+{
+    _window.onFrame = [this](float seconds) { Frame(seconds); };
+    if (!stepped)
+        _window.onError = [this](const std::exception& error) { Recover(error); };
+    _connections.push_back(Localization::LanguageChanged.Connect([this] { _window.Retranslate(); }));
+    _connections.push_back(Button::Pressed.Connect([] { SoundManager::Get().PlaySoundEffect(SFX::buttonclick); }));
+}
+
+Game::~Game()
+{
+    _scene.reset();
+    DataManager::Instance().ResetDataForRestart();
+    SoundManager::Get().Reset();
+    Platform::Settings().TrySave();
+}
+
+void Game::Begin()
+{
+    _scene.reset();
+    SoundManager::Get().Reset();
+    DataManager::Instance().ResetDataForRestart();
+    DataManager::Instance().Initialise();
+    _window.SetLandscape(DataManager::Landscape);
+    EnterScene(SceneID::Startup);
+}
+
+void Game::EnterScene(SceneID scene)
+{
+    _scene.reset();
+    SoundManager::Get().StopEffects();
+    ShareClubColours();
+    _scene = std::make_unique<PanelManager>(scene, _window.Stage());
+    BuildScene(*_scene);
+}
+
+void Game::Frame(float seconds)
+{
+    if (const std::optional<SceneID> next = _scene ? _scene->NextScene() : std::nullopt)
+        EnterScene(*next);
+    SoundManager::Get().Update(seconds);
+    ShareClubColours();
+    Scheduler::Step(seconds);
+    if (_scene)
+        _scene->Update(seconds);
+}
+
+void Game::ShareClubColours()
+{
+    const Club* club = MyClub();
+    const std::string first = club ? club->_color1 : kNoClubColour;
+    const std::string second = club ? club->_color2 : kNoClubColour;
+    if (std::exchange(_clubColours, first + second) == first + second)
+        return;
+    _window.Share("clubColour", Utils::HexToColor(first));
+    _window.Share("clubTrim", Utils::HexToColor(second));
+}
+
+/// A fault in one screen or one day must not cost the player his evening: he gets the controls back.
+void Game::Recover(const std::exception& error)
+{
+    Log::Error("Unexpected error: {0}", error.what());
+    GameController::Halt();
+    if (!_scene)
+        return;
+    _scene->InputLock().UnlockAll();
+    _scene->EnableNavButtons(true);
+    _scene->Close(Screen::Processing);
+}

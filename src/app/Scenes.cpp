@@ -1,0 +1,34 @@
+#include "app/Scenes.h"
+
+#include "game/core/DataManager.h"
+#include "game/core/LoadingScene.h"
+#include "screens/hub/HubFrame.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+/// Each adds those of its panels that belong to the scene.
+void AddPanels(PanelManager& scene)
+{
+    AddHubFrame(scene);
+}
+
+Routine DriveStartup()
+{
+    for (;;) {
+        co_await NextFrame();
+        DataManager::Instance().UpdateStartup();
+    }
+}
+
+} // namespace
+
+void BuildScene(PanelManager& scene)
+{
+    AddPanels(scene);
+    scene.Start();
+    if (scene.CurrentScene() == SceneID::Startup)
+        scene.StartRoutine(DriveStartup());
+    if (scene.CurrentScene() == SceneID::Loading)
+        scene.StartRoutine(LoadingScene::Run());
+}

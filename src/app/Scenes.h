@@ -1,0 +1,6 @@
+#pragma once
+
+class PanelManager;
+
+/// Gives a new scene its panels and sets it going.
+void BuildScene(PanelManager& scene);

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QCache>
+#include <QQuickImageProvider>
+
+/// Serves "image://art/<id>" from the painters of `Pictures`.
+class PictureProvider : public QQuickImageProvider {
+public:
+    PictureProvider();
+    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+
+private:
+    QCache<QString, QImage> _recent;
+};

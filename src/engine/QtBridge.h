@@ -1,0 +1,35 @@
+#pragma once
+
+// What the engine's sources share. No header that other rooms include may include this one.
+
+#include "engine/Node.h"
+
+#include <QObject>
+#include <QString>
+
+class QQmlEngine;
+class QQuickWindow;
+
+inline QString ToQt(std::string_view text)
+{
+    return QString::fromUtf8(text.empty() ? "" : text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QQmlEngine& LayoutEngine();
+QQuickWindow& QuickWindow();
+QObject* CreateFromLayout(std::string_view layout, QQuickItem* parent);
+
+/// Runs game code on Qt's behalf. No exception may cross Qt, so one is kept for the frame's edge.
+void RunGuarded(const std::function<void()>& work);
+
+/// Carries one signal of an item to its handler.
+class SignalRelay : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+    std::function<void()> handler;
+
+public slots:
+    void Fire();
+};

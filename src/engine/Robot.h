@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/Node.h"
+
+/// Works the window with real pointer and key events, for the tour and the tests.
+namespace Robot {
+
+/// Scrolls the item into view and taps its middle.
+void Tap(const Node& node);
+/// Taps at a share of the item's width and height.
+void TapAt(const Node& node, Vec2 share);
+void Drag(const Node& from, const Node& to);
+void Swipe(const Node& node, Vec2 distance);
+/// Replaces what the field with the focus holds.
+void Type(std::string_view text);
+void PressBack();
+
+/// Moves every list and scrolling area around the item until it can be seen.
+void ScrollIntoView(const Node& node);
+
+/// The visible items below the node, in the order of the layout.
+std::vector<Node> VisibleItems(const Node& root);
+bool IsControl(const Node& node);
+/// Whether the item draws its own `text`.
+bool IsText(const Node& node);
+
+/// Whether the item lies inside the window, or inside something that scrolls its way and does.
+bool IsReachable(const Node& node);
+
+} // namespace Robot

@@ -1,0 +1,97 @@
+#include "engine/Widgets.h"
+
+#include "base/Enums.h"
+#include "base/Strings.h"
+#include "base/Utf8.h"
+
+void Widget::SetTone(Tone tone) const
+{
+    Set("tone", Utf8::ToLower(EnumName<Tone::Info>(tone)));
+}
+
+void Text::SetTextOrHide(std::string_view text) const
+{
+    SetText(text);
+    SetVisible(!text.empty());
+}
+
+void Text::SetRichText(std::string_view markup) const
+{
+    Set("rich", true);
+    SetText(ReplaceAll(markup, "\n", "<br>"));
+}
+
+void Text::Reveal(std::string_view text, int letters) const
+{
+    SetRichText(Escape(Utf8::Substring(text, 0, letters)) + "<font color=\"#00000000\">" +
+                Escape(Utf8::Substring(text, letters)) + "</font>");
+}
+
+std::string Text::Escape(std::string_view text)
+{
+    return ReplaceAll(ReplaceAll(ReplaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+}
+
+void Button::OnClick(std::function<void()> handler) const
+{
+    On("clicked", [handler = std::move(handler)] {
+        Pressed();
+        handler();
+    });
+}
+
+void Toggle::OnChanged(std::function<void(bool)> handler) const
+{
+    On("toggled", [self = *this, handler = std::move(handler)] {
+        Button::Pressed();
+        handler(self.IsOn());
+    });
+}
+
+void Slider::SetRange(float from, float to, float step) const
+{
+    Set("from", from);
+    Set("to", to);
+    Set("stepSize", step);
+}
+
+void Slider::OnChanged(std::function<void(float)> handler) const
+{
+    On("moved", [self = *this, handler = std::move(handler)] { handler(self.GetValue()); });
+}
+
+void Dropdown::SetOptions(const std::vector<std::string>& options, int selected) const
+{
+    Set("options", options);
+    SetSelected(selected);
+}
+
+void Dropdown::OnChanged(std::function<void(int)> handler) const
+{
+    On("chosen", [self = *this, handler = std::move(handler)] {
+        Button::Pressed();
+        handler(self.GetSelected());
+    });
+}
+
+void Input::OnChanged(std::function<void(const std::string&)> handler) const
+{
+    On("textEdited", [self = *this, handler = std::move(handler)] { handler(self.GetText()); });
+}
+
+void Stepper::OnStep(std::function<void(int)> handler) const
+{
+    Button(Find("less")).OnClick([handler] { handler(-1); });
+    Button(Find("more")).OnClick([handler] { handler(1); });
+}
+
+void Stepper::AllowSteps(bool down, bool up) const
+{
+    Find("less").SetEnabled(down);
+    Find("more").SetEnabled(up);
+}
+
+void Draggable::OnDroppedOn(std::function<void(Node target)> handler) const
+{
+    On("dropped", [self = *this, handler = std::move(handler)] { handler(self.GetNode("target")); });
+}

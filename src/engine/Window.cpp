@@ -1,0 +1,337 @@
+#include "engine/Window.h"
+
+#include "base/Log.h"
+#include "engine/PictureProvider.h"
+#include "engine/QtBridge.h"
+
+#include <QAnimationDriver>
+#include <QDesktopServices>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QIcon>
+#include <QQmlComponent>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQmlPropertyMap>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+constexpr QSize kLandscape(1280, 720);
+constexpr QSize kPortrait(405, 800);
+constexpr int kFrameMilliseconds = 16;
+constexpr float kLongestFrame = 0.1f; // After a stall, play on instead of jumping ahead.
+
+Window* s_window = nullptr;
+Window::Parts* s_parts = nullptr;
+
+class TermTranslator : public QTranslator {
+public:
+    std::function<std::string(std::string_view)> lookUp;
+
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* key, const char*, int) const override
+    {
+        const bool qtsOwn = context[0] == 'Q' && std::isupper(context[1]);
+        return qtsOwn ? QString() : ToQt(lookUp(key));
+    }
+};
+
+class SteppedAnimations : public QAnimationDriver {
+public:
+    qint64 elapsed() const override { return static_cast<qint64>(_milliseconds); }
+    void Advance(float seconds)
+    {
+        if (!isRunning())
+            return;
+        _milliseconds += seconds * 1000;
+        advanceAnimation();
+    }
+
+private:
+    void start() override
+    {
+        _milliseconds = 0;
+        QAnimationDriver::start();
+    }
+
+    double _milliseconds = 0;
+};
+
+class InputWatcher : public QObject {
+public:
+    bool backKey = false;
+    bool pointerPressed = false;
+    bool skipDrawing = false;
+
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+            pointerPressed = true;
+        if (event->type() == QEvent::KeyRelease) {
+            const auto& key = *static_cast<QKeyEvent*>(event);
+            backKey |= !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
+        }
+        return skipDrawing && event->type() == QEvent::UpdateRequest;
+    }
+};
+
+void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    const std::string text = message.toStdString();
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return Log::Info(text);
+    Log::Warning(text);
+    if (s_window && (message.contains(".qml") || message.contains("QML") || message.contains("Layout")))
+        s_window->LayoutWarning(text);
+}
+
+std::unique_ptr<QGuiApplication> StartQt()
+{
+    static char name[] = "touchline";
+    static char* arguments[] = {name, nullptr};
+    static int argumentCount = 1;
+    qInstallMessageHandler(OnQtMessage);
+    qputenv("QSG_RENDER_LOOP", "basic"); // Everything stays on the game's one thread.
+    auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
+    QGuiApplication::setFont(QFont("Inter"));
+    return application;
+}
+
+} // namespace
+
+struct Window::Parts {
+    std::unique_ptr<QGuiApplication> application = StartQt();
+    TermTranslator translator;
+    InputWatcher input;
+    QQmlPropertyMap shared;
+    QQmlEngine engine;
+    std::map<std::string, QQmlComponent, std::less<>> layouts;
+    QQuickWindow window;
+    std::unique_ptr<SteppedAnimations> animations;
+    Node root;
+    std::string layoutFolder;
+    std::exception_ptr error;
+    bool hasQuit = false;
+
+    /// The stage is at least the design size, and is scaled to cover the window.
+    void FitStage()
+    {
+        const bool portrait = window.height() > window.width();
+        const QSizeF design = portrait ? kPortrait : kLandscape;
+        const qreal scale = std::max(0.1, std::min(window.width() / design.width(), window.height() / design.height()));
+        shared.insert("portrait", portrait);
+        shared.insert("pixelRatio", scale * window.devicePixelRatio());
+        if (QQuickItem* item = root.Item()) {
+            item->setScale(scale);
+            item->setSize(QSizeF(window.size()) / scale);
+        }
+    }
+};
+
+Window::Window(Options options) : _parts(std::make_unique<Parts>())
+{
+    s_window = this;
+    s_parts = _parts.get();
+    Parts& parts = *_parts;
+    parts.layoutFolder = std::move(options.layoutFolder);
+    parts.translator.lookUp = std::move(options.translate);
+    QCoreApplication::installTranslator(&parts.translator);
+    parts.engine.addImageProvider("art", new PictureProvider);
+    parts.engine.rootContext()->setContextProperty("Stage", &parts.shared);
+
+    parts.window.setTitle(ToQt(options.title));
+    parts.window.resize(kLandscape);
+    parts.window.installEventFilter(&parts.input);
+    parts.FitStage();
+    parts.root = Node(parts.window.contentItem()).Load("kit/Root", false);
+    parts.FitStage();
+    for (const auto signal : {&QWindow::widthChanged, &QWindow::heightChanged})
+        QObject::connect(&parts.window, signal, &parts.window, [&parts] { parts.FitStage(); });
+
+    if (options.stepped) {
+        parts.input.skipDrawing = true;
+        parts.animations = std::make_unique<SteppedAnimations>();
+        parts.animations->install();
+        parts.window.show();
+    }
+}
+
+Window::~Window()
+{
+    delete _parts->root.Item();
+    _parts.reset();
+    s_window = nullptr;
+    s_parts = nullptr;
+}
+
+Window& Window::Instance()
+{
+    if (!s_window)
+        throw std::logic_error("There is no window");
+    return *s_window;
+}
+
+int Window::Run()
+{
+    QElapsedTimer clock;
+    QTimer timer;
+    timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&timer, &QTimer::timeout, [&] { Step(std::min(clock.restart() / 1000.0f, kLongestFrame)); });
+    Step(0);
+    _parts->window.show();
+    clock.start();
+    timer.start(kFrameMilliseconds);
+    return QGuiApplication::exec();
+}
+
+void Window::Step(float seconds)
+{
+    Parts& parts = *_parts;
+    if (parts.animations) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        parts.animations->Advance(seconds);
+    }
+
+    // An open drop-down list takes the back key before any screen.
+    if (parts.root.GetBool("picking") && TakeBackKey())
+        parts.root.Call("closePicker");
+    if (onFrame)
+        RunGuarded([&] { onFrame(seconds); });
+    parts.input.backKey = parts.input.pointerPressed = false;
+
+    try {
+        if (const std::exception_ptr error = std::exchange(parts.error, nullptr))
+            std::rethrow_exception(error);
+    } catch (const std::exception& error) {
+        if (!onError)
+            throw;
+        onError(error);
+    }
+}
+
+void Window::Quit()
+{
+    _parts->hasQuit = true;
+    if (!_parts->animations)
+        QCoreApplication::quit();
+}
+
+bool Window::HasQuit() const
+{
+    return _parts->hasQuit;
+}
+
+Node Window::Stage() const
+{
+    return _parts->root.Find("stage");
+}
+
+void Window::Share(const char* name, const Value& value)
+{
+    _parts->root.Set(name, value);
+}
+
+void Window::Retranslate()
+{
+    _parts->engine.retranslate();
+}
+
+void Window::SetLandscape(bool landscape)
+{
+    const QSize design = landscape ? kLandscape : kPortrait;
+    const QSize room = _parts->window.screen()->availableSize();
+    const bool fits = _parts->animations || design.boundedTo(room) == design;
+    const QSize size = fits ? design : design.scaled(room * 0.92, Qt::KeepAspectRatio);
+    Resize(size.width(), size.height());
+}
+
+bool Window::IsPortrait() const
+{
+    return _parts->shared.value("portrait").toBool();
+}
+
+void Window::Resize(int width, int height)
+{
+    if (IsFullScreen())
+        SetFullScreen(false);
+    _parts->window.resize(width, height);
+    _parts->FitStage();
+}
+
+void Window::SetFullScreen(bool fullScreen)
+{
+    _parts->window.setVisibility(fullScreen ? QWindow::FullScreen : QWindow::Windowed);
+}
+
+bool Window::IsFullScreen() const
+{
+    return _parts->window.visibility() == QWindow::FullScreen;
+}
+
+void Window::SetIcon(const std::string& svg)
+{
+    _parts->window.setIcon(QPixmap::fromImage(QImage::fromData(QByteArray::fromStdString(svg), "svg")));
+}
+
+bool Window::TakeBackKey()
+{
+    return std::exchange(_parts->input.backKey, false);
+}
+
+bool Window::PointerWasPressed() const
+{
+    return _parts->input.pointerPressed;
+}
+
+bool Window::Capture(const std::string& path)
+{
+    const QImage picture = _parts->window.grabWindow();
+    return path.empty() || picture.save(ToQt(path), "PNG");
+}
+
+void Window::OpenLink(const std::string& address)
+{
+    const QUrl url(ToQt(address));
+    if (QStringList{"http", "https", "mailto"}.contains(url.scheme()))
+        QDesktopServices::openUrl(url);
+}
+
+QQmlEngine& LayoutEngine()
+{
+    return s_parts->engine;
+}
+
+QQuickWindow& QuickWindow()
+{
+    return s_parts->window;
+}
+
+QObject* CreateFromLayout(std::string_view layout, QQuickItem* parent)
+{
+    const QUrl file = QUrl::fromLocalFile(ToQt(s_parts->layoutFolder + "/" + std::string(layout) + ".qml"));
+    QQmlComponent& component = s_parts->layouts.try_emplace(std::string(layout), &s_parts->engine, file).first->second;
+    auto* item =
+        qobject_cast<QQuickItem*>(component.isReady() ? component.beginCreate(LayoutEngine().rootContext()) : nullptr);
+    if (!item)
+        throw LayoutError(component.errorString().toStdString());
+    item->setParent(parent);
+    item->setParentItem(parent);
+    component.completeCreate();
+    return item;
+}
+
+void RunGuarded(const std::function<void()>& work)
+{
+    try {
+        work();
+    } catch (...) {
+        if (!s_parts->error)
+            s_parts->error = std::current_exception();
+    }
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "ui/Lists.h"
+#include "ui/PanelManager.h"
+
+/// What stands around the hub's pages: the title bar, the areas, and the tabs of the area in view.
+/// A page gets its place here by being added to the scene with a `NavTab`.
+class HubFrame {
+public:
+    explicit HubFrame(PanelManager& scene);
+    ~HubFrame();
+    /// Null outside the hub.
+    static HubFrame* Instance();
+
+    /// The frame's own controls, such as "advance" and "options", for whoever gives them their meaning.
+    Node Find(std::string_view name) const { return _frame.Find(name); }
+    void SetUnreadMail(int count) const { _frame.Set("unreadMail", count); }
+
+private:
+    struct Tab {
+        PanelSlot* slot;
+        const NavTab* tab;
+    };
+
+    Routine FollowTheCareer();
+    void ShowTitleBar() const;
+    void ShowAreas();
+    void ShowTabs();
+    void OpenArea(Area area);
+    void OpenTab(Tab tab);
+    std::vector<Tab> TabsOf(Area area) const;
+
+    PanelManager& _scene;
+    Node _frame;
+    TabBar _tabs = Find("tabs");
+    Area _area = Area::Home;
+    const NavTab* _lastOpened = nullptr;
+    std::vector<Connection> _connections;
+    RoutineOwner _routines;
+};
+
+void AddHubFrame(PanelManager& scene);

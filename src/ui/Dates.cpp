@@ -1,0 +1,53 @@
+#include "ui/Dates.h"
+
+#include "base/Enums.h"
+#include "base/Lists.h"
+#include "base/Strings.h"
+#include "text/Localization.h"
+
+namespace {
+
+/// A term holds all the names of its kind, divided by commas.
+std::string NameFrom(std::string_view term, int index)
+{
+    const std::vector<std::string> names = Split(Localization::Text(term), ',');
+    return index < Count(names) ? names[index] : std::string();
+}
+
+std::string Write(std::string_view pattern, Date date)
+{
+    return Localization::Format(pattern, Dates::DayName(date), date.Day(), Dates::MonthName(date),
+                                NameFrom("Date.ShortMonths", date.Month() - 1), date.Year());
+}
+
+} // namespace
+
+std::string Dates::Long(Date date)
+{
+    return Write("Date.Long", date);
+}
+
+std::string Dates::Medium(Date date)
+{
+    return Write("Date.Medium", date);
+}
+
+std::string Dates::Short(Date date)
+{
+    return Write("Date.Short", date);
+}
+
+std::string Dates::MonthAndYear(Date date)
+{
+    return Write("Date.MonthAndYear", date);
+}
+
+std::string Dates::DayName(Date date)
+{
+    return NameFrom("Date.Days", Index(date.Weekday()));
+}
+
+std::string Dates::MonthName(Date date)
+{
+    return NameFrom("Date.Months", date.Month() - 1);
+}

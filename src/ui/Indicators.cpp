@@ -1,0 +1,89 @@
+#include "ui/Indicators.h"
+
+#include "base/Enums.h"
+#include "base/Strings.h"
+#include "base/Utf8.h"
+#include "text/ScriptLocalization.h"
+
+Tone RatingColour::GetRatingColour(int rating)
+{
+    constexpr std::pair<int, Tone> kScale[] = {
+        {85, Tone::Info}, {70, Tone::Good}, {55, Tone::Caution}, {45, Tone::Poor}};
+    for (const auto& [least, tone] : kScale) {
+        if (rating >= least)
+            return tone;
+    }
+    return Tone::Bad;
+}
+
+void RatingColour::SetRating(int rating) const
+{
+    SetText(rating);
+    SetTone(GetRatingColour(rating));
+}
+
+void RatingColour::SetUnknown() const
+{
+    SetText("?");
+    SetTone(Tone::Quiet);
+}
+
+void RatingColour::SetMatchRating(float rating) const
+{
+    SetText(FormatNumber(rating, "F1"));
+    SetTone(rating >= 8.5f ? Tone::Info
+            : rating >= 7  ? Tone::Good
+            : rating >= 6  ? Tone::Caution
+            : rating >= 5  ? Tone::Poor
+                           : Tone::Bad);
+}
+
+void ContractStatusColour::SetContractStatus(Utils::ContractStatus status) const
+{
+    using enum Utils::ContractStatus;
+    SetText(Utils::GetContractStatusString(status));
+    switch (status) {
+    case UnderContract:
+    case YouthPlayer: return SetTone(Tone::Good);
+    case Expiring:
+    case WontRenew: return SetTone(Tone::Bad);
+    case OnLoan: return SetTone(Tone::Caution);
+    case TransferListed: return SetTone(Tone::Poor);
+    default: return SetTone(Tone::Quiet);
+    }
+}
+
+void ProfitLossTextColour::SetAmount(int newAmount) const
+{
+    SetText(Utils::GetFormattedCurrency(newAmount));
+    SetTone(newAmount < 0 ? Tone::Bad : Tone::Good);
+}
+
+Tone ConfidenceMeter::ToneOf(int confidence)
+{
+    return confidence > 70 ? Tone::Good : confidence > 45 ? Tone::Caution : Tone::Bad;
+}
+
+void ConfidenceMeter::SetConfidence(int confidence) const
+{
+    SetValue(static_cast<float>(confidence) / 100);
+    SetTone(ToneOf(confidence));
+}
+
+void MoraleFace::SetMorale(float morale, float change) const
+{
+    Set("band", Index(Utils::GetMoraleState(morale)));
+    Set("trend", (change > 0) - (change < 0));
+}
+
+void FormSlots::SetResults(std::string_view history)
+{
+    const std::string letters = ReplaceAll(history, " ", "");
+    Show(Utf8::Length(letters), [&](const Text& chip, int i) {
+        const std::string letter = Utf8::Substring(letters, i, 1);
+        chip.SetText(letter);
+        chip.SetTone(letter == ScriptLocalization::WonShort()    ? Tone::Good
+                     : letter == ScriptLocalization::LostShort() ? Tone::Bad
+                                                                 : Tone::Quiet);
+    });
+}

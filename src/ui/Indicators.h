@@ -1,0 +1,55 @@
+#pragma once
+
+#include "game/core/Utils.h"
+#include "ui/Lists.h"
+
+// Small widgets that say the same thing in the same way on every screen.
+
+/// A `Chip` with a rating from 0 to 100.
+struct RatingColour : Text {
+    using Text::Text;
+
+    static Tone GetRatingColour(int rating);
+    void SetRating(int rating) const;
+    /// For a rating that has yet to be scouted.
+    void SetUnknown() const;
+    /// Out of ten, with one decimal.
+    void SetMatchRating(float rating) const;
+};
+
+/// A soft `Chip` or a `Label` with a contract's status.
+struct ContractStatusColour : Text {
+    using Text::Text;
+
+    void SetContractStatus(Utils::ContractStatus status) const;
+};
+
+/// A `Label` or a `Stat` with money that is good or bad news by its sign.
+struct ProfitLossTextColour : Text {
+    using Text::Text;
+
+    void SetAmount(int newAmount) const;
+};
+
+/// A `MeterRow` or a `Meter` with a confidence from 0 to 100.
+struct ConfidenceMeter : Meter {
+    using Meter::Meter;
+
+    static Tone ToneOf(int confidence);
+    void SetConfidence(int confidence) const;
+};
+
+/// The kit's `Mood`: a face, and an arrow for the way that it is heading.
+struct MoraleFace : Widget {
+    using Widget::Widget;
+
+    void SetMorale(float morale, float change = 0) const;
+};
+
+/// The kit's `Form`: a chip for each recent result.
+struct FormSlots : ScrollList<Text> {
+    using ScrollList::ScrollList;
+
+    /// From `Club::GetMatchHistory`.
+    void SetResults(std::string_view history);
+};

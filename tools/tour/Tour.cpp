@@ -1,0 +1,366 @@
+#include "tour/Tour.h"
+
+#include "autoplay/FastForward.h"
+#include "base/Enums.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "base/Random.h"
+#include "base/Strings.h"
+#include "engine/Robot.h"
+#include "game/calendar/GameController.h"
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "game/core/UserCreation.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/MailManager.h"
+#include "game/messages/news/Newspaper.h"
+#include "game/rewards/RewardsList.h"
+#include "platform/Platform.h"
+#include "text/Localization.h"
+
+#include <filesystem>
+#include <regex>
+#include <unistd.h>
+
+namespace {
+
+constexpr float kFrame = 1 / 60.0f;
+constexpr float kSecondsToSettle = 0.3f;
+
+Club* MiddlingClub()
+{
+    return Filter(AllClubs(), [](const Club* club) { return club->_countryID == Country::England && club->_tier == 4; })
+        .at(11);
+}
+
+Node VisibleNamed(const Node& root, std::string_view path)
+{
+    Node found = root;
+    for (const std::string& name : Split(path, '/')) {
+        const std::vector<Node> items = Robot::VisibleItems(found);
+        const auto item = std::ranges::find(items, name, &Node::Name);
+        found = item == items.end() ? Node() : *item;
+    }
+    return found;
+}
+
+Node WholeWindow()
+{
+    return Window::Instance().Stage().Parent();
+}
+
+} // namespace
+
+Journey::Journey(std::function<void(Tour&)> steps, const char* file)
+    : name(std::filesystem::path(file).stem()), walk(std::move(steps))
+{
+    All().push_back(this);
+}
+
+std::vector<const Journey*>& Journey::All()
+{
+    static std::vector<const Journey*> journeys;
+    return journeys;
+}
+
+Tour::Tour(Options options)
+    : _options(std::move(options)),
+      _dataFolder(std::filesystem::temp_directory_path() / ("touchline-tour-" + std::to_string(getpid())))
+{
+    std::filesystem::create_directories(_options.out);
+    Platform::Install(Platform::RealDevice(_dataFolder));
+    _game = std::make_unique<Game>(true);
+    _connections.push_back(
+        _game->GetWindow().LayoutWarning.Connect([this](const std::string& text) { NoteFlaw(text); }));
+    _connections.push_back(Localization::TermMissing.Connect(
+        [this](std::string_view key) { NoteFlaw("no text for \"" + std::string(key) + '"'); }));
+    _connections.push_back(Log::Written().Connect([this](Log::Level, const std::string& line) {
+        if (line.starts_with("String format failed"))
+            NoteFlaw(line);
+    }));
+}
+
+Tour::~Tour()
+{
+    _game.reset();
+    std::error_code ignored;
+    std::filesystem::remove_all(_dataFolder, ignored);
+}
+
+void Tour::Begin()
+{
+    _game->LeaveScene();
+    std::filesystem::remove_all(_dataFolder);
+    Random::Seed(_options.seed);
+    DataManager::Landscape = !_options.portrait;
+    Relaunch();
+}
+
+void Tour::Relaunch()
+{
+    _game->LeaveScene();
+    Platform::Device device = Platform::RealDevice(_dataFolder);
+    device.clock = std::make_shared<FixedClock>(Date(2024, 3, 9));
+    Platform::Install(device);
+    Platform::Settings().SetString("prefLanguage", _options.language);
+    _game->Begin();
+}
+
+void Tour::StartCareer(ZEFUser::UserRole role, std::function<Club*()> pickClub)
+{
+    _game->LeaveScene();
+    DataManager& data = DataManager::Instance();
+    data.ResetDataForRestart();
+    DataManager::SwitchOrientation(!_options.portrait);
+    data.PostLogin(1);
+    FastForward::RunUntil([&] { return !data.IsLoading(); });
+    UserCreation::CreateUser("Alex", "Marsh", Country::England, "England");
+    UserMsgData().NamePacksDownloaded = 1;
+    GameController::Create();
+    if (Club* club = pickClub ? pickClub() : MiddlingClub())
+        GameController::Instance().SetClub(club, 2, false, false, role);
+    ReturnToHub();
+}
+
+void Tour::SkipTo(Date date)
+{
+    _game->LeaveScene();
+    FastForward::To(date);
+    ReturnToHub();
+}
+
+void Tour::ReturnToHub()
+{
+    TickerTapeList::ClearAllMessages();
+    MailManager::ClearMail(true);
+    Newspaper::ClearNewspaperHeadlines();
+    RewardsList::HardReset();
+    EnterScene(SceneID::Hub);
+    AnswerInterruptions();
+}
+
+void Tour::EnterScene(SceneID scene)
+{
+    _game->EnterScene(scene);
+    Settle();
+}
+
+void Tour::Tap(const Node& control)
+{
+    Require(control.IsVisible() && control.IsEnabled(), "\"" + control.Name() + "\" can be tapped");
+    Robot::Tap(control);
+    Settle();
+}
+
+void Tour::TapText(std::string_view words)
+{
+    const Node text = FindText(words);
+    Require(static_cast<bool>(text), "the screen says \"" + std::string(words) + '"');
+    Tap(text);
+}
+
+void Tour::Choose(std::string_view name, int index)
+{
+    const Node control = Find(name);
+    const std::string option = "option" + std::to_string(index);
+    if (!Robot::IsControl(control))
+        return Tap(control.Find(option));
+
+    Tap(control);
+    const Node list = Find("picker/choices");
+    list.Set("currentIndex", index);
+    Settle();
+    Tap("picker/" + option);
+}
+
+void Tour::Type(std::string_view name, std::string_view text)
+{
+    Tap(name);
+    Robot::Type(text);
+    Settle();
+}
+
+void Tour::Slide(std::string_view name, float share)
+{
+    Robot::TapAt(Find(name), {std::clamp(share, 0.01f, 0.99f), 0.5f});
+    Settle();
+}
+
+void Tour::Drag(const Node& from, const Node& to)
+{
+    Robot::Drag(from, to);
+    Settle();
+}
+
+void Tour::Back()
+{
+    Robot::PressBack();
+    Settle();
+}
+
+void Tour::OpenTab(std::string_view term)
+{
+    for (const PanelSlot& slot : PanelManager::Instance().Slots()) {
+        const NavTab* tab = FindRow(slot.tabs, &NavTab::term, term);
+        if (!tab)
+            continue;
+        const std::string area = "area" + std::to_string(Index(tab->area));
+        if (!FindOptional(area))
+            Tap("moreAreas");
+        Tap(area);
+        for (const Node& option : Robot::VisibleItems(VisibleNamed(WholeWindow(), "tabs"))) {
+            if (Robot::IsControl(option) && option.GetText("text") == Localization::Text(term) &&
+                !option.GetBool("current"))
+                return Tap(option);
+        }
+        return;
+    }
+    Require(false, "there is a tab " + std::string(term));
+}
+
+void Tour::AnswerInterruptions()
+{
+    constexpr int kMostAnswers = 100;
+    for (int answers = 0;
+         Front() && IsOneOf(Front()->GetParentGroup().m_groupID, Groups::Messages, Groups::Warnings, Groups::Notices);
+         ++answers) {
+        Require(answers < kMostAnswers, "the interruptions come to an end");
+        const auto usable = [](const Node& item) { return Robot::IsControl(item) && item.IsEnabled(); };
+        const std::vector<Node> controls = Filter(Robot::VisibleItems(Front()->Root()), usable);
+        const auto main = std::ranges::find_if(
+            controls, [](const Node& item) { return item.Has("kind") && item.GetText("kind") == "main"; });
+        if (controls.empty())
+            Wait(0.5f);
+        else
+            Tap(main == controls.end() ? controls.back() : *main);
+    }
+}
+
+void Tour::Step()
+{
+    _game->GetWindow().Step(kFrame);
+}
+
+void Tour::Wait(float seconds)
+{
+    for (; seconds > kSecondsToSettle; seconds -= kFrame)
+        Step();
+    Settle();
+}
+
+void Tour::WaitUntil(const std::function<bool()>& done, std::string_view what, float mostSeconds)
+{
+    if (done())
+        return;
+    for (float waited = 0; !done(); waited += kFrame) {
+        Require(waited < mostSeconds, "the wait ends for " + std::string(what));
+        Step();
+    }
+    Settle();
+}
+
+void Tour::Settle()
+{
+    for (float waited = 0; waited < kSecondsToSettle; waited += kFrame)
+        Step();
+    for (int frames = 0; frames < 60 && Front() && Front()->IsTransitioning(); ++frames)
+        Step();
+    Inspect();
+}
+
+void Tour::Inspect()
+{
+    static const std::regex placeholder(R"(\{\d[^}]*\})");
+    Window::Instance().Capture({});
+    Step();
+    for (const Node& item : Robot::VisibleItems(WholeWindow())) {
+        if (Robot::IsControl(item) && (!Robot::IsReachable(item) || item.Size().x < 1 || item.Size().y < 1))
+            NoteFlaw("the control \"" + item.Name() + "\" is out of reach");
+        if (!Robot::IsText(item))
+            continue;
+        const std::string text = item.GetText("text");
+        if (HasText(text, "{") && std::regex_search(text, placeholder))
+            NoteFlaw("an unfilled placeholder in \"" + text + '"');
+        if (item.Has("isIcon") && item.GetFloat("contentWidth") > 1.5f * item.GetFloat("size"))
+            NoteFlaw("there is no icon \"" + text + '"');
+    }
+
+    for (const PanelSlot& slot : PanelManager::Instance().Slots()) {
+        _known.insert(slot.name);
+        if (slot.panel && slot.panel.get() == Front() && _reached.insert(slot.name).second)
+            Picture(slot.name);
+    }
+}
+
+void Tour::Picture(const std::string& name)
+{
+    Require(Window::Instance().Capture(_options.out + "/" + name + ".png"), "the picture is saved");
+}
+
+Node Tour::FindOptional(std::string_view name) const
+{
+    const Node inFront = Front() ? VisibleNamed(Front()->Root(), name) : Node();
+    return inFront ? inFront : VisibleNamed(WholeWindow(), name);
+}
+
+Node Tour::Find(std::string_view name) const
+{
+    const Node found = FindOptional(name);
+    if (!found)
+        throw std::runtime_error("Nothing named \"" + std::string(name) + "\" is in view");
+    return found;
+}
+
+Node Tour::Row(std::string_view list, int index) const
+{
+    const Node holder = Find(list);
+    if (holder.Has("rowCount")) {
+        for (const Node& slot : holder.GetNode("contentItem").Children()) {
+            if (slot.Has("spare") && slot.IsVisible() && slot.GetInt("index") == index)
+                return slot.GetNode("item");
+        }
+        throw std::runtime_error("Row " + std::to_string(index) + " of \"" + std::string(list) + "\" is not in view");
+    }
+    return Filter(holder.Children(), &Node::IsVisible).at(index);
+}
+
+Node Tour::FindText(std::string_view words) const
+{
+    for (const Node& root : {Front() ? Front()->Root() : Node(), WholeWindow()}) {
+        for (const Node& item : Robot::VisibleItems(root)) {
+            if (Robot::IsText(item) && HasText(item.GetText("text"), words))
+                return item;
+        }
+    }
+    return {};
+}
+
+bool Tour::Sees(std::string_view words) const
+{
+    return static_cast<bool>(FindText(words));
+}
+
+BasePanel* Tour::Front() const
+{
+    return PanelManager::Instance().FrontPanel();
+}
+
+void Tour::Require(bool holds, std::string_view what)
+{
+    if (!holds)
+        throw std::runtime_error("Expected that " + std::string(what));
+}
+
+void Tour::NoteFlaw(const std::string& flaw)
+{
+    const auto* scene = dynamic_cast<PanelManager*>(&Presenter::Current());
+    _flaws.insert(scene && Front() ? Front()->Name() + ": " + flaw : flaw);
+}
+
+void Tour::WriteUnreached() const
+{
+    std::string names;
+    for (const std::string& name : _known)
+        names += _reached.contains(name) ? "" : name + "\n";
+    DiskFileSystem().WriteText(_options.out + "/unreached.txt", names);
+}

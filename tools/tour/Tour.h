@@ -1,0 +1,120 @@
+#pragma once
+
+#include "app/Game.h"
+#include "base/Date.h"
+#include "game/career/ZEFUser.h"
+
+#include <set>
+
+/// Plays the real game through its window, as a player would, and looks for flaws in whatever it is shown.
+///
+/// Every action waits for the screen to come to rest. The first time that a panel is seen, its picture is taken.
+/// A step that cannot be made throws; a flaw in a screen is only noted, and the tour goes on.
+class Tour {
+public:
+    struct Options {
+        std::string out;
+        bool portrait = false;
+        std::string language = "en-GB";
+        int seed = 1;
+    };
+
+    explicit Tour(Options options);
+    ~Tour();
+
+    /// Starts the game on an empty data folder.
+    void Begin();
+    /// Starts it again on the same folder, without saving first.
+    void Relaunch();
+
+    // Short cuts past what a journey is not about.
+
+    /// A new career, at the hub with nothing waiting. `pickClub` defaults to a middling club of England's fourth tier;
+    /// if it answers null, the user is out of work.
+    void StartCareer(ZEFUser::UserRole role = ZEFUser::UserRole::Director, std::function<Club*()> pickClub = {});
+    /// Runs the calendar with no window, throws away what piled up, and comes back to the hub.
+    void SkipTo(Date date);
+    void EnterScene(SceneID scene);
+
+    // What a player does. A name is an `objectName`, looked for in the front panel and then in the whole window;
+    // "home/crest" looks for one inside another.
+
+    void Tap(std::string_view name) { Tap(Find(name)); }
+    void Tap(const Node& control);
+    /// Taps the first visible text that contains these words.
+    void TapText(std::string_view words);
+    /// The row of a `List` must be in view.
+    void TapRow(std::string_view list, int index) { Tap(Row(list, index)); }
+    /// For a `Dropdown` or a `TabBar`.
+    void Choose(std::string_view name, int index);
+    void Type(std::string_view name, std::string_view text);
+    void Slide(std::string_view name, float share);
+    void Drag(const Node& from, const Node& to);
+    void Back();
+    /// Goes through the hub's frame to the tab with that term.
+    void OpenTab(std::string_view term);
+    /// Gives the first answer to every message, call, paper, reward and warning until none is left.
+    void AnswerInterruptions();
+
+    // Time.
+
+    void Wait(float seconds);
+    void WaitUntil(const std::function<bool()>& done, std::string_view what, float mostSeconds = 60);
+    void Settle();
+
+    // Looking.
+
+    Node Find(std::string_view name) const;
+    Node FindOptional(std::string_view name) const;
+    Node Row(std::string_view list, int index) const;
+    bool Sees(std::string_view words) const;
+    BasePanel* Front() const;
+    SceneID Scene() const { return PanelManager::Instance().CurrentScene(); }
+
+    template <class T>
+    bool Showing() const
+    {
+        return dynamic_cast<T*>(Front()) != nullptr;
+    }
+
+    /// Waits for a panel of that class to be in front.
+    template <class T>
+    T& Expect()
+    {
+        WaitUntil([this] { return Showing<T>(); }, typeid(T).name());
+        return dynamic_cast<T&>(*Front());
+    }
+
+    void Require(bool holds, std::string_view what);
+    /// Saves `<name>.png`, for a state of a panel beyond its first.
+    void Picture(const std::string& name);
+
+    bool IsPortrait() const { return _options.portrait; }
+    const std::string& OutFolder() const { return _options.out; }
+    const std::set<std::string>& Flaws() const { return _flaws; }
+    void WriteUnreached() const;
+
+private:
+    void Step();
+    void Inspect();
+    void NoteFlaw(const std::string& flaw);
+    Node FindText(std::string_view words) const;
+    void ReturnToHub();
+
+    Options _options;
+    std::string _dataFolder;
+    std::unique_ptr<Game> _game;
+    std::set<std::string> _known, _reached, _flaws;
+    std::vector<Connection> _connections;
+};
+
+/// One walk through a part of the game, from `Tour::Begin` on. It goes by the name of its file:
+///
+///     const Journey kSellingAPlayer([](Tour& tour) { ... });
+struct Journey {
+    explicit Journey(std::function<void(Tour&)> steps, const char* file = __builtin_FILE());
+    static std::vector<const Journey*>& All();
+
+    std::string name;
+    std::function<void(Tour&)> walk;
+};

@@ -1,0 +1,102 @@
+// Every component of the kit, worked by hand.
+
+#include "engine/Robot.h"
+#include "tour/Tour.h"
+#include "ui/Lists.h"
+
+namespace {
+
+constexpr int kLongList = 20'000;
+
+class KitSheet : public BasePanel {
+public:
+    struct Row : Button {
+        Text name = Find("name");
+    };
+
+    KitSheet() : BasePanel("kit/Sheet")
+    {
+        dropdown.SetOptions({"Possession", "Direct", "Long ball", "Counter"});
+        tabs.SetOptions({"Overview", "Contract", "History"});
+        stepper.OnStep([this](int step) { stepper.SetText(steps += step); });
+        Draggable(Find("from")).OnDroppedOn([this](Node target) { droppedOn = target.Name(); });
+        list.Show(kLongList, [this](Row& row, int index) {
+            row.name.SetText("Row " + std::to_string(index));
+            row.OnClick([this, index] { tappedRow = index; });
+        });
+    }
+
+    Dropdown dropdown = Find("dropdown");
+    TabBar tabs = Find("tabs");
+    ::Toggle toggle = Find("toggle");
+    Slider slider = Find("slider");
+    Input input = Find("input");
+    Stepper stepper = Find("stepper");
+    ManagedScrollList<Row> list = Find("list");
+    int steps = 0;
+    int tappedRow = -1;
+    std::string droppedOn;
+};
+
+class KitDialog : public BasePanel {
+public:
+    KitDialog() : BasePanel("kit/SheetDialog")
+    {
+        Text(Find("role")).SetText("Manager");
+        Text(Find("name")).SetText("G.Hallam");
+        Text(Find("words"))
+            .Reveal("We are one injury away from trouble at the back. Find me a centre-back <soon>.", 70);
+    }
+};
+
+const Journey kControls([](Tour& tour) {
+    tour.StartCareer();
+    PanelManager::Instance().Add<KitSheet>(Groups::Pages).Tab({Area::Season, "Area.More", 0});
+    PanelManager::Instance().Add<KitDialog>(Groups::PopUps);
+    tour.Settle();
+    tour.OpenTab("Area.More");
+    KitSheet& sheet = tour.Expect<KitSheet>();
+
+    tour.Choose("dropdown", 3);
+    tour.Choose("tabs", 2);
+    tour.Tap("toggle");
+    tour.Slide("slider", 1);
+    tour.Type("input", "Müller");
+    tour.Tap("stepper/more");
+    tour.Drag(tour.Find("from"), tour.Find("to"));
+    tour.Require(sheet.dropdown.GetSelected() == 3 && sheet.tabs.GetSelected() == 2, "the choices are made");
+    tour.Require(sheet.toggle.IsOn() && sheet.slider.GetValue() > 0.95f && sheet.steps == 1, "the values are set");
+    tour.Require(sheet.input.GetText() == "Müller", "the name is typed");
+    tour.Require(sheet.droppedOn == "to", "the marker is dropped");
+
+    const int rowsAtTheTop = sheet.list.Count();
+    Robot::ScrollIntoView(sheet.list);
+    for (int index = 0; index < kLongList; index += 997) {
+        sheet.list.ScrollTo(index);
+        Robot::Swipe(sheet.list, {0, -100});
+    }
+    tour.Wait(2);
+    sheet.list.ScrollTo(kLongList - 1);
+    tour.Settle();
+    tour.TapRow("list", kLongList - 1);
+    tour.Require(sheet.tappedRow == kLongList - 1, "a reused row answers for its new record");
+    tour.Require(sheet.list.Count() <= 2 * rowsAtTheTop + 4, "a long list keeps to a few rows");
+    tour.Picture("KitSheet-used");
+
+    Panel<KitDialog>().BringIn();
+    tour.Settle();
+    tour.Back();
+    tour.Require(tour.Showing<KitSheet>(), "the back key closes the pop-up and nothing else");
+});
+
+/// A layout that lacks something which its class needs fails as the panel is made.
+const Journey kEveryLayout([](Tour& tour) {
+    tour.StartCareer();
+    for (const SceneID scene : {SceneID::Hub, SceneID::Unemployment, SceneID::Stadium, SceneID::UserCreation}) {
+        tour.EnterScene(scene);
+        for (PanelSlot& slot : PanelManager::Instance().Slots())
+            slot.Panel();
+    }
+});
+
+} // namespace
