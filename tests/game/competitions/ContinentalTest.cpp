@@ -81,6 +81,22 @@ TEST_F(Continental, TheGroupsAreFilledWhoeverHoldsTheCups)
     }
 }
 
+TEST_F(Continental, AQualifierCalledUpAsASpareDoesNotPlayInBothCupsGroups)
+{
+    Club* spare = ClubOfRank(Country::Romania, 2);
+    for (Club* club : AllClubs())
+        if (club != spare && club->_lastSeasonRank > 1 &&
+            IsOneOf(club->GetCountry(), Country::Poland, Country::Sweden, Country::Romania))
+            club->_countryID = Country::Japan;
+    User().uefaWinner = ClubOfRank(Country::Romania, 1)->_clubID;
+    CompetitionManager::DrawContinentalCompetitions();
+    for (Fixture* leg : Round("UEFA_2", 1))
+        Finish(*leg, 1, leg->_awayTeam == spare ? 2 : 0);
+    Qualify();
+    EXPECT_TRUE(GroupClubs(top).contains(spare));
+    EXPECT_FALSE(GroupClubs(second).contains(spare));
+}
+
 TEST_F(Continental, ACountryThatRunsOutOfClubsLeavesItsPlaceToOthers)
 {
     const std::vector<Club*> bolivians = Qualification::InOrderOfMerit(Country::Bolivia);

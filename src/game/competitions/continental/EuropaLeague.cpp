@@ -172,14 +172,17 @@ void EuropaLeague::DrawGroupsWhenReady()
         InitialiseGroupStage(topCompetition.Participants());
 }
 
-void EuropaLeague::InitialiseGroupStage(std::vector<Club*> participants)
+void EuropaLeague::InitialiseGroupStage(const std::vector<Club*>& inTopCompetition)
 {
+    Clubs participants = inTopCompetition;
     Append(participants, ClubsIn(kQualifyingRound));
     Clubs entrants = DirectEntrants(kCupCountries, kGroupPlaces, participants);
     LogEntrants(16, entrants);
 
+    // A club that the top competition has called up to make up its numbers has its place there.
     for (const Tie& tie : Knockout::PlayedTies(_compID, kQualifyingRound, _displayName))
-        entrants.push_back(tie.Winner());
+        if (!Contains(inTopCompetition, tie.Winner()))
+            entrants.push_back(tie.Winner());
     LogEntrants(26, entrants);
 
     for (const Tie& tie : Knockout::PlayedTies(CompID::kChampionsLeague, ChampionsLeague::kLastQualifyingRound,

@@ -23,8 +23,7 @@ public:
     GetThisSeasonsEuropaLeagueQualifiersFromMajorLeagues(const std::vector<Club*>& championsLeagueParticipants);
 
 private:
-    /// `participants` are the clubs already taken by the top competition.
-    void InitialiseGroupStage(std::vector<Club*> participants);
+    void InitialiseGroupStage(const std::vector<Club*>& inTopCompetition);
 
     void ReportQualifier(const Fixture& fixture) override;
     void EndGroupStage() override;
