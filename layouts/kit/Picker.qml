@@ -1,0 +1,6 @@
+import QtQuick
+
+// A long list of plain texts.
+List {
+    row: TableRow { Label { objectName: "text" } }
+}

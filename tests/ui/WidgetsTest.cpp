@@ -1,0 +1,65 @@
+#include "ui/CarouselList.h"
+#include "ui/SceneTest.h"
+#include "ui/SmallWidgets.h"
+#include "ui/TalkText.h"
+
+using Widgets = SceneTest;
+
+TEST_F(Widgets, TheTypewriterTypesWholeLettersHoldsATextAndGoesOnToTheNext)
+{
+    const Text field = scene.Root().Load("kit/Label");
+    TalkText talk(field, {.m_letterdelay = 0.1f});
+    talk.Say("Olé!");
+    talk.Say("Next");
+    Step(0.28f);
+    EXPECT_EQ(field.GetText(), "Olé");
+    Step(0.9f);
+    EXPECT_EQ(field.GetText(), "Olé!");
+    Step(0.8f);
+    EXPECT_EQ(field.GetText(), "Next");
+
+    talk.Say("Never said");
+    talk.SayImmediate("Now");
+    Step(5);
+    EXPECT_EQ(field.GetText(), "Now");
+    EXPECT_FALSE(talk.IsSpeaking());
+}
+
+TEST_F(Widgets, OverflowingTextIsCutAtASpaceAndFollowsTheWidth)
+{
+    const TextOverflow text(scene.Root().Load("kit/Label", false), scene.Root().Load("kit/Label", false));
+    text.Set("width", 90);
+    text.Show("Kingscaster Wanderers");
+    EXPECT_EQ(text.GetText() + "|" + text.overflowBox.GetText(), "Kingscaster| Wanderers");
+    text.Set("width", 400);
+    EXPECT_EQ(text.GetText() + "|" + text.overflowBox.GetText(), "Kingscaster Wanderers|");
+}
+
+TEST_F(Widgets, ASegmentedBarRefusesMoreThanItHas)
+{
+    const SegmentedProgressBar bar = scene.Root().Load("kit/Segments");
+    bar.SetProgress(3, 5);
+    bar.SetProgress(9, 0);
+    EXPECT_EQ(bar.GetInt("active"), 3);
+    EXPECT_THAT(logged, testing::Contains("Segmented Progress bar value out of range"));
+}
+
+TEST_F(Widgets, ACarouselSnapsToTheEvenNeighbourAndTurnsOnlyForAQuickLongSwipe)
+{
+    using enum CarouselList::CarouselControl;
+    const auto restingAngle = [&](CarouselList::CarouselControl control, float distance, float seconds) {
+        CarouselList carousel({.m_controlMethod = control, .m_speed = 10});
+        for (int i = 0; i < 4; ++i)
+            carousel.AddItem(scene.Root().Load("kit/Layer", false));
+        carousel.Update(seconds, {true, {0, 0}});
+        carousel.Update(seconds, {true, {distance, 0}});
+        for (int frame = 0; frame < 200; ++frame)
+            carousel.Update(seconds, {false, {distance, 0}});
+        return carousel.AngleOf(0);
+    };
+    EXPECT_EQ(restingAngle(Drag, -108, 0.125f), 180);
+    EXPECT_EQ(restingAngle(Drag, -36, 0.125f), 0);
+    EXPECT_EQ(restingAngle(Swipe, 41, 0.125f), 90);
+    EXPECT_EQ(restingAngle(Swipe, 39, 0.125f), 0);
+    EXPECT_EQ(restingAngle(Swipe, 41, 0.3f), 0);
+}
