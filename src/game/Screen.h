@@ -80,4 +80,8 @@ enum class Screen {
     StaffTerms, ///< Contract talks with a candidate: `value` is the role, `value2` the control he was promised.
     StaffMarket,
     ForceTactics,
+
+    // Match day
+    LiveMatch,
+    PostMatchFeedback,
 };
