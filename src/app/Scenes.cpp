@@ -1,5 +1,6 @@
 #include "app/Scenes.h"
 
+#include "game/career/Restart.h"
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
 #include "screens/hub/HubFrame.h"
@@ -31,4 +32,6 @@ void BuildScene(PanelManager& scene)
         scene.StartRoutine(DriveStartup());
     if (scene.CurrentScene() == SceneID::Loading)
         scene.StartRoutine(LoadingScene::Run());
+    if (scene.CurrentScene() == SceneID::Restart)
+        scene.StartRoutine(Restart::Run());
 }

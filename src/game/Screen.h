@@ -9,7 +9,7 @@ enum class Screen {
     DataSetChoice,
     DamagedSave,
     SaveFailed,
-    PortraitEditor,
+    PortraitEditor, ///< Of `player` or `staff`, or else of the user.
 
     // Interruptions
     AdvisorDialogue,
@@ -42,11 +42,17 @@ enum class Screen {
     NamePackImport,
 
     // Career
+    Profile,
+    Activities,
     JobCentre,
     AgentJobSearch, ///< The job centre; `value` 1 asks for better clubs, `value2` 1 for the home country.
     HireAgent,
     Interview, ///< From a mail: `value` is the `InterviewType`, `value2` the years on offer.
     ClubOverview,
+    ClubEditor, ///< The overview of `club`, with its names and kits open to change.
+    KitEditor,  ///< `value` 0 asks for the away kit.
+    NameEditor, ///< Of `player`, `staff`, `club` (`value` 0: its ground), competition `text` or the user (0: first
+                ///< name).
 
     // Money
     Budgets,

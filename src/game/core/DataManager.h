@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,6 +111,9 @@ public:
     static void Restart(bool keepStanding, int slot);
     /// `Restart`, and back to the first scene's data-set choice.
     void RestartGame(bool keepStanding, int slot);
+    /// Wipes the slot and starts loading a new game in it, with a data set or on the one that was copied last. What
+    /// an earlier restart left for the next career stays.
+    void StartNewGame(int slot, std::optional<int> dataSet);
     /// Empties the world without saving, and goes back to the first scene's login.
     void GoBackToTitleScreen();
     /// Empties the world and every registry, and ends a running load.

@@ -13,6 +13,7 @@
 #include "game/clubs/Club.h"
 #include "game/clubs/stadium/ConstructionController.h"
 #include "game/competitions/CompetitionManager.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/WarningPopUpList.h"
@@ -79,6 +80,30 @@ void DataManager::RestartGame(bool keepStanding, int slot)
     currentSaveSlot = slot;
     restartCycle = RestartCycle::GameRestart;
     Presenter::Current().LoadScene(SceneID::Startup);
+}
+
+void DataManager::StartNewGame(int slot, std::optional<int> dataSet)
+{
+    SettingsStore& settings = Platform::Settings();
+    const float reputation = settings.GetFloat(BackupKey::kReputation, -1);
+    std::vector<std::pair<const char*, int>> kept;
+    for (const char* key : {BackupKey::kCoins, BackupKey::kDirectorPoints, BackupKey::kManagerialRating})
+        kept.emplace_back(key, settings.GetInt(key, -1));
+
+    Restart(true, slot);
+    for (const auto& [key, value] : kept) {
+        if (value >= 0)
+            settings.SetInt(key, value);
+    }
+    if (reputation >= 0)
+        settings.SetFloat(BackupKey::kReputation, reputation);
+    settings.TrySave();
+
+    if (dataSet)
+        ForgetCopiedDataSet();
+    PostLogin(slot, dataSet.value_or(1));
+    if (IsLoading())
+        LoadingScene::GoTo(SceneID::PostLogin);
 }
 
 void DataManager::GoBackToTitleScreen()

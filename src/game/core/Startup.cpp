@@ -54,7 +54,7 @@ void CopyDataSet(int dataSet)
 
 bool HasLoginScreens()
 {
-    return Presenter::Current().Has(Screen::Login) && Presenter::Current().Has(Screen::SaveSlots);
+    return Presenter::Current().Has(Screen::SaveSlots);
 }
 
 } // namespace
@@ -118,7 +118,8 @@ Routine DataManager::Login()
     if (!HasLoginScreens())
         co_return PostLogin(1);
     co_await Seconds(kSplashSeconds);
-    Presenter::Current().Open({.screen = Screen::Login});
+    Presenter& presenter = Presenter::Current();
+    presenter.Open({.screen = presenter.Has(Screen::Login) ? Screen::Login : Screen::SaveSlots});
 }
 
 void DataManager::ForgetCopiedDataSet()

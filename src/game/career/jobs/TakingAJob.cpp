@@ -2,6 +2,7 @@
 #include "game/Presenter.h"
 #include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
+#include "game/career/jobs/AgentSearch.h"
 #include "game/career/jobs/JobManager.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
@@ -202,7 +203,8 @@ void GameController::SetClub(Club* club, int term, bool customClub, bool anyClub
         // The first day out of work passes by itself.
         Advance();
         HaltAdvance();
-        Presenter::Current().Open({.screen = Screen::JobCentre, .value = user.firedFromJob});
+        Presenter::Current().Open({.screen = Screen::JobCentre});
+        AgentSearch::ShowNoClubMessage(user.firedFromJob);
     }
     JobManager::UpdateJobs();
     CheckForAgentJobOffers();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "game/career/CareerTypes.h"
+
+class Club;
+
+/// What a job at a club would bring the user: his pay in coins, and the budgets that he would be given.
+struct JobProspect {
+    int monthWage = 0;
+    int winBonus = 0;
+    int hitTargetBonus = 0;
+    int signingOnBonus = 0;
+    int weeklyWageBudget = 0;
+    int availableFunds = 0;
+
+    /// Leaves the club as it was.
+    static JobProspect At(Club& club, InterviewType interviewType);
+    /// For a club picked in the job centre, whose board redraws its budgets for a candidate who is free to come.
+    static JobProspect Advertised(Club& club);
+
+    /// `Standard` within the user's reach, and `AnyClub`, which is unpaid, beyond it.
+    static InterviewType InterviewAt(const Club& club);
+    /// Whether the club would see the user at all. For the first days of the summer every club does.
+    static bool TakesApplications(const Club& club);
+    static bool IsForSale(const Club& club);
+    static int RatingNeeded(const Club& club);
+    /// The coaching badge, from 1 to 6, that opens every job in the club's tier.
+    static int BadgeNeeded(const Club& club);
+    /// The job's difficulty, from 0 to 5.
+    static int Stars(const Club& club);
+
+    /// The board asks a chairman whether he really means to sell.
+    static void OfferToSellClub();
+};
