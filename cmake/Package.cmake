@@ -7,6 +7,7 @@ function(package_folder source name)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/${source} ${PACKAGE_DIR}/${name} SYMBOLIC)
 endfunction()
 
+package_folder(data/art art)
 package_folder(data/text text)
 package_folder(layouts layouts)
 

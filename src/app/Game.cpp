@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "text/Localization.h"
 #include "ui/SoundManager.h"
+#include "ui/art/Painters.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ Window::Options WindowOptions(bool stepped)
 
 Game::Game(bool stepped) : _window(WindowOptions(stepped))
 {
+    Painters::AddAll();
+    _window.SetIcon(Painters::Icon());
     _window.onFrame = [this](float seconds) { Frame(seconds); };
     if (!stepped)
         _window.onError = [this](const std::exception& error) { Recover(error); };

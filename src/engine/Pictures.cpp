@@ -23,16 +23,54 @@ std::string Paint(const std::string& id)
     return painter->second(id.substr(std::min(slash + 1, id.size())));
 }
 
-QImage Rasterise(const std::string& svg, QSize bounds)
+QImage Blank(QSize size)
 {
-    QSvgRenderer renderer(QByteArray::fromStdString(svg));
-    const QSize natural = renderer.defaultSize();
-    QImage image(bounds.isEmpty() ? natural : natural.scaled(bounds, Qt::KeepAspectRatio).expandedTo({1, 1}),
-                 QImage::Format_ARGB32_Premultiplied);
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
     return image;
+}
+
+void Render(QImage& image, const std::string& svg)
+{
+    QPainter painter(&image);
+    QSvgRenderer(QByteArray::fromStdString(svg)).render(&painter);
+}
+
+void MergeTopLayer(std::vector<QImage>& layers, QPainter::CompositionMode mode)
+{
+    const QImage top = std::move(layers.back());
+    layers.pop_back();
+    QPainter painter(&layers.back());
+    painter.setCompositionMode(mode);
+    painter.drawImage(0, 0, top);
+}
+
+/// Qt's SVG knows no masks, so the shapes between two markers are rendered as a document of their own.
+QImage Rasterise(std::string_view svg, QSize bounds)
+{
+    const size_t bodyStart = svg.find('>', svg.find("<svg")) + 1;
+    const std::string head(svg.substr(0, bodyStart));
+    std::string_view body = svg.substr(bodyStart, svg.rfind("</svg>") - bodyStart);
+    const QSize natural = QSvgRenderer(QByteArray::fromStdString(head + "</svg>")).defaultSize();
+    const QSize size = (bounds.isEmpty() ? natural : natural.scaled(bounds, Qt::KeepAspectRatio)).expandedTo({1, 1});
+
+    std::vector<QImage> layers{Blank(size)};
+    while (!body.empty()) {
+        const size_t marker = std::min(body.find("<?mask"), body.size());
+        if (marker > 0)
+            Render(layers.back(), head + std::string(body.substr(0, marker)) + "</svg>");
+        body.remove_prefix(marker);
+        if (body.empty())
+            break;
+        if (!body.starts_with(Pictures::kEndMask)) {
+            layers.push_back(Blank(size));
+        } else if (layers.size() > 2) {
+            MergeTopLayer(layers, QPainter::CompositionMode_DestinationIn);
+            MergeTopLayer(layers, QPainter::CompositionMode_SourceOver);
+        }
+        body.remove_prefix(body.find('>') + 1);
+    }
+    return layers.front();
 }
 
 } // namespace

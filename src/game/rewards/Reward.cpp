@@ -97,12 +97,15 @@ std::string Reward::AmountText() const
 
 std::optional<Reward::TrophyArt> Reward::Trophy() const
 {
-    if (rewardtype != RewardType::Trophy)
-        return std::nullopt;
-    if (const int cup = IndexOf(kContinentalCups, extraRewardInfoString); cup >= 0)
+    return rewardtype == RewardType::Trophy ? TrophyOf(extraRewardInfoString) : std::nullopt;
+}
+
+std::optional<Reward::TrophyArt> Reward::TrophyOf(const std::string& compID)
+{
+    if (const int cup = IndexOf(kContinentalCups, compID); cup >= 0)
         return TrophyArt{Country::Max, false, cup + 1};
     try {
-        const Competition& competition = CompetitionManager::GetCompetition(extraRewardInfoString);
+        const Competition& competition = CompetitionManager::GetCompetition(compID);
         return TrophyArt{competition._country, Contains(CompetitionManager::Leagues, &competition), competition._tier};
     } catch (const std::exception&) {
         Log::Error("Competition not found");

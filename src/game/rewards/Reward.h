@@ -55,4 +55,5 @@ public:
     /// A payment's amount, or what an achievement was worth.
     std::string AmountText() const;
     std::optional<TrophyArt> Trophy() const;
+    static std::optional<TrophyArt> TrophyOf(const std::string& compID);
 };

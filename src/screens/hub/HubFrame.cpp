@@ -8,6 +8,7 @@
 #include "game/core/World.h"
 #include "text/Localization.h"
 #include "ui/Dates.h"
+#include "ui/art/PictureOf.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ Routine HubFrame::FollowTheCareer()
 void HubFrame::ShowTitleBar() const
 {
     const Club* club = MyClub();
+    _crest.SetPicture(club ? PictureOf::Crest(club) : PictureOf::Portrait(User()._avatar));
     _frame.Set("name", club ? club->_clubName : User().GetFormalName());
     _frame.Set("standing", Standing(club));
     _frame.Set("date", Dates::Long(Today()));

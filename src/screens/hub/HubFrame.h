@@ -32,6 +32,7 @@ private:
 
     PanelManager& _scene;
     Node _frame;
+    Image _crest = Find("crest");
     TabBar _tabs = Find("tabs");
     Area _area = Area::Home;
     const NavTab* _lastOpened = nullptr;
