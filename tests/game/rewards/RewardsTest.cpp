@@ -57,8 +57,6 @@ TEST(Achievements, TogetherTheyPayTheAdvertisedTotals)
 
 TEST_F(Rewards, EveryAchievementIsWorded)
 {
-    if (Localization::TextsOf("en-GB").empty())
-        GTEST_SKIP() << "The English texts are not installed";
     for (const Achievement each : EnumsBelow<Achievement::NumAchievements>()) {
         EXPECT_NE(AchievementManager::GetAchievementObtainString(each), "") << Index(each);
         EXPECT_NE(AchievementManager::GetAchievementWonString(each), "") << Index(each);

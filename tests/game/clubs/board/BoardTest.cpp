@@ -117,8 +117,6 @@ TEST_F(Board, TargetsAreJudgedAsFloorsCeilingsOrTasks)
 
 TEST_F(Board, EveryTargetCanBeShown)
 {
-    if (Localization::TextsOf("en-GB").empty())
-        GTEST_SKIP() << "The English texts are not installed";
     for (const Target type : EnumsBelow<Target::Max>()) {
         targets.ClearTargets();
         targets.SetNewTarget(type, 2);
