@@ -128,7 +128,7 @@ int ZEFUser::GetRepNeededForFreeBadgeUpgrade(int level)
 void ZEFUser::UpgradeToLevel(int toLevel)
 {
     const int target = GetRatingsForLevel(toLevel);
-    if (managerialRating >= target)
+    if (managerialRating >= target && toLevel > 0) // Level 0 is a device on which no badge was ever won.
         Log::Error("Coaching level {0} is not above the one held", toLevel);
     managerialRating = std::min(std::max(managerialRating, target), kHighestRating - 1);
     BadgeChanged();

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "base/Random.h"
+#include "base/Routine.h"
+#include "game/Presenter.h"
+#include "game/career/CareerTypes.h"
+
+#include <deque>
+#include <optional>
+#include <set>
+
+/// Plays a career with no window. It stands where the screens would, and answers whatever comes up at random, through
+/// the operations that the buttons use. It has dice of its own, so that its choices draw nothing from the game's.
+class AutoPlayer final : public Presenter {
+public:
+    /// With no role it stays out of work for good.
+    AutoPlayer(uint64_t seed, std::optional<UserRole> role);
+
+    /// Loads the first slot, or starts a career in it if it is empty. Throws when that fails.
+    void OpenCareer(int dataSet = 1);
+    /// Forgets the world without saving it, as closing the game does.
+    void CloseCareer();
+
+    /// Runs one frame, and makes at most one move.
+    void Step();
+    /// At home with nothing on show and the calendar standing still: where a player could put the game away.
+    bool IsAtRest() const;
+    /// What has the player's attention, for the report of a stall.
+    std::string Describe() const;
+
+    bool Has(Screen screen) const override;
+    bool IsShowing(Screen screen) const override { return _popUps.contains(screen); }
+    bool IsPopUpActive() const override { return !_popUps.empty(); }
+    bool Open(const ScreenRequest& request) override;
+    void Close(Screen screen) override { _popUps.erase(screen); }
+    SceneID CurrentScene() const override { return _scene; }
+    void LoadScene(SceneID scene) override { _nextScene = scene; }
+    void DoNotifiedSave() override { _saveWanted = true; }
+    bool WaitingForNotifiedSave() const override { return _saveWanted; }
+
+private:
+    bool IsAtHome() const { return _scene == SceneID::Hub || _scene == SceneID::Unemployment; }
+    bool OneIn(int chances) { return _dice.Range(0, chances) == 0; }
+
+    // Scenes and the advance button (AutoPlayer.cpp).
+    void ChangeScene();
+    void LeaveScene();
+    void CreateUser();
+    void MoveAtHome();
+
+    // Pop-ups and mail (Answers.cpp). Those that return a flag say whether there was anything to answer.
+    bool AnswerPopUp();
+    void AnswerAdvisor();
+    void AnswerPhone();
+    void AnswerWarning();
+    void WatchSeasonAwards();
+    bool ReadMail();
+
+    // The screens that an answer leads to (Visits.cpp).
+    void Visit(const ScreenRequest& request);
+    void MakeRoomForInterimManager();
+    void OfferNewContract(Player& player);
+    void OfferNewContract(Staff& staff);
+
+    // Finding work (JobHunt.cpp).
+    bool ApplyForJob();
+    void AttendInterview(const ScreenRequest& invitation);
+    void TakeJob(Club& club, int term);
+
+    // The user's matches (MatchDay.cpp).
+    void PlayMatch();
+    void CloseMatchDay();
+
+    RandomSource _dice;
+    std::optional<UserRole> _role;
+    SceneID _scene = SceneID::Startup;
+    std::optional<SceneID> _nextScene;
+    RoutineOwner _sceneRoutines;
+    std::set<Screen> _popUps;
+    std::deque<ScreenRequest> _visits;
+    bool _saveWanted = false;
+};

@@ -1,0 +1,151 @@
+#include "autoplay/Invariants.h"
+
+#include "base/Lists.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/Fixture.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/staff/StaffController.h"
+
+#include <fmt/format.h>
+#include <map>
+
+namespace {
+
+constexpr int kLongestDelayOfAMatch = 31;
+
+template <class... Values>
+void Require(bool sound, fmt::format_string<const Values&...> fault, const Values&... values)
+{
+    if (!sound)
+        throw std::logic_error(fmt::format(fault, values...));
+}
+
+bool AreFinite(std::initializer_list<float> figures)
+{
+    return std::ranges::all_of(figures, [](float figure) { return std::isfinite(figure); });
+}
+
+template <class Record>
+void CheckUnique(const std::vector<Record*>& records, int Record::*id, std::string_view kind)
+{
+    std::vector<int> ids;
+    for (const Record* record : records)
+        ids.push_back(record->*id);
+    std::ranges::sort(ids);
+    const auto twin = std::ranges::adjacent_find(ids);
+    Require(twin == ids.end(), "Two {} have id {}", kind, twin == ids.end() ? 0 : *twin);
+}
+
+void CheckPlayer(const Player& player)
+{
+    const Club* club = FindClub(player._clubID);
+    Require(player.GetClub() == club, "Player {} is linked to another club than {}", player._pID, player._clubID);
+    Require(!club || std::ranges::count(club->Squad().allPlayers, &player) == 1,
+            "Player {} is not once in the squad of club {}", player._pID, player._clubID);
+    Require(
+        AreFinite({player._overall, player._potential, player._fitness, player._matchSharpness, player._morale,
+                   player._moraleChange, player._goalkeeping, player._defending, player._midfielding, player._attacking,
+                   player._finishing, player._crossing, player._pace, player._cumulativeGrowth, player._behaviour}),
+        "Player {} has a figure that is no number", player._pID);
+    if (club && player.IsOnLoan()) {
+        const Club* lender = FindClub(player._lastClubID);
+        Require(lender && lender->Squad().IsLoanedOutFromThisClub(player), "Player {} is on loan from nobody",
+                player._pID);
+    }
+}
+
+void CheckStaff(const Staff& staff)
+{
+    // The manager whose team the user has taken over stays on the books without a post.
+    const Club* club = FindClub(staff._clubID);
+    const bool setAside = IsMyClub(club) && User().IsManager() && staff._position == StaffType::Manager;
+    Require(!club || setAside || std::ranges::count(club->Staffing().GetAllStaff(), &staff) == 1,
+            "Staff member {} does not hold one post at club {}", staff._staffID, staff._clubID);
+    Require(AreFinite({staff._morale, staff._attribute1, staff._attribute2, staff._attribute3, staff._attribute4,
+                       staff._attribute5}),
+            "Staff member {} has a figure that is no number", staff._staffID);
+}
+
+void CheckClub(const Club& club)
+{
+    const int id = club._clubID;
+    for (const Player* player : club.Squad().allPlayers)
+        Require(player->_clubID == id, "Club {} lists player {} of club {}", id, player->_pID, player->_clubID);
+    for (const Player* player : club.Squad().loanedOut) {
+        Require(player->IsOnLoan() && player->_lastClubID == id, "Club {} has not lent player {}", id, player->_pID);
+    }
+    for (const Staff* staff : club.Staffing().GetAllStaff()) {
+        if (staff)
+            Require(staff->_clubID == id, "Club {} lists staff member {} of club {}", id, staff->_staffID,
+                    staff->_clubID);
+    }
+    Require(AreFinite({club.Finances()._tvMoney, club.Finances()._supplementaryMoney}),
+            "Club {} has a figure that is no number", id);
+}
+
+void CheckLeague(const League& league)
+{
+    const std::string& id = league._compID;
+    const int members = CountIf(AllClubs(), [&](const Club* club) {
+        return club->_countryID == league._country && club->_tier == league._tier;
+    });
+    Require(members == league._teamCount && league.GetTeamCount() == league._teamCount,
+            "League {} has {} clubs and a table of {}, not {}", id, members, league.GetTeamCount(), league._teamCount);
+
+    std::map<int, LeagueInfo> lines;
+    for (const Fixture* fixture : FixtureManager::GetAllFixturesForCompetition(id)) {
+        if (!fixture->_played)
+            continue;
+        lines[fixture->_homeTeamID].AddResult(fixture->_homeScore, fixture->_awayScore);
+        lines[fixture->_awayTeamID].AddResult(fixture->_awayScore, fixture->_homeScore);
+    }
+    // Points may have been docked, but never given.
+    for (const Club* club : league._teams) {
+        LeagueInfo line = club->GetLeagueInfo();
+        line.points -= std::min(line.PointsAdjustment(), 0);
+        Require(line == lines[club->_clubID], "The line of club {} in league {} differs from its results",
+                club->_clubID, id);
+    }
+}
+
+void CheckPlayedUntil(Date date)
+{
+    for (const Fixture* fixture : FixtureManager::GetAllFixtures()) {
+        if (!fixture->_played && fixture->_matchDate <= date && fixture->_fixtureType != FixtureType::Friendly)
+            Require(false, "Match {} of {}, round {}, was not played on {}", fixture->_gameID, fixture->_compID,
+                    fixture->_round, fixture->_matchDate.ToShortString());
+    }
+}
+
+} // namespace
+
+void Invariants::CheckWorld()
+{
+    CheckUnique(AllClubs(), &Club::_clubID, "clubs");
+    CheckUnique(AllPlayers(), &Player::_pID, "players");
+    CheckUnique(AllStaff(), &Staff::_staffID, "staff members");
+    CheckUnique(FixtureManager::GetAllFixtures(), &Fixture::_gameID, "fixtures");
+    for (const Player* player : AllPlayers())
+        CheckPlayer(*player);
+    for (const Staff* staff : AllStaff())
+        CheckStaff(*staff);
+    for (const Club* club : AllClubs())
+        CheckClub(*club);
+    for (const League* league : CompetitionManager::Leagues)
+        CheckLeague(*league);
+    Require(AreFinite({User().reputation, UserMorale().fansConfidenceInYou, UserMorale().boardConfidenceInYou}),
+            "The user has a figure that is no number");
+    CheckPlayedUntil(Today().AddDays(-kLongestDelayOfAMatch));
+}
+
+void Invariants::CheckSeasonIsComplete()
+{
+    CheckPlayedUntil(Today().AddYears(1));
+}

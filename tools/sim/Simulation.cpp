@@ -1,0 +1,176 @@
+#include "sim/Simulation.h"
+
+#include "autoplay/Invariants.h"
+#include "base/Log.h"
+#include "game/calendar/DateManager.h"
+#include "game/calendar/GameController.h"
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "platform/MemoryFileSystem.h"
+#include "platform/Platform.h"
+
+#include <ctime>
+#include <fmt/format.h>
+#include <sys/resource.h>
+
+namespace {
+
+constexpr int kMostFramesInADay = 20'000;
+constexpr Date kWallClockDay(2024, 3, 9);
+
+/// The game carries on after these, but a player would have seen a broken text or lost his latest save.
+constexpr std::string_view kFatalComplaints[] = {"String format failed", "Could not load"};
+
+/// In milliseconds of processor time.
+double Time(const auto& work)
+{
+    const std::clock_t start = std::clock();
+    work();
+    return static_cast<double>(std::clock() - start) * 1000 / CLOCKS_PER_SEC;
+}
+
+double Median(std::vector<double> figures)
+{
+    std::ranges::sort(figures);
+    return figures.empty() ? 0 : figures[figures.size() / 2];
+}
+
+double PeakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+void InstallDevice(const std::string& dataFolder)
+{
+    const auto clock = std::make_shared<FixedClock>(kWallClockDay);
+    if (dataFolder.empty())
+        Platform::Install({std::make_shared<MemoryFileSystem>(), clock, "/data", {"en", "GB"}});
+    else
+        Platform::Install({std::make_shared<DiskFileSystem>(), clock, dataFolder, {"en", "GB"}});
+}
+
+void PrintProgress(const SeasonReport& season)
+{
+    const Club* club = MyClub();
+    fmt::print("{}/{:02}  {:5.2f} s  {} players rated {:.1f}  {} transfers  {} loans  {} new managers  {}\n",
+               Today().Year() - 1, Today().Year() % 100, season.cpu_s, season.players, season.mean_rating,
+               season.transfers, season.loans, season.manager_changes,
+               club ? fmt::format("{}, {} in tier {}", club->_clubName, club->GetCurrentPositionString(), club->_tier)
+                    : "out of work");
+    std::fflush(stdout);
+}
+
+} // namespace
+
+Simulation::Simulation(const Options& options) : _options(options), _player(options.seed, options.role)
+{
+    _logging = Log::Written().Connect([this](Log::Level level, const std::string& line) {
+        if (level != Log::Level::Info)
+            NoteComplaint(line);
+    });
+}
+
+Simulation::~Simulation()
+{
+    if (DataManager::Instance().DataLoaded)
+        _player.CloseCareer();
+}
+
+Report Simulation::Run()
+{
+    InstallDevice(_options.dataFolder);
+    Random::Seed(_options.seed);
+    DataManager::Instance().Initialise();
+    _player.OpenCareer(_options.dataSet);
+    ComeToRest();
+    Invariants::CheckWorld();
+    _lastReload = Today();
+
+    Report report;
+    while (std::ssize(report.seasons) < _options.seasons)
+        PrintProgress(report.seasons.emplace_back(PlaySeason()));
+    SaveAndReload();
+    report.save_ms = Median(_saveTimes);
+    report.load_ms = Median(_loadTimes);
+    report.peak_rss_mb = PeakMegabytes();
+    return report;
+}
+
+SeasonReport Simulation::PlaySeason()
+{
+    SeasonReport season;
+    std::vector<double> days;
+    const Date end(DateManager::GetSeasonYear(Today()) + 1, DateManager::startMonth, DateManager::startDay);
+    while (Today() < end) {
+        const bool preparesSeason = Today() == end.AddYears(-1);
+        const double time = days.emplace_back(PlayDay());
+        season.cpu_s += time / 1000;
+        if (!preparesSeason)
+            season.slowest_day_ms = std::max(season.slowest_day_ms, time);
+        _market.Look(season);
+        if (Today().Weekday() == DayOfWeek::Sunday)
+            Invariants::CheckWorld();
+    }
+    Invariants::CheckWorld();
+    Invariants::CheckSeasonIsComplete();
+    season.median_day_ms = Median(days);
+    season.Survey();
+    return season;
+}
+
+double Simulation::PlayDay()
+{
+    const Date today = Today();
+    double time = 0;
+    for (_framesToday = 0; Today() == today;) {
+        if (_options.reloadEvery > 0 && today - _lastReload >= _options.reloadEvery) {
+            GameController::Halt();
+            if (_player.IsAtRest())
+                SaveAndReload();
+        }
+        time += Step();
+    }
+    return time;
+}
+
+void Simulation::ComeToRest()
+{
+    while (!_player.IsAtRest()) {
+        GameController::Halt();
+        Step();
+    }
+}
+
+double Simulation::Step()
+{
+    if (++_framesToday > kMostFramesInADay)
+        throw std::runtime_error("The calendar has stalled at " + _player.Describe());
+    const double time = Time([&] { _player.Step(); });
+    if (!_fatalComplaint.empty())
+        throw std::runtime_error(_fatalComplaint);
+    return time;
+}
+
+void Simulation::SaveAndReload()
+{
+    ComeToRest();
+    _lastReload = Today();
+    _saveTimes.push_back(Time([] { DataManager::Instance().SaveGame(); }));
+    _player.CloseCareer();
+    _loadTimes.push_back(Time([&] { _player.OpenCareer(); }));
+    ComeToRest();
+    if (Today() != _lastReload)
+        throw std::logic_error("The career was saved on " + _lastReload.ToShortString());
+    Invariants::CheckWorld();
+}
+
+void Simulation::NoteComplaint(const std::string& line)
+{
+    ++_complaints[line];
+    for (const std::string_view fatal : kFatalComplaints) {
+        if (_fatalComplaint.empty() && line.starts_with(fatal))
+            _fatalComplaint = line;
+    }
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "autoplay/AutoPlayer.h"
+#include "base/Date.h"
+#include "base/Event.h"
+#include "sim/MarketWatch.h"
+#include "sim/Options.h"
+#include "sim/Report.h"
+
+#include <map>
+
+/// One career played from the command line: timed, checked every week, and put away and reloaded if asked.
+class Simulation {
+public:
+    explicit Simulation(const Options& options);
+    ~Simulation();
+
+    /// Prints a line for each season. Throws at the first fault.
+    Report Run();
+
+    /// The warnings and errors that the game has logged, with how often.
+    const std::map<std::string, int>& Complaints() const { return _complaints; }
+
+private:
+    SeasonReport PlaySeason();
+    /// Plays on until the date moves, and returns the milliseconds that the game took.
+    double PlayDay();
+    void ComeToRest();
+    double Step();
+    void SaveAndReload();
+    void NoteComplaint(const std::string& line);
+
+    Options _options;
+    AutoPlayer _player;
+    MarketWatch _market;
+    Date _lastReload;
+    int _framesToday = 0;
+    std::vector<double> _saveTimes;
+    std::vector<double> _loadTimes;
+    std::map<std::string, int> _complaints;
+    std::string _fatalComplaint;
+    Connection _logging;
+};

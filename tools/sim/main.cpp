@@ -1,0 +1,46 @@
+// Plays whole careers of the real game with no window, to prove its rules and to measure its speed.
+
+#include "base/Log.h"
+#include "game/core/World.h"
+#include "sim/Simulation.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+int Play(const Options& options)
+{
+    Log::SetConsoleLevel(Log::Level::Silent);
+    Simulation simulation(options);
+    std::string fault;
+    try {
+        const Report report = simulation.Run();
+        fmt::print("save {:.0f} ms  load {:.0f} ms  memory {:.0f} MB\n", report.save_ms, report.load_ms,
+                   report.peak_rss_mb);
+        if (!options.reportFile.empty())
+            report.Write(options.reportFile);
+    } catch (const std::exception& error) {
+        fault = fmt::format("FAILED with seed {} on {}: {}", options.seed, Today().Format("yyyy-MM-dd"), error.what());
+    }
+    for (const auto& [line, count] : simulation.Complaints())
+        fmt::print("logged {} x {}\n", count, line);
+    if (fault.empty())
+        return 0;
+    std::fflush(stdout);
+    fmt::print(stderr, "{}\n", fault);
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    try {
+        options = Options::Parse(std::span(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& error) {
+        fmt::print(stderr, "touchline-sim: {}\n{}", error.what(), Options::kUsage);
+        return 2;
+    }
+    return Play(options);
+}
