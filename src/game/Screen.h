@@ -28,7 +28,7 @@ enum class Screen {
     Home,
     CalendarStrip,
     Processing,
-    Inbox,
+    Inbox, ///< With a `mail`, that mail is opened.
     Mail,
     Hints,
     Achievements,
@@ -39,6 +39,7 @@ enum class Screen {
     NextMonthPlanner,
     FriendlyOpponent,
     Fixtures,
+    LeagueTables,
     NamePackImport,
 
     // Career
@@ -49,6 +50,8 @@ enum class Screen {
     HireAgent,
     Interview, ///< From a mail: `value` is the `InterviewType`, `value2` the years on offer.
     ClubOverview,
+    Resign,     ///< With a `club`, in order to apply there for `value` years.
+    OutOfWork,  ///< The home page of a user without a club.
     ClubEditor, ///< The overview of `club`, with its names and kits open to change.
     KitEditor,  ///< `value` 0 asks for the away kit.
     NameEditor, ///< Of `player`, `staff`, `club` (`value` 0: its ground), competition `text` or the user (0: first
@@ -58,6 +61,7 @@ enum class Screen {
     Budgets,
     Finances,
     Board,
+    Fans,
     CommercialOverview,
     Investors,
     FinancialBreakdown,

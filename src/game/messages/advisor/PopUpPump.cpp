@@ -24,6 +24,8 @@ bool MustHoldBack()
 
 bool PresentNewSigning()
 {
+    if (Presenter::Current().IsShowing(Screen::NewSigning))
+        return true;
     int& playerID = UserMsgData().ShowNewSigningPlayerID;
     if (playerID == 0 || !Presenter::Current().Has(Screen::NewSigning))
         return false;
