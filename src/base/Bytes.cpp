@@ -3,7 +3,9 @@
 #include "base/Format.h"
 #include "base/Utf8.h"
 
+#include <algorithm>
 #include <limits>
+#include <utility>
 
 ByteSpan ByteReader::Take(size_t count)
 {
@@ -31,5 +33,17 @@ void ByteWriter::WriteText(std::string_view text)
 
 void ByteWriter::Append(ByteSpan bytes)
 {
-    _data.insert(_data.end(), bytes.begin(), bytes.end());
+    std::ranges::copy(bytes, Extend(bytes.size()));
+}
+
+const Bytes& ByteWriter::Data()
+{
+    _data.resize(_written);
+    return _data;
+}
+
+Bytes ByteWriter::Release()
+{
+    _data.resize(std::exchange(_written, 0));
+    return std::move(_data);
 }

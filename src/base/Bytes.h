@@ -60,18 +60,26 @@ public:
     template <class Number>
     void Write(std::type_identity_t<Number> value)
     {
-        const size_t at = _data.size();
-        _data.resize(at + sizeof value);
-        std::memcpy(&_data[at], &value, sizeof value);
+        std::memcpy(Extend(sizeof value), &value, sizeof value);
     }
 
     /// Throws `std::length_error` for a text of more than 32,767 bytes.
     void WriteText(std::string_view text);
     void Append(ByteSpan bytes);
 
-    const Bytes& Data() const { return _data; }
-    Bytes Release() { return std::move(_data); }
+    const Bytes& Data();
+    Bytes Release();
 
 private:
-    Bytes _data;
+    /// Where the next `count` bytes go.
+    uint8_t* Extend(size_t count)
+    {
+        if (_data.size() < _written + count)
+            _data.resize(2 * (_written + count));
+        _written += count;
+        return _data.data() + _written - count;
+    }
+
+    Bytes _data; ///< Longer than what has been written, so that most writes need not grow it.
+    size_t _written = 0;
 };

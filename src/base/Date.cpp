@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <array>
-#include <fmt/format.h>
+#include <fmt/compile.h>
 
 namespace {
 
@@ -13,6 +13,7 @@ constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February
                                                           "September", "October",  "November", "December"};
 constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
                                                        "Thursday", "Friday", "Saturday"};
+constexpr int kFirstFourDigitYear = 1000;
 constexpr int kLastYear = 9999;
 
 std::optional<Date> CheckedDate(std::optional<int> year, std::optional<int> month, std::optional<int> day)
@@ -91,4 +92,14 @@ std::string Date::Format(std::string_view pattern) const
         pattern.remove_prefix(run);
     }
     return text;
+}
+
+// A save writes some seventy thousand of these, so it does not go through the pattern.
+std::string Date::ToShortString() const
+{
+    const Civil civil = ToCivil();
+    if (civil.year < kFirstFourDigitYear)
+        return Format("M/d/yyyy");
+    char text[sizeof "12/31/-2147483648"];
+    return {text, fmt::format_to(text, FMT_COMPILE("{}/{}/{}"), civil.month, civil.day, civil.year)};
 }

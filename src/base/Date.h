@@ -60,8 +60,8 @@ public:
 
     /// Fills d, dd, ddd, dddd, M, MM, MMM, MMMM, yy and yyyy in the pattern, with English names.
     std::string Format(std::string_view pattern) const;
-    /// The form that records store.
-    std::string ToShortString() const { return Format("M/d/yyyy"); }
+    /// "M/d/yyyy", the form that records store.
+    std::string ToShortString() const;
     std::string ToLongString() const { return Format("dddd, MMMM d, yyyy"); }
     std::string ToIsoString() const { return Format("yyyy-MM-dd") + "T00:00:00"; }
 

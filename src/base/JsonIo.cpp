@@ -7,9 +7,24 @@
 using Json = nlohmann::ordered_json;
 
 namespace {
+
 constexpr const char* kTypeMember = "$type";
 constexpr const char* kValuesMember = "$values";
 constexpr int kDeepestNesting = 64;
+
+/// Left to grow by itself, an ordered object copies all that its members hold, because their names cannot be moved.
+void MakeRoomForMember(Json::object_t& members)
+{
+    constexpr size_t kUsualMembers = 16;
+    if (members.size() < members.capacity())
+        return;
+    Json::object_t roomier;
+    roomier.reserve(std::max(kUsualMembers, 4 * members.size()));
+    for (auto& [name, value] : members)
+        roomier.emplace_back(name, std::move(value));
+    members.swap(roomier);
+}
+
 } // namespace
 
 std::string JsonIo::Write(const std::function<void(JsonIo&)>& fill)
@@ -50,8 +65,10 @@ void JsonIo::Require(bool valid, std::string_view what) const
 
 std::optional<JsonIo> JsonIo::Child(const std::string& name)
 {
-    if (!_reading)
+    if (!_reading) {
+        MakeRoomForMember(_node->get_ref<Json::object_t&>());
         return JsonIo((*_node)[name], false);
+    }
     const auto found = _node->find(name);
     if (found == _node->end() || found->is_null())
         return std::nullopt;

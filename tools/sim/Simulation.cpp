@@ -168,7 +168,7 @@ void Simulation::SaveAndReload()
 
 void Simulation::NoteComplaint(const std::string& line)
 {
-    ++_complaints[line];
+    ++_complaints[line.substr(0, line.find(": "))];
     for (const std::string_view fatal : kFatalComplaints) {
         if (_fatalComplaint.empty() && line.starts_with(fatal))
             _fatalComplaint = line;

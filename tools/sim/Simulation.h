@@ -18,7 +18,7 @@ public:
     /// Prints a line for each season. Throws at the first fault.
     Report Run();
 
-    /// The warnings and errors that the game has logged, with how often.
+    /// The kinds of warning and error that the game has logged, with how often.
     const std::map<std::string, int>& Complaints() const { return _complaints; }
 
 private:

@@ -8,6 +8,7 @@
 #include "game/core/World.h"
 #include "game/match/PitchCoord.h"
 
+#include <algorithm>
 #include <array>
 #include <span>
 #include <string>
@@ -396,3 +397,21 @@ private:
         int years = 0;
     } _age;
 };
+
+// These run for every player in every tick of every match.
+
+inline void Player::UpdateStatModifier()
+{
+    _statModifier = (0.945f + 0.00075f * _morale) * (0.9f + 0.001f * Condition());
+}
+
+inline void Player::ApplyFitnessChange(float change)
+{
+    _fitness = std::min(std::max(_fitness + change, 0.0f), 100.0f);
+    UpdateStatModifier();
+}
+
+inline void Player::ApplyFitnessChange(float distanceFromBall, bool inPoss)
+{
+    ApplyFitnessChange(std::max(50 - distanceFromBall, 1.0f) * _fitnessDecrement / (inPoss ? 450 : 300));
+}

@@ -66,11 +66,6 @@ float Player::GetWorkRate() const
     return _behaviour / 100 + 98.15f + _aggression / 84 + _personality / 150;
 }
 
-void Player::UpdateStatModifier()
-{
-    _statModifier = (0.945f + 0.00075f * _morale) * (0.9f + 0.001f * Condition());
-}
-
 void Player::UpdateMatchModifiers(bool ourPlayer)
 {
     _fitnessDecrement = -GetAge() / 100.0f;
@@ -85,17 +80,6 @@ void Player::ApplyMoraleChange(float change)
     _morale = std::clamp(_morale + change, 0.0f, 100.0f);
     _moraleChange = change;
     UpdateStatModifier();
-}
-
-void Player::ApplyFitnessChange(float change)
-{
-    _fitness = std::clamp(_fitness + change, 0.0f, 100.0f);
-    UpdateStatModifier();
-}
-
-void Player::ApplyFitnessChange(float distanceFromBall, bool inPoss)
-{
-    ApplyFitnessChange(std::max(50 - distanceFromBall, 1.0f) * _fitnessDecrement / (inPoss ? 450 : 300));
 }
 
 float Player::GetGoalkeeping(bool withMods, float matchMod) const

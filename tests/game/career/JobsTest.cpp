@@ -10,6 +10,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/YouthManager.h"
+#include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -34,6 +35,18 @@ TEST_F(JobsTest, LeavingAClubOpensTheJobCentreAndPassesOneDayWithoutTheStrip)
     EXPECT_EQ(User()._club, kNoUserClub);
     EXPECT_EQ(Today(), Date(2022, 6, 8));
     EXPECT_TRUE(presenter.WasAskedFor(Screen::JobCentre));
+}
+
+TEST_F(JobsTest, AUserWhoManagedTheTeamLeavesItToItsOwnManager)
+{
+    Club& club = TakeJob();
+    const Staff* manager = club.GetManager();
+    User().userRole = UserRole::Manager;
+    club.Staffing().SetPlayerAsManager();
+
+    GameController::Instance().SetClub(nullptr, -1, false, false, UserRole::Director);
+
+    EXPECT_EQ(club.GetManager(), manager);
 }
 
 TEST_F(JobsTest, BuyingOnesOwnClubKeepsTheAcademyAndGoesToTheHub)

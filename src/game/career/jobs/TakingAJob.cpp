@@ -169,6 +169,7 @@ void GameController::SetClub(Club* club, int term, bool customClub, bool anyClub
                            .anyClubMode = anyClubMode,
                            .chairman = userRole == UserRole::Chairman,
                            .roleOnly = club && club == _myClub && userRole != user.userRole};
+    const bool leavesDugout = _myClub && user.IsManager();
     pauseMessagesWhileNewClubSetUp = true;
     LeaveOldJob(change);
 
@@ -178,6 +179,8 @@ void GameController::SetClub(Club* club, int term, bool customClub, bool anyClub
     user.CustomClub = club && customClub ? club->_clubID : ZEFUser::kNoCustomClub;
     user.userRole = userRole;
     user.playingAnyClubMode = anyClubMode;
+    if (leavesDugout)
+        change.oldClub->Staffing().RestoreNonPlayerManager();
 
     if (club)
         SignOn(*club, change);
