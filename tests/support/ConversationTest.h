@@ -20,7 +20,6 @@ class ConversationTest : public WorldTest {
 protected:
     ConversationTest()
     {
-        WordUnwrittenTerms();
         User()._coins = 1'000'000;
         User()._directorsPoints = 1'000;
         presenter.screens = {Screen::AdvisorDialogue};
@@ -56,17 +55,5 @@ protected:
     AdvisorDialogue& dialogue = AdvisorDialogue::Instance();
 
 private:
-    /// A message without words is dropped, so a catalogued term that lacks them gets some.
-    void WordUnwrittenTerms()
-    {
-        Localization::Texts texts = _realTexts;
-        const Bytes catalogue = Platform::ReadPackagedFile("text/keys.txt");
-        for (const std::string& key : Split(std::string(catalogue.begin(), catalogue.end()), '\n')) {
-            if (texts[key].empty())
-                texts[key] = "Some words.";
-        }
-        Localization::ReplaceTexts("en-GB", std::move(texts));
-    }
-
     const Localization::Texts _realTexts = Localization::TextsOf("en-GB");
 };

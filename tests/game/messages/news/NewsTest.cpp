@@ -88,16 +88,6 @@ protected:
 
 TEST_F(News, EveryKindOfStoryIsPrintedInFull)
 {
-    // Whether every term has a text is the catalogue's concern; here an empty text must mean a missing subject.
-    Localization::Texts texts = realTexts;
-    texts.try_emplace("England", "England");
-    for (const HeadlineTexts::Story& story : HeadlineTexts::Stories())
-        for (const HeadlineTexts::Line& line : {story.headline, story.subHeading, story.quote})
-            texts.try_emplace(line.term.key, "Words");
-    for (const HeadlineTexts::Variant& variant : HeadlineTexts::Variants())
-        texts.try_emplace(variant.line.term.key, "Words");
-    Localization::ReplaceTexts("en-GB", std::move(texts));
-
     for (const HeadlineTexts::Story& story : HeadlineTexts::Stories())
         for (const int variant : {0, 100, 200}) {
             const NewspaperPage page(FittingSubjects(story), variant);
