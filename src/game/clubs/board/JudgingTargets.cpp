@@ -239,7 +239,7 @@ std::string TargetsController::GetBoardTargetString(int slot) const
     if (const std::optional<Cup> cup = CupOf(type))
         return Text::ContinentalTarget(cup->name, GetCompetitionTargetString(CupTarget{targetValues[slot]}));
     if (const Club* club = MyClub(); club && type == TargetType::LeagueTarget)
-        return Text::BoardTargetSet(club->Finances().GetFinancialHealthString(), club->GetExpectedFinishAsString());
+        return Text::BoardTargetSet(club->GetExpectedFinishAsString());
     return {};
 }
 

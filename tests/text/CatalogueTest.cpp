@@ -1,0 +1,105 @@
+#include "base/Strings.h"
+#include "base/Utf8.h"
+#include "support/DeviceTest.h"
+#include "text/ScriptLocalization.h"
+
+#include <nlohmann/json.hpp>
+
+#include <set>
+
+namespace {
+
+namespace Terms = ScriptLocalization;
+using testing::HasSubstr;
+
+/// The English texts as they are shipped.
+class Catalogue : public DeviceTest {
+protected:
+    static std::vector<std::string> ListedKeys()
+    {
+        const Bytes list = Platform::ReadPackagedFile("text/keys.txt");
+        std::vector<std::string> keys = Split(std::string(list.begin(), list.end()), '\n');
+        std::erase(keys, "");
+        return keys;
+    }
+
+    /// Unlike the parsed object, this has a key twice when the file does.
+    static std::vector<std::string> KeysWrittenIn(const std::string& file)
+    {
+        using Json = nlohmann::json;
+        std::vector<std::string> keys;
+        const auto noteKey = [&](int, Json::parse_event_t event, Json& parsed) {
+            if (event == Json::parse_event_t::key)
+                keys.push_back(parsed.get<std::string>());
+            return true;
+        };
+        EXPECT_TRUE(Json::parse(Platform::ReadPackagedFile(file), noteKey).is_object()) << file;
+        return keys;
+    }
+
+    static void ExpectAllDifferent(std::initializer_list<Term> terms)
+    {
+        std::set<std::string> seen;
+        for (const Term& term : terms)
+            EXPECT_TRUE(seen.insert(term()).second) << term.key << " reads like another: " << term();
+    }
+
+    const Localization::Texts& english = Localization::TextsOf("en-GB");
+};
+
+} // namespace
+
+TEST_F(Catalogue, EveryKeyHasATextWithThePlaceholdersThatItNames)
+{
+    const std::vector<std::string> keys = ListedKeys();
+    ASSERT_FALSE(keys.empty());
+    for (const std::string& key : keys) {
+        const auto found = english.find(key);
+        const std::string text = found == english.end() ? "" : found->second;
+        EXPECT_NE(text, "") << key;
+        for (const std::string placeholder : {"{0}", "{1}"}) {
+            if (key.find(placeholder) != std::string::npos) {
+                EXPECT_THAT(text, HasSubstr(placeholder)) << key;
+            }
+        }
+    }
+}
+
+TEST_F(Catalogue, EveryTextIsAWellFormedFormat)
+{
+    const std::vector<FormatArg> plentyOfValues(10, FormatArg(1));
+    for (const auto& [key, text] : english)
+        EXPECT_TRUE(TryFormat(text, plentyOfValues).has_value()) << key << ": " << text;
+}
+
+TEST_F(Catalogue, NoKeyIsWrittenTwice)
+{
+    std::map<std::string, std::string> homes;
+    for (const std::string& file : Platform::ListPackagedFiles("text/en-GB")) {
+        for (const std::string& key : KeysWrittenIn(file)) {
+            const auto [home, isNew] = homes.emplace(key, file);
+            EXPECT_TRUE(isNew) << key << " is in " << home->second << " and again in " << file;
+        }
+    }
+    EXPECT_EQ(homes.size(), english.size());
+}
+
+TEST_F(Catalogue, ChoicesThatAreToldApartByTheirTextsDiffer)
+{
+    ExpectAllDifferent({Terms::RegisterInterest, Terms::UnRegisterInterest});
+    ExpectAllDifferent({Terms::Passing, Terms::Direct, Terms::Long_Ball, Terms::Counter_Attack});
+    ExpectAllDifferent({Terms::Easygoing, Terms::Relaxed, Terms::Flexible, Terms::Assertive, Terms::Controlling});
+    ExpectAllDifferent({Terms::Budgets, Terms::BackManager, Terms::BackMe, Terms::Dismiss});
+    ExpectAllDifferent({Terms::Your_Club, Terms::England, Terms::France, Terms::Germany, Terms::Italy, Terms::Spain,
+                        Terms::Argentina, Terms::Brazil, Terms::Mexico, Terms::Netherlands, Terms::Portugal,
+                        Terms::Russia, Terms::Turkey, Terms::Scotland, Terms::USA, Terms::ChampionsLeague,
+                        Terms::UEFACup, Terms::CopaLibatores});
+}
+
+TEST_F(Catalogue, AFormGuideHasOneLetterForEachResult)
+{
+    const auto results = {Terms::WonShort, Terms::DrawnShort, Terms::LostShort};
+    ExpectAllDifferent(results);
+    for (const Term& result : results)
+        EXPECT_EQ(Utf8::Length(result()), 1) << result.key;
+}
