@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "base/Routine.h"
+#include "engine/MeshCanvas.h"
 #include "engine/Widgets.h"
 #include "game/match/Tactics.h"
 #include "screens/matchday/highlights/HighlightQuery.h"
@@ -9,7 +10,6 @@
 
 class KytVisual;
 class MatchEngine;
-class MeshCanvas;
 class Player;
 struct MatchKit;
 
@@ -24,7 +24,8 @@ public:
     HighlightViewer(const HighlightViewer&) = delete;
     ~HighlightViewer();
 
-    /// Builds the ground and today's kits. Once a match, before the kick-off.
+    /// Builds the ground and today's kits. Once a match, before the kick-off. If the package lacks them, the match
+    /// is played without highlights.
     void Initialise(MatchEngine& matchEngine);
 
     /// Pauses the engine and locks input until the highlight is over, and then calls back. False when no recording
@@ -48,10 +49,11 @@ private:
     void UpdatePlayerVisuals(KytData::ETeam team, std::span<Player* const> players);
     void HoldMatch(Callback completionCallback);
     void ReleaseMatch();
-    bool Play(const std::vector<HighlightsDB::THDBEntry>& entries, KytData::ETeam attackingTeam, int matchState);
-    std::optional<int> FindOnPitch(const Player* player) const;
+    bool Play(const std::vector<HighlightsDB::THDBEntry>& entries, KytData::ETeam attackingTeam, int matchState,
+              const Player* first, const Player* second);
     Routine Run();
-    bool Update(float rate);
+    bool Update();
+    void Draw();
     void AnswerEvents(int events);
 
     Node _holder;
@@ -60,15 +62,16 @@ private:
     Node _goaScoredObj = _root.Find("goalBanner");
     Node _goalScorer = _root.Find("goalScorer");
     Text _goalScorerName = _root.Find("goalScorerName");
-    Text _goalText = _root.Find("goalText");
+    MeshCanvas _canvas{_root.Find("canvas")};
 
-    std::unique_ptr<MeshCanvas> hlCam;
+    MeshCamera hlCam;
+    RandomSource _random; ///< Its own, so that watching a match never changes its result.
     std::unique_ptr<KytVisual> tKytVisual;
+    static inline std::optional<HighlightsDB> tDB;
     MatchEngine* _matchEngine = nullptr;
     Callback callback;
     const Player* keyPlayer = nullptr;
     KytData::ETeam keyTeam = KytData::HOME;
     CamView currentView = CamView::Normal;
-    RandomSource _random; ///< Its own, so that watching a match never changes its result.
     RoutineOwner _routines;
 };

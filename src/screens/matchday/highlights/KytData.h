@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Bitmap.h"
+
 #include <array>
 #include <cstdint>
 
@@ -14,6 +16,7 @@ constexpr float kFootSize = kYardSize / 3;
 constexpr float kRecordedUnitSize = kYardSize / 12;
 /// A height is drawn as this much of a shift up the screen.
 constexpr float kHeightScale = 0.8f;
+constexpr Rgba kShadowColour = {0, 0, 0, 128};
 
 /// How far from the centre spot the view may reach, in yards.
 constexpr float MaxCameraExtentX = 54;
@@ -51,6 +54,7 @@ constexpr std::array sPitchNames = {"KYT/SQUARES", "KYT/HORIZ", "KYT/CIRCLES"};
 
 /// The hue, of 255, in which the kit sheets paint each of the `EKitColours`.
 constexpr std::array kKitKeyHues = {0, 85, 169, 127, 182};
+constexpr int kKeyHueVariance = 3;
 
 /// A sheet that is pasted into the in-game page, and the row at which its top edge goes.
 struct Sheet {
