@@ -105,6 +105,10 @@ std::optional<Reward::TrophyArt> Reward::TrophyOf(const std::string& compID)
     if (const int cup = IndexOf(kContinentalCups, compID); cup >= 0)
         return TrophyArt{Country::Max, false, cup + 1};
     try {
+        // A super cup knows no country, but its id begins as that of its country's main cup does.
+        if (CompetitionManager::IsWinnersCup(compID))
+            return TrophyArt{CompetitionManager::GetCompetition(compID.substr(0, 1) + "_1C")._country, false,
+                             TrophyArt::kSuperCupTier};
         const Competition& competition = CompetitionManager::GetCompetition(compID);
         return TrophyArt{competition._country, Contains(CompetitionManager::Leagues, &competition), competition._tier};
     } catch (const std::exception&) {

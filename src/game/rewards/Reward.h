@@ -33,6 +33,8 @@ public:
 
     /// Which trophy to draw. Continental ones have the country `Max` and are told apart by tier.
     struct TrophyArt {
+        static constexpr int kSuperCupTier = 5;
+
         Country country;
         bool isLeague;
         int tier;

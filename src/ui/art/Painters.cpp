@@ -42,6 +42,16 @@ Colour LegibleOn(Colour ground, Colour wanted)
     return Colour::Rgb(Brightness(ground) > 0.6f ? 0x1B2437 : 0xF6F1E4);
 }
 
+/// Brown hair is deepened on skin that is as dark, or the two would run together.
+Colour HairAgainst(Colour skin, Colour hair)
+{
+    constexpr float kDarkSkin = 0.5f, kBrownHair = 0.4f, kDeepened = 0.4f;
+    constexpr float kLeastBlue = 0.7f; // Deepened without it, a golden brown turns olive.
+    if (Brightness(skin) > kDarkSkin || Brightness(hair) > kBrownHair)
+        return hair;
+    return {hair.r * kDeepened, hair.g * kDeepened, std::max(hair.b, hair.g * kLeastBlue) * kDeepened};
+}
+
 /// Reads a style and two colours.
 Drawing& Dress(Drawing& drawing, const Details& details, int first)
 {
@@ -61,13 +71,14 @@ std::string Portrait(const Details& details)
 
     const AvatarSeed parts = AvatarSeed::FromSeed(seed);
     const int gender = parts._genderID;
+    const Colour skin = GetSkinColor(parts._skinColorID);
     const bool inKit = details.Number(1) > 0;
     return Dress(drawing, details, 1)
         .Let("sex", gender == 0 ? "man" : "woman")
         .Let("age", parts._ageID == 0 ? "young" : "older")
         .Let("face", GetFace(parts._faceID, gender, parts._ageID))
-        .Let("skin", GetSkinColor(parts._skinColorID))
-        .Let("hair", GetHairColor(parts._hairColorID))
+        .Let("skin", skin)
+        .Let("hair", HairAgainst(skin, GetHairColor(parts._hairColorID)))
         .Let("hairStyle", parts._hairStyleID % GetHairCount(gender))
         .Let("beard", parts._facialHairID)
         .Let("accessory", parts._accessoryID)

@@ -20,8 +20,8 @@ constexpr Colour kWhite{1, 1, 1};
 constexpr Colour kGrey{0.5f, 0.5f, 0.5f};
 
 constexpr int kWorldTrophies = 4;
-constexpr int kLeagueTrophies = 6;
-constexpr int kCupTrophies = 5;
+constexpr int kLeagueTrophies = 7;
+constexpr int kCupTrophies = Reward::TrophyArt::kSuperCupTier;
 
 /// The colours of the competitions whose ids begin so. The first row that fits counts.
 struct Livery {
