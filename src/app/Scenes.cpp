@@ -33,5 +33,5 @@ void BuildScene(PanelManager& scene)
     if (scene.CurrentScene() == SceneID::Loading)
         scene.StartRoutine(LoadingScene::Run());
     if (scene.CurrentScene() == SceneID::Restart)
-        scene.StartRoutine(Restart::Run());
+        Restart::Run();
 }

@@ -48,12 +48,12 @@ enum class EKitColours { Primary, Secondary, Shorts, ShortsStripe, Socks, Count 
 enum class EPitch { Squares, Lines, Circles, Count };
 enum class EWeather { Fine, Rain, Snow };
 
-constexpr std::array sKitNames = {"KYT/KITS/PLAIN", "KYT/KITS/STRIPES", "KYT/KITS/HOOPS", "KYT/KITS/VILLA",
-                                  "KYT/KITS/HLINE", "KYT/KITS/VLINE",   "KYT/KITS/QUADS", "KYT/KITS/DIAG"};
-constexpr std::array sPitchNames = {"KYT/SQUARES", "KYT/HORIZ", "KYT/CIRCLES"};
+inline constexpr std::array sKitNames = {"KYT/KITS/PLAIN", "KYT/KITS/STRIPES", "KYT/KITS/HOOPS", "KYT/KITS/VILLA",
+                                         "KYT/KITS/HLINE", "KYT/KITS/VLINE",   "KYT/KITS/QUADS", "KYT/KITS/DIAG"};
+inline constexpr std::array sPitchNames = {"KYT/SQUARES", "KYT/HORIZ", "KYT/CIRCLES"};
 
 /// The hue, of 255, in which the kit sheets paint each of the `EKitColours`.
-constexpr std::array kKitKeyHues = {0, 85, 169, 127, 182};
+inline constexpr std::array kKitKeyHues = {0, 85, 169, 127, 182};
 constexpr int kKeyHueVariance = 3;
 
 /// A sheet that is pasted into the in-game page, and the row at which its top edge goes.
@@ -64,7 +64,7 @@ struct Sheet {
 constexpr Sheet kShortHairSheet = {"KYT/KITS/HAIR", 70};
 constexpr Sheet kLongHairSheet = {"KYT/KITS/HAIRLONG", 130};
 constexpr Sheet kSkinSheet = {"KYT/KITS/SKIN", 190};
-constexpr std::array kKitRows = {440, 730};
+inline constexpr std::array kKitRows = {440, 730};
 
 /// What happens on a frame of a recording.
 enum HighlightEvents : uint16_t {
