@@ -2,10 +2,14 @@
 
 #include "app/Scenes.h"
 #include "base/Log.h"
+#include "engine/QtWeb.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
+#include "game/online/CloudDataManager.h"
+#include "game/online/ZEFNotificationManager.h"
 #include "platform/Platform.h"
+#include "platform/Reminders.h"
 #include "text/Localization.h"
 #include "ui/SoundManager.h"
 #include "ui/art/Painters.h"
@@ -22,6 +26,14 @@ Window::Options WindowOptions(bool stepped)
             .stepped = stepped};
 }
 
+Routine WatchReminders()
+{
+    for (;;) {
+        co_await Seconds(60);
+        Reminders::ShowDue(Reminders::NotifyDesktop);
+    }
+}
+
 } // namespace
 
 Game::Game(bool stepped) : _window(WindowOptions(stepped))
@@ -33,11 +45,13 @@ Game::Game(bool stepped) : _window(WindowOptions(stepped))
         _window.onError = [this](const std::exception& error) { Recover(error); };
     _connections.push_back(Localization::LanguageChanged.Connect([this] { _window.Retranslate(); }));
     _connections.push_back(Button::Pressed.Connect([] { SoundManager::Get().PlaySoundEffect(SFX::buttonclick); }));
+    KeepReminders();
 }
 
 Game::~Game()
 {
     _scene.reset();
+    CloudDataManager::Connect(nullptr, "");
     DataManager::Instance().ResetDataForRestart();
     SoundManager::Get().Reset();
     Platform::Settings().TrySave();
@@ -49,8 +63,36 @@ void Game::Begin()
     SoundManager::Get().Reset();
     DataManager::Instance().ResetDataForRestart();
     DataManager::Instance().Initialise();
+    ConnectOnline();
     _window.SetLandscape(DataManager::Landscape);
     EnterScene(SceneID::Startup);
+}
+
+/// Unless the settings name a service, the game runs one of its own, so that nothing needs setting up.
+void Game::ConnectOnline()
+{
+    _ownService.reset();
+    std::string address = Platform::Settings().GetString("onlineServiceAddress");
+    try {
+        if (address.empty()) {
+            _ownService = std::make_unique<HttpServer>(HttpServer::Options{Platform::DataFolder() + "/service"});
+            address = _ownService->Address();
+        }
+        CloudDataManager::Connect(std::make_shared<QtWeb>(), address);
+    } catch (const std::exception& error) {
+        Log::Error("The online service cannot start: {0}", error.what());
+        CloudDataManager::Connect(nullptr, "");
+    }
+}
+
+void Game::KeepReminders()
+{
+    _connections.push_back(DataManager::Instance().SlotWiped.Connect(ZEFNotificationManager::ClearNotificationKeys));
+    _connections.push_back(DataManager::Instance().CareerResumed.Connect([](int slot) {
+        ZEFNotificationManager::CheckNotificationPrompts(slot);
+        ZEFNotificationManager::SetUpReturnNotifications(slot);
+    }));
+    _routines.Start(WatchReminders());
 }
 
 void Game::EnterScene(SceneID scene)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Window.h"
+#include "server/HttpServer.h"
 #include "ui/PanelManager.h"
 
 /// The running program: the window, and in it one scene after another. A device must have been installed.
@@ -20,11 +21,15 @@ public:
 
 private:
     void Frame(float seconds);
+    void ConnectOnline();
+    void KeepReminders();
     void ShareClubColours();
     void Recover(const std::exception& error);
 
     Window _window;
     std::unique_ptr<PanelManager> _scene;
+    std::unique_ptr<HttpServer> _ownService;
+    RoutineOwner _routines;
     std::string _clubColours;
     std::vector<Connection> _connections;
 };

@@ -14,6 +14,10 @@ public:
     /// On the device's own clock face.
     virtual Time Now() const = 0;
     Date Today() const;
+
+    /// "6/14/2022 3:05:00 PM", as the settings keep it.
+    static std::string ToText(Time time);
+    static std::optional<Time> FromText(const std::string& text);
 };
 
 class SystemClock final : public Clock {

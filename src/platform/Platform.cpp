@@ -10,11 +10,13 @@ namespace {
 
 struct InstalledDevice {
     explicit InstalledDevice(Platform::Device installed)
-        : device(std::move(installed)), settings(*device.files, device.dataFolder + "/settings.json")
+        : device(std::move(installed)), settings(*device.files, device.dataFolder + "/settings.json"),
+          secrets(*device.files, device.dataFolder + "/secrets.json"),
+          reminders(*device.files, device.dataFolder + "/reminders.json")
     {}
 
     Platform::Device device;
-    SettingsStore settings;
+    SettingsStore settings, secrets, reminders;
 };
 
 std::unique_ptr<InstalledDevice> s_installed;
@@ -77,6 +79,16 @@ FileSystem& Platform::Files()
 SettingsStore& Platform::Settings()
 {
     return Installed().settings;
+}
+
+SettingsStore& Platform::SecretStore()
+{
+    return Installed().secrets;
+}
+
+SettingsStore& Platform::ReminderStore()
+{
+    return Installed().reminders;
 }
 
 const Clock& Platform::WallClock()

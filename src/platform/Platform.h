@@ -31,6 +31,9 @@ void Install(Device device);
 
 FileSystem& Files();
 SettingsStore& Settings();
+/// For what opens an account. Only its owner can read the file, and nothing in it is ever logged or shown.
+SettingsStore& SecretStore();
+SettingsStore& ReminderStore();
 const Clock& WallClock();
 const Locale& SystemLocale();
 

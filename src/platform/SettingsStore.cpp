@@ -58,8 +58,9 @@ bool SettingsStore::Load(const std::string& path)
     try {
         _values = Parse(_files.ReadText(path));
         return true;
-    } catch (const std::exception& error) {
-        Log::Error("The settings file {0} is damaged and is set aside: {1}", path, error.what());
+    } catch (const std::exception&) {
+        // The parser's own words would quote the file, which may hold secrets.
+        Log::Error("The settings file {0} is damaged and is set aside", path);
     }
     _wasDamaged = true;
     try {

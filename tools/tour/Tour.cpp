@@ -6,6 +6,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Strings.h"
+#include "engine/QtWeb.h"
 #include "engine/Robot.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
@@ -238,6 +239,7 @@ void Tour::AnswerInterruptions()
 
 void Tour::Step()
 {
+    QtWeb::AwaitAnswers();
     _game->GetWindow().Step(kFrame);
 }
 

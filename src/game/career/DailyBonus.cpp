@@ -9,7 +9,6 @@
 #include "platform/Platform.h"
 #include "text/ScriptLocalization.h"
 
-#include <fmt/format.h>
 #include <utility>
 
 namespace {
@@ -18,15 +17,6 @@ constexpr int kDaysForTheAchievement = 100;
 constexpr int kMostPointsThatEarnAPoint = 5;
 constexpr int kMostCoinsThatEarnCoins = 99'999;
 constexpr int kNamePackChance = 30; // Per cent.
-
-/// "3/9/2024 1:05:00 PM"
-std::string TimeStamp(const Clock& clock)
-{
-    const Clock::Time now = clock.Now();
-    const std::chrono::hh_mm_ss time(now - std::chrono::floor<std::chrono::days>(now));
-    return fmt::format("{} {}:{:02}:{:02} {}", clock.Today().ToShortString(), std::chrono::make12(time.hours()).count(),
-                       time.minutes().count(), time.seconds().count(), std::chrono::is_pm(time.hours()) ? "PM" : "AM");
-}
 
 void GrantBonus(ZEFUser& user)
 {
@@ -55,7 +45,7 @@ void CheckForDailyBonus(ZEFUser& user)
         AchievementManager::UnlockAchievement(Achievement::Play100ConsecutiveDays);
     if (lastCheck)
         GrantBonus(user);
-    Platform::Settings().SetString(key, TimeStamp(Platform::WallClock()));
+    Platform::Settings().SetString(key, Clock::ToText(Platform::WallClock().Now()));
     user.coinsEarnedTodayViaAds = 0;
 }
 

@@ -6,8 +6,6 @@
 #include "game/core/DataManager.h"
 #include "platform/Platform.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 
 namespace {
@@ -15,17 +13,6 @@ namespace {
 constexpr int kStartingExperience = 40;
 constexpr int kStartingContractExpiry = 2022;
 constexpr int kHighlightsOn = 0;
-
-/// "3/9/2024 1:05:00 PM".
-std::string WallClockText()
-{
-    using namespace std::chrono;
-    const Clock::Time now = Platform::WallClock().Now();
-    const hh_mm_ss time(now - floor<days>(now));
-    return fmt::format("{} {}:{:02}:{:02} {}", Platform::WallClock().Today().ToShortString(),
-                       make12(time.hours()).count(), time.minutes().count(), time.seconds().count(),
-                       is_am(time.hours()) ? "AM" : "PM");
-}
 
 void GiveStartingStanding(ZEFUser& user)
 {
@@ -71,7 +58,8 @@ void UserCreation::CreateUser(const std::string& firstName, const std::string& l
     user._prefCountry = prefCountry;
     user._gameDate = Today();
     GiveStartingStanding(user);
-    Platform::Settings().SetString(SaveSlot(DataManager::Instance().currentSaveSlot).LastLogOnKey(), WallClockText());
+    Platform::Settings().SetString(SaveSlot(DataManager::Instance().currentSaveSlot).LastLogOnKey(),
+                                   Clock::ToText(Platform::WallClock().Now()));
 
     user._currentManagerRecords = {};
     user._currentClubRecords = {};

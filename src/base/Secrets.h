@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+/// Unguessable values and one-way digests. None of this draws on the game's seeded source.
+namespace Secrets {
+
+/// That many random bytes as lower-case hex digits.
+std::string RandomHex(size_t bytes);
+std::string RandomUuid();
+
+/// BLAKE2b, as hex digits.
+std::string Digest(std::string_view bytes);
+
+/// Argon2id with a salt of its own.
+std::string HashPassword(std::string_view password);
+bool IsPasswordOf(const std::string& hash, std::string_view password);
+
+} // namespace Secrets

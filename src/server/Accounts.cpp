@@ -1,0 +1,189 @@
+// Who a caller is: logins, linking, and the recovery of a password.
+
+#include "server/Service.h"
+
+#include "base/Secrets.h"
+#include "base/ServiceError.h"
+#include "base/Utf8.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+using enum ServiceError::Code;
+using Json = nlohmann::json;
+
+namespace {
+
+constexpr int64_t kSessionSeconds = 24 * 60 * 60;
+constexpr int64_t kRecoverySeconds = 60 * 60;
+constexpr size_t kShortestIdentity = 32, kLongestText = 254;
+constexpr int kShortestPassword = 8;
+constexpr int kMostIdentities = 200;
+
+// Within a quarter of an hour.
+constexpr int kMostGuessesForAnAddress = 8;
+constexpr int kMostAttemptsFromAPeer = 60;
+constexpr int kMostRecoveryMails = 3;
+
+std::string CheckedEmail(std::string_view text)
+{
+    const size_t at = text.find('@');
+    const bool printable =
+        std::ranges::none_of(text, [](unsigned char letter) { return letter <= ' ' || letter == 0x7F; });
+    if (!printable || at == 0 || at == text.npos || at + 1 == text.size() || text.rfind('@') != at)
+        throw ServiceError(BadEmail, "That is not an e-mail address");
+    return Utf8::ToLower(text);
+}
+
+bool IsAcceptablePassword(std::string_view password)
+{
+    return Utf8::Length(password) >= kShortestPassword && password.size() <= kLongestText;
+}
+
+std::string IdentityDigest(std::string_view kind, std::string_view id)
+{
+    if (id.size() < kShortestIdentity)
+        throw ServiceError(BadRequest, "An id that short could be guessed");
+    return Secrets::Digest(std::string(kind) + ":" + std::string(id));
+}
+
+Service::Response Page(int status, std::string_view content)
+{
+    return {status,
+            "<!doctype html><meta charset=utf-8><title>Touchline</title><h1>Touchline</h1>" + std::string(content),
+            "text/html"};
+}
+
+} // namespace
+
+Json Service::LoginWithDeviceID(const Call& call)
+{
+    return LoginWithIdentity(call, "device");
+}
+
+Json Service::LoginWithCustomID(const Call& call)
+{
+    return LoginWithIdentity(call, "custom");
+}
+
+/// An id that is new to the service gets an account of its own.
+Json Service::LoginWithIdentity(const Call& call, std::string_view kind)
+{
+    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    const std::string digest = IdentityDigest(kind, call.Text("id", kLongestText));
+    std::optional<std::string> account = _database.Value("SELECT account FROM identities WHERE digest = ?", {digest});
+    if (!account) {
+        account = Utf8::ToUpper(Secrets::RandomHex(8));
+        _database.Run("INSERT INTO accounts (id, titlePlayer) VALUES (?, ?)",
+                      {*account, Utf8::ToUpper(Secrets::RandomHex(8))});
+        _database.Run("INSERT INTO identities VALUES (?, ?)", {digest, *account});
+    }
+    return OpenSession(*account);
+}
+
+Json Service::LoginWithEmailAddress(const Call& call)
+{
+    const std::string email = CheckedEmail(call.Text("email", kLongestText));
+    const std::string password = call.Text("password", kLongestText);
+    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    Attempt("guess " + email, kMostGuessesForAnAddress);
+
+    // An unknown address takes as long, and gets the same answer, as a wrong password.
+    const auto rows = _database.Run("SELECT id, password FROM accounts WHERE email = ?", {email});
+    if (rows.empty())
+        Secrets::HashPassword(password);
+    if (rows.empty() || !Secrets::IsPasswordOf(rows[0][1], password))
+        throw ServiceError(WrongPassword, "The e-mail address or the password is wrong");
+    _attempts.erase("guess " + email);
+    return OpenSession(rows[0][0]);
+}
+
+Json Service::OpenSession(const std::string& account)
+{
+    Json session = Describe(account);
+    session["ticket"] = Grant("session", account, "", kSessionSeconds);
+    return session;
+}
+
+Json Service::GetAccountInfo(const Call& call)
+{
+    return Describe(call.account);
+}
+
+Json Service::Describe(const std::string& account)
+{
+    const Database::Row row = _database.Run("SELECT titlePlayer, email FROM accounts WHERE id = ?", {account}).at(0);
+    return {{"accountID", account},
+            {"titlePlayerID", row[0]},
+            {"email", row[1]},
+            {"entityId", account},
+            {"entityType", "player"}};
+}
+
+Json Service::AddUsernamePassword(const Call& call)
+{
+    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    const std::string email = CheckedEmail(call.Text("email", kLongestText));
+    const std::string password = call.Text("password", kLongestText);
+    if (!IsAcceptablePassword(password))
+        throw ServiceError(BadPassword, "A password needs at least eight characters");
+    if (Describe(call.account)["email"] != "")
+        throw ServiceError(AlreadyLinked, "This account already has an e-mail address");
+    if (_database.Value("SELECT id FROM accounts WHERE email = ?", {email}))
+        throw ServiceError(EmailTaken, "That e-mail address already has an account");
+    _database.Run("UPDATE accounts SET email = ?, userName = ?, password = ? WHERE id = ?",
+                  {email, call.Text("userName", kLongestText), Secrets::HashPassword(password), call.account});
+    return {};
+}
+
+Json Service::LinkCustomID(const Call& call)
+{
+    const std::string digest = IdentityDigest("custom", call.Text("id", kLongestText));
+    if (_database.Value("SELECT account FROM identities WHERE digest = ?", {digest}).value_or(call.account) !=
+        call.account)
+        throw ServiceError(NotYours, "That id belongs to another account");
+    if (std::ssize(_database.Run("SELECT 1 FROM identities WHERE account = ?", {call.account})) >= kMostIdentities)
+        throw ServiceError(TooLarge, "This account has too many devices");
+    _database.Run("INSERT OR IGNORE INTO identities VALUES (?, ?)", {digest, call.account});
+    return {};
+}
+
+/// The answer is the same whether or not the address has an account.
+Json Service::SendAccountRecoveryEmail(const Call& call)
+{
+    const std::string email = CheckedEmail(call.Text("email", kLongestText));
+    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    Attempt("recovery " + email, kMostRecoveryMails);
+    const std::optional<std::string> account = _database.Value("SELECT id FROM accounts WHERE email = ?", {email});
+    if (!account)
+        return {};
+
+    const std::filesystem::path file =
+        _folder / "outbox" / (std::to_string(_clock()) + "-" + Secrets::RandomHex(4) + ".eml");
+    std::ofstream mail(file);
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    mail << "To: " << email << "\nSubject: Your Touchline password\n\n"
+         << "To choose a new password, open this link within an hour. It works once.\n\n"
+         << publicAddress << "/recover/" << Grant("recovery", *account, "", kRecoverySeconds) << '\n';
+    return {};
+}
+
+Service::Response Service::RecoveryPage(const Request& request, std::string_view id)
+{
+    const std::optional<Database::Row> recovery = Granted("recovery", id);
+    if (!recovery)
+        return Page(404, "<p>This link has been used, or is too old.");
+    if (request.method != "POST" || !IsAcceptablePassword(request.password)) {
+        return Page(request.method == "POST" ? 400 : 200,
+                    "<form method=post><label>New password, of at least eight characters: "
+                    "<input type=password name=password minlength=8 required></label> <button>Save</button></form>");
+    }
+
+    // Whoever knew the old password is locked out: sessions, links and linked devices all end.
+    const std::string& account = recovery->front();
+    _database.Run("UPDATE accounts SET password = ? WHERE id = ?", {Secrets::HashPassword(request.password), account});
+    _database.Run("DELETE FROM grants WHERE account = ?", {account});
+    _database.Run("DELETE FROM identities WHERE account = ?", {account});
+    _attempts.erase("guess " + Describe(account)["email"].get<std::string>());
+    return Page(200, "<p>Your password has been changed. Log in with it in the game.");
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "server/Database.h"
+
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <nlohmann/json_fwd.hpp>
+
+/// Accounts, each with a few texts and files of its own, and content that is published for everybody.
+///
+///     POST /api/<call>       a JSON object in, and one out with "ok", or with "code" and "message"
+///     PUT, GET /files/<id>   a file's bytes, at an address that a call has handed out
+///     GET, POST /recover/<id>  the page behind a recovery mail's link
+///
+/// Its folder holds `service.db`, the `outbox/` of recovery mails, and `content/`, into which the operator puts what is
+/// to be published. Of tickets, device ids and addresses only digests are kept. It may be called from any thread.
+class Service {
+public:
+    static constexpr size_t kLargestFile = 24 << 20;
+
+    struct Request {
+        std::string method;
+        std::string path;
+        std::string ticket;
+        std::string_view body;
+        std::string peer;     ///< The caller's network address.
+        std::string password; ///< From the recovery page's form.
+    };
+
+    struct Response {
+        int status = 200;
+        std::string body;
+        const char* contentType = "application/json";
+    };
+
+    /// `clock` gives seconds since any fixed moment.
+    Service(std::filesystem::path folder, std::function<int64_t()> clock);
+
+    Response Handle(const Request& request);
+
+    /// What the links in its mails begin with.
+    std::string publicAddress;
+
+private:
+    using Json = nlohmann::json;
+
+    struct Call {
+        const Json& arguments;
+        const Request& request;
+        std::string account; ///< Empty for the calls that need no session.
+
+        /// A text argument, which must be there and be no longer than that.
+        std::string Text(const char* name, size_t longest) const;
+    };
+
+    Response Route(const Request& request);
+    Response Dispatch(const Request& request, std::string_view name);
+    std::string AccountOf(const Request& request);
+    void ForgetExpired();
+
+    /// Counts an attempt, or refuses it when there have been that many of late.
+    void Attempt(const std::string& what, int most);
+
+    /// Makes an unguessable id that stands for a subject until it expires.
+    std::string Grant(std::string_view kind, std::string_view account, std::string_view subject, int64_t seconds);
+    /// The account and the subject.
+    std::optional<Database::Row> Granted(std::string_view kind, std::string_view id);
+
+    // Accounts.cpp
+    Json LoginWithDeviceID(const Call& call);
+    Json LoginWithCustomID(const Call& call);
+    Json LoginWithIdentity(const Call& call, std::string_view kind);
+    Json LoginWithEmailAddress(const Call& call);
+    Json OpenSession(const std::string& account);
+    Json GetAccountInfo(const Call& call);
+    Json Describe(const std::string& account);
+    Json AddUsernamePassword(const Call& call);
+    Json LinkCustomID(const Call& call);
+    Json SendAccountRecoveryEmail(const Call& call);
+    Response RecoveryPage(const Request& request, std::string_view id);
+
+    // Storage.cpp
+    Json GetUserData(const Call& call);
+    Json UpdateUserData(const Call& call);
+    Json GetFiles(const Call& call);
+    Json InitiateFileUploads(const Call& call);
+    Json FinalizeFileUploads(const Call& call);
+    Json AbortFileUploads(const Call& call);
+    Json DeleteFiles(const Call& call);
+    Json GetContentDownloadUrl(const Call& call);
+    Response ReceiveFile(const Request& request, std::string_view id);
+    Response SendFile(const Request& request, std::string_view id);
+    std::string ReadContent(std::string_view key) const;
+
+    std::mutex _oneAtATime;
+    std::filesystem::path _folder;
+    std::function<int64_t()> _clock;
+    Database _database;
+    std::multimap<std::string, int64_t> _attempts;
+};

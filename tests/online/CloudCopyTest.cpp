@@ -1,0 +1,135 @@
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "online/OnlineTest.h"
+
+namespace {
+
+using Fault = std::function<Web::Response(std::function<Web::Response()> deliver)>;
+
+const std::pair<const char*, Fault> kFaults[] = {
+    {"killed",
+     [](auto) {
+         return Web::Response{0, "refused"};
+     }},
+    {"stalled after doing it",
+     [](auto deliver) {
+         return deliver(), Web::Response{0, "timed out"};
+     }},
+    {"garbage",
+     [](auto) {
+         return Web::Response{200, "<html>\xFF\xFE"};
+     }},
+    {"empty JSON",
+     [](auto) {
+         return Web::Response{200, "{}"};
+     }},
+};
+
+class CloudCopy : public OnlineTest {
+protected:
+    CloudCopy()
+    {
+        StartCareer();
+        Do(Cloud().FireBaseSIgnInNewUserEmail("alex@example.org", "long throw-in"));
+    }
+
+    std::optional<CloudDataManager::CloudSave> Copy()
+    {
+        std::optional<CloudDataManager::CloudSave> copy;
+        Do(Cloud().DoesCloudSaveExist(&copy));
+        return copy;
+    }
+
+    Bytes SavedUser() { return files->Read(SaveSlot(1).Folder(SaveSlot(1).NewestFolder()) + "UserBinary.zef"); }
+
+    /// Fails each request of the operation in turn, in each way, until it needs no more.
+    void FailEveryStep(const std::function<Routine()>& operation, const std::function<void()>& afterFailure)
+    {
+        for (const auto& [name, fault] : kFaults) {
+            for (int step = 0;; ++step) {
+                SCOPED_TRACE(std::string(name) + " at request " + std::to_string(step));
+                wire->sent = 0;
+                wire->tamper = [&](int number, auto deliver) { return number == step ? fault(deliver) : deliver(); };
+                const bool failed = Outcome(operation()).has_value();
+                wire->tamper = nullptr;
+                ASSERT_EQ(failed, wire->sent > step);
+                if (!failed)
+                    break;
+                afterFailure();
+            }
+            data.ResetDataForRestart();
+        }
+    }
+
+    DataManager& data = DataManager::Instance();
+};
+
+} // namespace
+
+TEST_F(CloudCopy, TheNewestSaveTravelsToAnEmptyDeviceAndCanBeDeleted)
+{
+    data.SaveGame();
+    Do(Cloud().UploadSaveFilesToCloud(1));
+    EXPECT_EQ(Copy().value().club, "") << "a career out of work counts as a copy too";
+
+    const std::string club = TakeJob()._clubName;
+    data.SaveGame();
+    Do(Cloud().UploadSaveFilesToCloud(1));
+
+    data.ResetDataForRestart();
+    SwitchDevice();
+    Do(Cloud().FireBaseSIgnInExistingUserEmail("alex@example.org", "long throw-in"));
+    EXPECT_EQ(Copy().value().club, club);
+    Do(Cloud().LoadCloudSave(2));
+    RunUntil([&] { return !data.IsLoading(); });
+    ASSERT_TRUE(MyClub());
+    EXPECT_EQ(MyClub()->_clubName, club);
+    EXPECT_FALSE(SaveSlot(2).IsTaken()) << "only a save writes to the slot";
+
+    Do(Cloud().FireBaseDeleteGameSaveFiles());
+    EXPECT_FALSE(Copy());
+}
+
+TEST_F(CloudCopy, AnUploadThatFailsAtAnyStepSaysSoAndDoesNotBlockTheNext)
+{
+    data.SaveGame();
+    const Bytes saved = SavedUser();
+    FailEveryStep([] { return Cloud().UploadSaveFilesToCloud(1); },
+                  [&] {
+                      ASSERT_EQ(SavedUser(), saved);
+                      // Only when the very first answer is lost can the client not know that it must clear up.
+                      const bool mayBeBlocked = wire->sent == 1;
+                      const std::optional<Code> next = Outcome(Cloud().UploadFiles({{"UserBinary.zef", "x"}}, {}, {}));
+                      ASSERT_TRUE(!next || (mayBeBlocked && next == Code::FileOperationPending));
+                      if (next)
+                          Outcome(Cloud().UploadSaveFilesToCloud(1));
+                  });
+    EXPECT_TRUE(Copy());
+}
+
+TEST_F(CloudCopy, AnUploadThatBreaksOffLeavesNoCopyAndAnIncompleteSaveIsNotSent)
+{
+    data.SaveGame();
+    Do(Cloud().UploadSaveFilesToCloud(1));
+    files->Remove(SaveSlot(1).Folder(SaveSlot(1).NewestFolder()) + "ClubsBinary.zef");
+    EXPECT_EQ(Outcome(Cloud().UploadSaveFilesToCloud(1)), Code::NothingToSend);
+    EXPECT_TRUE(Copy());
+
+    data.SaveGame();
+    wire->tamper = [](int number, auto deliver) { return number == 4 ? Web::Response{0, "refused"} : deliver(); };
+    EXPECT_EQ(Outcome(Cloud().UploadSaveFilesToCloud(1)), Code::Unreachable);
+    EXPECT_FALSE(Copy());
+}
+
+TEST_F(CloudCopy, ADownloadThatFailsAtAnyStepLoadsNothingAndLeavesTheSlotAlone)
+{
+    data.SaveGame();
+    Do(Cloud().UploadSaveFilesToCloud(1));
+    const Bytes saved = SavedUser();
+    data.ResetDataForRestart();
+    FailEveryStep([] { return Cloud().LoadCloudSave(1); },
+                  [&] {
+                      ASSERT_FALSE(data.IsLoading() || data.DataLoaded);
+                      ASSERT_EQ(SavedUser(), saved);
+                  });
+}
