@@ -1,0 +1,74 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// The days going by; see CalendarDisplay.
+Item {
+    Card {
+        anchors.centerIn: parent
+        width: Math.min(900, parent.width - 2 * Theme.gap)
+        padding: Theme.portrait ? 8 : Theme.padding
+        spacing: Theme.gap
+
+        Label { objectName: "month"; kind: "title"; align: "centre" }
+
+        Item {
+            id: strip
+            objectName: "days"
+
+            readonly property real cardWidth: width / 5.25
+            property Component row: Item {
+                id: day
+
+                // 0 is yesterday's place and 1 is today's; in between, the card is on its way.
+                property real slot
+                property string activity
+                property color activityColour: Theme.info
+                property bool transferWindow
+                property bool internationalBreak
+                readonly property real emphasis: Math.max(0, 1 - Math.abs(slot - 1))
+
+                x: strip.cardWidth * (slot + 0.25 * Math.max(0, Math.min(1, slot - 1)))
+                y: (strip.height - height) / 2
+                width: strip.cardWidth * (1 + 0.25 * emphasis)
+                height: strip.height * (0.75 + 0.25 * emphasis)
+
+                Rectangle {
+                    anchors { fill: parent; leftMargin: 3; rightMargin: 3 }
+                    radius: Theme.radius
+                    color: Theme.inset
+                    border { color: day.emphasis > 0.5 ? Theme.good : Theme.line; width: 1 + day.emphasis }
+                }
+                Label { objectName: "date"; y: 10; width: parent.width; kind: "strong"; align: "centre" }
+                Column {
+                    anchors.centerIn: parent
+                    width: parent.width - 12
+                    spacing: 4
+
+                    Art { objectName: "badge"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.portrait ? 36 : 52 }
+                    Icon { width: parent.width; visible: text !== ""; text: day.activity; color: day.activityColour; size: Theme.portrait ? 28 : 36 }
+                    Label { objectName: "caption"; width: parent.width; kind: "quiet"; align: "centre"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+                }
+                Row {
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
+                    Icon { visible: day.transferWindow; text: "swap_horiz"; tone: "caution"; size: 20 }
+                    Icon { visible: day.internationalBreak; text: "public"; tone: "info"; size: 20 }
+                }
+            }
+
+            Layout.fillWidth: true
+            implicitHeight: Theme.portrait ? 170 : 200
+            clip: true
+        }
+
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: false
+            Icon { text: "swap_horiz"; tone: "caution"; size: 18 }
+            Label { kind: "quiet"; fill: false; text: qsTr("Calendar.TransferWindow"); rightPadding: Theme.gap }
+            Icon { text: "public"; tone: "info"; size: 18 }
+            Label { kind: "quiet"; fill: false; text: qsTr("Calendar.InternationalBreak") }
+        }
+        Label { objectName: "advice"; align: "centre" }
+    }
+}

@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// The home page: the next match and a card for each side of the club, which leads to its area.
+Item {
+    id: home
+
+    component Side: ColumnLayout {
+        Layout.preferredWidth: 1
+        Layout.fillWidth: true
+        spacing: 4
+
+        Art { objectName: "badge"; size: Theme.portrait ? 56 : 76; Layout.alignment: Qt.AlignHCenter }
+        Label { objectName: "name"; kind: Theme.portrait ? "strong" : "title"; align: "centre"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11 }
+        Form { objectName: "form"; Layout.alignment: Qt.AlignHCenter; Layout.preferredHeight: 26 }
+    }
+
+    component Confidence: Tile {
+        padding: Theme.gap
+        spacing: 4
+        Layout.fillHeight: true
+
+        MeterRow { objectName: "you"; caption: qsTr("Hub.InYou") }
+        MeterRow { objectName: "manager"; caption: qsTr("Hub.InTheManager") }
+    }
+
+    component Rating: RowLayout {
+        property alias caption: caption.text
+
+        Layout.fillHeight: false
+        spacing: 5
+
+        Chip { objectName: "chip" }
+        Label { id: caption; kind: "quiet"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10 }
+    }
+
+    Scroll {
+        anchors.fill: parent
+        stretch: !Theme.portrait
+        spacing: 8
+
+        GridLayout {
+            Layout.fillWidth: true
+            Layout.fillHeight: !Theme.portrait
+            columnSpacing: Theme.gap
+            rowSpacing: Theme.gap
+
+            Tile {
+                objectName: "nextMatch"
+                Layout.row: 0
+                Layout.column: 0
+                Layout.preferredWidth: 2
+                stretch: true
+                spacing: 4
+
+                Label { objectName: "competition"; kind: "heading" }
+                RowLayout {
+                    Layout.fillHeight: true
+                    spacing: 4
+
+                    Side { objectName: "home" }
+                    ColumnLayout {
+                        Layout.fillWidth: false
+                        Layout.fillHeight: false
+                        Layout.preferredWidth: Theme.portrait ? 88 : 200
+                        spacing: 4
+
+                        Label { objectName: "date"; kind: Theme.portrait ? "strong" : "title"; align: "centre"; wrap: true }
+                        Label { objectName: "round"; kind: "quiet"; align: "centre"; wrap: true }
+                        Label { objectName: "venue"; kind: "quiet"; align: "centre"; wrap: true }
+                    }
+                    Side { objectName: "away" }
+                }
+            }
+
+            LeagueSnapshot {
+                objectName: "table"
+                Layout.row: Theme.portrait ? 1 : 0
+                Layout.column: Theme.portrait ? 0 : 1
+                Layout.rowSpan: Theme.portrait ? 1 : 3
+                Layout.fillWidth: Theme.portrait
+                Layout.preferredWidth: 356
+                stretch: !Theme.portrait
+                places: Theme.portrait ? 4 : 14
+            }
+
+            Tile {
+                objectName: "fixtures"
+                Layout.row: Theme.portrait ? 3 : 1
+                Layout.column: 0
+                heading: Theme.portrait ? qsTr("Hub.Fixtures") : ""
+                padding: Theme.portrait ? Theme.gap : 8
+
+                Rows {
+                    objectName: "rows"
+                    columns: Theme.portrait ? 1 : 7
+                    spacing: 4
+                    row: GridLayout {
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        columns: Theme.portrait ? 3 : 1
+                        rowSpacing: 2
+                        columnSpacing: 8
+
+                        RowLayout {
+                            Layout.alignment: Qt.AlignHCenter
+                            Layout.fillWidth: false
+                            Layout.preferredWidth: Theme.portrait ? 104 : -1
+                            spacing: 4
+
+                            Art { objectName: "badge"; size: 28 }
+                            Chip { objectName: "score" }
+                            Label { objectName: "date"; kind: "quiet"; tone: "normal"; fill: Theme.portrait }
+                        }
+                        Label { objectName: "opponent"; kind: "quiet"; tone: "normal"; align: Theme.portrait ? "left" : "centre"; Layout.preferredWidth: 3 }
+                        Label { objectName: "competition"; kind: "quiet"; align: Theme.portrait ? "right" : "centre"; Layout.preferredWidth: 2 }
+                    }
+                }
+            }
+
+            GridLayout {
+                Layout.row: 2
+                Layout.column: 0
+                Layout.fillHeight: false
+                columns: Theme.portrait ? 2 : 3
+                columnSpacing: Theme.gap
+                rowSpacing: Theme.gap
+
+                Tile {
+                    objectName: "finances"
+                    heading: qsTr("Area.Finances")
+                    stretch: true
+                    padding: Theme.gap
+                    spacing: 2
+
+                    Label { objectName: "balance"; kind: Theme.portrait ? "title" : "figure"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 15 }
+                    Stat { objectName: "wages"; caption: qsTr(Theme.portrait ? "Hub.Wages" : "Hub.WagesLeft") }
+                    Stat { objectName: "transfers"; caption: qsTr(Theme.portrait ? "Hub.Transfers" : "Hub.TransfersLeft") }
+                    Stat { objectName: "net"; caption: qsTr(Theme.portrait ? "Hub.Net" : "Hub.SeasonNet") }
+                    Stat { objectName: "health"; caption: qsTr("Hub.Health") }
+                }
+
+                Stack {
+                    Layout.fillHeight: true
+                    Confidence { objectName: "board"; heading: qsTr(Theme.portrait ? "Hub.Board" : "Hub.BoardConfidence") }
+                    Confidence { objectName: "fans"; heading: qsTr(Theme.portrait ? "Hub.Fans" : "Hub.FansConfidence") }
+                }
+
+                Tile {
+                    objectName: "squad"
+                    Layout.columnSpan: Theme.portrait ? 2 : 1
+                    Layout.preferredWidth: Theme.portrait ? 2 : 1.2
+                    stretch: true
+                    padding: Theme.gap
+                    spacing: 2
+
+                    RowLayout {
+                        Layout.fillHeight: false
+                        Label { kind: "heading"; text: qsTr("Hub.SquadAndStaff") }
+                        Mood { objectName: "morale" }
+                    }
+                    RowLayout {
+                        Layout.fillHeight: false
+                        Layout.bottomMargin: 4
+                        Rating { objectName: "squadRating"; caption: qsTr("Area.Squad") }
+                        Rating { objectName: "staffRating"; caption: qsTr("Area.Staff") }
+                        Rating { objectName: "academyRating"; caption: qsTr("Hub.Academy") }
+                    }
+                    MeterRow { objectName: "fitness"; caption: qsTr("Hub.Fitness") }
+                    MeterRow { objectName: "sharpness"; caption: qsTr("Hub.Sharpness"); Layout.bottomMargin: 4 }
+                    Stat { objectName: "dressingRoom"; caption: qsTr("Hub.DressingRoom") }
+                    Stat { objectName: "staffMorale"; caption: qsTr("Hub.StaffMorale") }
+                }
+            }
+        }
+
+        NewsTicker { objectName: "news" }
+    }
+}

@@ -1,0 +1,49 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// The top of a league table; see LeagueSnapshotPanel.
+Tile {
+    id: table
+
+    // How many clubs it has room for.
+    property int places: 5
+    property bool compact: false
+
+    spacing: 0
+    padding: Theme.gap
+
+    TableHeader {
+        ruled: false
+        spacing: 6
+        Cell { objectName: "league"; kind: "heading" }
+        Cell { kind: "heading"; text: qsTr("P"); span: 24; align: "right" }
+        Cell { kind: "heading"; text: qsTr("Hub.GoalDifference"); span: 34; align: "right"; visible: !table.compact }
+        Cell { kind: "heading"; text: qsTr("Hub.Points"); span: 36; align: "right" }
+    }
+    Rows {
+        objectName: "rows"
+        Layout.fillHeight: table.stretch
+        row: TableRow {
+            id: line
+
+            // Promotion, a play-off or relegation; "normal" for none.
+            property string tone: "normal"
+
+            Layout.fillHeight: true
+            Layout.maximumHeight: 48
+            implicitHeight: 32
+            tappable: false
+            ruled: false
+            spacing: 6
+
+            Rectangle { implicitWidth: 3; implicitHeight: 18; color: Theme.tone(line.tone); opacity: line.tone === "normal" ? 0 : 1 }
+            Cell { objectName: "place"; kind: "quiet"; span: 18; align: "right" }
+            Art { objectName: "badge"; size: 22 }
+            Cell { objectName: "name"; kind: line.mine ? "strong" : "body" }
+            Cell { objectName: "played"; kind: "quiet"; span: 24; align: "right" }
+            Cell { objectName: "difference"; kind: "quiet"; span: 34; align: "right"; visible: !table.compact }
+            Cell { objectName: "points"; kind: "strong"; span: 36; align: "right" }
+        }
+    }
+}

@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Layouts
+import "../hub"
+import "../kit"
+
+// A front page, of the tabloid (0) or of the broadsheet (1).
+Dialog {
+    id: dialog
+
+    property int paper: 0
+    readonly property bool tabloid: paper === 0
+
+    component Print: Label { color: Theme.page; wrap: true }
+    component Rule: Divider { color: Theme.page }
+
+    closable: false
+    dialogWidth: 940
+    buttons: Columns {
+        ShareButtons { objectName: "share" }
+        Button { objectName: "close"; kind: "main"; text: qsTr("Messages.Continue"); fill: Theme.portrait; Layout.alignment: Qt.AlignRight }
+    }
+
+    Card {
+        color: Theme.paper
+        radius: 4
+        padding: Theme.portrait ? Theme.gap : 20
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: Theme.portrait ? 48 : 60
+            color: dialog.tabloid ? Qt.darker(Theme.bad, 1.35) : "transparent"
+
+            Label {
+                anchors { fill: parent; margins: 4 }
+                kind: "figure"
+                align: "centre"
+                text: qsTr(dialog.tabloid ? "Paper.Tabloid" : "Paper.Broadsheet")
+                color: dialog.tabloid ? Theme.text : Theme.page
+                font { italic: dialog.tabloid; weight: dialog.tabloid ? Font.Black : Font.Light; letterSpacing: dialog.tabloid ? 0 : 2 }
+                fontSizeMode: Text.HorizontalFit
+            }
+        }
+        Rule { implicitHeight: 2; visible: !dialog.tabloid }
+        Print { objectName: "date"; kind: "heading"; align: "centre" }
+        Rule {}
+        Print { objectName: "headline"; kind: Theme.portrait ? "title" : "figure"; font.weight: Font.Black; lineHeight: 1; align: "centre"; topPadding: 4; bottomPadding: 4 }
+        Rule {}
+
+        Columns {
+            columnSpacing: 20
+
+            GridLayout {
+                Layout.preferredWidth: 2
+                Layout.alignment: Qt.AlignTop
+                Layout.fillHeight: false
+                columns: 2
+                columnSpacing: Theme.padding
+                rowSpacing: Theme.gap
+
+                Portrait { id: portrait; objectName: "portrait"; size: Theme.portrait ? 96 : 220; Layout.rowSpan: Theme.portrait ? 1 : 2; Layout.alignment: Qt.AlignTop }
+                Print { objectName: "story"; kind: "strong"; Layout.columnSpan: portrait.visible ? 1 : 2; Layout.alignment: Qt.AlignTop }
+                Print { objectName: "quote"; font.italic: true; Layout.columnSpan: Theme.portrait || !portrait.visible ? 2 : 1; Layout.fillHeight: true }
+            }
+
+            Stack {
+                spacing: 8
+
+                LeagueSnapshot { objectName: "table"; places: Theme.portrait ? 3 : 5; compact: true; enabled: false; padding: 8 }
+                RowLayout {
+                    objectName: "interview"
+                    spacing: 8
+
+                    Portrait { objectName: "face" }
+                    Print { objectName: "name"; kind: "quiet" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,42 @@
+#include "screens/hub/HubPanels.h"
+
+#include "game/career/DailyBonus.h"
+#include "game/core/World.h"
+#include "screens/hub/CalendarDisplay.h"
+#include "screens/hub/HintsAndTipsPanel.h"
+#include "screens/hub/HomeScreen_Panel.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+Routine Arrive(PanelManager& scene)
+{
+    co_await NextFrame();
+    if (!HasUser())
+        co_return;
+    if (!scene.GetPanelGroup(Groups::Pages)->IsPanelActive())
+        scene.Open({.screen = Screen::Home});
+    DailyBonus::CheckForDailyBonusAndLoginMsgs();
+    if (!MyClub() && scene.Is(SceneID::Hub))
+        scene.Open({.screen = Screen::JobCentre, .value = 0});
+}
+
+bool HasHomePage()
+{
+    return MyClub() || !Presenter::Current().Has(Screen::OutOfWork);
+}
+
+} // namespace
+
+void AddHubPanels(PanelManager& scene)
+{
+    if (!scene.IsHub())
+        return;
+    PanelSlot& home = scene.Add<HomeScreen_Panel>(Groups::Pages).Shows(Screen::Home);
+    home.Tab({Area::Home, "Area.Home", 10, HasHomePage}).m_startActive = MyClub() != nullptr;
+    scene.Add<CalendarDisplay>(Groups::Overlays).Shows(Screen::CalendarStrip);
+    // The strip stays up behind it.
+    scene.Add<ProcessingPanel>(Groups::PopUps).Shows(Screen::Processing);
+    scene.Add<HintsAndTipsPanel>(Groups::Pages).Shows(Screen::Hints).Tab({Area::Inbox, "Hints.Tab", 30});
+    scene.StartRoutine(Arrive(scene));
+}

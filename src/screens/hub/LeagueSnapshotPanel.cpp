@@ -1,0 +1,56 @@
+#include "screens/hub/LeagueSnapshotPanel.h"
+
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/World.h"
+
+namespace {
+
+const League* LeagueToShow(Country country, int tier)
+{
+    if (country == Country::Max || tier < 1) {
+        country = MyClub() ? MyClub()->GetCountry() : User()._prefCountry;
+        tier = MyClub() ? MyClub()->GetTier(false) : 1;
+    }
+    const int tiers = CompetitionManager::GetLeagueCountForCountry(country);
+    return tiers == 0 ? nullptr : CompetitionManager::GetLeague(country, tier > tiers ? 1 : tier);
+}
+
+Tone ZoneOf(const League& league, int place)
+{
+    const int fromTheBottom = league.GetTeamCount() - place + 1;
+    if (place <= league.GetPromotionCount(true) || place == 1)
+        return Tone::Good;
+    if (place <= league.GetPromotionCount(true) + league.PromotionPlayoffCount())
+        return Tone::Info;
+    if (fromTheBottom <= league.GetRelegationCount(true))
+        return Tone::Bad;
+    return fromTheBottom <= league.GetRelegationCount(true) + league.RelegationPlayoffCount() ? Tone::Poor : Tone::Normal;
+}
+
+} // namespace
+
+void LeagueSnapshotPanel::RefreshPanel(Country country, int tier)
+{
+    On("placesChanged", [=, this] { RefreshPanel(country, tier); });
+    const League* league = HasUser() ? LeagueToShow(country, tier) : nullptr;
+    if (!league)
+        return;
+    _league.SetText(CompetitionManager::GetCompetitionName(league->_compID));
+    const std::vector<Club*> table = league->GetLeagueTable();
+    const int rows = std::min(GetInt("places"), Count(table));
+    _rows.Show(rows, [&](const Row& row, int i) {
+        const int index = i == rows - 1 ? std::max(i, IndexOf(table, MyClub())) : i;
+        const Club& club = *table[index];
+        const LeagueInfo& line = club.GetLeagueInfo();
+        row.Set("mine", IsMyClub(&club));
+        row.SetTone(ZoneOf(*league, index + 1));
+        row.place.SetText(index + 1);
+        row.badge.SetBadge(&club);
+        row.name.SetText(club._clubName);
+        row.played.SetText(line.played);
+        row.difference.SetText((line.goalDiff > 0 ? "+" : "") + std::to_string(line.goalDiff));
+        row.points.SetText(line.points);
+    });
+}

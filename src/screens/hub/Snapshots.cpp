@@ -1,0 +1,134 @@
+#include "screens/hub/Snapshots.h"
+
+#include "game/calendar/FixtureManager.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/staff/StaffController.h"
+#include "text/ScriptLocalization.h"
+#include "ui/Dates.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int kFormSlots = 4;
+constexpr int kFixturesInTheStrip = 7;
+
+/// The last result and what is to come, or more results as the season runs out. Empty when there are too few.
+FixtureManager::List FixturesAroundToday(const Club& club)
+{
+    const FixtureManager::List past = FixtureManager::GetLastXFixturesForClub(club._clubID, kFixturesInTheStrip);
+    FixtureManager::List coming = Filter(FixtureManager::GetAllFixturesForClub(&club),
+                                         [](const Fixture* each) { return !each->_played && each->_matchDate >= Today(); });
+    SortBy(coming, &Fixture::_matchDate);
+    if (Count(past) + Count(coming) < kFixturesInTheStrip)
+        return {};
+    const int results = std::max(past.empty() ? 0 : 1, kFixturesInTheStrip - Count(coming));
+    FixtureManager::List strip(past.rend() - results, past.rend());
+    strip.insert(strip.end(), coming.begin(), coming.begin() + (kFixturesInTheStrip - results));
+    return strip;
+}
+
+void ShowNotApplicable(std::initializer_list<Text> texts)
+{
+    for (const Text& text : texts) {
+        text.SetText(ScriptLocalization::NotApplicable());
+        text.SetTone(Tone::Quiet);
+    }
+}
+
+} // namespace
+
+void NextMatchPanel::Side::SetClub(const Club* club)
+{
+    badge.SetBadge(club);
+    name.SetText(club ? club->_clubName : "");
+    form.SetResults(club && club->GetCurrentLeague() ? club->GetMatchHistory(kFormSlots) : "");
+}
+
+void NextMatchPanel::RefreshPanel()
+{
+    const Fixture* next = MyClub() ? FixtureManager::GetNextFixtureForClub(MyClub()) : nullptr;
+    _home.SetClub(next ? next->_homeTeam : nullptr);
+    _away.SetClub(next ? next->_awayTeam : nullptr);
+    const bool hasRounds = next && !IsOneOf(next->_fixtureType, FixtureType::League, FixtureType::Playoffs);
+    _nmRound.SetTextOrHide(hasRounds ? CompetitionManager::GetRoundName(next->_compID, next->_round) : "");
+    _venue.SetTextOrHide(next && next->_homeTeam ? CompetitionManager::GetFixtureVenue(*next) : "");
+    if (!next) {
+        _nmCompetition.SetText("");
+        return _nmNextMatchDate.SetText(Localization::Text("Hub.NoMatch"));
+    }
+    _nmCompetition.SetText(Localization::Format("Hub.NextMatch", CompetitionManager::GetCompetitionName(next->_compID)));
+    _nmNextMatchDate.SetText(next->_matchDate == Today() ? Localization::Text("Hub.Today") : Dates::Short(next->_matchDate));
+}
+
+void FixturesSnapshotPanel::Entry::SetFixture(const Fixture& fixture) const
+{
+    const bool atHome = IsMyClub(fixture._homeTeam);
+    const Club* other = atHome ? fixture._awayTeam : fixture._homeTeam;
+    badge.SetBadge(other);
+    opponent.SetText(other ? other->_clubName : Localization::Text("Hub.ToBeDecided"));
+    competition.SetText((atHome ? ScriptLocalization::HomeShort() : ScriptLocalization::AwayShort()) + " · " +
+                        CompetitionManager::GetShortCompetitionName(fixture._compID));
+    date.SetTextOrHide(fixture._played ? "" : Localization::Format("Hub.DayAndMonth", fixture._matchDate.Day(), fixture._matchDate.Month()));
+    score.SetVisible(fixture._played);
+    score.SetText(fixture.WentToPenalties() ? Utils::StringFormat("({0})-({1})", fixture._homePenalties, fixture._awayPenalties)
+                                            : Utils::StringFormat("{0}-{1}", fixture._homeScore, fixture._awayScore));
+    const Club* winner = fixture.GetWinner();
+    score.SetTone(!winner ? Tone::Quiet : IsMyClub(winner) ? Tone::Good : Tone::Bad);
+}
+
+void FixturesSnapshotPanel::RefreshPanel()
+{
+    if (!MyClub())
+        fixtures.ClearList();
+    else if (const FixtureManager::List strip = FixturesAroundToday(*MyClub()); !strip.empty())
+        fixtures.SetListData(strip, [](const Entry& entry, const Fixture* fixture) { entry.SetFixture(*fixture); });
+    SetVisible(fixtures.Count() > 0);
+}
+
+void FinancialSnapshotPanel::RefreshPanel() const
+{
+    if (!MyClub())
+        return ShowNotApplicable({balanceTextCol, wageBudgetTextCol, transferBudgetTextCol, netTextCol, financialHealthText});
+    const FinanceController& finances = MyClub()->Finances();
+    balanceTextCol.SetAmount(finances._balance);
+    wageBudgetTextCol.SetAmount(finances.GetRemainingWageBudget(true));
+    transferBudgetTextCol.SetAmount(finances.GetRemainingTransferBudget(true));
+    netTextCol.SetAmount(finances.GetAnnualNet());
+
+    constexpr Tone kHealthTones[] = {Tone::Good, Tone::Good, Tone::Caution, Tone::Poor, Tone::Bad};
+    financialHealthText.SetText(finances.GetFinancialHealthString());
+    financialHealthText.SetTone(kHealthTones[std::clamp(finances._financialHealth, 1, Count(kHealthTones)) - 1]);
+}
+
+void ConfidenceSnapshotPanel::RefreshPanel(float inYou, float inManager) const
+{
+    _you.SetVisible(!User().IsManager());
+    _you.SetConfidence(ToInt(inYou));
+    _manager.SetConfidence(ToInt(inManager));
+    _manager.Set("caption", Localization::Text(User().IsManager() ? "Hub.InYou" : "Hub.InTheManager"));
+}
+
+void StaffSquadSnapshotPanel::RefreshPanel() const
+{
+    const Club* club = MyClub();
+    for (const Node& gauge : std::initializer_list<Node>{squadFitness, squadSharpness, _morale})
+        gauge.SetVisible(club != nullptr);
+    if (!club)
+        return ShowNotApplicable({_squadRating, _staffRating, _academyRating, _staffMorale, _dressingRoom});
+
+    const SquadController& squad = club->Squad();
+    _squadRating.SetRating(club->GetClubRating());
+    _staffRating.SetRating(club->GetStaffRating());
+    _academyRating.SetRating(club->GetAcademyRating());
+    squadFitness.SetValue(std::ceil(squad.GetSquadFitness()) / 100);
+    squadSharpness.SetValue(static_cast<float>(squad.GetAverageSquadSharpness()) / 100);
+    _morale.SetMorale(squad.GetAverageSquadMorale(), squad.GetAverageSquadMoraleChange());
+    _staffMorale.SetText(Utils::GetMoraleString(club->Staffing().GetAverageStaffMorale()));
+    _dressingRoom.SetText(squad.GetDressingRoomRatingString());
+}

@@ -1,0 +1,54 @@
+#include "screens/messages/NewspaperPanel.h"
+
+#include "game/core/Player.h"
+#include "game/messages/news/Newspaper.h"
+#include "game/messages/news/NewspaperPage.h"
+#include "text/Localization.h"
+
+namespace {
+constexpr float kSecondsToLand = 0.25f;
+} // namespace
+
+NewspaperPanel::NewspaperPanel() : Interruption("messages/Newspaper")
+{
+    m_transitionManager.SetTransitions({Transition::Fade(0, 1, kSecondsToLand), Transition::Zoom(1.4f, 1, kSecondsToLand)},
+                                       {Transition::Fade(1, 0, kSecondsToLand / 2)});
+    OnClick("close", Newspaper::OnDismiss);
+}
+
+void NewspaperPanel::Prepare(const ScreenRequest& request)
+{
+    Root().Set("paper", request.value);
+}
+
+void NewspaperPanel::Refresh()
+{
+    const NewspaperPage* page = Newspaper::CurrentPage();
+    if (!page)
+        return Dismiss();
+    date.SetText(page->date);
+    headline.SetText(page->headline);
+    subText1.SetText(page->subHeading);
+    subText2.SetText(page->quote);
+
+    avatar.SetVisible(page->portrait.subject != NewspaperPage::Portrait::Subject::Nobody);
+    avatar.SetFromSeed(page->portrait.seed);
+    if (const Player* player = page->portrait.inKit)
+        avatar.SetPlayerClothes(1, player->GetKitColor(1), player->GetKitColor(2));
+
+    leaguePanel.RefreshPanel();
+    _interview.SetVisible(!page->interview.name.empty());
+    interviewManager.SetFromSeed(page->interview.seed);
+    interviewName.SetText(Localization::Format("Paper.Interview", page->interview.name));
+    socialMediaShareArea.EnableShareButtons(page->headline);
+}
+
+void NewspaperPanel::OnBack()
+{
+    Newspaper::OnDismiss();
+}
+
+void NewspaperPanel::DismissCompleteEvent()
+{
+    Newspaper::DismissCompleteEvent();
+}

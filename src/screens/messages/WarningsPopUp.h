@@ -1,0 +1,19 @@
+#pragma once
+
+#include "screens/messages/Interruption.h"
+#include "ui/Avatar.h"
+
+/// Says why something was refused, and offers a way round when there is one.
+class WarningsPopUp : public Interruption {
+public:
+    WarningsPopUp();
+
+private:
+    void Refresh() override;
+    void OnBack() override;
+
+    Text _title = Find("heading");
+    Text _message = Find("words");
+    Avatar _avatar = Find("portrait");
+    Button bribeButton = Find("bypass");
+};
