@@ -13,6 +13,7 @@ Item {
     property string points
     property int unreadMail: 0
     property bool navigable: true
+    property bool atHome: true
 
     // Areas are numbered as in `Area`; `offeredAreas` has a bit for each.
     property int area: 0
@@ -147,7 +148,7 @@ Item {
             id: advanceAtFoot
             Layout.fillWidth: true
             Layout.topMargin: Theme.gap
-            visible: Theme.portrait && frame.area === 0
+            visible: Theme.portrait && frame.atHome
             implicitHeight: advance.height
         }
     }

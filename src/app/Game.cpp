@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "engine/QtWeb.h"
 #include "game/calendar/GameController.h"
+#include "game/career/DailyBonus.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/online/CloudDataManager.h"
@@ -64,6 +65,7 @@ void Game::Begin()
     DataManager::Instance().ResetDataForRestart();
     DataManager::Instance().Initialise();
     ConnectOnline();
+    DailyBonus::loginMsgsMsgChecked = false;
     _window.SetLandscape(DataManager::Landscape);
     EnterScene(SceneID::Startup);
 }

@@ -4,6 +4,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
 #include "screens/hub/HubFrame.h"
+#include "screens/hub/HubPanels.h"
+#include "screens/messages/MessagePanels.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 void AddPanels(PanelManager& scene)
 {
     AddHubFrame(scene);
+    AddHubPanels(scene);
+    AddMessagePanels(scene);
 }
 
 Routine DriveStartup()

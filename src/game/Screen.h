@@ -31,6 +31,7 @@ enum class Screen {
     Inbox, ///< With a `mail`, that mail is opened.
     Mail,
     Hints,
+    Options,
     Achievements,
     Records,
     EarnCoins,

@@ -31,6 +31,8 @@ public:
     void PreviousPanel();
     void NextPanel();
     void AddToPreviousPanels(BasePanel& panel);
+    /// Takes a panel out of the history.
+    void Forget(const BasePanel& panel) { std::erase(m_panelHistory, &panel); }
     void ClearHistory() { m_panelHistory.clear(); }
     bool CanGoBack() const { return !m_panelHistory.empty(); }
 

@@ -8,6 +8,7 @@
 #include "base/Strings.h"
 #include "engine/QtWeb.h"
 #include "engine/Robot.h"
+#include "game/calendar/AdvanceButton.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
@@ -17,6 +18,7 @@
 #include "game/messages/news/Newspaper.h"
 #include "game/rewards/RewardsList.h"
 #include "platform/Platform.h"
+#include "screens/hub/HomeScreen_Panel.h"
 #include "text/Localization.h"
 
 #include <filesystem>
@@ -27,6 +29,9 @@ namespace {
 
 constexpr float kFrame = 1 / 60.0f;
 constexpr float kSecondsToSettle = 0.3f;
+constexpr float kSecondsToRead = 6;
+constexpr float kLongestAdvance = 600;
+constexpr int kMostStepsHome = 20;
 
 Club* MiddlingClub()
 {
@@ -226,14 +231,76 @@ void Tour::AnswerInterruptions()
          Front() && IsOneOf(Front()->GetParentGroup().m_groupID, Groups::Messages, Groups::Warnings, Groups::Notices);
          ++answers) {
         Require(answers < kMostAnswers, "the interruptions come to an end");
-        const auto usable = [](const Node& item) { return Robot::IsControl(item) && item.IsEnabled(); };
-        const std::vector<Node> controls = Filter(Robot::VisibleItems(Front()->Root()), usable);
-        const auto main = std::ranges::find_if(
-            controls, [](const Node& item) { return item.Has("kind") && item.GetText("kind") == "main"; });
-        if (controls.empty())
+        const Node words = Front()->Root().FindOptional("words");
+        if (words && !_reached.contains(Front()->Name() + "-read")) {
+            _reached.insert(Front()->Name() + "-read");
+            Wait(kSecondsToRead);
+            if (Front())
+                Picture(Front()->Name());
+        } else if (const Node answer = FirstAnswer()) {
+            Tap(answer);
+        } else {
             Wait(0.5f);
+        }
+    }
+}
+
+/// An advisor is turned down where he can be, which costs nothing. Otherwise the main button, or the last control.
+Node Tour::FirstAnswer() const
+{
+    const std::vector<Node> controls = Filter(Robot::VisibleItems(Front()->Root()), [](const Node& item) {
+        return Robot::IsControl(item) && item.IsEnabled();
+    });
+    const auto named = [&](std::string_view name) { return std::ranges::find(controls, name, &Node::Name); };
+    // An advisor offers to quit when he can go on for ever, or when his answers cannot be paid for.
+    auto found = named("answer0") == controls.end() ? controls.end() : named("back");
+    if (found == controls.end())
+        found = named("decline");
+    if (found == controls.end())
+        found = named("answer0");
+    if (found == controls.end())
+        found = std::ranges::find_if(controls, [](const Node& item) { return item.Has("kind") && item.GetText("kind") == "main"; });
+    return found != controls.end() ? *found : controls.empty() ? Node() : controls.back();
+}
+
+void Tour::GoHome()
+{
+    for (int steps = 0; steps < kMostStepsHome; ++steps) {
+        AnswerInterruptions();
+        if (Front() && Front()->GetParentGroup().isPopupGroup)
+            Front()->Dismiss();
+        else if (FindOptional("advance") && (Front() == nullptr || Showing<HomeScreen_Panel>() || !MyClub()))
+            return;
         else
-            Tap(main == controls.end() ? controls.back() : *main);
+            Presenter::Current().Open({.screen = Screen::Home});
+        Settle();
+    }
+    Require(false, "there is a way home");
+}
+
+void Tour::AnswerMail(Mail& mail)
+{
+    if (mail.IsWaitingForUser() && (FindOptional("left") || FindOptional("right")))
+        Tap(FindOptional("left") ? "left" : "right");
+    // Some are only settled on another screen.
+    if (mail.IsWaitingForUser())
+        mail._requiresAction = MailAnswer::None;
+}
+
+void Tour::AdvanceUntil(const std::function<bool()>& done)
+{
+    for (GoHome(); !done() && AdvanceButton::NextStep() != AdvanceButton::Step::Match; GoHome()) {
+        const std::shared_ptr<Mail> mail = MailManager::GetMailWaitingForUser();
+        Tap("advance");
+        if (mail)
+            AnswerMail(*mail);
+        const auto stopped = [&] {
+            if (done())
+                GameController::Halt();
+            return !Presenter::Current().IsShowing(Screen::CalendarStrip);
+        };
+        WaitUntil(stopped, "the calendar to stop", kLongestAdvance);
+        WaitUntil([] { return PanelManager::Instance().IsHub(); }, "the hub");
     }
 }
 

@@ -53,8 +53,11 @@ public:
     void Back();
     /// Goes through the hub's frame to the tab with that term.
     void OpenTab(std::string_view term);
-    /// Gives the first answer to every message, call, paper, reward and warning until none is left.
+    /// Gives a harmless answer to every message, call, paper, reward and warning until none is left.
     void AnswerInterruptions();
+    /// Presses the advance button, refusing what mails ask and answering messages, until the condition holds or it is
+    /// match day. Ends on the home page; on a match day, `Tap("advance")` then goes to the match.
+    void AdvanceUntil(const std::function<bool()>& done = [] { return false; });
 
     // Time.
 
@@ -100,6 +103,9 @@ private:
     void NoteFlaw(const std::string& flaw);
     Node FindText(std::string_view words) const;
     void ReturnToHub();
+    Node FirstAnswer() const;
+    void AnswerMail(Mail& mail);
+    void GoHome();
 
     Options _options;
     std::string _dataFolder;

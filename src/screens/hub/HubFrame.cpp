@@ -1,11 +1,15 @@
 #include "screens/hub/HubFrame.h"
 
 #include "base/Enums.h"
+#include "game/calendar/AdvanceButton.h"
+#include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/competitions/domestic/League.h"
 #include "game/core/World.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/MailManager.h"
 #include "text/Localization.h"
 #include "ui/Dates.h"
 #include "ui/art/PictureOf.h"
@@ -13,6 +17,10 @@
 namespace {
 
 HubFrame* s_instance = nullptr;
+
+/// The advance button's caption and icon, by `AdvanceButton::Step`.
+constexpr std::pair<const char*, const char*> kSteps[] = {
+    {"Hub.Advance", "fast_forward"}, {"Hub.MatchDay", "sports_soccer"}, {"Hub.ReadMail", "mail"}};
 
 std::string Standing(const Club* club)
 {
@@ -43,6 +51,10 @@ HubFrame::HubFrame(PanelManager& scene) : _scene(scene), _frame(scene.LoadFrame(
     _connections.push_back(scene.GetPanelGroup(Groups::Pages)->Changed.Connect([this] { ShowTabs(); }));
     _connections.push_back(Localization::LanguageChanged.Connect([this] { ShowTabs(); }));
     _connections.push_back(scene.NavButtonsEnabled.Connect([this](bool enabled) { _frame.Set("navigable", enabled); }));
+    _connections.push_back(GameController::AdvanceFinished.Connect([this] { _routines.Start(SpeakUpAfterTheDay()); }));
+    _advance.OnClick(AdvanceButton::AdvancePressed);
+    Button(Find("options")).OnClick([this] { _scene.Open({.screen = Screen::Options}); });
+    Button(Find("purse")).OnClick([this] { _scene.Open({.screen = Screen::EarnCoins}); });
     _routines.Start(FollowTheCareer());
 }
 
@@ -64,6 +76,7 @@ Routine HubFrame::FollowTheCareer()
     while (HasUser()) {
         ShowTitleBar();
         ShowAreas();
+        ShowNextStep();
         co_await Seconds(0.1f);
     }
 }
@@ -77,6 +90,22 @@ void HubFrame::ShowTitleBar() const
     _frame.Set("date", Dates::Long(Today()));
     _frame.Set("coins", FormatNumber(User().GetCoinBalance(), "N0"));
     _frame.Set("points", FormatNumber(User().GetDPBalance(), "N0"));
+}
+
+void HubFrame::ShowNextStep() const
+{
+    const auto& [caption, icon] = kSteps[Index(AdvanceButton::NextStep())];
+    _advance.SetText(Localization::Text(caption));
+    _advance.SetIcon(icon);
+    _frame.Set("unreadMail", Count(MailManager::GetMail(true)));
+}
+
+/// The first day out of work passes without the calendar strip, which otherwise does this as it leaves.
+Routine HubFrame::SpeakUpAfterTheDay()
+{
+    co_await NextFrame();
+    if (!_scene.NextScene())
+        TickerTapeList::ShowNextMessage();
 }
 
 void HubFrame::ShowAreas()
@@ -114,6 +143,7 @@ void HubFrame::ShowTabs()
     const NavTab* current = lastOpenedIsHere ? _lastOpened : slot->tabs.empty() ? nullptr : &slot->tabs.front();
     _area = current ? current->area : _area;
     _frame.Set("area", Index(_area));
+    _frame.Set("atHome", current && _area == Area::Home);
 
     const std::vector<Tab> tabs = TabsOf(_area);
     std::vector<std::string> captions;

@@ -12,9 +12,7 @@ public:
     /// Null outside the hub.
     static HubFrame* Instance();
 
-    /// The frame's own controls, such as "advance" and "options", for whoever gives them their meaning.
     Node Find(std::string_view name) const { return _frame.Find(name); }
-    void SetUnreadMail(int count) const { _frame.Set("unreadMail", count); }
 
 private:
     struct Tab {
@@ -24,6 +22,8 @@ private:
 
     Routine FollowTheCareer();
     void ShowTitleBar() const;
+    void ShowNextStep() const;
+    Routine SpeakUpAfterTheDay();
     void ShowAreas();
     void ShowTabs();
     void OpenArea(Area area);
@@ -34,6 +34,7 @@ private:
     Node _frame;
     Image _crest = Find("crest");
     TabBar _tabs = Find("tabs");
+    Button _advance = Find("advance");
     Area _area = Area::Home;
     const NavTab* _lastOpened = nullptr;
     std::vector<Connection> _connections;

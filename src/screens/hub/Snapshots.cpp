@@ -33,9 +33,9 @@ FixtureManager::List FixturesAroundToday(const Club& club)
     return strip;
 }
 
-void ShowNotApplicable(std::initializer_list<Text> texts)
+void ShowNotApplicable(std::initializer_list<Node> texts)
 {
-    for (const Text& text : texts) {
+    for (const Text text : texts) {
         text.SetText(ScriptLocalization::NotApplicable());
         text.SetTone(Tone::Quiet);
     }

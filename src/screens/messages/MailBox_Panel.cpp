@@ -26,10 +26,9 @@ MailBox_Panel::MailBox_Panel() : BasePanel("messages/Inbox")
 
 void MailBox_Panel::Open(const ScreenRequest& request)
 {
+    BasePanel::Open(request);
     if (request.mail)
         Read(request.mail);
-    else
-        BasePanel::Open(request);
 }
 
 void MailBox_Panel::Refresh()

@@ -1,0 +1,45 @@
+// The home page and the calendar.
+
+#include "game/calendar/AdvanceButton.h"
+#include "game/core/World.h"
+#include "screens/hub/CalendarDisplay.h"
+#include "screens/hub/HintsAndTipsPanel.h"
+#include "screens/hub/HomeScreen_Panel.h"
+#include "tour/Tour.h"
+
+namespace {
+
+const Journey kToTheFirstMatch([](Tour& tour) {
+    tour.StartCareer();
+    tour.Expect<HomeScreen_Panel>();
+    tour.AdvanceUntil();
+    tour.Require(AdvanceButton::NextStep() == AdvanceButton::Step::Match && tour.Sees("Match day"), "it is match day");
+    tour.Picture("HomeScreen_Panel-match-day");
+});
+
+const Journey kInSeason([](Tour& tour) {
+    tour.StartCareer();
+    tour.SkipTo({2022, 8, 28});
+    tour.Picture("HomeScreen_Panel-in-season");
+    tour.OpenTab("Hints.Tab");
+    tour.Expect<HintsAndTipsPanel>();
+    tour.OpenTab("Messages.LeagueNews");
+    tour.OpenTab("Area.Home");
+
+    const Date start = Today();
+    tour.Tap("advance");
+    tour.Expect<CalendarDisplay>();
+    tour.Picture("CalendarDisplay-in-season");
+    tour.Tap("month");
+    tour.WaitUntil([&] { return !tour.Showing<CalendarDisplay>(); }, "the strip to leave");
+    tour.Require(Today() > start && Today() - start <= 2, "a tap stops the calendar");
+});
+
+const Journey kOutOfWork([](Tour& tour) {
+    tour.StartCareer(UserRole::Director, [] { return nullptr; });
+    const Date start = Today();
+    tour.AdvanceUntil([&] { return Today() - start >= 3; });
+    tour.Picture("out-of-work");
+});
+
+} // namespace
