@@ -51,8 +51,9 @@ void Restart::SaveAndQuit()
     Presenter::Current().LoadScene(SceneID::Restart);
 }
 
-void Restart::Run()
+Routine Restart::Run()
 {
+    co_await NextFrame();
     DataManager& data = DataManager::Instance();
     if (data.restartCycle == DataManager::RestartCycle::GameReload)
         data.GoBackToTitleScreen();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Routine.h"
+
 #include <string>
 
 /// The two ways out of a career, which both pass through `SceneID::Restart`.
@@ -24,5 +26,5 @@ public:
     static void SaveAndQuit();
 
     /// What the restart scene does on its first frame.
-    static void Run();
+    static Routine Run();
 };
