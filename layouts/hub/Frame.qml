@@ -89,9 +89,9 @@ Item {
                     columnSpacing: 6
                     rowSpacing: 0
 
-                    Icon { text: "paid"; tone: "caution"; size: Theme.portrait ? 18 : 22 }
+                    Art { picture: "coin"; size: Theme.portrait ? 18 : 22 }
                     Label { kind: "strong"; text: frame.coins; fill: false; rightPadding: Theme.portrait ? 0 : 8 }
-                    Icon { text: "stars"; tone: "info"; size: Theme.portrait ? 18 : 22 }
+                    Art { picture: "points"; size: Theme.portrait ? 18 : 22 }
                     Label { kind: "strong"; text: frame.points; fill: false }
                 }
             }

@@ -42,10 +42,10 @@ TEST(Art, NoTwoCrestDesignsAreAlikeAndNoClubHasTheNeutralOne)
 {
     const int combinations =
         std::lcm(std::lcm(Sketchbook::CountOf("outline"), Sketchbook::CountOf("field")), Sketchbook::CountOf("charge"));
-    EXPECT_GE(combinations, AvatarManager::kCrestDesigns);
+    EXPECT_GE(combinations, AvatarManager::kAllCrestDesigns);
     EXPECT_EQ(AvatarManager::GetClubBadge(kFreeAgentClub), 0);
     EXPECT_EQ(AvatarManager::GetClubBadge(0), 1);
-    EXPECT_EQ(AvatarManager::GetClubBadge(AvatarManager::kCrestDesigns), 1);
+    EXPECT_EQ(AvatarManager::GetClubBadge(AvatarManager::kAllCrestDesigns), 1);
 }
 
 TEST(Art, HalfAPathIsCompletedByItsMirrorImage)

@@ -8,6 +8,9 @@ namespace AvatarManager {
 
 constexpr int kSkinColours = 9;
 constexpr int kHairColours = 9;
+/// Every outline with every field and every charge.
+constexpr int kAllCrestDesigns = 11 * 13 * 29;
+/// Those that the founder of a club chooses from.
 constexpr int kCrestDesigns = 360;
 
 /// The young faces, and then as many older ones.

@@ -119,9 +119,12 @@ std::string Flag(const Details& details)
 
 std::string CompetitionEmblem(const Details& details)
 {
+    const bool legible = LegibleOn(details.Ink(1), details.Ink(2)) == details.Ink(2);
     return Drawing()
         .Let("first", details.Ink(1))
         .Let("second", details.Ink(2))
+        .Let("halo", legible ? "FFFFFF/0" : "FFFFFF")
+        .Let("panels", legible ? "first" : "FFFFFF")
         .Svg("competition." + details.Word(0), kSquare, kSquare);
 }
 

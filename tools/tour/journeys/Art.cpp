@@ -6,10 +6,10 @@
 #include "game/clubs/finance/SponsorshipManager.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/competitions/domestic/League.h"
+#include "game/core/AvatarSeed.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
 #include "tour/Tour.h"
-#include "game/core/AvatarSeed.h"
 #include "ui/art/AvatarManager.h"
 #include "ui/art/PictureOf.h"
 
@@ -75,6 +75,12 @@ void ShowPortraits(Tour& tour)
 
 void ShowCrests(Tour& tour)
 {
+    std::set<std::pair<Country, int>> designs;
+    for (const Club* club : AllClubs()) {
+        const bool isNew = designs.emplace(club->GetCountry(), AvatarManager::GetClubBadge(club->_clubID)).second;
+        tour.Require(isNew, club->_clubName + " has a crest that no other club of its country has");
+    }
+
     Ids crests = Several(119, [](int index) { return PictureOf::Crest(AllClubs().at(index)); });
     crests.push_back(PictureOf::Crest(nullptr));
     Show(tour, "crests", crests);
@@ -92,8 +98,8 @@ void ShowEmblems(Tour& tour)
         if (league->_tier == 1)
             emblems.push_back(PictureOf::Flag(league->_country));
     }
-    for (const char* id : {"F", "E_1", "SC1", "S_2", "B_1", "U23", "GS", "I_1C", "E_C2", "E_C3", "E_C4", "UEFA_1",
-                           "UEFA_2", "COPA_1"})
+    for (const char* id :
+         {"F", "E_1", "SC1", "S_2", "B_1", "U23", "GS", "I_1C", "E_C2", "E_C3", "E_C4", "UEFA_1", "UEFA_2", "COPA_1"})
         emblems.push_back(PictureOf::Competition(id));
     Show(tour, "emblems", emblems);
 }
