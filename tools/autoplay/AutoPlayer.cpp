@@ -2,6 +2,7 @@
 
 #include "base/Enums.h"
 #include "base/Lists.h"
+#include "game/calendar/AdvanceButton.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/awards/SeasonAwards.h"
 #include "game/clubs/Club.h"
@@ -63,6 +64,11 @@ void AutoPlayer::Step()
         ChangeScene();
     else if (IsAtHome() && !GameController::Instance().IsAdvancing())
         MoveAtHome();
+}
+
+bool AutoPlayer::SeeksWork() const
+{
+    return _role && !MyClub();
 }
 
 bool AutoPlayer::IsAtRest() const
@@ -142,6 +148,7 @@ void AutoPlayer::CreateUser()
 void AutoPlayer::MoveAtHome()
 {
     constexpr int kStopsUntilNextApplication = 3;
+    constexpr int kStopsUntilNextErrand = 12;
 
     if (AnswerPopUp())
         return;
@@ -154,13 +161,15 @@ void AutoPlayer::MoveAtHome()
     if (IsPopUpActive() || ReadMail())
         return;
 
-    GameController& game = GameController::Instance();
-    if (MyClub() && !MyClub()->GetCurrentLeague())
-        return game.SetClub(nullptr, -1, false, false, UserRole::Director);
-    const bool seeksWork = _role && !MyClub();
-    if (seeksWork && OneIn(kStopsUntilNextApplication) && ApplyForJob())
-        return;
-    game.Advance();
-    if (seeksWork)
-        game.HaltAdvance();
+    if (MyClub() && OneIn(kStopsUntilNextErrand))
+        return RunErrand();
+    if (!SeeksWork() || !OneIn(kStopsUntilNextApplication) || !ApplyForJob())
+        AdvanceButton::AdvancePressed();
+}
+
+void AutoPlayer::RunCalendar()
+{
+    GameController::Instance().Advance();
+    if (SeeksWork())
+        GameController::Halt();
 }

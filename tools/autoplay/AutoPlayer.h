@@ -9,6 +9,8 @@
 #include <optional>
 #include <set>
 
+class BoardInterview;
+
 /// Plays a career with no window. It stands where the screens would, and answers whatever comes up at random, through
 /// the operations that the buttons use. It has dice of its own, so that its choices draw nothing from the game's.
 class AutoPlayer final : public Presenter {
@@ -40,6 +42,7 @@ public:
 
 private:
     bool IsAtHome() const { return _scene == SceneID::Hub || _scene == SceneID::Unemployment; }
+    bool SeeksWork() const;
     bool OneIn(int chances) { return _dice.Range(0, chances) == 0; }
 
     // Scenes and the advance button (AutoPlayer.cpp).
@@ -47,6 +50,7 @@ private:
     void LeaveScene();
     void CreateUser();
     void MoveAtHome();
+    void RunCalendar();
 
     // Pop-ups and mail (Answers.cpp). Those that return a flag say whether there was anything to answer.
     bool AnswerPopUp();
@@ -62,10 +66,16 @@ private:
     void OfferNewContract(Player& player);
     void OfferNewContract(Staff& staff);
 
+    // What it does unasked (Errands.cpp).
+    void RunErrand();
+    void ClaimAchievement();
+    void SpeakToPress();
+    void BuyActivity();
+
     // Finding work (JobHunt.cpp).
     bool ApplyForJob();
-    void AttendInterview(const ScreenRequest& invitation);
-    void TakeJob(Club& club, int term);
+    void ConsiderInvitation(const ScreenRequest& invitation);
+    void AttendInterview(BoardInterview interview, bool keen);
 
     // The user's matches (MatchDay.cpp).
     void PlayMatch();

@@ -3,17 +3,15 @@
 #include "autoplay/AutoPlayer.h"
 
 #include "base/Lists.h"
-#include "game/calendar/GameController.h"
+#include "game/career/JobActions.h"
 #include "game/career/ZEFUser.h"
+#include "game/career/jobs/BoardInterview.h"
 #include "game/career/jobs/JobSearch.h"
 #include "game/clubs/Club.h"
 #include "game/core/World.h"
-#include "game/squad/market/TransferMarket.h"
-#include "game/squad/staff/StaffController.h"
 
 bool AutoPlayer::ApplyForJob()
 {
-    // A chairman is given the price of whichever club he fancies.
     const bool buys = _role == UserRole::Chairman;
     const auto withinReach = [&](const Club* club) {
         return club->GetCurrentLeague() && (buys ? club->CanBuyClubToday() : User().CanApplyForJob(*club));
@@ -21,27 +19,31 @@ bool AutoPlayer::ApplyForJob()
     const std::vector<Club*> clubs = Filter(buys ? AllClubs() : JobSearch().PopulateJobsList(), withinReach);
     if (clubs.empty())
         return false;
+
+    // A chairman is given the price of whichever club he fancies, so that the big clubs get played too.
     Club& club = *_dice.Pick(clubs);
-    TakeJob(club, buys ? -1 : club.GetDefaultDirectorJobTerm(InterviewType::Standard));
+    if (buys)
+        User().AddCoins(club.GetTakoverCost());
+    const InterviewType type = buys ? InterviewType::PurchaseClub : InterviewType::Standard;
+    AttendInterview({club, type, club.GetDefaultDirectorJobTerm(type)}, true);
     return true;
 }
 
-void AutoPlayer::AttendInterview(const ScreenRequest& invitation)
+void AutoPlayer::ConsiderInvitation(const ScreenRequest& invitation)
 {
-    if (_role && _role != UserRole::Chairman && invitation.club && invitation.club->GetCurrentLeague() && OneIn(2))
-        TakeJob(*invitation.club, std::max(invitation.value2, 1));
+    const bool keen = _role && _role != UserRole::Chairman && OneIn(2);
+    AttendInterview({*invitation.club, static_cast<InterviewType>(invitation.value), invitation.value2}, keen);
 }
 
-void AutoPlayer::TakeJob(Club& club, int term)
+void AutoPlayer::AttendInterview(BoardInterview interview, bool keen)
 {
-    const UserRole role = _role == UserRole::Chairman ? UserRole::Chairman : UserRole::Director;
-    GameController::Instance().SetClub(&club, term, club.IsCustomClub(), false, role);
-    TransferMarket::ClearTransferHistory();
-    TransferMarket::ClearGlobalTransferHistory();
-
-    // A manager is a director who has taken over the team.
-    if (_role == UserRole::Manager) {
-        User().userRole = UserRole::Manager;
-        club.Staffing().SetPlayerAsManager();
+    while (!interview.IsOver()) {
+        interview.GetDisplayText(); // For a text that cannot be filled in.
+        if (interview.IsOffer() && !(keen && interview.CanAccept()))
+            interview.OnDecline();
+        else
+            interview.OnAccept();
     }
+    if (_role == UserRole::Manager && MyClub() && !User().IsManager())
+        JobActions::OnToggleManagerRole();
 }

@@ -21,7 +21,8 @@ constexpr float kLargestRise = 1.2f;
 void AutoPlayer::Visit(const ScreenRequest& request)
 {
     switch (request.screen) {
-    case Screen::Interview: return AttendInterview(request);
+    case Screen::CalendarStrip: return RunCalendar();
+    case Screen::Interview: return ConsiderInvitation(request);
     case Screen::StaffList: return MakeRoomForInterimManager();
     case Screen::OwnPlayer: return request.player ? OfferNewContract(*request.player) : void();
     case Screen::OwnStaff: return request.staff ? OfferNewContract(*request.staff) : void();

@@ -87,6 +87,7 @@ Report Simulation::Run()
     ComeToRest();
     Invariants::CheckWorld();
     _lastReload = Today();
+    fmt::print("Playing from {}\n", Today().Format("yyyy-MM-dd"));
 
     Report report;
     while (std::ssize(report.seasons) < _options.seasons)

@@ -8,7 +8,7 @@ using enum KnownClub::Standing;
 // clang-format off
 constexpr Division kDivisions[] = {
     // country     tier clubs  rating    fans (000s)  foreigners, swapped
-    {England,        1, 20,   85, 74,   3400,  800,  11},
+    {England,        1, 20,   86, 74,   3400,  800,  11},
     {England,        2, 24,   72, 66,   1100,  450,   6, 3},
     {England,        3, 24,   65, 61,    600,  200,   3, 3},
     {England,        4, 24,   60, 57,    300,  120,   2, 4},
@@ -16,10 +16,10 @@ constexpr Division kDivisions[] = {
     {England,        6, 24,   53, 49,     95,   58,   1, 2},
     {England,        7, 24,   53, 49,     95,   58,   1, 2, 5},
     {England,        8,  8,   49, 47,     58,   52,   0},
-    {Spain,          1, 20,   85, 73,   3600,  600,   7},
+    {Spain,          1, 20,   86, 73,   3600,  600,   7},
     {Spain,          2, 22,   71, 65,    800,  220,   3, 3},
     {Spain,          3,  6,   64, 62,    220,  160,   1},
-    {Italy,          1, 20,   83, 71,   2800,  500,  11},
+    {Italy,          1, 20,   84, 71,   2800,  500,  11},
     {Italy,          2, 20,   70, 63,    650,  180,   4, 3},
     {Italy,          3,  6,   62, 60,    180,  130,   1},
     {Germany,        1, 18,   84, 72,   3200,  700,   9},

@@ -30,8 +30,8 @@ constexpr Profile kProfiles[] = {
     {GK, GK, {0.30f, 0.45f}, {0.30f, 0.45f}, {0.25f, 0.35f}}, {CB, CB, kMain, {0.72f, 0.90f}, {0.55f, 0.75f}},
     {LB, RB, kMain, {0.80f, 0.93f}, {0.70f, 0.88f}},          {LWB, RWB, kMain, {0.93f, 0.98f}, {0.92f, 0.96f}},
     {CDM, CDM, {0.91f, 0.98f}, kMain, {0.68f, 0.84f}},        {CM, CM, {0.88f, 0.92f}, kMain, {0.88f, 0.92f}},
-    {LM, RM, {0.72f, 0.88f}, kMain, {0.85f, 0.97f}},          {CAM, CAM, {0.60f, 0.82f}, kMain, {0.92f, 0.98f}},
-    {LW, RW, {0.55f, 0.75f}, {0.82f, 0.95f}, kMain},          {CF, CF, {0.45f, 0.70f}, {0.72f, 0.90f}, kMain},
+    {LM, RM, {0.80f, 0.90f}, kMain, {0.83f, 0.95f}},          {CAM, CAM, {0.70f, 0.85f}, kMain, {0.92f, 0.98f}},
+    {LW, RW, {0.65f, 0.82f}, {0.82f, 0.95f}, kMain},          {CF, CF, {0.58f, 0.78f}, {0.72f, 0.90f}, kMain},
 };
 
 const Profile& ProfileOf(PlayingPosition position)
@@ -57,7 +57,7 @@ void DrawSkills(Player& player, float overall)
     player._defending = overall * profile.defending.Draw();
     player._midfielding = overall * profile.midfielding.Draw();
     player._attacking = overall * profile.attacking.Draw();
-    player._finishing = player._attacking * (player._position == CF ? Share{0.97f, 1.05f} : Share{0.86f, 0.98f}).Draw();
+    player._finishing = player._attacking * (player._position == CF ? Share{0.92f, 1.02f} : Share{0.76f, 0.92f}).Draw();
     player._crossing = player.IsWidePlayer() ? std::max(75.5f, overall) + Random::Range(0.0f, 4.0f)
                                              : std::min(74.0f, player._midfielding * Random::Range(0.7f, 0.95f));
 

@@ -23,14 +23,18 @@ constexpr FormationID kFormations[] = {
     Preset_4411, Preset_4141, Preset_4141, Preset_4132, Preset_4222, Preset_433F, Preset_4213, Preset_532,  Preset_541,
 };
 
+
 /// A player's place in the squad: how far his level lies from the club's, and how old he may be.
 struct Calibre {
     float above, spread;
     int youngest, oldest;
 };
 
-constexpr Calibre kStarter = {1.4f, 4.5f, 21, 33};
-constexpr Calibre kCover = {-4, 4, 19, 34};
+// Every age needs about as many players, or the world shrinks for years when the largest cohorts retire together.
+constexpr Calibre kKeeper = {2, 3, 23, 35};
+constexpr Calibre kStarter = {1.2f, 4.5f, 20, 33};
+constexpr Calibre kRisingCover = {-4.5f, 4, 18, 24};
+constexpr Calibre kSeasonedCover = {-3.5f, 4, 25, 37};
 constexpr Calibre kYoungster = {-12, 5, 17, 20};
 
 struct Band {
@@ -77,6 +81,13 @@ int DrawAge(int youngest, int oldest)
 PlayingPosition SlotPosition(FormationID formation, int slot)
 {
     return slot == 0 ? PlayingPosition::GK : FormationManager::GetRoleForPos(formation, slot);
+}
+
+/// The rules give too many goals and too few draws unless a side is a little stronger at the back than up front.
+float EdgeOf(PlayingPosition position)
+{
+    constexpr float kEdge = 1.1f;
+    return position <= PlayingPosition::RWB ? kEdge : position >= PlayingPosition::LW ? -kEdge : -kEdge / 2;
 }
 
 PlayingPosition AnyPosition()
@@ -131,10 +142,10 @@ public:
         if (club.record->_clubID == kYouthPoolClubID)
             return FillYouthPool(club);
 
-        for (const Calibre& calibre : {kStarter, kCover}) {
-            for (int slot = 0; slot < FormationManager::kSlots; ++slot)
-                Sign(club, SlotPosition(formation, slot), calibre);
-        }
+        for (int slot = 0; slot < FormationManager::kSlots; ++slot)
+            Sign(club, SlotPosition(formation, slot), slot == 0 ? kKeeper : kStarter);
+        for (int slot = 0; slot < FormationManager::kSlots; ++slot)
+            Sign(club, SlotPosition(formation, slot), Random::Range(0, 5) < 3 ? kRisingCover : kSeasonedCover);
         Sign(club, PlayingPosition::GK, kYoungster);
         for (int extra = Random::Range(0, 3); extra > 0; --extra)
             Sign(club, SlotPosition(formation, Random::Range(1, FormationManager::kSlots)), kYoungster);
@@ -216,7 +227,7 @@ private:
 
     void Sign(const PlannedClub& club, PlayingPosition position, const Calibre& calibre)
     {
-        const float overall = club.rating + calibre.above + Scatter(calibre.spread);
+        const float overall = club.rating + calibre.above + EdgeOf(position) + Scatter(calibre.spread);
         const int age = DrawAge(calibre.youngest, calibre.oldest);
         Contract(AddPlayer(position, overall, age, DrawNationality(club, overall)), *club.record);
     }

@@ -2,15 +2,16 @@
 #include "base/Utf8.h"
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
+#include "game/career/JobActions.h"
 #include "game/career/jobs/JobManager.h"
 #include "game/career/jobs/JobSearch.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/YouthManager.h"
-#include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -41,12 +42,13 @@ TEST_F(JobsTest, AUserWhoManagedTheTeamLeavesItToItsOwnManager)
 {
     Club& club = TakeJob();
     const Staff* manager = club.GetManager();
-    User().userRole = UserRole::Manager;
-    club.Staffing().SetPlayerAsManager();
+    JobActions::OnToggleManagerRole();
 
-    GameController::Instance().SetClub(nullptr, -1, false, false, UserRole::Director);
+    Club& next = TakeJob(UserRole::Director, &ClubIn(Country::Scotland, 2));
+    JobActions::OnToggleManagerRole();
 
     EXPECT_EQ(club.GetManager(), manager);
+    EXPECT_EQ(next.GetManager()->GetClub(), &next);
 }
 
 TEST_F(JobsTest, BuyingOnesOwnClubKeepsTheAcademyAndGoesToTheHub)

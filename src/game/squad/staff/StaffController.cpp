@@ -179,7 +179,9 @@ void StaffController::Vacate(StaffType role)
 
 void StaffController::SetPlayerAsManager()
 {
-    Slot(StaffType::Manager) = &User().GetYourselfAsManager();
+    Staff& user = User().GetYourselfAsManager();
+    user.SetClubForYouAsManager(_parentClub); // The record may have been made at an earlier club.
+    Slot(StaffType::Manager) = &user;
     ForgetMessages();
 }
 

@@ -1,0 +1,113 @@
+// The waits that a player notices, and the work that they are made of. docs/performance.md has the figures.
+
+#include "autoplay/AutoPlayer.h"
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/calendar/GameController.h"
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "game/core/Fixture.h"
+#include "game/match/MatchEngine.h"
+#include "game/squad/SquadController.h"
+#include "platform/Platform.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+namespace {
+
+constexpr uint64_t kSeed = 1;
+constexpr Date kBusyDay(2022, 8, 20); // The window is open and the leagues have begun.
+constexpr int kMatchesPlayed = 300; // Every country has that many league matches left.
+
+/// A director's career, saved to a real folder that goes when it does.
+class Career {
+public:
+    explicit Career(Date from)
+    {
+        if (!mkdtemp(_folder.data()))
+            throw std::runtime_error("No folder can be made for the saves");
+        Log::SetConsoleLevel(Log::Level::Silent);
+        Platform::Install({std::make_shared<DiskFileSystem>(), std::make_shared<FixedClock>(from), _folder, {"en"}});
+        Random::Seed(kSeed);
+        DataManager::Instance().Initialise();
+        player.OpenCareer();
+        PlayUntil(from);
+    }
+
+    ~Career()
+    {
+        player.CloseCareer();
+        Platform::Files().Remove(_folder);
+    }
+
+    void PlayUntil(Date date)
+    {
+        while (Today() < date || !player.IsAtRest()) {
+            if (Today() >= date)
+                GameController::Halt();
+            player.Step();
+        }
+    }
+
+    AutoPlayer player{kSeed, UserRole::Director};
+
+private:
+    std::string _folder = std::filesystem::temp_directory_path() / "touchline-bench-XXXXXX";
+};
+
+void Season(benchmark::State& state)
+{
+    Career career(kBusyDay);
+    for (auto _ : state)
+        career.PlayUntil(Today().AddYears(1));
+}
+
+void Save(benchmark::State& state)
+{
+    Career career(kBusyDay);
+    for (auto _ : state)
+        DataManager::Instance().SaveGame();
+}
+
+void Load(benchmark::State& state)
+{
+    Career career(kBusyDay);
+    DataManager::Instance().SaveGame();
+    for (auto _ : state) {
+        career.player.CloseCareer();
+        career.player.OpenCareer();
+    }
+}
+
+/// With the line-ups and all that follows from the result.
+void Match(benchmark::State& state, bool tickByTick)
+{
+    Career career(kBusyDay);
+    const auto fixtures = Filter(FixtureManager::GetAllFixtures(), [](const Fixture* fixture) {
+        return !fixture->_played && fixture->_fixtureType == FixtureType::League &&
+               fixture->_homeTeam->GetCountry() == MyClub()->GetCountry();
+    });
+    MatchEngine engine;
+    size_t next = 0;
+    for (auto _ : state)
+        engine.QuickSimFixture(*fixtures.at(next++), false, !tickByTick);
+}
+
+void LineUp(benchmark::State& state)
+{
+    Career career(kBusyDay);
+    for (auto _ : state)
+        MyClub()->Squad().AutoSelectSquad(SelectionPreference::Default);
+}
+
+} // namespace
+
+BENCHMARK(Season)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(Match, played, true)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);
+BENCHMARK_CAPTURE(Match, drawn, false)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);
+BENCHMARK(LineUp)->Unit(benchmark::kMicrosecond)->Iterations(20'000);

@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# usage: long-runs.sh SIM SANITIZED_SIM REPORT_FOLDER [JOBS]
+# The careers of ./check --deep. Each leaves its output and its report in the folder.
+set -euo pipefail
+export sim=$1 sanitized=$2 reports=$3
+mkdir -p "$reports"
+roles=(director chairman manager unemployed)
+
+# A line for each: its name, the variable that holds its program, and its arguments.
+careers() {
+    echo "sanitized sanitized --seed 99 --seasons 3 --reload-every 5"
+    for i in "${!roles[@]}"; do
+        echo "${roles[i]} sim --seed $((100 + i)) --seasons 30 --role ${roles[i]} --data-set $((i % 2 + 1))"
+    done
+    for seed in {1..20}; do
+        echo "seed-$seed sim --seed $seed --seasons 3 --role ${roles[seed % 4]} --data-set $((seed / 4 % 2 + 1))"
+    done
+}
+
+play() {
+    local name=$1 program=${!2}
+    shift 2
+    if "$program" "$@" --report "$reports/$name.json" >"$reports/$name.log" 2>&1; then
+        echo "clean: $name"
+    else
+        echo "FAILED: $program $*"
+        tail -n 40 "$reports/$name.log"
+        return 1
+    fi
+}
+
+export -f play
+careers | xargs -L 1 -P "${4:-$(nproc)}" bash -c 'play "$@"' play
