@@ -143,8 +143,8 @@ struct Group {
 
 constexpr Group DIVEHEAD{0, 1}, FALL{8, 2}, G_DIVEL{24, 4, 2}, G_DIVER{32, 4, 2}, G_RUN{40, 8}, G_STAND{104, 1},
     JUMPHEAD{112, 3}, RUN{136, 8}, SLIDE{200, 1}, STAND{208, 1}, THROW{216, 2}, SHIELD{232, 1};
-constexpr std::array kGroups = {DIVEHEAD, FALL, G_DIVEL, G_DIVER, G_RUN, G_STAND,
-                                JUMPHEAD, RUN,  SLIDE,   STAND,   THROW, SHIELD};
+inline constexpr std::array kGroups = {DIVEHEAD, FALL, G_DIVEL, G_DIVER, G_RUN, G_STAND,
+                                       JUMPHEAD, RUN,  SLIDE,   STAND,   THROW, SHIELD};
 
 constexpr Group GroupOf(int frame)
 {
@@ -170,7 +170,7 @@ constexpr std::array<uint8_t, iPlayerFrameCount> Mirrors(bool leftToRight)
 } // namespace Frame
 
 /// Each frame as it is seen in a left-right mirror, and in an up-down one.
-constexpr auto iFlipX = Frame::Mirrors(true);
-constexpr auto iFlipY = Frame::Mirrors(false);
+inline constexpr auto iFlipX = Frame::Mirrors(true);
+inline constexpr auto iFlipY = Frame::Mirrors(false);
 
 } // namespace KytData
