@@ -37,5 +37,5 @@ void BuildScene(PanelManager& scene)
     if (scene.CurrentScene() == SceneID::Loading)
         scene.StartRoutine(LoadingScene::Run());
     if (scene.CurrentScene() == SceneID::Restart)
-        Restart::Run();
+        scene.StartRoutine(Restart::Run());
 }
