@@ -36,7 +36,7 @@ void ByteWriter::Append(ByteSpan bytes)
     std::ranges::copy(bytes, Extend(bytes.size()));
 }
 
-const Bytes& ByteWriter::Data()
+const Bytes& ByteWriter::Data() const
 {
     _data.resize(_written);
     return _data;

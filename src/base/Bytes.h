@@ -67,7 +67,7 @@ public:
     void WriteText(std::string_view text);
     void Append(ByteSpan bytes);
 
-    const Bytes& Data();
+    const Bytes& Data() const;
     Bytes Release();
 
 private:
@@ -80,6 +80,7 @@ private:
         return _data.data() + _written - count;
     }
 
-    Bytes _data; ///< Longer than what has been written, so that most writes need not grow it.
+    /// Longer than what has been written, so that most writes need not grow it, until somebody asks to see it.
+    mutable Bytes _data;
     size_t _written = 0;
 };
