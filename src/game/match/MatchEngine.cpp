@@ -1,5 +1,6 @@
 #include "game/match/MatchEngine.h"
 
+#include "base/Lists.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
 #include "game/calendar/LeftMatchMark.h"
@@ -297,6 +298,11 @@ PitchCoord MatchEngine::GetBallPos(bool teamRelative) const
 Club& MatchEngine::ClubOf(int side) const
 {
     return side == 0 ? *activeFixture->_homeTeam : *activeFixture->_awayTeam;
+}
+
+int MatchEngine::SideOf(const Player& player) const
+{
+    return Contains(teams[0]->activePlayers, &player) ? 0 : 1;
 }
 
 std::optional<int> MatchEngine::UsersSide() const

@@ -72,6 +72,9 @@ public:
     bool IsShootOut() const { return isShootOut; }
     Fixture* GetFixture() const { return activeFixture; }
     MatchSquad& GetTeam(int index) const { return *teams.at(index); }
+    Club& ClubOf(int side) const;
+    /// For a player who is on the pitch.
+    int SideOf(const Player& player) const;
     MatchStats& GetTeamStats(bool homeTeam) const;
     /// Shoot-out kicks count.
     int GetHomeScore() const { return goals[0]; }
@@ -159,7 +162,6 @@ private:
     int Defenders() const { return 1 - teamOnBall; }
     MatchSquad& Attack() const { return *teams[teamOnBall]; }
     MatchSquad& Defence() const { return *teams[Defenders()]; }
-    Club& ClubOf(int side) const;
     /// The side that the user's club plays as, if it does.
     std::optional<int> UsersSide() const;
     /// Neither a friendly nor an under-23 match.
