@@ -3,6 +3,7 @@
 #include "game/career/Restart.h"
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
+#include "screens/career/CareerPanels.h"
 #include "screens/hub/HubFrame.h"
 #include "screens/hub/HubPanels.h"
 #include "screens/messages/MessagePanels.h"
@@ -16,6 +17,7 @@ void AddPanels(PanelManager& scene)
     AddHubFrame(scene);
     AddHubPanels(scene);
     AddMessagePanels(scene);
+    AddCareerPanels(scene);
 }
 
 Routine DriveStartup()

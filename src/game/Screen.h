@@ -33,7 +33,8 @@ enum class Screen {
     Hints,
     Options,
     Achievements,
-    Records,
+    Records, ///< `value` is a spell's place among `_playerClubRecords`, or the place after them for the present one.
+    Purchase, ///< `value` is the `PurchaseID` on offer.
     EarnCoins,
     NotEnoughFunds,
     Diary,
@@ -68,6 +69,7 @@ enum class Screen {
     FinancialBreakdown,
     RaiseFinance,
     TicketPrice,
+    Facilities,
 
     // Players
     Squad,
@@ -85,7 +87,8 @@ enum class Screen {
     MakeBid, ///< `value` is the amount to start from.
 
     // Staff
-    StaffList,
+    StaffList,   ///< Of `club`, or else the user's.
+    StaffEditor, ///< The staff of `club`, with their names and faces open to change.
     OwnStaff,
     OtherStaff,
     StaffTerms, ///< Contract talks with a candidate: `value` is the role, `value2` the control he was promised.

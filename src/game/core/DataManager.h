@@ -82,6 +82,7 @@ public:
     void PostLogin(int saveSlot, int dataSet = 1);
     /// Makes the next `PostLogin` copy its data set afresh.
     static void ForgetCopiedDataSet();
+    static bool HasCopiedDataSet();
 
     // Loading (Loading.cpp). A load takes some frames, and ends in a change of scene or in `LoadFailed`.
     Event<const std::string&> LoadProgress; ///< With a line for the loading screen.

@@ -128,13 +128,18 @@ void DataManager::ForgetCopiedDataSet()
     Platform::Settings().TrySave();
 }
 
+bool DataManager::HasCopiedDataSet()
+{
+    return Platform::Settings().GetInt(kFilesCopiedKey) == 1;
+}
+
 void DataManager::PostLogin(int saveSlot, int dataSet)
 {
     if (DataLoaded || IsLoading())
         return;
     currentSaveSlot = saveSlot;
     try {
-        if (Platform::Settings().GetInt(kFilesCopiedKey) != 1)
+        if (!HasCopiedDataSet())
             CopyDataSet(dataSet);
     } catch (const FileError& error) {
         return LoadFailed(error.what());

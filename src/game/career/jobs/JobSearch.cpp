@@ -80,14 +80,14 @@ Clubs Vacancies()
     return clubs;
 }
 
-void PadWithJobsOutOfReach(Clubs& rows)
+void PadWithJobsOutOfReach(Clubs& rows, int most)
 {
     Clubs outOfReach = Filter(AllClubs(), [&](const Club* club) {
         return club->GetCurrentLeague() && IsAtHome(club) && !IsMyClub(club) && !User().CanApplyForJob(*club) &&
                !Contains(rows, club);
     });
     Random::source.Shuffle(outOfReach);
-    MoveFromFront(outOfReach, rows, kExtraRows);
+    MoveFromFront(outOfReach, rows, most);
 }
 
 Clubs SearchByTheme(const Theme& theme)
@@ -141,8 +141,26 @@ Clubs JobSearch::PopulateJobsList() const
 
     Clubs rows = Vacancies();
     if (fakeJobs)
-        PadWithJobsOutOfReach(rows);
+        PadWithJobsOutOfReach(rows, kExtraRows);
     return rows;
+}
+
+Clubs JobSearch::VacanciesNewestFirst()
+{
+    const JobManager::Slots& slots = JobManager::GetJobs();
+    Clubs clubs;
+    for (int i = 0; i < Count(slots); ++i) {
+        if (const std::optional<Job>& job = slots[(i + JobManager::GetLastJobIndex()) % Count(slots)])
+            clubs.push_back(job->_club);
+    }
+    return clubs;
+}
+
+Clubs JobSearch::DrawLongShots(int most)
+{
+    Clubs clubs;
+    PadWithJobsOutOfReach(clubs, most);
+    return clubs;
 }
 
 Clubs JobSearch::ClubsOpenToAgent()

@@ -37,6 +37,9 @@ struct JobSearch {
     /// The clubs to list, in order.
     Clubs PopulateJobsList() const;
 
+    static Clubs VacanciesNewestFirst();
+    /// Up to that many home clubs that are out of the user's reach.
+    static Clubs DrawLongShots(int most);
     /// The clubs within reach that advertise no vacancy, best first.
     static Clubs ClubsOpenToAgent();
     /// Merges four ordered lists into about two dozen rows, home clubs within reach first.

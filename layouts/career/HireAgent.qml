@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+Dialog {
+    title: qsTr("Profile.HireAgent")
+    dialogWidth: 820
+
+    Label { tone: "quiet"; wrap: true; text: qsTr("Profile.AgentsAbout") }
+    Rows {
+        objectName: "agents"
+        columns: Theme.portrait ? 2 : 4
+        spacing: Theme.gap
+        row: Card {
+            inset: true
+            padding: Theme.gap
+            Portrait { objectName: "avatar"; size: Theme.portrait ? 88 : 120; Layout.alignment: Qt.AlignHCenter }
+            Label { objectName: "name"; kind: "strong"; align: "centre" }
+            Chip { objectName: "boost"; tone: "good"; soft: true; Layout.alignment: Qt.AlignHCenter }
+            Button { objectName: "hire"; fill: true }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// One of the two places for a career.
+Card {
+    id: slot
+    property bool taken: false
+    // Whether its button is the screen's main action.
+    property bool first: false
+
+    Layout.fillHeight: true
+    spacing: Theme.gap
+
+    RowLayout {
+        spacing: Theme.gap
+        Layout.minimumHeight: 68
+        Rectangle {
+            implicitWidth: 60
+            implicitHeight: 60
+            radius: 30
+            color: slot.taken ? Theme.faded(Theme.good, 0.16) : Theme.inset
+            Icon { anchors.centerIn: parent; size: 32; text: slot.taken ? "shield" : "add"; tone: slot.taken ? "good" : "quiet" }
+        }
+        ColumnLayout {
+            spacing: 2
+            Label { objectName: "club"; kind: "speech"; font.weight: Font.Bold }
+            Label { objectName: "gameDate"; tone: slot.taken ? "normal" : "quiet" }
+            Label { objectName: "saveDate"; kind: "quiet"; visible: slot.taken }
+        }
+    }
+    RowLayout {
+        spacing: 8
+        Button { objectName: "load"; visible: slot.taken; fill: true; kind: slot.first ? "main" : "quiet"; text: qsTr("Slots.Continue"); iconName: "play_arrow" }
+        Button { objectName: "newGame"; fill: !slot.taken; kind: slot.first && !slot.taken ? "main" : "quiet"; text: qsTr("Slots.NewCareer") }
+        Button { objectName: "quickStart"; kind: "plain"; text: qsTr("Slots.QuickStart") }
+    }
+}

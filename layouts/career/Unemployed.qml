@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+Item {
+    Columns {
+        anchors.fill: parent
+        Card {
+            heading: qsTr("Jobs.Standard")
+            stretch: true
+            Layout.preferredWidth: 3
+            Layout.row: Theme.portrait ? 1 : 0
+            Layout.column: 0
+            JobList { objectName: "jobs" }
+        }
+        Stack {
+            Layout.preferredWidth: 2
+            Layout.fillHeight: !Theme.portrait
+            Layout.row: 0
+            Layout.column: Theme.portrait ? 0 : 1
+            UserCard { objectName: "user"; portraitSize: 72 }
+            Item { objectName: "snapshots"; visible: !Theme.portrait; Layout.fillWidth: true; Layout.fillHeight: true }
+        }
+    }
+}

@@ -1,0 +1,254 @@
+#include "screens/career/ClubOverviewPanel.h"
+
+#include "base/Enums.h"
+#include "base/Log.h"
+#include "game/career/ZEFUser.h"
+#include "game/career/jobs/JobProspect.h"
+#include "game/clubs/Club.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "game/rewards/StoreManager.h"
+#include "game/squad/SquadController.h"
+#include "screens/career/InterviewPanel.h"
+#include "screens/career/TextEntryPopUp.h"
+#include "text/Localization.h"
+#include "ui/PanelManager.h"
+#include "ui/art/PictureOf.h"
+
+namespace {
+
+using Utils::GetFormattedCurrency;
+
+constexpr int kMonthsOfAnExpiringContract = 11;
+
+std::string HighestEarner(const std::vector<Player*>& players)
+{
+    if (players.empty())
+        return "–";
+    const Player& best = *std::ranges::max(players, {}, &Player::_wages);
+    return "(" + best._playerName + ") " + GetFormattedCurrency(best._wages);
+}
+
+} // namespace
+
+ClubOverviewPanel::ClubOverviewPanel() : BasePanel("career/ClubOverview")
+{
+    OnClubClick("apply", [this](Club& club) { ApplyPressed(club); });
+    OnClubClick("buy", [](Club& club) { Panel<InterviewPanel>().StartInterview(club, InterviewType::PurchaseClub, -1); });
+    OnClick("sell", JobProspect::OfferToSellClub);
+    OnClick("editor", [this] {
+        _editing = !_editing;
+        Refresh();
+    });
+    OpenOnClick("table", Screen::LeagueTables);
+    OpenOnClick("viewSquad", Screen::Squad);
+    OpenOnClick("viewStaff", Screen::StaffList);
+    OpenOnClick("facilities", Screen::Facilities);
+    OpenOnClick("moreFans", Screen::Purchase, Index(StoreManager::PurchaseID::FanbaseIncrease));
+    OpenOnClick("editName", Screen::NameEditor, 1);
+    OpenOnClick("editGround", Screen::NameEditor, 0);
+    OpenOnClick("editKit", Screen::KitEditor, 1);
+    OpenOnClick("editAwayKit", Screen::KitEditor, 0);
+    OpenOnClick("editStaff", Screen::StaffEditor);
+
+    RefreshOn(TextEntryPopUp::OnTeamNameChanged);
+    RefreshOn(TextEntryPopUp::OnGroundNameChanged);
+    // Colours change while they are being tried, so the editor matters however it is left.
+    Listen(PanelManager::Instance().GetPanelGroup(Groups::PopUps)->Changed, [this] {
+        if (_editing)
+            RefreshIfOpen();
+    });
+    if (HasUser()) {
+        Listen(User().BadgeChanged, [this] { OnBadgeChanged(); });
+        RefreshOn(User().BalanceChanged);
+    }
+}
+
+void ClubOverviewPanel::OnClubClick(std::string_view name, std::function<void(Club&)> handler) const
+{
+    OnClick(name, [this, handler = std::move(handler)] {
+        if (Club* club = Shown())
+            handler(*club);
+    });
+}
+
+void ClubOverviewPanel::OpenOnClick(std::string_view name, Screen screen, int value) const
+{
+    OnClubClick(name, [=](Club& club) { Presenter::Current().Open({.screen = screen, .club = &club, .value = value}); });
+}
+
+void ClubOverviewPanel::ShowClubJobID(int clubID, InterviewType fromInterviewType)
+{
+    showClubID = clubID;
+    interviewType = fromInterviewType;
+    _editing = false;
+    ScrollView(Find("scroll")).ScrollToTop();
+}
+
+void ClubOverviewPanel::SetupEditClub(const Club& editClub)
+{
+    ShowClub(editClub._clubID);
+    _editing = true;
+}
+
+void ClubOverviewPanel::Prepare(const ScreenRequest& request)
+{
+    if (request.club && request.screen == Screen::ClubEditor)
+        SetupEditClub(*request.club);
+    else
+        ShowClub(request.club ? request.club->_clubID : -1);
+}
+
+/// The user's own page never opens in the middle of an edit.
+void ClubOverviewPanel::OnDismissed()
+{
+    _editing = _editing && showClubID >= 0;
+}
+
+Club* ClubOverviewPanel::Shown() const
+{
+    return showClubID < 0 ? MyClub() : FindClub(showClubID);
+}
+
+void ClubOverviewPanel::Refresh()
+{
+    Club* club = Shown();
+    if (!club)
+        return Log::Error("No valid club to display on overview panel");
+    Root().Set("editing", _editing);
+    Root().Set("mine", IsMyClub(club));
+
+    const JobProspect job = JobProspect::At(*club, interviewType);
+    Facts::List money = Facts::OfMoney(*club, job);
+    const int net = club->Finances().GetAnnualNet();
+    money.push_back({"Overview.Profit", GetFormattedCurrency(net), net < 0 ? Tone::Bad : Tone::Normal});
+    _money.SetFacts(money);
+    ShowStanding(*club);
+    ShowGround(*club);
+    ShowPeople(*club);
+    ShowJob(*club, job);
+    ShowConfidence(*club);
+    UpdateJobAndClubObjs(*club);
+}
+
+void ClubOverviewPanel::ShowStanding(const Club& club)
+{
+    ClubBanner(Find("banner")).SetClub(club);
+    Image(Find("awayKit")).SetPicture(PictureOf::Strip(club.GetAwayKit()));
+    Image(Find("fan")).SetPicture(PictureOf::Portrait(Utils::GetFansAvatar(), club._kitStyle + 1,
+                                                      Utils::HexToColor(club._color1), Utils::HexToColor(club._color2)));
+    RatingColour(Find("reputation")).SetRating(ToInt(club.GetClubAttractiveness()));
+    Facts::List facts = Facts::OfBoard(club);
+    facts.push_back({"Overview.Fanbase", FormatNumber(club._fanbase, "N0")});
+    _club.SetFacts(facts);
+}
+
+void ClubOverviewPanel::ShowGround(const Club& club)
+{
+    struct Level {
+        const char* term;
+        int level;
+        std::string verdict;
+        int top = Club::GetMaxFacilityTier();
+    };
+    const Level levels[] = {
+        {"Overview.Stadium", club.GetStadiumTier(), club.GetStadiumRatingString(false), Club::GetMaxStadiumTier()},
+        {"Overview.Facilities", club._facilitiesLevel, club.GetStadiumFacilitiesRatingString(false)},
+        {"Overview.Training", club._trainingLevel, club.GetTrainingGroundRatingString(false)},
+        {"Overview.Academy", club._youthLevel, club.GetAcademyRatingString(false)},
+        {"Overview.Medical", club._medicalLevel, club.GetMedicalFacilitiesRatingString(false)},
+        {"Overview.Fitness", club._fitnessLevel, club.GetFitnessFacilitiesRatingString(false)},
+    };
+    _ground.SetFacts({{"Overview.GroundName", club.GetGroundName()},
+                      {"Overview.Capacity", FormatNumber(club.GetCapacity(true), "N0")}});
+    _levels.SetListData(levels, [](Meter& row, const Level& each) {
+        row.Set("caption", Localization::Text(each.term));
+        row.SetText(Localization::Format("Overview.Level", each.verdict, each.level, each.top));
+        row.SetValue(static_cast<float>(each.level) / each.top);
+    });
+}
+
+void ClubOverviewPanel::ShowPeople(Club& club)
+{
+    using enum StaffType;
+    const std::vector<Player*>& players = club.Squad().GetPlayers();
+    const int expiring = CountIf(
+        players, [](const Player* player) { return player->GetRemainingContractMonths() <= kMonthsOfAnExpiringContract; });
+    RatingColour(Find("squadRating")).SetRating(club.GetClubRating());
+    RatingColour(Find("staffRating")).SetRating(club.GetStaffRating());
+    _squad.SetFacts({{"Overview.Players", std::to_string(Count(players))},
+                     {"Overview.Under23s", std::to_string(Count(club.Squad().GetU23Squad()))},
+                     {"Overview.Expiring", std::to_string(expiring)},
+                     {"Overview.PlayerWages", GetFormattedCurrency(club.Finances().GetTotalPlayerWageBill(false))},
+                     {"Overview.AverageWage", GetFormattedCurrency(club.Finances().GetAveragePlayerWageBill())},
+                     {"Overview.HighestEarner", HighestEarner(players)}});
+    _staff.SetStaff(club, {Manager, AssistantManager1, AssistantManager2, HeadCoach, AcademyManager, U23Manager});
+}
+
+void ClubOverviewPanel::ShowJob(const Club& club, const JobProspect& job)
+{
+    Find("job").SetVisible(!IsMyClub(&club) && !_editing && club.GetCurrentLeague());
+    const bool qualified = User().CanApplyForJob(club);
+    const Text criteria = Find("criteria");
+    criteria.SetText(Localization::Text(qualified ? "Overview.Qualified" : "Overview.NotQualified"));
+    criteria.SetTone(qualified ? Tone::Good : Tone::Poor);
+    RatingColour(Find("ratingNeeded")).SetRating(JobProspect::RatingNeeded(club));
+    Facts::List facts = {{"Overview.BadgeNeeded", Localization::Text("CoachingQualification" +
+                                                                     std::to_string(JobProspect::BadgeNeeded(club)))}};
+    Append(facts, Facts::OfPay(job));
+    _pay.SetFacts(facts);
+    Find("unpaid").SetVisible(interviewType == InterviewType::AnyClub);
+}
+
+void ClubOverviewPanel::ShowConfidence(const Club& club)
+{
+    Find("confidence").SetVisible(IsMyClub(&club) && !_editing);
+    const UserMoraleData& morale = UserMorale();
+    const Staff* manager = club.GetManager();
+    using Meters = std::vector<std::pair<const char*, float>>;
+    const Meters meters = User().IsChairman() ? Meters{{"Overview.ManagerInYou", manager ? manager->_morale : 0},
+                                                       {"Overview.FansInYou", morale.fansConfidenceInYou}}
+                                              : Meters{{"Overview.BoardInYou", morale.boardConfidenceInYou},
+                                                       {"Overview.BoardInManager", morale.boardConfidenceInManager},
+                                                       {"Overview.BoardInFinances", morale.boardConfidenceInFinances}};
+    _meters.SetListData(meters, [](ConfidenceMeter& row, const auto& meter) {
+        row.Set("caption", Localization::Text(meter.first));
+        row.SetConfidence(ToInt(meter.second));
+    });
+}
+
+void ClubOverviewPanel::UpdateJobAndClubObjs(const Club& club) const
+{
+    const Presenter& scene = Presenter::Current();
+    const bool mine = IsMyClub(&club);
+    const auto offer = [this](std::string_view name, bool offered) { Find(name).SetVisible(offered && !_editing); };
+    offer("apply", JobProspect::TakesApplications(club));
+    offer("buy", JobProspect::IsForSale(club));
+    offer("sell", mine && User().IsChairman());
+    offer("table", club.GetCurrentLeague() && scene.Has(Screen::LeagueTables));
+    offer("viewSquad", scene.Has(Screen::Squad));
+    offer("viewStaff", scene.Has(Screen::StaffList));
+    offer("facilities", mine && scene.Has(Screen::Facilities));
+    offer("moreFans", mine && club.CanIncreaseFanbase() && scene.Has(Screen::Purchase));
+    Find("editor").SetVisible(mine || _editing);
+    Find("editStaff").SetVisible(scene.Has(Screen::StaffEditor));
+    Find("buy").Set("detail", Facts::Coins(club.GetTakoverCost()));
+    Find("sell").Set("detail", mine ? Facts::Coins(club.GetSellClubCost()) : "");
+}
+
+void ClubOverviewPanel::ApplyPressed(Club& club) const
+{
+    const int term = club.GetDefaultDirectorJobTerm(interviewType);
+    if (MyClub())
+        Presenter::Current().Open({.screen = Screen::Resign, .club = &club, .value = term});
+    else
+        Panel<InterviewPanel>().StartInterview(club, interviewType, term);
+}
+
+void ClubOverviewPanel::OnBadgeChanged()
+{
+    if (interviewType == InterviewType::AnyClub && Shown())
+        interviewType = JobProspect::InterviewAt(*Shown());
+    RefreshIfOpen();
+}

@@ -1,0 +1,111 @@
+#include "screens/career/ClubWidgets.h"
+
+#include "game/career/ZEFUser.h"
+#include "game/career/jobs/JobProspect.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/competitions/domestic/League.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "text/ScriptLocalization.h"
+#include "ui/Avatar.h"
+#include "ui/ClubBadge.h"
+#include "ui/Indicators.h"
+
+namespace {
+constexpr Tone kHealthTones[] = {Tone::Good, Tone::Good, Tone::Caution, Tone::Poor, Tone::Bad};
+}
+
+void Facts::SetFacts(const List& facts)
+{
+    SetListData(facts, [](Text& row, const Fact& fact) {
+        row.Set("caption", Localization::Text(fact.term));
+        row.SetText(fact.text);
+        row.SetTone(fact.tone);
+    });
+}
+
+std::string Facts::Coins(int amount)
+{
+    return Localization::Format("Career.Coins", FormatNumber(amount, "N0"));
+}
+
+Facts::List Facts::OfBoard(const Club& club)
+{
+    const bool behind = club.GetLeagueInfo().played > 0 && club._leagueRank > club._expectedRank;
+    return {{"Overview.Target", club.GetExpectedFinishAsString()},
+            {"Overview.Position", club.GetCurrentPositionString(),
+             club.GetLeagueInfo().played == 0 ? Tone::Normal : behind ? Tone::Poor : Tone::Good},
+            {"Overview.Style", Utils::GetPlayingStyleString(club._playingStyle)},
+            {"Overview.Owners", club.GetBoardTypeString()},
+            {"Overview.Board", club.GetBoardStyleString()}};
+}
+
+Facts::List Facts::OfMoney(const Club& club, const JobProspect& job)
+{
+    using Utils::GetFormattedCurrency;
+    const FinanceController& books = club.Finances();
+    return {{"Overview.Health", books.GetFinancialHealthString(),
+             kHealthTones[std::clamp(books._financialHealth, 1, ::Count(kHealthTones)) - 1]},
+            {"Overview.Balance", GetFormattedCurrency(books._balance), books._balance < 0 ? Tone::Bad : Tone::Normal},
+            {"Overview.Funds", GetFormattedCurrency(job.availableFunds)},
+            {"Overview.WageBudget", GetFormattedCurrency(job.weeklyWageBudget)},
+            {"Overview.WageBill", GetFormattedCurrency(books.GetTotalWageBill(true))}};
+}
+
+Facts::List Facts::OfPay(const JobProspect& job)
+{
+    return {{"Overview.Salary", Coins(job.monthWage)},
+            {"Overview.WinBonus", Coins(job.winBonus)},
+            {"Overview.TargetBonus", Coins(job.hitTargetBonus)},
+            {"Overview.SigningOn", Coins(job.signingOnBonus)}};
+}
+
+std::string ClubBanner::Standing(const Club& club)
+{
+    const League* league = club.GetCurrentLeague();
+    if (!league)
+        return {};
+    const std::string name = CompetitionManager::GetCompetitionName(league->_compID);
+    return club.GetLeagueInfo().played > 0 ? name + " (" + club.GetCurrentPositionString() + ")" : name;
+}
+
+void ClubBanner::SetClub(const Club& club) const
+{
+    const std::string standing = Standing(club);
+    Set("colour", Utils::HexToColor(club._color1));
+    ClubBadge(Find("crest")).SetBadge(&club);
+    Text(Find("name")).SetText(club._clubName);
+    Image(Find("flag")).SetPicture(PictureOf::Flag(club._countryID));
+    Text(Find("league")).SetText(standing.empty() ? CompetitionManager::GetCountryName(club._countryID) : standing);
+    Image(Find("kit")).SetPicture(PictureOf::Strip(club.GetHomeKit()));
+}
+
+void StaffFaces::SetStaff(const Club& club, const std::vector<StaffType>& roles)
+{
+    SetListData(roles, [&](Widget& face, StaffType role) {
+        const Staff* holder = club.GetStaffMember(role);
+        Avatar(face.Find("avatar")).SetFromSeed(holder ? holder->_avatarID : AvatarSeed::kNoPortrait);
+        Text(face.Find("name")).SetText(holder ? holder->_name : Localization::Text("Overview.Vacant"));
+        Text(face.Find("role")).SetText(Utils::GetRoleString(role));
+    });
+}
+
+void UserCard::ShowUser() const
+{
+    namespace Terms = ScriptLocalization;
+    const ZEFUser& user = User();
+    const int rating = ToInt(user.GetRating());
+    Avatar(Find("avatar")).SetUser();
+    Text(Find("name")).SetText(user.GetFormalName());
+    Text(Find("role")).SetText(user.IsManager()    ? Utils::GetRoleString(StaffType::Manager)
+                               : user.IsChairman() ? Terms::Chairman()
+                                                   : Terms::Director_of_Football());
+    Text(Find("nationality")).SetTextOrHide(user._nationality);
+    Text(Find("badge")).SetText(user.GetCoachingLevelString());
+    RatingColour(Find("rating")).SetRating(rating);
+    const Meter standing = Find("standing");
+    standing.SetValue(user.GetRating() / 100);
+    standing.SetText(FormatNumber(user.GetRating(), "F1"));
+    standing.SetTone(RatingColour::GetRatingColour(rating));
+}

@@ -1,0 +1,230 @@
+#include "screens/career/MyProfilePanel.h"
+
+#include "base/Enums.h"
+#include "engine/Window.h"
+#include "game/calendar/DateManager.h"
+#include "game/calendar/Months.h"
+#include "game/career/PressStatements.h"
+#include "game/career/ZEFUser.h"
+#include "game/career/jobs/AgentSearch.h"
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "screens/career/CreateAvatar_Panel.h"
+#include "screens/career/HireAgentPopUp.h"
+#include "screens/career/TextEntryPopUp.h"
+#include "text/ScriptLocalization.h"
+#include "ui/ClubBadge.h"
+#include "ui/Dates.h"
+#include "ui/Indicators.h"
+#include "ui/NotificationPopUp.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+namespace Terms = ScriptLocalization;
+
+struct Duty {
+    const char* term;
+    bool ZEFUser::*flag;
+    Term whenSet;
+    Term whenClear;
+};
+
+constexpr Duty kDuties[] = {
+    {"Profile.Loans", &ZEFUser::leaveLoaningOutPlayersToStaff, Terms::Assistant_Manager, Terms::You},
+    {"Profile.AdBoards", &ZEFUser::leaveAddBoardsToStaff, Terms::Commercial_Manager, Terms::You},
+    {"Profile.Recommendations", &ZEFUser::recievePlayerRecommendations, Terms::BtnYes, Terms::BtnNo},
+    {"Profile.Listings", &ZEFUser::handleTransferListings, Terms::You, Terms::Manager},
+};
+
+/// By `PressStatement`.
+constexpr const char* kStatementTerms[] = {"Press.TargetsWillBeHit", "Press.ManagerDoingGood", "Press.PosNotAcceptable",
+                                           "Press.StaffStrong", "Press.SquadBelief"};
+
+void ShowRating(const Meter& meter, int rating, const std::string& bonus = {})
+{
+    meter.SetValue(rating / 100.0f);
+    meter.SetText(std::to_string(rating) + bonus);
+    meter.SetTone(RatingColour::GetRatingColour(rating));
+}
+
+std::function<void()> Opens(Screen screen, int value = -1)
+{
+    return [=] { Presenter::Current().Open({.screen = screen, .value = value}); };
+}
+
+} // namespace
+
+void CareerHistoryListItem::SetHistory(const ClubRecord& history) const
+{
+    const Club* club = FindClub(history._clubID);
+    const float average = history._leaguePlayed > 0 ? static_cast<float>(history._points) / history._leaguePlayed : 0;
+    ClubBadge(Find("crest")).SetBadge(club);
+    Text(Find("club")).SetText(club ? club->_clubName : "");
+    Text(Find("dates")).SetText(Localization::Format("Profile.Spell", Dates::Medium(history._startDate.value_or(Today())),
+                                                     Dates::Medium(history._endDate.value_or(Today()))));
+    Text(Find("results"))
+        .SetText(Utils::StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}   {8}", Terms::P(), history._played, Terms::W(),
+                                     history._won, Terms::D(), history._drawn, Terms::L(), history._lost,
+                                     Terms::AveragePtsPerGame(FormatNumber(average, "F2"))));
+}
+
+MyProfilePanel::MyProfilePanel() : BasePanel("career/Profile")
+{
+    OnClick("editAvatar", Opens(Screen::PortraitEditor));
+    OnClick("editFirstName", Opens(Screen::NameEditor, 0));
+    OnClick("editSurname", Opens(Screen::NameEditor, 1));
+    OnClick("hireAgent", Opens(Screen::HireAgent));
+    OnClick("resign", Opens(Screen::Resign));
+    OnClick("records", Opens(Screen::Records));
+    OnClick("saveAndQuit", OnSaveAndQuit);
+    findJobsButton.OnClick([this] { OnFindJobs(); });
+
+    RefreshOn(HireAgentPopUp::AgentChangedEvent);
+    RefreshOn(TextEntryPopUp::OnYourNameChanged);
+    RefreshOn(CreateAvatar_Panel::OnUserAvatarChanged);
+    RefreshOn(User().BadgeChanged);
+    RefreshOn(User().DPBalanceChanged);
+}
+
+void MyProfilePanel::Refresh()
+{
+    Root().Set("employed", MyClub() != nullptr);
+    Find("records").SetVisible(Presenter::Current().Has(Screen::Records));
+    UpdateYourProfile();
+    ShowContract();
+    ShowDelegation();
+    UpdateAgentDetails();
+    UpdateInteractionsBtns();
+    ShowCareer();
+    PopulateHistory();
+}
+
+void MyProfilePanel::UpdateYourProfile() const
+{
+    const ZEFUser& user = User();
+    const int boost = RoundToInt(user.GetReputation(true) - user.GetReputation(false));
+    UserCard(Find("user")).ShowUser();
+    ShowRating(Find("reputation"), ToInt(user.GetReputation(false)), boost > 0 ? " +" + std::to_string(boost) : "");
+    ShowRating(Find("tactical"), user.managerialRating);
+    const std::string philosophy = Utils::GetPlayingStyleString(user.PreferredPlaystyle);
+    Text(Find("philosophy")).SetText(philosophy.empty() ? Terms::None() : philosophy);
+}
+
+void MyProfilePanel::ShowContract()
+{
+    const ZEFUser& user = User();
+    const Club* club = MyClub();
+    ClubBadge(Find("crest")).SetBadge(club);
+    Text(Find("club")).SetText(club ? club->_clubName : Terms::None());
+    Find("resign").SetVisible(club != nullptr);
+    const bool expires = club && !user.IsChairman();
+    _contract.SetFacts(
+        {{"Profile.Expires", expires ? Dates::Medium(Date(user.contractExpiry, June, 30)) : Terms::NotApplicable()},
+         {"Overview.Salary", Facts::Coins(club ? user.GetMonthlyWage() : 0)},
+         {"Overview.WinBonus", Facts::Coins(club ? user.GetWinBonus() : 0)},
+         {"Overview.TargetBonus", Facts::Coins(club ? user.GetHitTargetBonus() : 0)}});
+}
+
+void MyProfilePanel::ShowDelegation()
+{
+    _delegation.SetListData(kDuties, [this](Button& row, const Duty& duty) {
+        Text(row.Find("duty")).SetText(Localization::Text(duty.term));
+        Text(row.Find("who")).SetText(User().*duty.flag ? duty.whenSet() : duty.whenClear());
+        row.OnClick([this, flag = duty.flag] {
+            User().*flag = !(User().*flag);
+            ShowDelegation();
+        });
+    });
+
+    const auto decider = [](ManagerControl control, Term otherwise) {
+        return User()._managerHireConditions <= control ? Terms::Manager() : otherwise();
+    };
+    _promises.SetFacts({{"Profile.MajorStaff", decider(ManagerControl::HireMajorStaff, Terms::You)},
+                        {"Profile.SupportStaff", decider(ManagerControl::HireMinorStaff, Terms::You)},
+                        {"Profile.SetsPhilosophy", decider(ManagerControl::Philosophy, Terms::You)},
+                        {"Profile.Selection", decider(ManagerControl::TeamSelection, Terms::All)}});
+}
+
+void MyProfilePanel::UpdateAgentDetails() const
+{
+    Root().Set("hasAgent", User().HasAgent());
+    if (!User().HasAgent())
+        return;
+    Avatar(Find("agentAvatar")).SetFromSeed(Utils::GetAgentAvatar(User().currentAgent));
+    Text(Find("agentName")).SetText(Utils::GetAgentName(User().currentAgent));
+    Text(Find("agentExpiry"))
+        .SetText(Localization::Format("Profile.AgentUntil", Dates::Medium(DateManager::GetEndOfSeasonDate())));
+    findJobsButton.SetEnabled(AgentSearch::CanFindJobs());
+}
+
+void MyProfilePanel::UpdateInteractionsBtns()
+{
+    const std::vector<PressStatement> offered = PressStatements::Offered();
+    Find("press").SetVisible(!offered.empty());
+    _statements.SetListData(offered, [this](Button& button, PressStatement statement) {
+        const int cost = PressStatements::Cost(statement);
+        button.SetText(Localization::Text(kStatementTerms[Index(statement)]));
+        button.Set("detail", Localization::Format("Press.Cost", cost));
+        button.SetEnabled(User().CanAffordDP(cost));
+        button.OnClick([this, statement] {
+            if (PressStatements::Make(statement))
+                Presenter::Current().ShowNotification(Localization::Text("Press.Made"), Localization::Text("Press.MadeAbout"), false);
+            UpdateInteractionsBtns();
+        });
+    });
+}
+
+void MyProfilePanel::ShowCareer()
+{
+    using Utils::GetFormattedCurrency;
+    const ZEFUser& user = User();
+    ClubRecord career;
+    career.SetFromRecord(user._currentClubRecords);
+    for (const ClubRecord& spell : user._playerClubRecords)
+        career.AddToRecord(spell);
+    Text(Find("matchStats")).SetText(Utils::GetRecordAsString(&career));
+    _honours.SetFacts({{"Profile.Titles", std::to_string(career.leagueTitles)},
+                       {"Profile.Cups", std::to_string(career.cupWins)},
+                       {"Profile.Promotions", std::to_string(career.promotions)},
+                       {"Profile.Relegations", std::to_string(career.relegations)}});
+    const int64_t net = int64_t{user.playerSales} - user.playerPurchases;
+    _dealings.SetFacts({{"Profile.Sales", GetFormattedCurrency(user.playerSales)},
+                        {"Profile.Purchases", GetFormattedCurrency(user.playerPurchases)},
+                        {"Profile.Net", GetFormattedCurrency(net), net < 0 ? Tone::Bad : Tone::Normal}});
+}
+
+void MyProfilePanel::PopulateHistory()
+{
+    // The present spell counts as the one after the last.
+    const int present = Count(User()._playerClubRecords);
+    const auto recordOf = [present](int spell) -> const ClubRecord& {
+        return spell == present ? User()._currentClubRecords : User()._playerClubRecords[spell];
+    };
+    std::vector<int> spells;
+    for (int spell = present; spell >= 0; --spell) {
+        if (recordOf(spell)._clubID >= 0)
+            spells.push_back(spell);
+    }
+    Find("noHistory").SetVisible(spells.empty());
+    careerHistory.SetListData(spells, [&](CareerHistoryListItem& row, int spell) {
+        row.SetHistory(recordOf(spell));
+        row.OnClick(Opens(Screen::Records, spell));
+    });
+}
+
+void MyProfilePanel::OnFindJobs() const
+{
+    if (AgentSearch::OnFindJobs() && MyClub())
+        findJobsButton.SetEnabled(false);
+}
+
+void MyProfilePanel::OnSaveAndQuit()
+{
+    try {
+        DataManager::Instance().SaveGame();
+    } catch (const std::runtime_error&) {
+        return Panel<NotificationPopUp>().ShowSaveFailure();
+    }
+    Window::Instance().Quit();
+}

@@ -1,0 +1,75 @@
+#include "screens/career/TitleQuestions.h"
+
+#include "base/Log.h"
+#include "engine/Window.h"
+#include "game/core/DataManager.h"
+#include "game/core/LoadingScene.h"
+#include "platform/Permissions.h"
+
+StartNewGameWarning::StartNewGameWarning()
+    : QuestionPopUp({"warning", "Slots.Overwrite", "Slots.OverwriteAbout", "Slots.KeepIt", "Slots.NewCareer", true})
+{
+}
+
+void StartNewGameWarning::OnConfirm()
+{
+    Presenter::Current().Open({.screen = Screen::DataSetChoice, .value = saveSlot});
+}
+
+CorruptData::CorruptData()
+    : QuestionPopUp({"report", "Slots.Damaged", "Slots.DamagedAbout", "Back", "Slots.NewCareer"})
+{
+}
+
+void CorruptData::OnConfirm()
+{
+    DataManager::Instance().RestartLoadProcess();
+}
+
+void CorruptData::OnDecline()
+{
+    Presenter::Current().Open({.screen = Screen::SaveSlots});
+}
+
+SaveFailedPopUp::SaveFailedPopUp()
+    : QuestionPopUp({"sd_card_alert", "Notice.SaveFailed", "Notice.SaveFailedAdvice", "Slots.PlayOn", "Slots.TryAgain"})
+{
+}
+
+void SaveFailedPopUp::OnConfirm()
+{
+    LoadingScene::RetrySave();
+}
+
+void SaveFailedPopUp::OnDecline()
+{
+    LoadingScene::ContinueUnsaved();
+}
+
+AndroidPermissionsPanel::AndroidPermissionsPanel()
+    : QuestionPopUp({"folder", "Permissions", "PermissionsText", "NotNow", "Career.Continue"})
+{
+}
+
+void AndroidPermissionsPanel::OnConfirm()
+{
+    Permissions::RequestStorage();
+    OnDecline();
+}
+
+void AndroidPermissionsPanel::OnDecline()
+{
+    if (callback)
+        callback();
+}
+
+QuitWarning::QuitWarning()
+    : QuestionPopUp({"logout", "Career.Quit", "Career.QuitAbout", "Career.Cancel", "Career.Quit", true})
+{
+}
+
+void QuitWarning::OnConfirm()
+{
+    Log::Info("Quit App");
+    Window::Instance().Quit();
+}

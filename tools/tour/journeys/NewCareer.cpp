@@ -1,0 +1,197 @@
+// From the very first start to the hub, by every way into a job, and back in through the save slots.
+
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "platform/Permissions.h"
+#include "platform/Platform.h"
+#include "screens/career/CareerOptionsPanel.h"
+#include "screens/career/ClubOverviewPanel.h"
+#include "screens/career/CreateAvatar_Panel.h"
+#include "screens/career/InterviewPanel.h"
+#include "screens/career/LoadSaveGamePanel.h"
+#include "screens/career/SelectDataSetPanel.h"
+#include "screens/career/StartScreenPanel.h"
+#include "tour/Tour.h"
+
+namespace {
+
+void ReachTheSlots(Tour& tour)
+{
+    tour.WaitUntil([&] { return tour.Front() != nullptr; }, "the first screen");
+    if (tour.FindOptional("landscape"))
+        tour.Tap(tour.IsPortrait() ? "portrait" : "landscape");
+    tour.Expect<LoadSaveGamePanel>();
+}
+
+void ChooseAWorld(Tour& tour, const char* dataSet)
+{
+    tour.Expect<SelectDataSetPanel>();
+    tour.Tap(dataSet);
+    tour.Expect<StartScreenPanel>();
+}
+
+void CreateDirector(Tour& tour)
+{
+    tour.Require(!tour.Find("continue").IsEnabled(), "a director needs a name");
+    tour.Type("firstName", "Alex");
+    tour.Type("lastName", "Marsh");
+    tour.Tap("continue");
+    tour.Expect<CreateAvatar_Panel>();
+}
+
+void ReachCareerOptions(Tour& tour)
+{
+    ReachTheSlots(tour);
+    tour.Tap("slot1/newGame");
+    ChooseAWorld(tour, "dataSet1");
+    tour.Tap("start");
+    CreateDirector(tour);
+    tour.Tap("confirm");
+    tour.Tap("decline");
+    tour.Expect<CareerOptionsPanel>();
+}
+
+void VisitFirstClub(Tour& tour)
+{
+    tour.TapRow("jobs", 0);
+    tour.Tap("seeMore");
+    tour.Expect<ClubOverviewPanel>();
+}
+
+void ArriveAtTheHub(Tour& tour)
+{
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
+    tour.AnswerInterruptions();
+}
+
+const Journey kDirector([](Tour& tour) {
+    ReachTheSlots(tour);
+    tour.Tap("slot2/newGame");
+    ChooseAWorld(tour, "dataSet2");
+    const auto granted = std::exchange(Permissions::HasStorage, [] { return false; });
+    tour.Tap("start");
+    Permissions::HasStorage = granted;
+    tour.Tap("confirm");
+    tour.TapRow("countries", 9);
+    CreateDirector(tour);
+
+    tour.Choose("parts", 1);
+    tour.TapRow("options", 1);
+    tour.Require(!tour.Sees("Beard"), "a woman is offered no beard");
+    tour.Choose("parts", 0);
+    tour.TapRow("options", 8);
+    tour.TapRow("skin", 4);
+    tour.Choose("parts", 2);
+    tour.Picture("CreateAvatar_Panel-hair");
+    tour.Tap("confirm");
+    const AvatarSeed face = AvatarSeed::FromSeed(User()._avatar);
+    tour.Require(face._genderID == 1 && face._ageID == 1 && face._faceID == 0 && face._skinColorID == 4,
+                 "the portrait is the one that was built");
+
+    tour.Tap("words");
+    tour.Picture("InterviewPanel-introduction");
+    for (int page = 0; page < 9; ++page)
+        tour.Tap("accept");
+    tour.Back();
+    tour.Tap("decline");
+    tour.Tap("vacancies");
+    VisitFirstClub(tour);
+    tour.Tap("apply");
+    tour.Tap("accept");
+    tour.Tap("decline");
+    tour.Wait(4);
+    tour.Picture("InterviewPanel-offer");
+    tour.Tap("accept");
+    ArriveAtTheHub(tour);
+    tour.Require(User().IsDirector() && MyClub()->_countryID == Country::Scotland, "she directs a club at home");
+    tour.Require(SaveSlot(2).HasSave() && !SaveSlot(1).HasSave(), "the career is saved in its own slot");
+});
+
+const Journey kAnyClub([](Tour& tour) {
+    ReachCareerOptions(tour);
+    const int coins = User().GetCoinBalance();
+    tour.Tap("anyClub");
+    tour.Back();
+    tour.Tap("anyClub");
+    tour.Require(User().GetCoinBalance() == coins - 10'000, "the choice of any club is paid for once");
+    tour.Choose("country", 2);
+    VisitFirstClub(tour);
+    tour.Picture("ClubOverviewPanel-anyClub");
+    tour.Back();
+    tour.Require(tour.Find("country").GetInt("selected") == 2, "the list is as it was left");
+    tour.Picture("JobsScreen_Panel-anyClub");
+    VisitFirstClub(tour);
+    tour.Tap("apply");
+    tour.Tap("accept");
+    ArriveAtTheHub(tour);
+    tour.Require(User().playingAnyClubMode && MyClub()->_countryID == Country::Brazil, "he works unpaid abroad");
+});
+
+const Journey kChairman([](Tour& tour) {
+    ReachCareerOptions(tour);
+    User().AddCoins(100'000);
+    tour.TapRow("searches", 2);
+    VisitFirstClub(tour);
+    tour.Tap("buy");
+    tour.Wait(4);
+    tour.Picture("InterviewPanel-purchase");
+    tour.Tap("accept");
+    ArriveAtTheHub(tour);
+    tour.Require(User().IsChairman(), "he owns the club");
+});
+
+const Journey kOwnClub([](Tour& tour) {
+    ReachCareerOptions(tour);
+    tour.Tap("ownClub");
+    tour.Type("clubName", "Harbour Swifts");
+    tour.Choose("region", 1);
+    tour.Tap("apply");
+    tour.TapRow("styles", 2);
+    tour.TapRow("palette", 15);
+    tour.Tap("badgePage/more");
+    tour.TapRow("badges", 3);
+    tour.Picture("ClubCreation_Panel-kit");
+    tour.Tap("apply");
+    ArriveAtTheHub(tour);
+    tour.Require(MyClub()->_clubName == "Harbour Swifts" && MyClub()->_tier == 7 && User()._clubBadge == 15 &&
+                     MyClub()->GetHomeKit() == Kit{3, "12245C", "FFFFFF", "FFFFFF"},
+                 "the club is as it was designed");
+});
+
+void Damage(int folder)
+{
+    Platform::Files().WriteText(SaveSlot(1).Folder(folder).append(SaveFile::kClubs), "rubbish");
+}
+
+const Journey kDamagedSaves([](Tour& tour) {
+    tour.StartCareer();
+    const int earlier = User().GetDPBalance();
+    DataManager::Instance().SaveGame();
+    User().AddDP(1);
+    DataManager::Instance().SaveGame();
+
+    Damage(SaveSlot(1).NewestFolder());
+    tour.Relaunch();
+    ReachTheSlots(tour);
+    tour.Picture("LoadSaveGamePanel-taken");
+    tour.Tap("slot1/newGame");
+    tour.Tap("decline");
+    tour.Tap("slot1/load");
+    ArriveAtTheHub(tour);
+    tour.Require(User().GetDPBalance() == earlier, "the save before the damaged one is loaded");
+
+    Damage(1);
+    Damage(2);
+    tour.Relaunch();
+    ReachTheSlots(tour);
+    tour.Tap("slot1/load");
+    tour.Expect<CorruptData>();
+    tour.Tap("confirm");
+    ChooseAWorld(tour, "dataSet1");
+    tour.Back();
+    ReachTheSlots(tour);
+    tour.Tap("slot1/quickStart");
+    tour.Expect<StartScreenPanel>();
+});
+
+} // namespace

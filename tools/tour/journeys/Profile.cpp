@@ -1,0 +1,93 @@
+// The user's own pages, his club's, life without one, and the ways out of a career.
+
+#include "game/calendar/GameController.h"
+#include "game/career/Restart.h"
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "game/core/LoadingScene.h"
+#include "platform/Platform.h"
+#include "screens/career/ClubOverviewPanel.h"
+#include "screens/career/JobsScreen_Panel.h"
+#include "screens/career/SelectDataSetPanel.h"
+#include "screens/career/TitleQuestions.h"
+#include "screens/career/UnemploymentHub.h"
+#include "tour/Tour.h"
+
+namespace {
+
+const Journey kProfile([](Tour& tour) {
+    tour.StartCareer();
+    tour.SkipTo(Date(2022, 7, 4));
+    tour.OpenTab("Profile.Tab");
+    tour.Tap("editSurname");
+    tour.Type("name", "Okafor");
+    tour.Tap("confirm");
+    tour.Require(tour.Sees("A.Okafor"), "the new name shows at once");
+    tour.TapRow("delegation", 0);
+    tour.Require(User().leaveLoaningOutPlayersToStaff, "the loans are left to the staff");
+    tour.Tap("hireAgent");
+    tour.Tap(tour.Row("agents", 0).Find("hire"));
+    tour.AnswerInterruptions();
+    tour.Require(User().currentAgent == 0 && tour.FindOptional("findJobs"), "the agent is hired");
+    const int points = User().GetDPBalance();
+    tour.TapText("first-class staff");
+    tour.AnswerInterruptions();
+    tour.Require(User().GetDPBalance() == points - 2 && !tour.Sees("first-class staff"), "the statement is made once");
+    tour.Picture("MyProfilePanel-used");
+    tour.OpenTab("Activities.Title");
+
+    tour.OpenTab("Overview.Tab");
+    const Kit before = MyClub()->GetHomeKit();
+    tour.Tap("editor");
+    tour.Picture("ClubOverviewPanel-editing");
+    tour.Tap("editKit");
+    tour.TapRow("palette", 7);
+    tour.Require(MyClub()->_color1 == "7A3FB5", "a colour is tried on the club itself");
+    tour.Tap("cancel");
+    tour.Require(MyClub()->GetHomeKit() == before, "cancelling puts the kit back");
+    tour.Tap("editAwayKit");
+    tour.TapRow("styles", 6);
+    tour.Tap("apply");
+    tour.Require(MyClub()->GetAwayKit().style == 7, "the away kit is kept");
+});
+
+const Journey kOutOfWork([](Tour& tour) {
+    tour.StartCareer();
+    GameController::Instance().SetClub(nullptr, -1, false, false, UserRole::Director);
+    tour.Wait(2);
+    tour.AnswerInterruptions();
+    tour.Expect<JobsScreen_Panel>();
+    tour.Tap("area0");
+    tour.Expect<UnemploymentHub>();
+    tour.TapRow("jobs", 1);
+    tour.Tap("seeMore");
+    tour.Tap("apply");
+    tour.Tap("decline");
+    tour.Tap("accept");
+    tour.WaitUntil([&] { return MyClub() && tour.Scene() == SceneID::Hub; }, "the new job");
+});
+
+const Journey kFailedSaveAndRestart([](Tour& tour) {
+    tour.StartCareer();
+    // Nothing can be saved below a file.
+    const std::string data = Platform::DataFolder();
+    Platform::Files().Rename(data, data + "-aside");
+    Platform::Files().WriteText(data, "");
+    LoadingScene::GoTo(SceneID::Hub);
+    tour.Expect<SaveFailedPopUp>();
+    tour.Tap("confirm");
+    tour.Expect<SaveFailedPopUp>();
+    Platform::Files().Remove(data);
+    Platform::Files().Rename(data + "-aside", data);
+    tour.Tap("decline");
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "play to go on");
+
+    DataManager::Instance().SaveGame();
+    Restart::preserveRep = true;
+    Restart::saveSlot = 1;
+    tour.EnterScene(SceneID::Restart);
+    tour.Expect<SelectDataSetPanel>();
+    tour.Require(!SaveSlot(1).IsTaken() && !HasUser(), "a restart empties the slot");
+});
+
+} // namespace
