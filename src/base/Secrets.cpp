@@ -36,7 +36,7 @@ std::string Secrets::RandomUuid()
     uuid[12] = '4';
     uuid[16] = "89ab"[randombytes_uniform(4)];
     for (const size_t hyphen : {8, 13, 18, 23})
-        uuid.insert(hyphen, "-");
+        uuid.insert(hyphen, 1, '-');
     return uuid;
 }
 
