@@ -33,7 +33,7 @@ enum class Screen {
     Hints,
     Options,
     Achievements,
-    Records, ///< `value` is a spell's place among `_playerClubRecords`, or the place after them for the present one.
+    Records,  ///< `value` is a spell's place among `_playerClubRecords`, or the place after them for the present one.
     Purchase, ///< `value` is the `PurchaseID` on offer.
     EarnCoins,
     NotEnoughFunds,
@@ -72,18 +72,24 @@ enum class Screen {
     Facilities,
 
     // Players
-    Squad,
+    Squad,       ///< Of `club`, or else of the user's.
+    SquadEditor, ///< The squad of `club`, with its names and faces open to change.
     OwnPlayer,
     OtherPlayer,
     SquadReport,
-    NationalSquad,
+    NationalSquad, ///< `value` is the country.
     YouthAcademy,
     LoanOffers,
+    LoanAgreement, ///< To borrow `player`.
     ScoutSearch,
     ScoutResults,
-    TransferMarket,
+    TransferMarket, ///< `value` is the position to start from; `text` a name to search for.
     Shortlist,
     ReceivedBid,
+    PlayerTerms, ///< Contract talks with `player`.
+    ListPlayer,  ///< The asking price for `player`.
+    SpecialistTraining,
+    PlayerRehab,
     MakeBid, ///< `value` is the amount to start from.
 
     // Staff
@@ -91,8 +97,8 @@ enum class Screen {
     StaffEditor, ///< The staff of `club`, with their names and faces open to change.
     OwnStaff,
     OtherStaff,
-    StaffTerms, ///< Contract talks with a candidate: `value` is the role, `value2` the control he was promised.
-    StaffMarket,
+    StaffTerms,  ///< Contract talks with a candidate: `value` is the role, `value2` the control he was promised.
+    StaffMarket, ///< `value` is the role to start from; `text` a name to search for.
     ForceTactics,
 
     // Match day

@@ -1,4 +1,5 @@
 #include "game/squad/SquadNeeds.h"
+#include "game/messages/advisor/TickerTapeList.h"
 
 #include "base/Lists.h"
 #include "game/clubs/Club.h"
@@ -250,4 +251,53 @@ void SquadNeeds::HardReset()
 {
     managersThoughts1.reset();
     managersThoughts2.reset();
+}
+
+SquadNeeds::LineUp SquadNeeds::SwitchFormation(FormationID formation) const
+{
+    std::vector<Player*> left = wantedPlayers;
+    LineUp lineUp;
+    for (const PlayingPosition role : FirstStringRoles(formation)) {
+        Player* best = TakeBestPlayer(left, &Player::_overall, PlaysAt(role));
+        if (!best)
+            best =
+                TakeBestPlayer(left, &Player::_overall, [&](const Player& p) { return p._secondaryPosition == role; });
+        lineUp.firstEleven.push_back(
+            {best, role, best ? UpgradePriority(best->_overall, kFirstEleven) : kEmptyPlacePriority});
+    }
+    for (auto place = lineUp.firstEleven.rbegin(); place != lineUp.firstEleven.rend(); ++place) {
+        const bool wasEmpty = !place->player;
+        Player* standIn = BestPlayer(left, &Player::_overall, CanCover(place->role, outOfPositionAllowance));
+        if (ChallengeForPlace(left, place->player, standIn, place->role))
+            place->upgradePriority = UpgradePriority(
+                wasEmpty ? standIn->_overall : standIn->GetRatingForPosition(place->role), kFirstEleven);
+    }
+
+    for (const PlayingPosition role : reserveVacancies)
+        lineUp.reserves.push_back({.role = role});
+    for (Player* player : left)
+        lineUp.reserves.push_back({player, player->_position, 0});
+    for (auto* entries : {&lineUp.firstEleven, &lineUp.reserves})
+        for (Entry& entry : *entries)
+            if (entry.player)
+                entry.advice = entry.upgradePriority > 0 ? ManagerAdvice::Upgrade : StarOrNone(*entry.player);
+    return lineUp;
+}
+
+SquadNeeds::ManagerAdvice SquadNeeds::StarOrNone(const Player& player)
+{
+    const Club* home = player.GetClub() ? player.GetClub() : MyClub();
+    const bool standsOut = home && player._overall > static_cast<float>(home->GetClubRating() + kStarMargin);
+    return standsOut ? ManagerAdvice::Star : ManagerAdvice::None;
+}
+
+void SquadNeeds::OnManagersReport()
+{
+    if (!MyClub())
+        return;
+    using enum MessageType;
+    for (const MessageType type : {ManagersThoughtsIntro, ManagersThoughts1, ManagersThoughts2, ManagersThoughts3})
+        TickerTapeList::NewMessage(
+            MyClub()->GetManager(), type,
+            {.advanceBtnText = ScriptLocalization::Okay(), .delay = type == ManagersThoughtsIntro ? kFrontOfQueue : 0});
 }

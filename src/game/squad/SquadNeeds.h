@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/PlayerTypes.h"
+#include "game/match/Tactics.h"
 
 #include <string>
 #include <vector>
@@ -45,6 +46,16 @@ public:
 
     /// Up to six positions to sign for, the most pressing first.
     std::vector<PlayingPosition> TransferTargets() const;
+
+    struct LineUp {
+        std::vector<Entry> firstEleven, reserves;
+    };
+    /// The wanted players, set out afresh in a formation.
+    LineUp SwitchFormation(FormationID formation) const;
+    /// The mark of a player about whom the manager has nothing else to say: `Star` or `None`.
+    static ManagerAdvice StarOrNone(const Player& player);
+    /// The manager talks the user through the last analysis.
+    static void OnManagersReport();
 
     /// Analyses the user's club: its transfer targets, or else its roles to fill. Empty without a club.
     static std::vector<PlayingPosition> InitialiseDisplay(bool getTransferTargets);

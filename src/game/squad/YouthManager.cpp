@@ -10,9 +10,11 @@
 #include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/rewards/AchievementManager.h"
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/SquadNeeds.h"
+#include "game/squad/market/TransferMarket.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -71,14 +73,14 @@ int PromotionsDue(const Club& club, int month)
     return squadSize <= 25 ? 1 : 0;
 }
 
-void SignScholar(Club& club, Player& scholar)
+void SignScholar(Club& club, Player& scholar, int mailExpiry)
 {
     const auto goingRate = static_cast<float>(scholar.GetWageEstimateForClub(club));
     const int wage = Utils::RoundToSignificantFigure(kGraduatesWageFactor * goingRate);
     const int signingOnFee = Utils::RoundToSignificantFigure(static_cast<float>(wage) * 52 * kGraduatesSigningOnShare);
     club.Squad().Hire(scholar, wage, 0, 1, signingOnFee);
     MailManager::AddMail(MailType::NewContractOfferConfirmed, MailManager::GetFromMyClubAddress(),
-                         {.expiry = 5, .delay = 1, .player = &scholar});
+                         {.expiry = mailExpiry, .delay = 1, .player = &scholar});
 }
 
 } // namespace
@@ -167,7 +169,7 @@ void YouthManager::CheckManagerYouthPromotions(int month)
     const auto isNeeded = [&needed](const Player& p) { return Contains(needed, p._position); };
     for (int places = PromotionsDue(*club, month); places > 0; --places)
         if (Player* best = BestPlayer(secondYearScholars, &Player::_potential, isNeeded))
-            SignScholar(*club, *best);
+            SignScholar(*club, *best, 5);
 }
 
 int YouthManager::GetNumYouthPlayers()
@@ -207,4 +209,26 @@ PlayingPosition YouthManager::GetNextYouthPosition()
     if (needed.empty())
         needed = SquadNeeds::InitialiseDisplay(true);
     return needed.empty() ? Random::Pick(kPlayingPositions) : needed.front();
+}
+
+void YouthManager::Promote(Player& scholar)
+{
+    if (!MyClub() || !scholar.IsScholar())
+        return;
+    AchievementManager::UnlockAchievement(Achievement::PromoteYouthPlayer);
+    SignScholar(*MyClub(), scholar, 3);
+    MailManager::ClearMailForPlayer(MailType::ContractOfferInterested, scholar);
+    TransferMarket::ClearPlayerBid(scholar);
+}
+
+std::vector<Player*> YouthManager::GetProspects()
+{
+    constexpr float kUnrulyBehaviour = 50;
+    const Date today = Today();
+    if (!MyClub() || today < Date(today.Year(), 4, 1) || today > Date(today.Year(), 6, 6))
+        return {};
+    const int mentorsRating = MyClub()->GetStaffMember(StaffType::AcademyManager)->GetRating();
+    return Filter(secondYearScholars, [&](const Player* scholar) {
+        return scholar && scholar->_potential > mentorsRating && scholar->_behaviour > kUnrulyBehaviour;
+    });
 }

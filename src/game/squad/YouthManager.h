@@ -29,6 +29,10 @@ public:
     static void RemoveYouth(const Player& player);
     /// In July and August the manager signs the best second-year scholars for the positions he needs.
     static void CheckManagerYouthPromotions(int month);
+    /// The user's own promotion of a scholar of either year, on a one-year contract.
+    static void Promote(Player& scholar);
+    /// From April to the season's end: the second-year scholars whom the academy manager believes in.
+    static std::vector<Player*> GetProspects();
 
     static int GetNumYouthPlayers();
     /// The second year, then the first, without the empty slots.

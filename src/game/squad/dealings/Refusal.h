@@ -1,0 +1,33 @@
+#pragma once
+
+class Player;
+
+/// Why the user may not go on with a player.
+enum class Refusal {
+    // From his own club.
+    OutOfSeason,
+    BankFreeze,
+    OverBudget,
+    SquadFull,
+    ForeignPlayerRule,
+    NoMoreOffersToday,
+    OfferPending,
+    NoFunds,
+    MedicalCentreIsBest,
+    // From others at either club.
+    TooManyLoans,
+    ClubTiredOfBids,
+    WontRetrain,
+    // From the agent.
+    SoldThisSeason,
+    NotAvailable,
+    AgentOffended,
+    ClubTooSmall,
+    WantsPersuading,
+    WantsNoNewDeal,
+    LeavingAtEndOfDeal,
+    DealHasYearsLeft,
+};
+
+/// Tells the user, in one warning from whoever says no. The game does not change. He must have a club.
+void Refuse(Refusal refusal, Player& player);
