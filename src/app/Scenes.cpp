@@ -6,6 +6,7 @@
 #include "screens/career/CareerPanels.h"
 #include "screens/hub/HubFrame.h"
 #include "screens/hub/HubPanels.h"
+#include "screens/matchday/MatchDayPanels.h"
 #include "screens/messages/MessagePanels.h"
 #include "ui/PanelManager.h"
 
@@ -18,6 +19,7 @@ void AddPanels(PanelManager& scene)
     AddHubPanels(scene);
     AddMessagePanels(scene);
     AddCareerPanels(scene);
+    AddMatchDayPanels(scene);
 }
 
 Routine DriveStartup()

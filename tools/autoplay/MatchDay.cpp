@@ -1,52 +1,60 @@
-// The automatic player's match day: it takes the line-up that is proposed, and watches the match live.
+// The automatic player's match day: it takes the line-up that is proposed, meets the press and watches the match live.
 
 #include "autoplay/AutoPlayer.h"
 
-#include "game/calendar/GameController.h"
-#include "game/calendar/LeftMatchMark.h"
 #include "game/clubs/Club.h"
-#include "game/core/DataManager.h"
 #include "game/core/Fixture.h"
+#include "game/core/World.h"
 #include "game/match/MatchEngine.h"
-#include "game/match/MatchSquad.h"
-#include "game/squad/SquadController.h"
+#include "game/match/day/AdBoard.h"
+#include "game/match/day/MatchDay.h"
+#include "game/match/day/MatchFeedback.h"
+#include "game/match/day/MatchPosts.h"
+#include "game/match/day/PostMatchStatement.h"
+#include "game/match/day/PreMatchConference.h"
+#include "game/match/day/TeamSelection.h"
 
 namespace {
 
 constexpr float kSecondsPerFrame = 10; // Longer than any pause of a match.
 constexpr int kMostFramesInAMatch = 20'000;
+constexpr int kFeedbackRows = 6;
 
-void PickSide(const Club& club, const Club& opponent, bool atHome, SelectionPreference policy)
+void FaceThePress(const Fixture& fixture, Club& club, PreMatchConference::Response response)
 {
-    MatchSquad& side = club.Squad().GetMatchDaySquad();
-    side.ResetFormation();
-    side.PrepareGamePlan(club.GetClubRating(), opponent.GetClubRating(), atHome);
-    club.Squad().AutoSelectSquad(policy);
+    const PreConferenceType question = PreMatchConference::ChooseQuestion(fixture, club);
+    if (question == PreConferenceType::None)
+        return;
+    AdBoard::BeforeMatch(fixture, club);
+    const PreMatchConference conference(club, question);
+    conference.GetIntroText();
+    conference.GetQuestionText();
+    conference.GetResponseText(response);
+    conference.Respond(response);
+    conference.GetFinishText();
 }
 
-void PickSides(const Fixture& fixture)
+void ReadTheVerdicts(const Fixture& fixture, const Club& club, RandomSource& dice)
 {
-    if (fixture._fixtureType == FixtureType::U23) {
-        std::vector<int> freeAgentsUsed;
-        for (const Club* club : {fixture._homeTeam, fixture._awayTeam})
-            club->Squad().GetU23MatchDaySquad(true, &freeAgentsUsed);
-        return;
-    }
-    SelectionPreference home = SelectionPreference::Default;
-    SelectionPreference away = SelectionPreference::Default;
-    MatchEngine::GetSelectionPolicy(fixture, home, away);
-    PickSide(*fixture._homeTeam, *fixture._awayTeam, true, home);
-    PickSide(*fixture._awayTeam, *fixture._homeTeam, false, away);
+    using enum MatchPost::TweetType;
+    for (const MatchPost::TweetType type : {press, fans, player})
+        MatchPost::Write(type, fixture, club, dice);
+    MatchFeedback::Review(fixture, club).Choose(kFeedbackRows, dice);
 }
 
 } // namespace
 
 void AutoPlayer::PlayMatch()
 {
-    Fixture* fixture = GameController::Instance().GetTodaysFixture();
+    Fixture* fixture = MatchDay::TodaysMatch();
     if (!fixture || fixture->_played)
         throw std::logic_error("There is no match to go to");
-    PickSides(*fixture);
+    Club& club = *MyClub();
+    const TeamSelection selection(*fixture, club);
+    if (selection.CheckLineUp())
+        throw std::logic_error("The proposed line-up may not take the field");
+    if (selection.HasBuildUp())
+        FaceThePress(*fixture, club, static_cast<PreMatchConference::Response>(_dice.Range(0, 3)));
 
     MatchEngine engine;
     engine.PrepFixture(*fixture);
@@ -60,12 +68,18 @@ void AutoPlayer::PlayMatch()
         else
             engine.Update(kSecondsPerFrame);
     }
+    if (selection.HasBuildUp())
+        ReadTheVerdicts(*fixture, club, _dice);
     LoadScene(SceneID::PostMatch);
 }
 
 void AutoPlayer::CloseMatchDay()
 {
-    LeftMatchMark::Set(false);
-    DataManager::Instance().SaveGame();
+    if (!MatchDay::Close())
+        throw std::runtime_error("The career was not saved after the match");
+    if (const Fixture* fixture = MatchDay::TodaysMatch(); fixture && fixture->_fixtureType != FixtureType::Friendly) {
+        for (const bool homeTeam : {true, false})
+            PostMatchStatement::Compose(*fixture, homeTeam);
+    }
     LoadScene(SceneID::Hub);
 }

@@ -1,0 +1,30 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// A competition's name above its matches of one day; see DayFixtures.
+Card {
+    stretch: true
+
+    RowLayout {
+        Layout.fillHeight: false
+        spacing: Theme.gap
+
+        Art { objectName: "competitionBadge"; size: Theme.touch }
+        Label { objectName: "competitionName"; kind: "strong" }
+    }
+    List {
+        objectName: "fixtures"
+        emptyText: qsTr("LineUp.NoMatch")
+        row: TableRow {
+            tappable: false
+            spacing: Theme.portrait ? 6 : 12
+
+            Cell { objectName: "home"; align: "right"; kind: Theme.portrait ? "quiet" : "body"; tone: "normal" }
+            Art { objectName: "homeCrest"; size: Theme.portrait ? 24 : 28 }
+            Label { objectName: "score"; kind: "strong"; align: "centre"; fill: false; Layout.minimumWidth: 36 }
+            Art { objectName: "awayCrest"; size: Theme.portrait ? 24 : 28 }
+            Cell { objectName: "away"; kind: Theme.portrait ? "quiet" : "body"; tone: "normal" }
+        }
+    }
+}

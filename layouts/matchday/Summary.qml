@@ -1,0 +1,31 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+Dialog {
+    title: qsTr("LineUp.Statistics")
+
+    Versus { objectName: "versus"; crestSize: 64 }
+    Rows {
+        objectName: "figures"
+        spacing: Theme.gap
+        row: ColumnLayout {
+            id: figure
+            property real homeFigure
+            property real awayFigure
+            readonly property real total: Math.max(1, homeFigure + awayFigure)
+            spacing: 4
+
+            RowLayout {
+                Cell { objectName: "home"; span: 48; kind: "strong" }
+                Cell { objectName: "caption"; kind: "quiet"; align: "centre" }
+                Cell { objectName: "away"; span: 48; kind: "strong"; align: "right" }
+            }
+            RowLayout {
+                spacing: 4
+                Meter { value: figure.homeFigure / figure.total; tone: "info"; rotation: 180 }
+                Meter { value: figure.awayFigure / figure.total; tone: "caution" }
+            }
+        }
+    }
+}

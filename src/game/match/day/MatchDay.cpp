@@ -1,0 +1,51 @@
+#include "game/match/day/MatchDay.h"
+
+#include "base/Lists.h"
+#include "base/Log.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/calendar/GameController.h"
+#include "game/calendar/LeftMatchMark.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/Fixture.h"
+
+Fixture* MatchDay::TodaysMatch()
+{
+    Fixture* fixture = GameController::Exists() ? GameController::Instance().GetTodaysFixture() : nullptr;
+    return fixture && fixture->_homeTeam && fixture->_awayTeam ? fixture : nullptr;
+}
+
+std::vector<Fixture*> MatchDay::FixturesAlongside(Fixture& fixture)
+{
+    const Club* myClub = fixture._fixtureType == FixtureType::Friendly ? MyClub() : nullptr;
+    const auto isOfInterest = [myClub](const Fixture* other) {
+        return other->_homeTeam && other->_awayTeam &&
+               (!myClub ||
+                IsOneOf(myClub->GetCountry(), other->_homeTeam->GetCountry(), other->_awayTeam->GetCountry()));
+    };
+    auto fixtures = Filter(FixtureManager::GetFixturesForCompetitionForDate(fixture._compID, Today()), isOfInterest);
+    if (!Contains(fixtures, &fixture))
+        fixtures.push_back(&fixture);
+    return fixtures;
+}
+
+std::string MatchDay::OccasionOf(const Fixture& fixture)
+{
+    // Leagues and super cups have shorter ids, and play-offs are the ones of five letters.
+    const bool isCup = fixture._compID.size() > 3 && fixture._compID.size() != 5;
+    const std::string round = isCup ? CompetitionManager::GetRoundName(fixture._compID, fixture._round) : "";
+    return CompetitionManager::GetCompetitionName(fixture._compID) + (round.empty() ? "" : " - " + round);
+}
+
+bool MatchDay::Close()
+{
+    try {
+        LeftMatchMark::Set(false);
+        DataManager::Instance().SaveGame();
+        return true;
+    } catch (const std::runtime_error& error) {
+        Log::Warning("The career was not saved after the match: {0}", error.what());
+        return false;
+    }
+}

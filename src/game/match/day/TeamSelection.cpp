@@ -1,0 +1,187 @@
+#include "game/match/day/TeamSelection.h"
+
+#include "base/Enums.h"
+#include "base/Lists.h"
+#include "base/Strings.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/Fixture.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/match/MatchEngine.h"
+#include "game/match/MatchKit.h"
+#include "game/squad/SquadController.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+namespace T = ScriptLocalization;
+
+constexpr int kMatchesOfForm = 6;
+constexpr SelectionPreference kPolicyCycle[] = {SelectionPreference::Default, SelectionPreference::RestPlayers,
+                                                SelectionPreference::RaiseSharpness, SelectionPreference::Tinkerer};
+
+int OutOfHundred(float rating)
+{
+    return std::clamp(ToInt(rating), 0, 100);
+}
+
+/// A blank and a sentence that names everybody who is missing for that reason; empty when nobody is.
+std::string Absentees(const Club& club, bool (Player::*isOut)() const, Term one, Term many)
+{
+    std::vector<std::string> names;
+    for (const Player* player : club.Squad().GetPlayers()) {
+        if ((player->*isOut)())
+            names.push_back(player->_playerName);
+    }
+    if (names.empty())
+        return {};
+    const std::string last = names.back();
+    names.pop_back();
+    return " " + (names.empty() ? one(last) : many(Join(names, ", "), last));
+}
+
+} // namespace
+
+SquadRatings SquadRatings::Of(const MatchSquad& squad)
+{
+    int total = 0;
+    for (const Player* player : squad.activePlayers)
+        total += player ? player->GetRoundedOverallRating() : 0;
+    return {.defence = OutOfHundred(squad.GetDefensiveRating(false, true)),
+            .midfield = OutOfHundred(squad.GetMidRating(false, true)),
+            .attack = OutOfHundred(squad.GetAttackRating(false, true)),
+            .overall = total / std::max(squad.PlayersOnPitch(), 1),
+            .fitness = squad.GetFitnessRating()};
+}
+
+TeamSelection::TeamSelection(Fixture& fixture, Club& club)
+    : _fixture(fixture), _club(club), _opponent(fixture._homeTeam == &club ? *fixture._awayTeam : *fixture._homeTeam)
+{
+    MatchKit::ChooseKits(*fixture._homeTeam, *fixture._awayTeam);
+    if (IsUnder23())
+        PickUnder23Sides();
+    else
+        PickSeniorSides();
+    Autopick();
+}
+
+bool TeamSelection::IsUnder23() const
+{
+    return _fixture._fixtureType == FixtureType::U23;
+}
+
+bool TeamSelection::HasBuildUp() const
+{
+    return !IsOneOf(_fixture._fixtureType, FixtureType::U23, FixtureType::Friendly);
+}
+
+MatchSquad& TeamSelection::SquadOf(const Club& club) const
+{
+    return IsUnder23() ? club.Squad().GetU23MatchDaySquad(false) : club.Squad().GetMatchDaySquad();
+}
+
+void TeamSelection::PickUnder23Sides()
+{
+    std::vector<int> freeAgentsUsed;
+    _club.Squad().GetU23MatchDaySquad(true, &freeAgentsUsed);
+    _opponent.Squad().GetU23MatchDaySquad(true, &freeAgentsUsed);
+}
+
+void TeamSelection::PickSeniorSides()
+{
+    const bool atHome = _fixture._homeTeam == &_club;
+    GetSquad().ResetFormation();
+    GetOpponentSquad().ResetFormation();
+    GetSquad().PrepareGamePlan(_club.GetClubRating(), _opponent.GetClubRating(), atHome);
+    GetOpponentSquad().PrepareGamePlan(_opponent.GetClubRating(), _club.GetClubRating(), !atHome);
+
+    SelectionPreference homePolicy = SelectionPreference::Default;
+    SelectionPreference awayPolicy = SelectionPreference::Default;
+    MatchEngine::GetSelectionPolicy(_fixture, homePolicy, awayPolicy);
+    _fixture._homeTeam->Squad().AutoSelectSquad(homePolicy);
+    _fixture._awayTeam->Squad().AutoSelectSquad(awayPolicy);
+    _predictedEleven = _opponent.Squad().GetPredictedFormation();
+
+    selectionPolicy = UserMsgData().OverrideSelectionPref;
+    if (selectionPolicy == SelectionPreference::None)
+        selectionPolicy = atHome ? homePolicy : awayPolicy;
+}
+
+FormationID TeamSelection::GetPredictedFormation() const
+{
+    return _opponent.GetManager()->_preferredFormation;
+}
+
+std::string TeamSelection::GetManagersRemarks() const
+{
+    return T::ManagersThoughtsStarting() +
+           Absentees(_club, &Player::IsInjured, T::ManagersThoughtsOnePlayerOut, T::ManagersThoughtsManyPlayersOut) +
+           Absentees(_club, &Player::IsSuspended, T::ManagersThoughtsOnePlayerSuspended,
+                     T::ManagersThoughtsManyPlayersSuspended) +
+           " " + T::ManagersThoughtsStartingFormation(Utils::GetFormationString(GetSquad().GetFormation(true)));
+}
+
+std::string TeamSelection::GetScoutsReport() const
+{
+    const MatchSquad& squad = GetOpponentSquad();
+    const std::string form = _opponent.GetMatchHistory(kMatchesOfForm);
+    return T::ManagerSpeechText(_opponent._clubName, Utils::GetFormationString(squad.GetFormation(false)),
+                                Utils::GetPlayingStyleString(squad.GetPlayStyle(false)),
+                                form.empty() ? T::Unknown() : form);
+}
+
+bool TeamSelection::UserPicksTheTeam()
+{
+    const ZEFUser& user = User();
+    return !user.IsChairman() && !(user.IsDirector() && user._managerHireConditions == ManagerControl::TeamSelection);
+}
+
+void TeamSelection::Move(LineUpPlace from, LineUpPlace to)
+{
+    _lineUp.Move(from, to);
+    ApplyChanges();
+}
+
+void TeamSelection::Autopick()
+{
+    if (IsUnder23()) {
+        _lineUp = LineUp::Of(GetSquad());
+    } else {
+        _club.Squad().AutoSelectSquad(selectionPolicy, false);
+        _lineUp = LineUp::Of(GetSquad(), _club.Squad().GetBackupPlayers());
+    }
+    ApplyChanges();
+}
+
+void TeamSelection::ToggleRestPlayers()
+{
+    if (const int step = IndexOf(kPolicyCycle, selectionPolicy); step >= 0)
+        selectionPolicy = kPolicyCycle[(step + 1) % Count(kPolicyCycle)];
+    Autopick();
+}
+
+void TeamSelection::RestPlayers()
+{
+    selectionPolicy = SelectionPreference::RestPlayers;
+    Autopick();
+}
+
+void TeamSelection::StepFormation(int step)
+{
+    constexpr int kFormations = Index(FormationID::Count);
+    MatchSquad& squad = GetSquad();
+    const int next = (Index(squad.GetFormation(true)) + step + kFormations) % kFormations;
+    squad.SetFormationAndUpdateGamePlan(static_cast<FormationID>(next), true);
+    ApplyChanges();
+}
+
+std::optional<TeamSelection::Refusal> TeamSelection::CheckLineUp() const
+{
+    const MatchSquad& squad = GetSquad();
+    if (squad.PlayersOnPitch() < MatchSquad::kSlots)
+        return Refusal::IncompleteEleven;
+    if (!IsUnder23() && Count(squad.reserves) < kFewestSubstitutes)
+        return Refusal::TooFewSubstitutes;
+    return std::nullopt;
+}

@@ -1,0 +1,121 @@
+#include "screens/matchday/MatchDayPrePressConference.h"
+
+#include "base/Enums.h"
+#include "base/Utf8.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "game/match/day/MatchDay.h"
+#include "screens/matchday/MatchDayPanels.h"
+#include "text/ScriptLocalization.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+using enum MatchDayPrePressConference::ConferenceState;
+using Response = PreMatchConference::Response;
+
+constexpr float kSecondsPerLetter = 0.016f;
+constexpr float kPauseSeconds = 0.5f;
+
+} // namespace
+
+MatchDayPrePressConference::MatchDayPrePressConference() : BasePanel("matchday/PreMatchConference")
+{
+    m_allowBackOnEsc = false;
+    OnClick("skip", [this] { OnClickThrough(); });
+    for (int answer = 0; answer < Count(responseBtns); ++answer) {
+        responseBtns[answer].OnClick([this, answer] {
+            _conference->Respond(static_cast<Response>(answer));
+            SetState(Finish);
+        });
+    }
+}
+
+void MatchDayPrePressConference::OnBeginMatch()
+{
+    auto& panel = Panel<MatchDayPrePressConference>();
+    if (panel.ShowPressConference())
+        panel.BringIn();
+    else
+        KickOff();
+}
+
+bool MatchDayPrePressConference::ShowPressConference()
+{
+    const Fixture* fixture = MatchDay::TodaysMatch();
+    if (!fixture || !MyClub())
+        return false;
+    const PreConferenceType question = PreMatchConference::ChooseQuestion(*fixture, *MyClub());
+    _conference.emplace(*MyClub(), question);
+    return question != PreConferenceType::None;
+}
+
+void MatchDayPrePressConference::Refresh()
+{
+    const Fixture* fixture = MatchDay::TodaysMatch();
+    if (!fixture || !_conference)
+        return;
+    const PressRoom room = Find("room");
+    room.SetupAdBoard(*fixture->_homeTeam, AdBoard::BeforeMatch(*fixture, *MyClub()));
+    room.Seat(User().GetFormalName(), MyClub()->_clubName).SetUser();
+    managerAvatar.SetFromSeed(ReporterPortrait());
+    Text(Find("name")).SetText(ScriptLocalization::SportsPress());
+    Text(Find("role")).SetText(Localization::Text("LineUp.Reporter"));
+    SetState(StartDelay);
+}
+
+bool MatchDayPrePressConference::IsTyping() const
+{
+    return IsOneOf(state, Intro, Question, Finish);
+}
+
+void MatchDayPrePressConference::SetState(ConferenceState next)
+{
+    state = next;
+    timeInState = 0;
+    managerAvatar.Speak(IsTyping());
+    Root().Set("answering", state == WaitForResponse);
+    if (state == StartDelay || IsTyping())
+        introText.SetText("");
+
+    if (state == Intro)
+        showText = _conference->GetIntroText();
+    else if (state == Question)
+        showText = _conference->GetQuestionText();
+    else if (state == Finish)
+        showText = _conference->GetFinishText();
+    else if (state == End)
+        KickOff();
+
+    for (int answer = 0; state == WaitForResponse && answer < Count(responseBtns); ++answer)
+        responseBtns[answer].SetText(_conference->GetResponseText(static_cast<Response>(answer)));
+}
+
+void MatchDayPrePressConference::NextState()
+{
+    SetState(static_cast<ConferenceState>(Index(state) + 1));
+}
+
+void MatchDayPrePressConference::ActivePanelUpdate()
+{
+    timeInState += Scheduler::FrameTime();
+    if (IsTyping()) {
+        const int length = Utf8::Length(showText);
+        const int letters = std::min(ToInt(timeInState / kSecondsPerLetter), length);
+        introText.Reveal(showText, letters);
+        if (letters == length)
+            NextState();
+    } else if (IsOneOf(state, StartDelay, IntroPause, EndDelay) && timeInState > kPauseSeconds) {
+        NextState();
+    }
+}
+
+void MatchDayPrePressConference::OnClickThrough()
+{
+    if (IsTyping())
+        timeInState = static_cast<float>(Utf8::Length(showText) + 1) * kSecondsPerLetter;
+    else if (IsOneOf(state, StartDelay, IntroPause))
+        timeInState = kPauseSeconds;
+}

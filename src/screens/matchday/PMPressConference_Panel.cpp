@@ -1,0 +1,102 @@
+#include "screens/matchday/PMPressConference_Panel.h"
+
+#include "base/Utf8.h"
+#include "game/clubs/Club.h"
+#include "game/core/Fixture.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/match/day/MatchDay.h"
+#include "game/match/day/PostMatchStatement.h"
+#include "screens/matchday/PMResults_Panel.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+constexpr float kStartDelay = 1;
+constexpr float timeToNextLetter = 0.025f;
+constexpr float speechPauseDuration = 0.8f;
+
+std::string ResultLine(const Fixture& fixture)
+{
+    const std::string& home = fixture._homeTeam->_clubName;
+    const std::string& away = fixture._awayTeam->_clubName;
+    const int homeGoals = fixture._homeScore - fixture._homePenalties;
+    const int awayGoals = fixture._awayScore - fixture._awayPenalties;
+    if (!fixture.WentToPenalties())
+        return Utils::StringFormat("{0} {1} - {2} {3}", home, homeGoals, away, awayGoals);
+    return Utils::StringFormat("{0} {1} ({2}) - {3} {4} ({5})", home, homeGoals, fixture._homePenalties, away,
+                               awayGoals, fixture._awayPenalties);
+}
+
+} // namespace
+
+PMPressConference_Panel::PMPressConference_Panel() : BasePanel("matchday/PostMatchConference")
+{
+    m_allowBackOnEsc = false;
+    OnClick("advance", [this] { OnAdvance(); });
+}
+
+void PMPressConference_Panel::Refresh()
+{
+    if (const Fixture* fixture = MatchDay::TodaysMatch(); fixture && MyClub())
+        ConferenceBringIn(*fixture);
+}
+
+void PMPressConference_Panel::ConferenceBringIn(const Fixture& fixture)
+{
+    _room.SetupAdBoard(*fixture._homeTeam, AdBoard::AfterMatch(fixture, *MyClub()));
+    const PostMatchStatement statement = PostMatchStatement::Compose(fixture, homeTeamScreen);
+    if (statement.player) {
+        managerAvatar = _room.Seat(statement.player->_playerName, statement.club._clubName);
+        managerAvatar.SetPlayer(*statement.player);
+    } else {
+        managerAvatar = _room.Seat(statement.manager->_name, ScriptLocalization::Manager());
+        managerAvatar.SetStaff(*statement.manager);
+    }
+    Image(Find("speakersCrest")).SetPicture(PictureOf::Crest(&statement.club));
+    Text(Find("speakersClub")).SetText(statement.club._clubName);
+    Text(Find("result")).SetText(ResultLine(fixture));
+    Text(Find("advance")).SetText(Localization::Text(homeTeamScreen ? "LineUp.NextSpeaker" : "Continue"));
+
+    displayText1 = statement.displayText1;
+    displayText2 = statement.displayText2;
+    fullDisplayText = displayText1 + "\n\n" + displayText2;
+    managerSpeech.Reveal(fullDisplayText, 0);
+    SetState(SpeechState::startDelay);
+}
+
+void PMPressConference_Panel::SetState(SpeechState newState)
+{
+    speechState = newState;
+    timeInState = 0;
+    managerAvatar.Speak(IsOneOf(newState, SpeechState::speechPartOne, SpeechState::speechPartTwo));
+}
+
+bool PMPressConference_Panel::Type(const std::string& part, int lastLetter)
+{
+    const int lettersLeft = std::max(Utf8::Length(part) - ToInt(timeInState / timeToNextLetter), 0);
+    managerSpeech.Reveal(fullDisplayText, lastLetter - lettersLeft);
+    return lettersLeft == 0;
+}
+
+void PMPressConference_Panel::ActivePanelUpdate()
+{
+    using enum SpeechState;
+    timeInState += Scheduler::FrameTime();
+    if (speechState == startDelay && timeInState > kStartDelay)
+        SetState(speechPartOne);
+    else if (speechState == speechPartOne && Type(displayText1, Utf8::Length(displayText1)))
+        SetState(displayText2.empty() ? speechFinished : speechPause);
+    else if (speechState == speechPause && timeInState > speechPauseDuration)
+        SetState(speechPartTwo);
+    else if (speechState == speechPartTwo && Type(displayText2, Utf8::Length(fullDisplayText)))
+        SetState(speechFinished);
+}
+
+void PMPressConference_Panel::OnAdvance()
+{
+    if (std::exchange(homeTeamScreen, false))
+        Refresh();
+    else
+        PMResults_Panel::LoadScene();
+}

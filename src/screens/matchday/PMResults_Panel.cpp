@@ -1,0 +1,171 @@
+#include "screens/matchday/PMResults_Panel.h"
+
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "game/match/day/MatchDay.h"
+#include "screens/matchday/PMPressConference_Panel.h"
+#include "text/Localization.h"
+#include "ui/Dates.h"
+#include "ui/Emblems.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+constexpr float viewLeagueDuration = 8;
+
+const char* ZoneOf(const League& league, int rank)
+{
+    if (rank <= league.GetPromotionCount(true))
+        return "good";
+    if (rank <= league.GetPromotionCount(false))
+        return "info";
+    const int fromBottom = league.GetTeamCount() + 1 - rank;
+    if (fromBottom <= league.GetRelegationCount(true))
+        return "bad";
+    return fromBottom <= league.GetRelegationCount(false) ? "poor" : "";
+}
+
+} // namespace
+
+PMLeagueTable_Panel::PMLeagueTable_Panel(Node node) : Widget(std::move(node))
+{
+    Button(Find("nextLeague")).OnClick([this] { GetNextLeague(); });
+}
+
+void PMLeagueTable_Panel::PMLeagueTableBringIn(const Club& club)
+{
+    _rota.emplace(club.GetCountry(), club.GetTier(false));
+    SetUpLeagueTable();
+}
+
+void PMLeagueTable_Panel::Update(float seconds)
+{
+    if (IsVisible() && (timeOnLeague += seconds) >= viewLeagueDuration)
+        GetNextLeague();
+}
+
+void PMLeagueTable_Panel::GetNextLeague()
+{
+    if (!_rota)
+        return;
+    _rota->GetNextLeague();
+    SetUpLeagueTable();
+}
+
+void PMLeagueTable_Panel::SetUpLeagueTable()
+{
+    timeOnLeague = 0;
+    const League* league = _rota->Current();
+    if (!league)
+        return;
+    Text(Find("leagueName")).SetText(CompetitionManager::GetCompetitionName(league->_compID));
+    CompetitionBadge(Find("leagueBadge")).SetCompetition(league->_compID);
+    const std::vector<Club*> clubs = league->GetLeagueTable();
+    _leagueTable.Show(Count(clubs), [league, clubs](Row& row, int index) {
+        const Club* club = clubs[index];
+        const LeagueInfo& line = club->GetLeagueInfo();
+        row.Set("mine", IsMyClub(club));
+        row.Set("zone", ZoneOf(*league, index + 1));
+        row.rank.SetText(index + 1);
+        row.crest.SetPicture(PictureOf::Crest(club));
+        row.name.SetText(club->_clubName);
+        row.played.SetText(line.played);
+        row.goalDifference.SetText((line.goalDiff > 0 ? "+" : "") + std::to_string(line.goalDiff));
+        row.points.SetText(line.points);
+    });
+    if (const int ours = IndexOf(clubs, MyClub()); ours >= 0)
+        _leagueTable.ScrollTo(ours);
+}
+
+PMResults_Panel::PMResults_Panel() : BasePanel("matchday/Results")
+{
+    m_allowBackOnEsc = false;
+    _continueButton.OnClick([this] { ContinuePressed(); });
+    OnClick("summary", [] { Panel<PostMatchSummary_Panel>().BringIn(); });
+    const TabBar views = Find("views");
+    views.SetOptions({Localization::Text("LineUp.Results"), Localization::Text("LineUp.Tables")});
+}
+
+void PMResults_Panel::Refresh()
+{
+    Fixture* fixture = MatchDay::TodaysMatch();
+    _hasConference = fixture && MyClub() && fixture->_fixtureType != FixtureType::Friendly;
+    _continueButton.SetText(Localization::Text(_hasConference ? "LineUp.PressConference" : "Continue"));
+    Find("summary").SetVisible(fixture && fixture->homeTeamStats);
+    if (fixture) {
+        Root().Set("subtitle", Dates::Long(fixture->_matchDate));
+        CompetitionBadge(Find("competitionBadge")).SetCompetition(fixture->_compID);
+        Text(Find("competitionName")).SetText(MatchDay::OccasionOf(*fixture));
+        _fixtureList.ShowAround(*fixture);
+    }
+    if (MyClub())
+        _leaguetables.PMLeagueTableBringIn(*MyClub());
+    scoreBar.Startup();
+    StartRoutine(Load());
+}
+
+Routine PMResults_Panel::Load()
+{
+    _continueButton.SetEnabled(false);
+    co_await NextFrame();
+    Find("notSaved").SetVisible(!MatchDay::Close());
+    co_await NextFrame();
+    _continueButton.SetEnabled(true);
+}
+
+void PMResults_Panel::ActivePanelUpdate()
+{
+    _leaguetables.Update(Scheduler::FrameTime());
+}
+
+void PMResults_Panel::ContinuePressed()
+{
+    if (_hasConference)
+        Panel<PMPressConference_Panel>().BringIn();
+    else
+        LoadScene();
+}
+
+void PMResults_Panel::LoadScene()
+{
+    Presenter::Current().KeepScreenAwake(false);
+    Presenter::Current().LoadScene(SceneID::Hub);
+}
+
+void PostMatchSummary_Panel::Refresh()
+{
+    const Fixture* fixture = MatchDay::TodaysMatch();
+    if (!fixture || !fixture->homeTeamStats || !fixture->awayTeamStats)
+        return;
+    const MatchStats& home = *fixture->homeTeamStats;
+    const MatchStats& away = *fixture->awayTeamStats;
+    const auto possession = [&](const MatchStats& side) {
+        const float all = home._possession + away._possession;
+        return all > 0 ? RoundToInt(side._possession / all * 100) : 0;
+    };
+    struct Figure {
+        const char* caption;
+        int home;
+        int away;
+        const char* unit = "";
+    };
+    const Figure figures[] = {
+        {"Possession", possession(home), possession(away), "%"},
+        {"LineUp.ShotsOnTarget", home._shotsOnTarget, away._shotsOnTarget},
+        {"LineUp.ShotsOffTarget", home._shotsOffTarget, away._shotsOffTarget},
+        {"LineUp.PassAccuracy", ToInt(home.GetPassAccuracy()), ToInt(away.GetPassAccuracy()), "%"},
+        {"LineUp.Corners", home._corners, away._corners},
+        {"LineUp.YellowCards", home._yellowCards, away._yellowCards},
+        {"LineUp.RedCards", home._redCards, away._redCards},
+    };
+    VersusCard(Find("versus")).SetFixture(*fixture);
+    _figures.SetListData(figures, [](Row& row, const Figure& figure) {
+        row.caption.SetText(Localization::Text(figure.caption));
+        row.home.SetText(std::to_string(figure.home) + figure.unit);
+        row.away.SetText(std::to_string(figure.away) + figure.unit);
+        row.Set("homeFigure", figure.home);
+        row.Set("awayFigure", figure.away);
+    });
+}

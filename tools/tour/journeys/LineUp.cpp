@@ -1,0 +1,175 @@
+// A match day around the match itself: the team, the build-up, the press, the feedback and the results.
+
+#include "game/calendar/FixtureManager.h"
+#include "game/calendar/GameController.h"
+#include "game/calendar/LeftMatchMark.h"
+#include "game/clubs/Club.h"
+#include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "game/match/MatchEngine.h"
+#include "game/match/day/MatchDay.h"
+#include "game/squad/SquadController.h"
+#include "screens/matchday/MatchDayPrePressConference.h"
+#include "screens/matchday/PMPressConference_Panel.h"
+#include "screens/matchday/PMResults_Panel.h"
+#include "screens/matchday/PlayerInfoView.h"
+#include "screens/matchday/PostMatchFeedback.h"
+#include "screens/matchday/SquadPreviewPanel.h"
+#include "screens/matchday/TacticalSelectionPanel.h"
+#include "screens/matchday/TeamSelection_Panel.h"
+#include "screens/matchday/TodaysFixturesPanel.h"
+#include "tour/Tour.h"
+
+namespace {
+
+TeamSelection& OpenTeamSelection(Tour& tour)
+{
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::MatchDay; }, "the match day");
+    tour.Wait(1);
+    tour.Settle();
+    if (tour.Showing<TeamBriefingPopUp>())
+        tour.Tap("makeChanges");
+    return *tour.Expect<TeamSelection_Panel>().Selection();
+}
+
+TeamSelection& GoToFirstMatch(Tour& tour, FixtureType type)
+{
+    auto fixtures = FixtureManager::GetAllFixturesForClub(MyClub());
+    SortBy(fixtures, [](const Fixture* fixture) { return fixture->_matchDate; });
+    tour.SkipTo(FirstWhere(fixtures, [type](const Fixture* match) {
+                    return match->_fixtureType == type;
+                })->_matchDate.AddDays(-1));
+    tour.AdvanceUntil([] { return GameController::Instance().IsMatchDay(); });
+    tour.Tap("advance");
+    return OpenTeamSelection(tour);
+}
+
+void PlayUnwatched(Fixture& fixture)
+{
+    MatchEngine engine;
+    engine.PrepFixture(fixture);
+    engine.StartMatch();
+    engine.SkipToEnd();
+}
+
+Node Marker(Tour& tour, std::string_view list, int index)
+{
+    return Filter(tour.Find(list).Children(), [](const Node& item) { return item.Has("cellX"); }).at(index);
+}
+
+void PickTheTeam(Tour& tour, TeamSelection& selection)
+{
+    const MatchSquad& squad = selection.GetSquad();
+    const LineUp proposed = selection.GetLineUp();
+    tour.Drag(Marker(tour, "bench", 2), Marker(tour, "pitch", 9));
+    tour.Require(squad.activePlayers[9] == proposed.bench[2] && squad.reserves[2] == proposed.eleven[9],
+                 "a substitute and a starter change places");
+    tour.Drag(Marker(tour, "pitch", 4), tour.Find("unpickedCaption"));
+    tour.Require(!squad.activePlayers[4] && !tour.Find("confirm").IsEnabled(), "ten men may not start");
+    tour.Picture("TeamSelection-short");
+    tour.Drag(Marker(tour, "unpicked", 0), Marker(tour, "pitch", 4));
+    tour.Require(!selection.CheckLineUp(), "a player who was left out fills the gap");
+
+    tour.Tap(Marker(tour, "pitch", 0));
+    tour.Expect<PlayerInfoView>();
+    tour.Back();
+
+    tour.Tap("tactics");
+    tour.Expect<TacticalSelectionPanel>();
+    tour.Choose("inPossession", 2);
+    tour.TapRow("formations", 14);
+    tour.Tap("done");
+    tour.Tap("previousFormation");
+    tour.Tap("policy");
+    tour.Require(squad.formation == FormationID::Preset_4411 && squad.mentality == Mentality::Attacking,
+                 "the tactics outlast a new selection");
+    tour.Picture("TeamSelection-4411");
+
+    tour.Choose("teams", 1);
+    tour.Picture("TeamSelection-opponents");
+    tour.Choose("teams", 0);
+}
+
+void FaceThePress(Tour& tour)
+{
+    using enum MatchDayPrePressConference::ConferenceState;
+    SetPendingPreMatchQuestion(PreConferenceType::ManagerLowerThanSquad);
+    tour.Tap("beginMatch");
+    auto& conference = tour.Expect<MatchDayPrePressConference>();
+    tour.Tap("skip");
+    tour.WaitUntil([&] { return conference.State() == WaitForResponse; }, "the question");
+    tour.Picture("PressConference-question");
+    tour.Tap("positive");
+    tour.Require(conference.State() >= Finish, "the answer ends the conference");
+}
+
+void ReadTheResults(Tour& tour)
+{
+    tour.Expect<PMResults_Panel>();
+    tour.Settle();
+    tour.Require(!LeftMatchMark::IsSet(), "the match counts as finished");
+    tour.Tap("summary");
+    tour.Expect<PostMatchSummary_Panel>();
+    tour.Back();
+    if (tour.IsPortrait())
+        tour.Choose("views", 1);
+    const std::string ourLeague = Text(tour.Find("leagueName")).GetText();
+    tour.Picture("Results-table");
+    tour.Wait(8);
+    tour.Require(Text(tour.Find("leagueName")).GetText() != ourLeague, "the tables go round");
+
+    tour.Tap("continue");
+    auto& conference = tour.Expect<PMPressConference_Panel>();
+    tour.WaitUntil([&] { return conference.HasFinishedSpeaking(); }, "the home manager's statement");
+    tour.Picture("PressConference-statement");
+    tour.Tap("advance");
+    tour.Tap("advance");
+    tour.Require(tour.Scene() == SceneID::Hub, "the match day ends at the hub");
+}
+
+const Journey kLeagueMatchDay([](Tour& tour) {
+    tour.StartCareer();
+    TeamSelection& selection = GoToFirstMatch(tour, FixtureType::League);
+    Fixture& fixture = selection.GetFixture();
+    PickTheTeam(tour, selection);
+
+    const LineUp chosen = selection.GetLineUp();
+    tour.Tap("confirm");
+    tour.Expect<TodaysFixturesPanel>();
+    tour.Back();
+    tour.Require(selection.GetSquad().activePlayers == chosen.eleven, "going back keeps the line-up");
+    tour.Tap("confirm");
+    tour.Tap("previews");
+    tour.Expect<SquadPreviewPanel>();
+    tour.Choose("sides", 1);
+    FaceThePress(tour);
+
+    PlayUnwatched(fixture);
+    Presenter::Current().Open({.screen = Screen::PostMatchFeedback});
+    tour.Wait(2);
+    tour.Expect<PostMatchFeedback>();
+    tour.Tap("continue");
+    ReadTheResults(tour);
+});
+
+const Journey kUnder23Tactics([](Tour& tour) {
+    tour.StartCareer();
+    Fixture match{._compID = "U23", ._matchDate = Today(), ._fixtureType = FixtureType::U23};
+    match._homeTeamID = MyClub()->_clubID;
+    match._awayTeamID = AllClubs().front()->_clubID;
+    match.Initialise();
+    GameController::Instance().SetTodaysU23Fixture(match);
+    tour.EnterScene(SceneID::MatchDay);
+    const TeamSelection& selection = OpenTeamSelection(tour);
+
+    const FormationID seniors = MyClub()->Squad().GetMatchDaySquad().formation;
+    tour.Tap("tactics");
+    tour.TapRow("formations", 2);
+    tour.Tap("done");
+    tour.Require(selection.GetSquad().formation == FormationID::Preset_334 &&
+                     MyClub()->Squad().GetMatchDaySquad().formation == seniors,
+                 "the tactics are those of the youngsters alone");
+    tour.Picture("TeamSelection-under23");
+});
+
+} // namespace
