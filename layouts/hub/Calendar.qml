@@ -47,7 +47,8 @@ Item {
 
                     Art { objectName: "badge"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.portrait ? 36 : 52 }
                     Icon { width: parent.width; visible: text !== ""; text: day.activity; color: day.activityColour; size: Theme.portrait ? 28 : 36 }
-                    Label { objectName: "caption"; width: parent.width; kind: "quiet"; align: "centre"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
+                    Icon { width: parent.width; visible: caption.text === ""; text: "calendar_today"; color: Theme.line; size: Theme.portrait ? 28 : 36 }
+                    Label { id: caption; objectName: "caption"; width: parent.width; kind: "quiet"; align: "centre"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
                 }
                 Row {
                     anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }

@@ -6,7 +6,7 @@ Dialog {
     title: qsTr("Settings.Display")
     dialogWidth: 420
 
-    Toggle { objectName: "fullScreen" }
+    Toggle { objectName: "fullScreen"; text: qsTr(checked ? "FullScreen" : "Windowed") }
     Label { kind: "heading"; text: qsTr("Settings.Resolution") }
     Dropdown { objectName: "resolution" }
 }

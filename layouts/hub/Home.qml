@@ -11,9 +11,9 @@ Item {
         Layout.fillWidth: true
         spacing: 4
 
-        Art { objectName: "badge"; size: Theme.portrait ? 56 : 76; Layout.alignment: Qt.AlignHCenter }
+        Art { objectName: "badge"; size: Theme.portrait ? 56 : 92; Layout.alignment: Qt.AlignHCenter }
         Label { objectName: "name"; kind: Theme.portrait ? "strong" : "title"; align: "centre"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11 }
-        Form { objectName: "form"; Layout.alignment: Qt.AlignHCenter; Layout.preferredHeight: 26 }
+        Form { objectName: "form"; Layout.alignment: Qt.AlignHCenter }
     }
 
     component Confidence: Tile {

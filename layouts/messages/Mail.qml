@@ -14,81 +14,95 @@ Page {
         Button { objectName: "right"; kind: "main"; fill: Theme.portrait }
     ]
 
-    Scroll {
-        objectName: "scroll"
-        stretch: !Theme.portrait
+    RowLayout {
+        spacing: Theme.gap
 
-        Columns {
-            Layout.fillHeight: !Theme.portrait
+        Card {
+            visible: !Theme.portrait
+            Layout.fillWidth: false
+            Layout.preferredWidth: 390
+            stretch: true
+            padding: 8
 
-            Card {
-                Layout.preferredWidth: 3
-                Layout.fillHeight: true
-                padding: Theme.portrait ? Theme.padding : 24
-                spacing: Theme.gap
+            MailList { objectName: "mails"; compact: true }
+        }
 
-                Label { objectName: "header"; kind: "title"; wrap: true }
-                RowLayout {
+        Scroll {
+            objectName: "scroll"
+            stretch: !Theme.portrait
+
+            Columns {
+                Layout.fillHeight: !Theme.portrait
+
+                Card {
+                    Layout.preferredWidth: 4
+                    Layout.fillHeight: true
+                    padding: Theme.portrait ? Theme.padding : 24
                     spacing: Theme.gap
 
-                    Portrait { objectName: "face"; size: 56 }
-                    ColumnLayout {
-                        spacing: 2
-                        Label { objectName: "sender"; kind: "strong" }
-                        Label { objectName: "to"; kind: "quiet" }
-                    }
-                    Label { objectName: "date"; kind: "quiet"; fill: false }
-                }
-                Divider {}
-                Label { objectName: "greeting"; kind: body.kind }
-                Label { id: body; objectName: "words"; kind: Theme.portrait ? "body" : "speech"; wrap: true; Layout.maximumWidth: 820 }
-                Label { objectName: "signOff"; kind: body.kind; tone: "quiet" }
-                Button { objectName: "squadReport"; text: qsTr("Mail.SquadReport"); iconName: "assignment" }
-            }
-
-            Stack {
-                visible: page.enclosure
-                Layout.preferredWidth: 2
-
-                PersonCard { objectName: "player"; isPlayer: true }
-                PersonCard { objectName: "staff" }
-                Card {
-                    objectName: "sponsor"
-
-                    Art { objectName: "logo"; Layout.fillWidth: true; implicitHeight: 140 }
-                    Label { objectName: "name"; kind: "title"; align: "centre" }
-                }
-                Tile {
-                    objectName: "otherClub"
-
+                    Label { objectName: "header"; kind: "title"; wrap: true }
                     RowLayout {
                         spacing: Theme.gap
 
-                        Art { objectName: "badge"; size: 52 }
+                        Portrait { objectName: "face"; size: 56 }
                         ColumnLayout {
                             spacing: 2
-                            Label { objectName: "name"; kind: "strong" }
-                            Label { objectName: "ground"; kind: "quiet" }
+                            Label { objectName: "sender"; kind: "strong" }
+                            Label { objectName: "to"; kind: "quiet" }
                         }
-                        Chip { objectName: "rating" }
+                        Label { objectName: "date"; kind: "quiet"; fill: false }
                     }
+                    Divider {}
+                    Label { objectName: "greeting"; kind: body.kind }
+                    Label { id: body; objectName: "words"; kind: Theme.portrait || page.enclosure ? "body" : "speech"; wrap: true; Layout.maximumWidth: 820 }
+                    Label { objectName: "signOff"; kind: body.kind; tone: "quiet" }
+                    Button { objectName: "squadReport"; text: qsTr("Mail.SquadReport"); iconName: "assignment" }
                 }
-                Card {
-                    objectName: "people"
 
-                    Label { objectName: "empty"; tone: "quiet"; wrap: true; text: qsTr("Mail.Nobody") }
-                    Rows {
-                        objectName: "rows"
-                        row: TableRow {
-                            Portrait { objectName: "portrait"; size: 40 }
+                Stack {
+                    visible: page.enclosure
+                    Layout.preferredWidth: 2
+
+                    PersonCard { objectName: "player"; isPlayer: true }
+                    PersonCard { objectName: "staff" }
+                    Card {
+                        objectName: "sponsor"
+
+                        Art { objectName: "logo"; Layout.fillWidth: true; implicitHeight: 140 }
+                        Label { objectName: "name"; kind: "title"; align: "centre" }
+                    }
+                    Tile {
+                        objectName: "otherClub"
+
+                        RowLayout {
+                            spacing: Theme.gap
+
+                            Art { objectName: "badge"; size: 52 }
                             ColumnLayout {
-                                Layout.preferredWidth: 1
-                                spacing: 0
+                                spacing: 2
                                 Label { objectName: "name"; kind: "strong" }
-                                Label { objectName: "detail"; kind: "quiet" }
+                                Label { objectName: "ground"; kind: "quiet" }
                             }
-                            Chip { objectName: "position" }
                             Chip { objectName: "rating" }
+                        }
+                    }
+                    Card {
+                        objectName: "people"
+
+                        Label { objectName: "empty"; tone: "quiet"; wrap: true; text: qsTr("Mail.Nobody") }
+                        Rows {
+                            objectName: "rows"
+                            row: TableRow {
+                                Portrait { objectName: "portrait"; size: 40 }
+                                ColumnLayout {
+                                    Layout.preferredWidth: 1
+                                    spacing: 0
+                                    Label { objectName: "name"; kind: "strong" }
+                                    Label { objectName: "detail"; kind: "quiet" }
+                                }
+                                Chip { objectName: "position" }
+                                Chip { objectName: "rating" }
+                            }
                         }
                     }
                 }

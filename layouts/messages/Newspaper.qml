@@ -49,17 +49,19 @@ Dialog {
         Columns {
             columnSpacing: 20
 
-            GridLayout {
+            Stack {
                 Layout.preferredWidth: 2
-                Layout.alignment: Qt.AlignTop
-                Layout.fillHeight: false
-                columns: 2
-                columnSpacing: Theme.padding
-                rowSpacing: Theme.gap
 
-                Portrait { id: portrait; objectName: "portrait"; size: Theme.portrait ? 96 : 220; Layout.rowSpan: Theme.portrait ? 1 : 2; Layout.alignment: Qt.AlignTop }
-                Print { objectName: "story"; kind: "strong"; Layout.columnSpan: portrait.visible ? 1 : 2; Layout.alignment: Qt.AlignTop }
-                Print { objectName: "quote"; font.italic: true; Layout.columnSpan: Theme.portrait || !portrait.visible ? 2 : 1; Layout.fillHeight: true }
+                RowLayout {
+                    spacing: Theme.padding
+
+                    Portrait { objectName: "portrait"; size: Theme.portrait ? 96 : 220; Layout.alignment: Qt.AlignTop }
+                    Stack {
+                        Print { objectName: "story"; kind: Theme.portrait ? "strong" : "speech"; font.weight: Font.Bold }
+                        Print { id: quote; objectName: "quote"; font.italic: true; visible: !Theme.portrait }
+                    }
+                }
+                Print { text: quote.text; font.italic: true; visible: Theme.portrait }
             }
 
             Stack {

@@ -264,6 +264,17 @@ void Window::Resize(int width, int height)
     _parts->FitStage();
 }
 
+Vec2 Window::Size() const
+{
+    return {static_cast<float>(_parts->window.width()), static_cast<float>(_parts->window.height())};
+}
+
+Vec2 Window::ScreenSize() const
+{
+    const QSize size = _parts->window.screen()->size();
+    return {static_cast<float>(size.width()), static_cast<float>(size.height())};
+}
+
 void Window::SetFullScreen(bool fullScreen)
 {
     _parts->window.setVisibility(fullScreen ? QWindow::FullScreen : QWindow::Windowed);

@@ -45,6 +45,9 @@ public:
     void SetLandscape(bool landscape);
     bool IsPortrait() const;
     void Resize(int width, int height);
+    /// The window and the display that it is on, in pixels.
+    Vec2 Size() const;
+    Vec2 ScreenSize() const;
     void SetFullScreen(bool fullScreen);
     bool IsFullScreen() const;
     void SetIcon(const std::string& svg);

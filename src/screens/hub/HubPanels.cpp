@@ -5,6 +5,10 @@
 #include "screens/hub/CalendarDisplay.h"
 #include "screens/hub/HintsAndTipsPanel.h"
 #include "screens/hub/HomeScreen_Panel.h"
+#include "screens/hub/LeavingQuestions.h"
+#include "screens/hub/OptionsPanel.h"
+#include "screens/hub/RateAppPopUp.h"
+#include "screens/hub/SettingsPanel.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -38,5 +42,13 @@ void AddHubPanels(PanelManager& scene)
     // The strip stays up behind it.
     scene.Add<ProcessingPanel>(Groups::PopUps).Shows(Screen::Processing);
     scene.Add<HintsAndTipsPanel>(Groups::Pages).Shows(Screen::Hints).Tab({Area::Inbox, "Hints.Tab", 30});
+    scene.Add<OptionsPanel>(Groups::Pages).Shows(Screen::Options);
+    scene.Add<SettingsPanel>(Groups::Pages);
+    scene.Add<HelpPanel>(Groups::Pages);
+    scene.Add<GraphicsSettingsPanel>(Groups::PopUps);
+    scene.Add<DebugPanel>(Groups::PopUps);
+    scene.Add<ResignPopup>(Groups::Questions).Shows(Screen::Resign);
+    scene.Add<SimpleQuestionPopUp>(Groups::Questions);
+    scene.Add<RateAppPopUp>(Groups::Messages).Shows(Screen::RatingPrompt);
     scene.StartRoutine(Arrive(scene));
 }

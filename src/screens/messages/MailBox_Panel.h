@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui/Avatar.h"
+#include "screens/messages/MailList.h"
 #include "ui/BasePanel.h"
-#include "ui/Lists.h"
 
-/// The inbox, newest first.
+/// The inbox.
 class MailBox_Panel : public BasePanel {
 public:
     MailBox_Panel();
@@ -13,18 +12,9 @@ public:
     void Open(const ScreenRequest& request) override;
 
 private:
-    struct EmailEntry : Button {
-        Text _senderText = Find("sender");
-        Text _headerText = Find("header");
-        Text _dateText = Find("date");
-        Avatar avatar = Find("portrait");
-        Button deleteBtn = Find("delete");
-    };
-
     void Refresh() override;
-    void SetMail(EmailEntry& row, const std::shared_ptr<Mail>& mail);
 
-    ManagedScrollList<EmailEntry> _mailList = Find("mails");
+    MailList _mailList{Find("mails")};
     Button clearMailBtn = Find("clear");
     Text _subtitle = Find("subtitle");
 };

@@ -34,6 +34,7 @@ void MailDisplay_Panel::Refresh()
 {
     if (!_opened)
         return;
+    _inbox.PopulateList(GetMail());
     ShowLetter(*_opened);
     ShowCards(_opened->card);
     _button1.SetTextOrHide(_opened->card.leftButton);

@@ -2,6 +2,7 @@
 
 #include "game/messages/mail/OpenedMail.h"
 #include "screens/messages/MailCards.h"
+#include "screens/messages/MailList.h"
 #include "ui/BasePanel.h"
 
 /// One mail, with a card for whatever it is about and up to two answers. The way back answers nothing.
@@ -24,6 +25,7 @@ private:
     void ShowPeople(const MailCard& card);
 
     std::shared_ptr<OpenedMail> _opened;
+    MailList _inbox{Find("mails")};
     ScrollView _scroll = Find("scroll");
     Avatar _avatar = Find("face");
     Text _senderText = Find("sender");

@@ -3,7 +3,9 @@
 #include "game/core/Player.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/messages/news/NewspaperPage.h"
-#include "text/Localization.h"
+#include "game/core/World.h"
+#include "text/ScriptLocalization.h"
+#include "ui/Dates.h"
 
 namespace {
 constexpr float kSecondsToLand = 0.25f;
@@ -26,7 +28,7 @@ void NewspaperPanel::Refresh()
     const NewspaperPage* page = Newspaper::CurrentPage();
     if (!page)
         return Dismiss();
-    date.SetText(page->date);
+    date.SetText(ScriptLocalization::NewspaperTitlePageAndDate(Dates::Long(Today())));
     headline.SetText(page->headline);
     subText1.SetText(page->subHeading);
     subText2.SetText(page->quote);

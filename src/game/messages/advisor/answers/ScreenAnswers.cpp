@@ -2,15 +2,15 @@
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
 #include "game/messages/advisor/answers/MessageAnswer.h"
-#include "platform/Platform.h"
+#include "game/OutsideLinks.h"
 
 // Messages whose answer takes the user to where he can do something about them.
 namespace {
 
 using enum MessageType;
 
-/// The settings that hold the community's addresses, in the order of the buttons.
-constexpr const char* kCommunityLinkKeys[] = {"FacebookLink", "TwitterLink", "ForumLink"};
+/// In the order of the buttons.
+constexpr OutsideLinks::Link kCommunities[] = {OutsideLinks::Link::Facebook, OutsideLinks::Link::Twitter, OutsideLinks::Link::Forum};
 
 template <Screen Target>
 void Show(MessageAnswer& answer)
@@ -62,8 +62,7 @@ void VisitGrounds(MessageAnswer& answer)
 
 void JoinCommunity(MessageAnswer& answer)
 {
-    if (const std::string address = Platform::Settings().GetString(kCommunityLinkKeys[answer.button]); !address.empty())
-        Presenter::Current().OpenLink(address);
+    OutsideLinks::Open(kCommunities[answer.button]);
 }
 
 constexpr AnswerRule kRules[] = {

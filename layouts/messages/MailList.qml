@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// The mails of the inbox; see the class of the same name. Beside an open mail it is `compact`.
+List {
+    id: list
+
+    property bool compact: false
+    readonly property bool wide: !compact && !Theme.portrait
+
+    emptyText: qsTr("Mail.Empty")
+    row: TableRow {
+        id: entry
+
+        property bool unread
+        property bool needsAction
+        property bool deletable
+
+        implicitHeight: 64
+        spacing: list.wide ? Theme.gap : 8
+
+        Icon { visible: !list.compact; text: entry.unread ? "mail" : "drafts"; tone: entry.unread ? "good" : "quiet"; size: 20 }
+        Portrait { objectName: "portrait" }
+        ColumnLayout {
+            Layout.preferredWidth: 1
+            spacing: 2
+
+            Label { objectName: "subject"; kind: entry.unread ? "strong" : "body" }
+            RowLayout {
+                Label { objectName: "from"; kind: "quiet" }
+                Label { kind: "quiet"; fill: false; text: sent.text; visible: Theme.portrait }
+            }
+        }
+        Chip { visible: entry.needsAction && list.wide; text: qsTr("Mail.NeedsAction"); tone: "caution"; soft: true }
+        Cell { id: sent; objectName: "sent"; kind: "quiet"; span: 88; align: "right"; visible: list.wide }
+        Item {
+            implicitWidth: list.compact ? 24 : Theme.touch
+            implicitHeight: Theme.touch
+
+            Icon { anchors.centerIn: parent; visible: entry.needsAction; text: "error"; tone: "caution" }
+            Icon { anchors.centerIn: parent; visible: list.compact && entry.unread && !entry.needsAction; text: "circle"; size: 10; tone: "good" }
+            IconButton { objectName: "delete"; visible: entry.deletable && !list.compact; iconName: "delete"; tone: "quiet" }
+        }
+    }
+}

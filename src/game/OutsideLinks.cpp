@@ -1,0 +1,43 @@
+#include "game/OutsideLinks.h"
+
+#include "base/Enums.h"
+#include "game/Presenter.h"
+#include "platform/Platform.h"
+
+#include <cctype>
+#include <fmt/format.h>
+
+namespace {
+
+constexpr const char* kAddressKeys[] = {"FacebookLink",    "TwitterLink", "ForumLink",
+                                        "FeedbackAddress", "ContactLink", "StoreLink"};
+
+std::string AddressOf(OutsideLinks::Link link)
+{
+    return Platform::Settings().GetString(kAddressKeys[Index(link)]);
+}
+
+std::string PercentEncoded(std::string_view text)
+{
+    std::string encoded;
+    for (const unsigned char byte : text)
+        encoded += std::isalnum(byte) && byte < 128 ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+    return encoded;
+}
+
+} // namespace
+
+bool OutsideLinks::Exists(Link link)
+{
+    return !AddressOf(link).empty();
+}
+
+void OutsideLinks::Open(Link link)
+{
+    if (!Exists(link))
+        return;
+    const std::string subject = Platform::Settings().GetString("FeedbackSubject", "Touchline feedback");
+    Presenter::Current().OpenLink(link == Link::FeedbackMail
+                                      ? "mailto:" + AddressOf(link) + "?subject=" + PercentEncoded(subject) + "&body="
+                                      : AddressOf(link));
+}

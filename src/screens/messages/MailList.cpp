@@ -1,0 +1,32 @@
+#include "screens/messages/MailList.h"
+
+#include "game/Presenter.h"
+#include "game/messages/mail/MailManager.h"
+#include "ui/Dates.h"
+
+void MailList::PopulateList(const Mail* shown)
+{
+    const MailManager::Mails mails = MailManager::GetNewestFirst();
+    _rows.SetListData(mails, [this, shown](const EmailEntry& row, const std::shared_ptr<Mail>& mail) {
+        SetMail(row, mail);
+        row.Set("selected", mail.get() == shown);
+    });
+    if (const auto found = std::ranges::find(mails, shown, [](const auto& mail) { return mail.get(); }); found != mails.end())
+        _rows.ScrollTo(static_cast<int>(found - mails.begin()));
+}
+
+void MailList::SetMail(const EmailEntry& row, const std::shared_ptr<Mail>& mail)
+{
+    row.avatar.SetFromSeed(mail->GetAvatar());
+    row._senderText.SetText(mail->_sender);
+    row._headerText.SetText(mail->GetHeader());
+    row._dateText.SetText(Dates::Short(mail->_appearDate));
+    row.Set("unread", mail->IsUnread());
+    row.Set("needsAction", mail->_requiresAction != MailAnswer::None);
+    row.Set("deletable", mail->CanBeDeleted());
+    row.OnClick([mail] { Presenter::Current().Open({.screen = Screen::Mail, .mail = mail}); });
+    row.deleteBtn.OnClick([this, mail] {
+        MailManager::DestroyMail(*mail);
+        Deleted();
+    });
+}

@@ -1,0 +1,149 @@
+// The inbox and the pop-ups that interrupt.
+
+#include "game/calendar/GameController.h"
+#include "game/clubs/Club.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "game/messages/WarningPopUpList.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/calls/PhoneCall.h"
+#include "game/messages/mail/MailManager.h"
+#include "game/messages/news/Newspaper.h"
+#include "game/rewards/Achievement.h"
+#include "game/squad/SquadController.h"
+#include "screens/hub/HomeScreen_Panel.h"
+#include "screens/messages/MailBox_Panel.h"
+#include "screens/messages/MailDisplay_Panel.h"
+#include "screens/messages/NewSigningPanel.h"
+#include "screens/messages/NewspaperPanel.h"
+#include "screens/messages/PhoneCallPopUp.h"
+#include "screens/messages/RewardsPopUp.h"
+#include "screens/messages/TickerTapePopUp.h"
+#include "tour/Tour.h"
+
+namespace {
+
+using RewardType = Reward::RewardType;
+
+Club& Rival()
+{
+    return *FirstWhere(AllClubs(), [](const Club* club) { return !IsMyClub(club) && club->_currentLeague == MyClub()->_currentLeague; });
+}
+
+Player& PlayerOf(const Club& club, int index = 5)
+{
+    return *club.Squad().allPlayers.at(index);
+}
+
+const Journey kEveryMailCard([](Tour& tour) {
+    tour.StartCareer();
+    tour.OpenTab("Mail.Title");
+    tour.Picture("MailBox_Panel-empty");
+
+    Player &ours = PlayerOf(*MyClub()), &theirs = PlayerOf(Rival());
+    Staff& manager = *Rival().GetManager();
+    const std::string players = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, false, false, 5);
+    const std::tuple<const char*, MailType, MailOptions> mails[] = {
+        {"plain", MailType::SeasonTicketSales, {.value1 = 2100, .value2 = 840'000}},
+        {"player", MailType::TransferOfferReceived1, {.answer = 3, .player = &ours, .club = &Rival(), .value1 = 90'000}},
+        {"staff", MailType::ManagerStaffRecommend, {.staff = &manager}},
+        {"comparison", MailType::ManagerSigningReqReserve, {.answer = 3, .player = &theirs}},
+        {"sponsor", MailType::SponsorOfferAgreed, {.club = MyClub(), .value2 = 4, .value3 = 900, .value4 = 2}},
+        {"applicants", MailType::MultipleStaffJobApply, {.fixedString = std::to_string(manager._staffID)}},
+        {"players", MailType::AgentPlayerOffers, {.fixedString = players}},
+        {"loan", MailType::ManagerAgreeLoan, {.player = &ours, .club = &Rival(), .value1 = 400, .value2 = 12}},
+    };
+    for (const auto& [card, type, options] : mails) {
+        MailManager::AddMail(type, MyClub()->GetManager()->_name, options);
+        tour.Settle();
+        tour.TapRow("mails", 0);
+        tour.Expect<MailDisplay_Panel>();
+        tour.Picture(std::string("Mail-") + card);
+        tour.Back();
+    }
+    tour.Require(Count(MailManager::GetMail()) == Count(mails), "the way back answers nothing");
+    tour.Picture("MailBox_Panel");
+    tour.Tap(tour.Row("mails", 0).Find("delete"));
+    tour.Require(Count(MailManager::GetMail()) == Count(mails) - 1, "a row deletes its mail");
+    tour.Tap("clear");
+    tour.Require(Count(MailManager::GetMail()) == 2, "the mails that want an answer stay");
+    tour.Back();
+    tour.Require(tour.Showing<HomeScreen_Panel>(), "the way back from the inbox leads past the mails that were read");
+});
+
+const Journey kOneAfterAnother([](Tour& tour) {
+    tour.StartCareer();
+    const int coins = User().GetCoinBalance();
+    TickerTapeList::NewMessage(MyClub(), MessageType::TalkToBoardIntro, {.showInstQuit = true});
+    RewardsList::NewReward(RewardType::Daily, RewardsList::kShowNow);
+    tour.Settle();
+    tour.Require(tour.Showing<TickerTapePopUp>(), "a reward waits until the speaker has finished");
+    tour.Tap("words");
+    tour.Require(tour.Sees(AdvisorDialogue::Instance().GetText()), "a tap shows all that he has to say");
+    tour.Picture("TickerTapePopUp");
+    tour.Tap("back");
+    tour.Expect<RewardsPopUp>();
+
+    tour.EnterScene(SceneID::Hub);
+    UserMsgData().ShowNewSigningPlayerID = PlayerOf(*MyClub())._pID;
+    Newspaper::SetPendingNewspaper(NewsPaperHeadline::YouAppointed, {.param1 = 2, .delay = 0});
+    Newspaper::SetPendingNewspaper(NewsPaperHeadline::NewStadiumPlanned, {.delay = 0});
+    RewardsList::NewReward(RewardType::Trophy, 0, "E_1", 0);
+    RewardsList::NewReward(RewardType::Achievement, static_cast<int>(Achievement::BounceBack), {}, 0);
+    tour.Tap("claim");
+    tour.Require(User().GetCoinBalance() == coins + 400, "a reward outlives its scene and is paid once");
+    tour.Expect<NewSigningPanel>();
+    tour.Tap("close");
+    tour.Expect<NewspaperPanel>();
+    tour.Back();
+    tour.Expect<NewspaperPanel>();
+    tour.Picture("NewspaperPanel-second");
+    tour.Tap("close");
+    tour.Expect<BadgeAchievementRewardPopUp>();
+    tour.Tap("claim");
+    tour.Picture("BadgeAchievementRewardPopUp-trophy");
+    tour.Tap("claim");
+
+    Player& target = PlayerOf(Rival());
+    WarningPopUpList::NewWarning({Utils::GetAgentName(target), "My client has no wish to talk to you.", Utils::GetAgentAvatar(target), false, &target});
+    tour.Settle();
+    tour.Tap("bypass");
+    tour.Expect<TickerTapePopUp>();
+    tour.AnswerInterruptions();
+    tour.Require(tour.Showing<HomeScreen_Panel>() && tour.Find("advance").IsEnabled(), "the hub is free again");
+});
+
+const Journey kCalls([](Tour& tour) {
+    tour.StartCareer();
+    PhoneCall::StartLoanCall(*Rival().GetManager(), PlayerOf(*MyClub()), 0, {900, 100, 1050});
+    tour.Settle();
+    tour.Back();
+    tour.Tap("hangUp");
+    tour.Expect<PhoneCallPopUp>();
+    tour.Tap("answer");
+    tour.Wait(3);
+    tour.Picture("PhoneCallPopUp-talking");
+    tour.Tap("disagree");
+    tour.Tap("disagree");
+    tour.WaitUntil([] { return !PhoneCall::inPhoneCall(); }, "the caller to give up");
+
+    PhoneCall::StartPhoneCall(PhoneCallType::SackedByBoard);
+    tour.EnterScene(SceneID::Hub);
+    tour.Tap("answer");
+    tour.Tap("agree");
+    tour.Require(!MyClub() && User().GetFiredFromJob(), "the sack cannot be dodged by leaving the scene");
+});
+
+const Journey kNewSeason([](Tour& tour) {
+    tour.StartCareer();
+    Presenter::Current().Open({.screen = Screen::Processing});
+    GameController::ProcessingStageChanged(2);
+    tour.Settle();
+    GameController::ProcessingStageChanged(5);
+    tour.Settle();
+    tour.Require(tour.Showing<HomeScreen_Panel>(), "the overlay leaves after the last stage");
+});
+
+} // namespace

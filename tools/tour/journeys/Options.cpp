@@ -1,0 +1,101 @@
+// The options and all that lies behind them.
+
+#include "engine/Window.h"
+#include "game/core/DataManager.h"
+#include "game/messages/RateAppManager.h"
+#include "game/messages/SupportCode.h"
+#include "game/messages/mail/MailManager.h"
+#include "platform/Platform.h"
+#include "screens/hub/LeavingQuestions.h"
+#include "screens/hub/OptionsPanel.h"
+#include "screens/hub/RateAppPopUp.h"
+#include "screens/hub/SettingsPanel.h"
+#include "screens/messages/TickerTapePopUp.h"
+#include "tour/Tour.h"
+#include "ui/SoundManager.h"
+
+namespace {
+
+const Journey kSettings([](Tour& tour) {
+    tour.StartCareer();
+    Platform::Settings().SetString("ForumLink", "https://forum.example.org");
+    tour.Tap("options");
+    tour.Tap("help");
+    tour.Require(tour.FindOptional("forum") && !tour.FindOptional("twitter"), "only a link with an address is offered");
+    tour.Back();
+    tour.Tap("settings");
+    tour.Choose("speed", 3);
+    tour.Choose("country", 4);
+    tour.Choose("loans", 1);
+    tour.Require(User().matchSpeed == MatchSpeed::Ultra && User()._prefCountry == Country::Spain &&
+                     User().leaveLoaningOutPlayersToStaff,
+                 "the career keeps the choices");
+    tour.Tap("audio");
+    tour.Require(!SoundManager::Get().m_bSFXEnabled && Platform::Settings().GetInt("playAudio", 1) == 0, "all is quiet");
+    tour.Choose("language", 1);
+    tour.Require(Platform::Settings().GetString("prefLanguage") == "en-US", "the language is kept");
+    tour.Choose("orientation", tour.IsPortrait() ? 0 : 1);
+    tour.Require(Window::Instance().IsPortrait() != tour.IsPortrait(), "the window turns");
+    tour.Choose("orientation", tour.IsPortrait() ? 1 : 0);
+    tour.Tap("graphics");
+    tour.Back();
+
+    MailManager::AddMail(MailType::EndOfYearFinance, "The Board");
+    tour.Tap("support");
+    tour.Type("code", std::to_string(SupportCode::GetCurrentCode()));
+    tour.Tap("okay");
+    tour.Require(MailManager::GetMail().empty(), "today's code empties the inbox");
+});
+
+const Journey kLeavingTheClub([](Tour& tour) {
+    tour.StartCareer();
+    tour.Tap("options");
+    tour.Tap("philosophy");
+    tour.Expect<TickerTapePopUp>();
+    tour.AnswerInterruptions();
+    tour.Tap("resign");
+    tour.Picture("ResignPopup-too-soon");
+    tour.Require(tour.Sees("5 Sep 2022"), "the board names the day from which he may leave");
+    tour.Tap("stay");
+
+    User()._currentClubRecords._startDate = Today().AddDays(-90);
+    tour.Tap("resign");
+    tour.Picture("ResignPopup");
+    tour.Tap("resign");
+    tour.Require(!MyClub() && !User().GetFiredFromJob(), "he has resigned");
+    const Date left = Today();
+    tour.Wait(2);
+    tour.AdvanceUntil([&] { return Today() - left >= 3; });
+});
+
+const Journey kSavingAndRestarting([](Tour& tour) {
+    tour.StartCareer();
+    tour.Tap("options");
+    tour.Tap("save");
+    tour.Wait(3);
+    tour.Require(tour.Find("lastSave").GetText("text") == "Tue 7 June 2022", "the date of the save is shown");
+    tour.Tap("restart");
+    tour.Expect<SimpleQuestionPopUp>();
+    tour.Tap("soft/accept");
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::Startup; }, "the first scene");
+    tour.Require(!DataManager::DoesLocalSaveExist(1), "the slot is wiped");
+
+    tour.StartCareer();
+    tour.Tap("options");
+    tour.Tap("saveAndQuit");
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::Startup; }, "the first scene");
+    tour.Require(DataManager::DoesLocalSaveExist(1), "the career is saved");
+});
+
+const Journey kRating([](Tour& tour) {
+    tour.StartCareer();
+    Platform::Settings().SetString("ContactLink", "https://example.org/contact");
+    RateAppManager::DoRateOurApp();
+    tour.Settle();
+    tour.Tap("dislike");
+    tour.Picture("RateAppPopUp-disliked");
+    tour.Tap("close");
+    tour.Require(!tour.Showing<RateAppPopUp>(), "the prompt has gone");
+});
+
+} // namespace
