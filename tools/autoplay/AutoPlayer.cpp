@@ -148,7 +148,7 @@ void AutoPlayer::CreateUser()
 void AutoPlayer::MoveAtHome()
 {
     constexpr int kStopsUntilNextApplication = 3;
-    constexpr int kStopsUntilNextErrand = 12;
+    constexpr int kStopsUntilNextErrand = 3;
 
     if (AnswerPopUp())
         return;

@@ -63,6 +63,7 @@ private:
     // The screens that an answer leads to (Visits.cpp).
     void Visit(const ScreenRequest& request);
     void MakeRoomForInterimManager();
+    void Borrow(Player& player);
     void OfferNewContract(Player& player);
     void OfferNewContract(Staff& staff);
 
@@ -71,6 +72,10 @@ private:
     void ClaimAchievement();
     void SpeakToPress();
     void BuyActivity();
+    void SeeToOwnPlayer();
+    void GoAfterPlayer();
+    void AnswerLoanOffer();
+    void SendScoutOut();
 
     // Finding work (JobHunt.cpp).
     bool ApplyForJob();

@@ -2,6 +2,7 @@
 
 #include "autoplay/AutoPlayer.h"
 
+#include "base/Lists.h"
 #include "game/career/UserMessageData.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
@@ -9,6 +10,7 @@
 #include "game/core/World.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/ContractRules.h"
+#include "game/squad/LoanAgreement.h"
 #include "game/squad/staff/StaffController.h"
 
 namespace {
@@ -24,6 +26,8 @@ void AutoPlayer::Visit(const ScreenRequest& request)
     case Screen::CalendarStrip: return RunCalendar();
     case Screen::Interview: return ConsiderInvitation(request);
     case Screen::StaffList: return MakeRoomForInterimManager();
+    case Screen::LoanOffers: return AnswerLoanOffer();
+    case Screen::LoanAgreement: return Borrow(*request.player);
     case Screen::OwnPlayer: return request.player ? OfferNewContract(*request.player) : void();
     case Screen::OwnStaff: return request.staff ? OfferNewContract(*request.staff) : void();
     default: return;
@@ -38,6 +42,13 @@ void AutoPlayer::MakeRoomForInterimManager()
         return;
     const StaffType post = OneIn(2) ? StaffType::AssistantManager1 : StaffType::AssistantManager2;
     club->Staffing().Fire(club->GetPermanentStaffMember(post), true, false, false);
+}
+
+void AutoPlayer::Borrow(Player& player)
+{
+    LoanAgreement agreement(player, *MyClub());
+    agreement.Introduction(); // For a text that cannot be filled in.
+    agreement.Accept(_dice.Range(0, Count(agreement.Options())));
 }
 
 void AutoPlayer::OfferNewContract(Player& player)
