@@ -26,7 +26,7 @@ Item {
         onReleased: {
             slot.target = carried.Drag.target ? carried.Drag.target.parent : null
             if (slot.target)
-                slot.dropped()
+                Qt.callLater(slot.dropped) // Once the content is back in its slot.
         }
     }
 

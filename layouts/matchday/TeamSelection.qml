@@ -149,9 +149,9 @@ Item {
 
                 Rows {
                     objectName: "bench"
-                    columns: Theme.portrait ? 7 : 4
-                    columnSpacing: Theme.portrait ? 2 : 4
-                    rowSpacing: 10
+                    columns: Theme.portrait ? 7 : page.under23 ? 2 : 4
+                    columnSpacing: Theme.portrait ? 2 : page.under23 ? 24 : 4
+                    rowSpacing: page.under23 ? 48 : 10
                     row: Marker { Layout.fillWidth: true; Layout.preferredWidth: 1 }
                 }
                 Spacer { visible: page.under23 && !Theme.portrait }

@@ -9,6 +9,8 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "text/Localization.h"
 
 Fixture* MatchDay::TodaysMatch()
 {
@@ -32,6 +34,8 @@ std::vector<Fixture*> MatchDay::FixturesAlongside(Fixture& fixture)
 
 std::string MatchDay::OccasionOf(const Fixture& fixture)
 {
+    if (fixture._fixtureType == FixtureType::U23)
+        return Localization::Text("LineUp.Under23Match");
     // Leagues and super cups have shorter ids, and play-offs are the ones of five letters.
     const bool isCup = fixture._compID.size() > 3 && fixture._compID.size() != 5;
     const std::string round = isCup ? CompetitionManager::GetRoundName(fixture._compID, fixture._round) : "";

@@ -1,0 +1,192 @@
+#include "MatchDayTest.h"
+#include "game/calendar/LeftMatchMark.h"
+#include "game/match/MatchEngine.h"
+#include "game/match/day/MatchDay.h"
+#include "game/match/day/MatchFeedback.h"
+#include "game/match/day/MatchPosts.h"
+#include "game/match/day/PostMatchStatement.h"
+#include "game/match/day/TeamSelection.h"
+#include "game/messages/news/NewsPaperHeadline.h"
+#include "game/messages/news/Newspaper.h"
+
+namespace {
+
+using Texts = std::set<std::string>;
+
+Texts Numbered(const std::string& stem, std::initializer_list<int> numbers, const std::string& name = "")
+{
+    Texts texts;
+    for (const int number : numbers)
+        texts.insert(Localization::Format(stem + std::to_string(number), name));
+    return texts;
+}
+
+/// Everything that a rule says when it is asked often enough.
+Texts Repertoire(auto say)
+{
+    Texts texts;
+    for (int attempt = 0; attempt < 300; ++attempt)
+        texts.insert(say());
+    return texts;
+}
+
+class AfterTheMatchTest : public MatchDayTest {
+protected:
+    /// A home match that was really played, with its figures replaced.
+    Fixture& Played(MatchStats ours, MatchStats theirs)
+    {
+        Fixture& fixture = AddMatch(FixtureType::Friendly, "F", true);
+        const TeamSelection selection(fixture, us);
+        MatchEngine engine;
+        engine.PrepFixture(fixture);
+        engine.StartMatch();
+        engine.SkipToEnd();
+        fixture._fixtureType = FixtureType::League;
+        return Finish(fixture, ours, theirs);
+    }
+};
+
+TEST_F(AfterTheMatchTest, KnockoutStatementsFollowTheTie)
+{
+    const int cupRounds = CompetitionManager::GetRoundCount("E_1C");
+    const int lastRound = CompetitionManager::ChampsLeague.GetFinalRound();
+    const std::tuple<Fixture&, Texts, bool> cases[] = {
+        {Finish(LeagueMatch(), {1}, {0}), {""}, true},
+        {Finish(SecondLeg(2, 0), {0}, {1}), Numbered("PostMatchWinSemi", {1, 2, 3}), false},
+        {Finish(SecondLeg(1, 1), {2}, {2}), Numbered("PostMatchLossSemi", {1, 2, 3}), false},
+        {Finish(AddMatch(FixtureType::Playoffs, "E_4_P", true), {1}, {1}), Numbered("PostMatchDrawFirstLeg", {1, 2}),
+         true},
+        {Finish(AddMatch(FixtureType::DomCup, "E_1C", true, cupRounds), {0}, {1}),
+         Numbered("PostMatchLossCupFinal", {1, 2}, them._clubName), true},
+        {Finish(AddMatch(FixtureType::Champs, "UEFA_1", true, lastRound), {1}, {0}),
+         Numbered("PostMatchWinCLFinal", {1, 2}, them._clubName), false},
+    };
+    for (const auto& [fixture, expected, statisticFollows] : cases) {
+        const PostMatchStatement statement(fixture, true);
+        bool follows = false;
+        EXPECT_EQ(Repertoire([&] { return statement.GetMatchSpecificText(follows); }), expected);
+        EXPECT_EQ(follows, statisticFollows) << *expected.begin();
+    }
+}
+
+TEST_F(AfterTheMatchTest, AClearWinIsPraisedAndMakesThePaperForOurClubAlone)
+{
+    const Fixture& win = Played({3, 6, 5}, {0, 1, 5});
+    us.GetManager()->_morale = 40;
+    const PostMatchStatement ours(win, true);
+    EXPECT_FLOAT_EQ(ours.GetMatchPoints(), 11);
+    EXPECT_FLOAT_EQ(PostMatchStatement(win, false).GetMatchPoints(), -5);
+    EXPECT_EQ(Repertoire([&] { return ours.GetMatchPointsText(11); }),
+              Numbered("PostMatchWinText", {37, 38, 39, 76, 40}));
+
+    Newspaper::ClearNewspaperHeadlines();
+    PostMatchStatement::Compose(win, false);
+    EXPECT_FALSE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::NewsHeadlineScoreLose));
+    while (PostMatchStatement::Compose(win, true).player)
+        EXPECT_FALSE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::NewsHeadlineScoreWin));
+    EXPECT_TRUE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::NewsHeadlineScoreWin));
+}
+
+TEST_F(AfterTheMatchTest, AShootOutLeavesNoRoomForStatistics)
+{
+    Fixture& tie = Finish(LeagueMatch(), {1}, {1});
+    tie._homePenalties = 3;
+    tie._awayPenalties = 4;
+    const PostMatchStatement statement = PostMatchStatement::Compose(tie, true);
+    EXPECT_TRUE(Numbered("PostMatchLosePens", {1, 2}).contains(statement.displayText1));
+    EXPECT_EQ(statement.displayText2, "");
+}
+
+TEST_F(AfterTheMatchTest, AManagerBlamesOnlyHisOwnInjuries)
+{
+    for (int i = 0; i < 4; ++i)
+        us.Squad().GetPlayers()[i]->_injuryIndex = 0;
+    const Fixture& draw = Finish(LeagueMatch(), {}, {});
+    for (const bool ourManager : {true, false}) {
+        const PostMatchStatement statement(draw, ourManager);
+        const Texts said = Repertoire([&] { return statement.GetMatchStatsText({}, {}); });
+        EXPECT_EQ(said.contains(Localization::Text("MatchStatsText63")), ourManager);
+    }
+}
+
+TEST_F(AfterTheMatchTest, PostsJudgeASecondLegByTheWholeTie)
+{
+    EXPECT_EQ(MatchPost::ResultFor(us, Finish(SecondLeg(2, 0), {0}, {1})), 1);
+    EXPECT_EQ(MatchPost::ResultFor(us, Finish(SecondLeg(1, 1), {0}, {0})), 1) << "through on away goals";
+    EXPECT_EQ(MatchPost::ResultFor(us, Finish(SecondLeg(1, 1), {2}, {2})), -1) << "out on away goals";
+    EXPECT_EQ(MatchPost::ResultFor(us, Finish(SecondLeg(1, 1), {1}, {1})), 0);
+}
+
+TEST_F(AfterTheMatchTest, PostsSuitTheSituationAndTheFanbase)
+{
+    using enum MatchPost::TweetType;
+    RandomSource dice;
+    Fixture& defeat = Played({0}, {1});
+    us._fanbase = 1'000'000;
+    const MatchPost fan = MatchPost::Write(fans, defeat, us, dice).value();
+    EXPECT_EQ((std::array{fan.comments, fan.retweets, fan.likes}), (std::array{20, 10, 50}));
+
+    for (const float morale : {45.0f, 44.0f}) {
+        us.GetManager()->_morale = morale;
+        const Texts written = Repertoire([&] { return MatchPost::Write(press, defeat, us, dice)->text; });
+        EXPECT_EQ(written.contains(Localization::Format("SM_Press_Loss_ManagerConflow", us.GetManager()->_name)),
+                  morale < 45);
+    }
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const std::optional<MatchPost> grumble = MatchPost::Write(player, defeat, us, dice);
+        EXPECT_FALSE(grumble && Contains(us.Squad().GetMatchDaySquad().activePlayers, grumble->player));
+    }
+    defeat._fixtureType = FixtureType::Friendly;
+    EXPECT_FALSE(MatchPost::Write(press, defeat, us, dice));
+}
+
+TEST_F(AfterTheMatchTest, FeedbackGoesByTheFigures)
+{
+    struct Case {
+        MatchStats ours, theirs;
+        int keepersRating;
+        const char* term;
+        bool said;
+    };
+    const Case cases[] = {
+        {{0, 2}, {}, 650, "PMFShotsOnNeg", true},    {{0, 3}, {}, 650, "PMFShotsGoalsNeg", false},
+        {{1, 4}, {}, 650, "PMFShotsGoalsNeg", true}, {{}, {1, 1}, 650, "PMFOppShotsNeg", false},
+        {{}, {2, 3}, 700, "PMFOurGKNeg", true},      {{}, {0, 0}, 700, "PMFOurGKNeg", false},
+        {{}, {1, 5}, 800, "PMFGKPos", true},         {{}, {1, 2}, 800, "PMFGKPos", false},
+        {{}, {0, 3, 4}, 650, "PMFDefending", true},  {{}, {1, 3, 4}, 650, "PMFDefending", false},
+    };
+    Fixture& match = Played({}, {});
+    Player& keeper = *us.Squad().GetLastStartingEleven().front();
+    for (const Case& rule : cases) {
+        keeper.ForceSetMatchRating(rule.keepersRating);
+        MatchFeedback feedback = MatchFeedback::Review(Finish(match, rule.ours, rule.theirs), us);
+        Append(feedback.positives, feedback.negatives);
+        const bool namesThem = rule.term == std::string_view("PMFOppShotsNeg");
+        const std::string sentence = Localization::Format(rule.term, namesThem ? them._clubName : keeper._playerName);
+        EXPECT_EQ(Contains(feedback.positives, sentence), rule.said) << rule.term;
+    }
+}
+
+TEST(MatchFeedbackTest, TheResultDecidesHowManyRowsPraise)
+{
+    RandomSource dice;
+    const auto moods = [&](const MatchFeedback& feedback) {
+        std::string signs;
+        for (const MatchFeedback::Point& point : feedback.Choose(5, dice))
+            signs += point.positive ? '+' : '-';
+        return signs;
+    };
+    EXPECT_EQ(moods({{"a", "b", "c", "d"}, {"x", "y", "z"}, 3}), "+++--");
+    EXPECT_EQ(moods({{"a"}, {"x", "y", "z"}, 3}), "+---");
+    EXPECT_EQ(moods({{"a", "b", "c"}, {}, 1}), "+");
+}
+
+TEST_F(AfterTheMatchTest, AFailedSaveIsReportedAndStillEndsTheMatch)
+{
+    LeftMatchMark::Set(true);
+    files->FailAfter(0);
+    EXPECT_FALSE(MatchDay::Close());
+    EXPECT_FALSE(LeftMatchMark::IsSet());
+}
+
+} // namespace

@@ -1,0 +1,115 @@
+#include "game/match/day/TeamSelection.h"
+
+#include "MatchDayTest.h"
+#include "game/match/MatchKit.h"
+#include "game/match/day/LeagueRota.h"
+
+namespace {
+
+using enum SelectionState;
+using Refusal = TeamSelection::Refusal;
+using TeamSelectionTest = MatchDayTest;
+
+TEST_F(TeamSelectionTest, OnlyTheVisitorsChangeKitWhenTheShirtsClash)
+{
+    us._color1 = "F01010";
+    them._color1 = "FF0000";
+    const TeamSelection clash(LeagueMatch(false), us);
+    EXPECT_EQ(MatchKit::WornBy(them._clubID), MatchKit::From(them.GetHomeKit()));
+    EXPECT_EQ(MatchKit::WornBy(us._clubID), MatchKit::From(us.GetAwayKit()));
+
+    them._color1 = "0000FF";
+    const TeamSelection distinct(LeagueMatch(false), us);
+    EXPECT_EQ(MatchKit::GetAwayKit(), MatchKit::From(us.GetHomeKit()));
+}
+
+TEST_F(TeamSelectionTest, MovesReachTheSquadAndLoseNobody)
+{
+    TeamSelection selection(LeagueMatch(), us);
+    const MatchSquad& squad = selection.GetSquad();
+    const LineUp before = selection.GetLineUp();
+    const int leftOut = Count(before.unpicked);
+    ASSERT_GT(leftOut, 0);
+
+    selection.Move({Unpicked, 0}, {StartingEleven, 5});
+    EXPECT_EQ(squad.activePlayers[5], before.unpicked[0]);
+    EXPECT_EQ(before.unpicked[0]->GetLastActiveIndex(), 5);
+    EXPECT_EQ(selection.GetLineUp().unpicked.back(), before.eleven[5]);
+
+    selection.Move({StartingEleven, 3}, {StartingEleven, 3});
+    EXPECT_EQ(squad.activePlayers[3], before.eleven[3]);
+
+    selection.Move({StartingEleven, 3}, {Unpicked, leftOut});
+    EXPECT_EQ(selection.CheckLineUp(), Refusal::IncompleteEleven);
+    selection.Move({Substitute, 0}, {StartingEleven, 3});
+    for (int seat = 1; seat <= 3; ++seat)
+        selection.Move({Substitute, seat}, {Unpicked, 99});
+    EXPECT_EQ(selection.CheckLineUp(), std::nullopt) << "three substitutes are enough";
+    selection.Move({Substitute, 4}, {Unpicked, 99});
+    EXPECT_EQ(selection.CheckLineUp(), Refusal::TooFewSubstitutes);
+    EXPECT_EQ(Count(selection.GetLineUp().unpicked), leftOut + 5);
+}
+
+TEST_F(TeamSelectionTest, YoungstersNeedAFullElevenButNoBench)
+{
+    TeamSelection selection(AddMatch(FixtureType::U23, "U23", true), us);
+    for (int seat = 0; seat < LineUp::kBenchSeats; ++seat)
+        selection.Move({Substitute, seat}, {Unpicked, 99});
+    EXPECT_EQ(selection.CheckLineUp(), std::nullopt);
+    selection.Move({StartingEleven, 7}, {Substitute, 0});
+    EXPECT_EQ(selection.CheckLineUp(), Refusal::IncompleteEleven);
+}
+
+TEST_F(TeamSelectionTest, FormationsAndPoliciesStepRound)
+{
+    UserMsgData().OverrideSelectionPref = SelectionPreference::Tinkerer;
+    TeamSelection selection(LeagueMatch(), us);
+    selection.GetSquad().SetFormationAndUpdateGamePlan(FormationID::Preset_352, true);
+    selection.PreviousFormation();
+    selection.ToggleRestPlayers();
+    EXPECT_EQ(selection.GetPolicy(), SelectionPreference::Default);
+    EXPECT_EQ(selection.GetSquad().formation, FormationID::Preset_541);
+    selection.NextFormation();
+    EXPECT_EQ(selection.GetSquad().formation, FormationID::Preset_352);
+}
+
+TEST_F(TeamSelectionTest, TheManagerListsWhoIsSuspended)
+{
+    const std::vector<Player*> players = us.Squad().GetPlayers();
+    for (int i = 0; i < 3; ++i)
+        players[i]->_banDuration = 1;
+    const std::string sentence =
+        Localization::Format("ManagersThoughtsManyPlayersSuspended",
+                             players[0]->_playerName + ", " + players[1]->_playerName, players[2]->_playerName);
+    EXPECT_NE(TeamSelection(LeagueMatch(), us).GetManagersRemarks().find(sentence), std::string::npos);
+}
+
+TEST_F(TeamSelectionTest, WhoPicksTheTeamGoesByRoleAndPromise)
+{
+    const std::tuple<UserRole, ManagerControl, bool> cases[] = {
+        {UserRole::Director, ManagerControl::Youth, true},
+        {UserRole::Director, ManagerControl::TeamSelection, false},
+        {UserRole::Manager, ManagerControl::TeamSelection, true},
+        {UserRole::Chairman, ManagerControl::None, false},
+    };
+    for (const auto& [role, promised, picks] : cases) {
+        User().userRole = role;
+        User()._managerHireConditions = promised;
+        EXPECT_EQ(TeamSelection::UserPicksTheTeam(), picks);
+    }
+}
+
+TEST_F(MatchDayTest, TablesGoRoundFromTheUsersLeagueThroughEveryOther)
+{
+    LeagueRota rota(Country::England, 3);
+    std::vector<League*> shown;
+    for (int turn = 0; turn < Count(CompetitionManager::Leagues); ++turn, rota.GetNextLeague())
+        shown.push_back(rota.Current());
+    const int english = CompetitionManager::GetLeagueCountForCountry(Country::England);
+    EXPECT_EQ(shown.front(), CompetitionManager::GetLeague(Country::England, 3));
+    EXPECT_EQ(shown[english - 1], CompetitionManager::GetLeague(Country::England, 2));
+    EXPECT_TRUE(std::ranges::is_permutation(shown, CompetitionManager::Leagues));
+    EXPECT_EQ(rota.Current(), CompetitionManager::GetLeague(Country::England, 1));
+}
+
+} // namespace
