@@ -1,5 +1,7 @@
 #include "screens/matchday/highlights/Goals.h"
 
+#include <cmath>
+
 using namespace KytData;
 
 namespace {

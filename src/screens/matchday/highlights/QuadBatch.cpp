@@ -1,5 +1,7 @@
 #include "screens/matchday/highlights/QuadBatch.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
