@@ -5,10 +5,17 @@ import "../kit"
 Centred {
     contentWidth: 820
 
-    Columns {
-        objectName: "cards"
-        SlotCard { objectName: "slot1"; heading: qsTr("Slots.First") }
-        SlotCard { objectName: "slot2"; heading: qsTr("Slots.Second") }
+    Card {
+        visible: status.text !== ""
+        padding: 10
+        Label { id: status; objectName: "status"; kind: "strong"; align: "centre"; wrap: true }
     }
-    Label { objectName: "status"; kind: "speech"; align: "centre"; wrap: true; Layout.minimumHeight: 26 }
+    Stack {
+        objectName: "cards"
+        Columns {
+            SlotCard { objectName: "slot1"; heading: qsTr("Slots.First") }
+            SlotCard { objectName: "slot2"; heading: qsTr("Slots.Second") }
+        }
+        CloudCard { objectName: "cloud" }
+    }
 }

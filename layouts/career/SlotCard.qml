@@ -28,6 +28,7 @@ Card {
             Label { objectName: "gameDate"; tone: slot.taken ? "normal" : "quiet" }
             Label { objectName: "saveDate"; kind: "quiet"; visible: slot.taken }
         }
+        IconButton { objectName: "upload"; iconName: "cloud_upload"; filled: true }
     }
     RowLayout {
         spacing: 8

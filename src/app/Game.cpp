@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "app/DesktopShareSheet.h"
 #include "app/Scenes.h"
 #include "base/Log.h"
 #include "engine/QtWeb.h"
@@ -8,6 +9,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/online/CloudDataManager.h"
+#include "game/online/SocialManager.h"
 #include "game/online/ZEFNotificationManager.h"
 #include "platform/Platform.h"
 #include "platform/Reminders.h"
@@ -46,6 +48,7 @@ Game::Game(bool stepped) : _window(WindowOptions(stepped))
         _window.onError = [this](const std::exception& error) { Recover(error); };
     _connections.push_back(Localization::LanguageChanged.Connect([this] { _window.Retranslate(); }));
     _connections.push_back(Button::Pressed.Connect([] { SoundManager::Get().PlaySoundEffect(SFX::buttonclick); }));
+    SocialManager::Instance().UseShareSheet(std::make_shared<DesktopShareSheet>());
     KeepReminders();
 }
 
@@ -53,6 +56,7 @@ Game::~Game()
 {
     _scene.reset();
     CloudDataManager::Connect(nullptr, "");
+    SocialManager::Instance().UseShareSheet(nullptr);
     DataManager::Instance().ResetDataForRestart();
     SoundManager::Get().Reset();
     Platform::Settings().TrySave();

@@ -8,6 +8,7 @@
 #include "screens/hub/HubPanels.h"
 #include "screens/matchday/MatchDayPanels.h"
 #include "screens/messages/MessagePanels.h"
+#include "screens/online/OnlinePanels.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -20,6 +21,7 @@ void AddPanels(PanelManager& scene)
     AddMessagePanels(scene);
     AddCareerPanels(scene);
     AddMatchDayPanels(scene);
+    AddOnlinePanels(scene);
 }
 
 Routine DriveStartup()

@@ -5,6 +5,7 @@
 #include "engine/QtBridge.h"
 
 #include <QAnimationDriver>
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -311,6 +312,11 @@ void Window::OpenLink(const std::string& address)
     const QUrl url(ToQt(address));
     if (QStringList{"http", "https", "mailto"}.contains(url.scheme()))
         QDesktopServices::openUrl(url);
+}
+
+void Window::CopyText(const std::string& text)
+{
+    QGuiApplication::clipboard()->setText(ToQt(text));
 }
 
 QQmlEngine& LayoutEngine()

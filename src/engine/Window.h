@@ -61,6 +61,7 @@ public:
 
     /// Opens a web or mail address in the device's own program.
     static void OpenLink(const std::string& address);
+    static void CopyText(const std::string& text);
 
     struct Parts;
 

@@ -42,6 +42,9 @@ enum class Screen {
     FriendlyOpponent,
     Fixtures,
     LeagueTables,
+    Account,
+    Editor,            ///< The names of the world, with their export and import.
+    CompetitionEditor, ///< The league tables, as the way to the clubs to be renamed; at the league of `club`, if any.
     NamePackImport,
 
     // Career

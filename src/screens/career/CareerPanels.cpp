@@ -38,6 +38,8 @@ void AddSaveSlots(PanelManager& scene)
     scene.Add<LoadSaveGamePanel>(Groups::Pages).Shows(Screen::SaveSlots);
     scene.Add<SelectDataSetPanel>(Groups::Pages).Shows(Screen::DataSetChoice);
     scene.Add<StartNewGameWarning>(Groups::PopUps);
+    scene.Add<LoadCloudSaveWarning>(Groups::PopUps);
+    scene.Add<DeleteCloudSaveWarning>(Groups::PopUps);
     scene.Add<CorruptData>(Groups::PopUps).Shows(Screen::DamagedSave);
 }
 
@@ -66,7 +68,9 @@ void AddNewCareer(PanelManager& scene)
 
 void AddHubPages(PanelManager& scene)
 {
-    scene.Add<UnemploymentHub>(Groups::Pages).Shows(Screen::OutOfWork).Tab({Area::Home, "Hub.OutOfWork", 10, IsOutOfWork});
+    scene.Add<UnemploymentHub>(Groups::Pages)
+        .Shows(Screen::OutOfWork)
+        .Tab({Area::Home, "Hub.OutOfWork", 10, IsOutOfWork});
     scene.Add<ClubOverviewPanel>(Groups::Pages).Tab({Area::Club, "Overview.Tab", 10});
     scene.Add<MyProfilePanel>(Groups::Pages).Shows(Screen::Profile).Tab({Area::Career, "Profile.Tab", 10, Always});
     scene.Add<UpgradesPanel>(Groups::Pages).Shows(Screen::Activities).Tab({Area::Career, "Activities.Title", 25});

@@ -20,7 +20,8 @@ std::string WhenSaved(const SaveSlot& slot)
     if (!written)
         return {};
     const auto daysSince1970 = std::chrono::floor<std::chrono::days>(*written).time_since_epoch().count();
-    return Localization::Format("Slots.Saved", Dates::Medium(Date(1970, 1, 1).AddDays(static_cast<int>(daysSince1970))));
+    return Localization::Format("Slots.Saved",
+                                Dates::Medium(Date(1970, 1, 1).AddDays(static_cast<int>(daysSince1970))));
 }
 
 } // namespace
@@ -32,8 +33,12 @@ LoadSaveGamePanel::LoadSaveGamePanel() : BasePanel("career/SaveSlots")
         Button(CardOf(slot).Find("newGame")).OnClick([this, slot] { OnStartNewGame(slot); });
         Button(CardOf(slot).Find("quickStart")).OnClick([this, slot] { OnStartNewGameWithoutWarning(slot); });
     }
+    WireCloudControls();
     DataManager& data = DataManager::Instance();
-    Listen(data.LoadFinished, [this] { SetState(LoadSaveState::none, Localization::Text("Slots.LoadComplete")); EnableButtons(false); });
+    Listen(data.LoadFinished, [this] {
+        SetState(LoadSaveState::none, Localization::Text("Slots.LoadComplete"));
+        EnableButtons(false);
+    });
     Listen(data.LoadFailed, [this](const std::string&) { ShowError(Localization::Text("Slots.LoadFailed")); });
 }
 
@@ -48,6 +53,7 @@ void LoadSaveGamePanel::Refresh()
     const int likeliest = !SaveSlot(1).IsTaken() && SaveSlot(2).IsTaken() ? 2 : 1;
     for (int slot = 1; slot <= SaveSlot::kCount; ++slot)
         ShowSlot(slot, slot == likeliest);
+    RefreshCloud();
 }
 
 /// A slot whose newest folder is lost is still offered: the load falls back on the save before.
@@ -61,7 +67,8 @@ void LoadSaveGamePanel::ShowSlot(int number, bool first) const
 
     card.Set("taken", taken);
     card.Set("first", first);
-    Text(card.Find("club")).SetText(taken && !club.empty() ? club : Localization::Text(taken ? "Hub.OutOfWork" : "Slots.Empty"));
+    Text(card.Find("club"))
+        .SetText(taken && !club.empty() ? club : Localization::Text(taken ? "Hub.OutOfWork" : "Slots.Empty"));
     Text(card.Find("gameDate")).SetText(gameDate ? Dates::Long(*gameDate) : Localization::Text("Slots.EmptyAbout"));
     Text(card.Find("saveDate")).SetText(WhenSaved(slot));
     card.Find("quickStart").SetVisible(!taken && DataManager::HasCopiedDataSet());

@@ -5,21 +5,38 @@
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
 #include "platform/Permissions.h"
+#include "screens/career/LoadSaveGamePanel.h"
+#include "ui/PanelManager.h"
 
 StartNewGameWarning::StartNewGameWarning()
     : QuestionPopUp({"warning", "Slots.Overwrite", "Slots.OverwriteAbout", "Slots.KeepIt", "Slots.NewCareer", true})
-{
-}
+{}
 
 void StartNewGameWarning::OnConfirm()
 {
     Presenter::Current().Open({.screen = Screen::DataSetChoice, .value = saveSlot});
 }
 
-CorruptData::CorruptData()
-    : QuestionPopUp({"report", "Slots.Damaged", "Slots.DamagedAbout", "Back", "Slots.NewCareer"})
+LoadCloudSaveWarning::LoadCloudSaveWarning()
+    : QuestionPopUp({"cloud_download", "Cloud.Load", "Cloud.LoadAbout", "Cloud.NotNow", "Cloud.LoadAction"})
+{}
+
+void LoadCloudSaveWarning::OnConfirm()
 {
+    Panel<LoadSaveGamePanel>().OnLoadCloudSave();
 }
+
+DeleteCloudSaveWarning::DeleteCloudSaveWarning()
+    : QuestionPopUp({"cloud_off", "Cloud.Delete", "Cloud.DeleteAbout", "Cloud.Keep", "Cloud.DeleteAction", true})
+{}
+
+void DeleteCloudSaveWarning::OnConfirm()
+{
+    Panel<LoadSaveGamePanel>().OnDeleteCloudSave();
+}
+
+CorruptData::CorruptData() : QuestionPopUp({"report", "Slots.Damaged", "Slots.DamagedAbout", "Back", "Slots.NewCareer"})
+{}
 
 void CorruptData::OnConfirm()
 {
@@ -33,8 +50,7 @@ void CorruptData::OnDecline()
 
 SaveFailedPopUp::SaveFailedPopUp()
     : QuestionPopUp({"sd_card_alert", "Notice.SaveFailed", "Notice.SaveFailedAdvice", "Slots.PlayOn", "Slots.TryAgain"})
-{
-}
+{}
 
 void SaveFailedPopUp::OnConfirm()
 {
@@ -48,8 +64,7 @@ void SaveFailedPopUp::OnDecline()
 
 AndroidPermissionsPanel::AndroidPermissionsPanel()
     : QuestionPopUp({"folder", "Permissions", "PermissionsText", "NotNow", "Career.Continue"})
-{
-}
+{}
 
 void AndroidPermissionsPanel::OnConfirm()
 {
@@ -65,8 +80,7 @@ void AndroidPermissionsPanel::OnDecline()
 
 QuitWarning::QuitWarning()
     : QuestionPopUp({"logout", "Career.Quit", "Career.QuitAbout", "Career.Cancel", "Career.Quit", true})
-{
-}
+{}
 
 void QuitWarning::OnConfirm()
 {

@@ -14,6 +14,23 @@ private:
     int saveSlot = 1;
 };
 
+/// Before the cloud copy takes a slot.
+class LoadCloudSaveWarning : public QuestionPopUp {
+public:
+    LoadCloudSaveWarning();
+
+private:
+    void OnConfirm() override;
+};
+
+class DeleteCloudSaveWarning : public QuestionPopUp {
+public:
+    DeleteCloudSaveWarning();
+
+private:
+    void OnConfirm() override;
+};
+
 /// Neither of a slot's two saves can be loaded.
 class CorruptData : public QuestionPopUp {
 public:

@@ -1,26 +1,34 @@
 #include "screens/messages/ShareButtons.h"
 
 #include "base/Utf8.h"
+#include "game/online/SocialManager.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
 
-using enum ShareButtons::Network;
-constexpr std::pair<const char*, ShareButtons::Network> kButtons[] = {
-    {"tweet", ShortMessages}, {"post", Social}, {"photo", Photos}};
+struct Network {
+    const char* button;
+    void (*share)(const std::string& message);
+};
+
+constexpr Network kNetworks[] = {
+    {"tweet", [](const std::string&) { SocialManager::Instance().ShareTwitterScreenshot(); }},
+    {"post", [](const std::string&) { SocialManager::Instance().FacebookShareScreenshot(); }},
+    {"photo",
+     [](const std::string& words) { SocialManager::Instance().ShareInstagramScreenshot(Utf8::ToUpper(words)); }},
+};
 
 } // namespace
 
 void ShareButtons::EnableShareButtons(const std::string& message) const
 {
-    SetVisible(Share != nullptr);
     Text(Find("caption")).SetText(ScriptLocalization::SHARE_HEADLINE_WITH_FRIENDS());
-    for (const auto& [name, network] : kButtons) {
-        const Button button = Find(name);
+    for (const Network& network : kNetworks) {
+        const Button button = Find(network.button);
         button.SetVisible(true);
-        button.OnClick([self = *this, network = network, message] {
+        button.OnClick([self = *this, &network, message] {
             self.DisableShareButtons();
-            Share(network, network == Photos ? Utf8::ToUpper(message) : std::string());
+            network.share(message);
         });
     }
 }
@@ -28,6 +36,6 @@ void ShareButtons::EnableShareButtons(const std::string& message) const
 void ShareButtons::DisableShareButtons() const
 {
     Text(Find("caption")).SetText(Localization::Text("Messages.Shared"));
-    for (const auto& button : kButtons)
-        Find(button.first).SetVisible(false);
+    for (const Network& network : kNetworks)
+        Find(network.button).SetVisible(false);
 }

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/DeviceFacts.h"
+#include "platform/OnlineService.h"
+
+/// A mail to the game's makers that carries the facts of the account, the machine and the loaded career.
+struct SupportMail {
+    OnlineService::AccountInfo account;
+    DeviceFacts device;
+
+    /// Empty until it is set in the settings.
+    static std::string Recipient();
+
+    /// Percent-encoded.
+    std::string GetBody() const;
+    /// "mailto:..."
+    std::string Address() const;
+};

@@ -1,0 +1,70 @@
+#include "screens/online/UserInfoPanel.h"
+
+#include "base/Log.h"
+#include "game/career/ZEFUser.h"
+#include "game/core/World.h"
+#include "game/online/CloudDataManager.h"
+#include "game/online/SupportMail.h"
+#include "platform/Platform.h"
+#include "screens/online/CreateAccountPanel.h"
+#include "screens/online/LoginPanelEmail.h"
+#include "text/Localization.h"
+#include "ui/PanelManager.h"
+
+UserInfoPanel::UserInfoPanel() : BasePanel("online/Account")
+{
+    OnClick("connect", [] { Presenter::Current().Open({.screen = Screen::Login}); });
+    OnClick("useEmail", [] { Panel<LoginPanelEmail>().BringIn(); });
+    OnClick("newAccount", [] { Panel<CreateAccountPanel>().BringIn(); });
+    emailBtn.OnClick([this] { OnSendEmail(); });
+    RefreshOn(AccountForm::LoggedIn);
+    RefreshOn(CloudDataManager::Instance().LoginFinished);
+}
+
+void UserInfoPanel::Refresh()
+{
+    const CloudDataManager& cloud = CloudDataManager::Instance();
+    Root().Set("signedIn", cloud.IsSignedIn());
+    Root().Set("email", cloud.HasLinkedEmailAddress() ? cloud.GetAccountInfo().email : "");
+    ShowUserInfo();
+    emailBtn.SetVisible(false);
+    StopRoutines();
+    if (cloud.IsSignedIn())
+        StartRoutine(ShowAccount());
+}
+
+void UserInfoPanel::ShowUserInfo() const
+{
+    const DeviceFacts device = DeviceFacts::OfThisMachine();
+    const std::pair<const char*, FormatArg> facts[] = {
+        {"deviceModel", device.model},
+        {"operatingSys", device.operatingSystem},
+        {"systemMemory", Localization::Format("Account.Megabytes", device.memoryMegabytes)},
+        {"gameVersion", Platform::Version()},
+        {"coinBalance", User().GetCoinBalance()},
+        {"directorsPoints", User().GetDPBalance()},
+        {"reputation", User().GetReputation(false)},
+        {"managerialRating", User().managerialRating},
+    };
+    for (const auto& [name, value] : facts)
+        Text(Find(name)).SetText(value.ToString());
+}
+
+Routine UserInfoPanel::ShowAccount()
+{
+    try {
+        OnlineService::AccountInfo account;
+        co_await CloudDataManager::Instance().Service().GetAccountInfo(&account);
+        playerID.SetText(account.accountID);
+        playerTitleID.SetText(account.titlePlayerID);
+        emailBtn.SetVisible(!SupportMail::Recipient().empty());
+    } catch (const ServiceError& error) {
+        Log::Warning("The account could not be looked up: {0}", error.what());
+    }
+}
+
+void UserInfoPanel::OnSendEmail() const
+{
+    const SupportMail mail{CloudDataManager::Instance().GetAccountInfo(), DeviceFacts::OfThisMachine()};
+    Presenter::Current().OpenLink(mail.Address());
+}
