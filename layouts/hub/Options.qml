@@ -17,6 +17,7 @@ Page {
                     MenuRow { objectName: "saveAndQuit"; iconName: "logout"; text: qsTr("Options.SaveAndQuit"); detail: qsTr("Options.SaveAndQuitDetail") }
                     MenuRow { objectName: "settings"; iconName: "tune"; text: qsTr("Settings.Title"); detail: qsTr("Options.SettingsDetail") }
                     MenuRow { objectName: "editor"; iconName: "edit"; text: qsTr("Options.Editor"); detail: qsTr("Options.EditorDetail") }
+                    MenuRow { objectName: "account"; iconName: "account_circle"; text: qsTr("Options.Account"); detail: qsTr("Options.AccountDetail") }
                     MenuRow { objectName: "freeCoins"; iconName: "paid"; tone: "caution"; text: qsTr("Options.EarnCoins"); detail: qsTr("Options.EarnCoinsDetail") }
                     MenuRow { objectName: "help"; iconName: "help"; text: qsTr("Help.Title"); detail: qsTr("Options.HelpDetail"); ruled: false }
                     MenuRow { objectName: "feedback"; iconName: "mail"; text: qsTr("Help.Feedback"); ruled: false }

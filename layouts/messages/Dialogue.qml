@@ -18,7 +18,7 @@ Dialog {
         columnSpacing: 8
         rowSpacing: 8
 
-        Button { objectName: "decline"; visible: dialog.declinable; fill: parent.Layout.fillWidth }
+        Button { objectName: "decline"; visible: dialog.declinable; fill: parent.Layout.fillWidth; Layout.preferredWidth: dialog.choices > 3 ? 100 : -1 }
         Repeater {
             model: 4
 
@@ -30,6 +30,7 @@ Dialog {
                 kind: dialog.answers === 1 ? "main" : "quiet"
                 fill: parent.Layout.fillWidth
                 Layout.minimumWidth: 96
+                Layout.preferredWidth: dialog.choices > 3 ? 100 : -1
             }
         }
     }

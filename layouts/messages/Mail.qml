@@ -20,7 +20,7 @@ Page {
         Card {
             visible: !Theme.portrait
             Layout.fillWidth: false
-            Layout.preferredWidth: 390
+            Layout.preferredWidth: 280
             stretch: true
             padding: 8
 
@@ -61,7 +61,7 @@ Page {
 
                 Stack {
                     visible: page.enclosure
-                    Layout.preferredWidth: 2
+                    Layout.preferredWidth: 3
 
                     PersonCard { objectName: "player"; isPlayer: true }
                     PersonCard { objectName: "staff" }

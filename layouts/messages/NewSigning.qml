@@ -44,13 +44,13 @@ Dialog {
             anchors { fill: parent; margins: Theme.gap }
             columns: Theme.portrait ? 5 : 7
             spacing: 8
-            opacity: 0.55
+            opacity: 0.4
             row: Art { Layout.fillWidth: true; Layout.fillHeight: true }
         }
         Art {
             objectName: "manager"
-            anchors { bottom: parent.bottom; right: player.left; rightMargin: -0.15 * stage.unit }
-            size: 0.9 * stage.unit
+            anchors { bottom: parent.bottom; bottomMargin: -16; right: player.left; rightMargin: -0.15 * stage.unit }
+            size: 1.05 * stage.unit
         }
         Art {
             id: player

@@ -7,7 +7,7 @@ Dialog {
     id: dialog
 
     property string symbol
-    // "paid", "stars", or empty when the amount speaks for itself.
+    // The picture "coin" or "points", or empty when the amount speaks for itself.
     property string currency
 
     closable: false
@@ -33,7 +33,7 @@ Dialog {
         Layout.fillWidth: false
         visible: amount.text !== ""
 
-        Icon { visible: text !== ""; text: dialog.currency; size: 28; tone: text === "stars" ? "info" : "caution" }
+        Art { visible: picture !== ""; picture: dialog.currency; size: 30 }
         Label { id: amount; objectName: "amount"; kind: dialog.currency ? "figure" : "title"; tone: "good"; fill: false }
     }
 }

@@ -49,6 +49,7 @@ void AddHubPanels(PanelManager& scene)
     scene.Add<DebugPanel>(Groups::PopUps);
     scene.Add<ResignPopup>(Groups::Questions).Shows(Screen::Resign);
     scene.Add<SimpleQuestionPopUp>(Groups::Questions);
-    scene.Add<RateAppPopUp>(Groups::Messages).Shows(Screen::RatingPrompt);
+    if (OutsideLinks::Exists(OutsideLinks::Link::StorePage))
+        scene.Add<RateAppPopUp>(Groups::Messages).Shows(Screen::RatingPrompt);
     scene.StartRoutine(Arrive(scene));
 }

@@ -16,7 +16,7 @@ using OutsideLinks::Link;
 
 namespace {
 
-constexpr std::pair<const char*, Screen> kWaysOn[] = {{"editor", Screen::NameEditor},
+constexpr std::pair<const char*, Screen> kWaysOn[] = {{"editor", Screen::Editor}, {"account", Screen::Account},
                                                       {"freeCoins", Screen::EarnCoins},
                                                       {"overview", Screen::ClubOverview}};
 

@@ -5,6 +5,7 @@
 #include "engine/Window.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/DataManager.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/Utils.h"
 #include "game/messages/SupportCode.h"
 #include "platform/Platform.h"
@@ -36,6 +37,16 @@ void OnChangeLanguage(int language)
     DataManager::SetupLanguage();
 }
 
+/// The scene is built afresh, since pages that have been laid out one way do not all settle in the other.
+void OnChangeOrientation(int choice)
+{
+    const bool landscape = choice == 0;
+    if (landscape == DataManager::IsLandscape())
+        return;
+    DataManager::SwitchOrientation(landscape);
+    LoadingScene::GoTo(Presenter::Current().CurrentScene());
+}
+
 void OnChangeAudio(bool on)
 {
     Platform::Settings().SetInt(kAudioKey, on);
@@ -49,7 +60,7 @@ SettingsPanel::SettingsPanel() : BasePanel("hub/Settings")
 {
     RefreshOn(Localization::LanguageChanged);
     _language.OnChanged(OnChangeLanguage);
-    _orientation.OnChanged([](int choice) { DataManager::SwitchOrientation(choice == 0); });
+    _orientation.OnChanged(OnChangeOrientation);
     audioToggle.OnChanged([this](bool on) {
         OnChangeAudio(on);
         ShowDeviceSettings();

@@ -66,8 +66,8 @@ void NewSigningPanel::SetupBackground(const Club& club)
 void NewSigningPanel::SetupPlayerAndStaff(const Club& club)
 {
     const Staff* manager = club.GetManager();
-    clubAvatar.SetPicture(manager ? PictureOf::Portrait(manager->_avatarID) : "");
-    playerAvatar.SetPicture(PictureOf::Portrait(*player));
+    clubAvatar.SetPicture(manager ? PictureOf::CutOut(PictureOf::Portrait(manager->_avatarID)) : "");
+    playerAvatar.SetPicture(PictureOf::CutOut(PictureOf::Portrait(*player)));
     shirt.SetPicture(PictureOf::Shirt(club.GetHomeKit()));
     playerShirtBadge.SetBadge(&club);
     Root().Set("skin", AvatarManager::GetSkinColor(AvatarSeed::FromSeed(player->_avatarID)._skinColorID));

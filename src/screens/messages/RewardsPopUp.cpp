@@ -17,13 +17,13 @@ Look LookOf(const Reward& reward)
     switch (reward.rewardtype) {
     case Reward::RewardType::Badge: return {"Reward.Badge", "workspace_premium", ""};
     case Reward::RewardType::Trophy: return {"Reward.Trophy", "", ""};
-    case Reward::RewardType::DailyDP: return {"Reward.Payment", "stars", "stars"};
+    case Reward::RewardType::DailyDP: return {"Reward.Payment", "stars", "points"};
     case Reward::RewardType::Achievement: {
         const bool paysCoins = AchievementManager::GetAchievementRewardType(Achievement{reward.extraRewardInfo}) ==
                                AchievementManager::AchievementRewardType::Coins;
-        return {"Reward.Achievement", "military_tech", paysCoins ? "paid" : ""};
+        return {"Reward.Achievement", "military_tech", paysCoins ? "coin" : ""};
     }
-    default: return {"Reward.Payment", "savings", "paid"};
+    default: return {"Reward.Payment", "savings", "coin"};
     }
 }
 

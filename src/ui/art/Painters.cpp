@@ -83,6 +83,7 @@ std::string Portrait(const Details& details)
         .Let("beard", parts._facialHairID)
         .Let("accessory", parts._accessoryID)
         .Let("clothes", inKit ? "kit" : std::to_string(parts._clothesID))
+        .Let("backdrop", details.Has("cutout") ? "none" : "studio")
         .Let("lips", details.Has("talk") ? "talking" : "resting")
         .Let("lids", details.Has("blink") ? "shut" : "open")
         .Svg("portrait", kPortraitSize, kPortraitSize);

@@ -15,6 +15,11 @@ std::string Portrait(int seed);
 /// In a football shirt, whose style is a `Kit`'s plus one; 0 is plain white.
 std::string Portrait(int seed, int style, Colour color1, Colour color2);
 std::string Portrait(const Player& player);
+/// A portrait with nothing behind it.
+inline std::string CutOut(const std::string& portrait)
+{
+    return portrait + "/cutout";
+}
 
 std::string Crest(const Club* club);
 std::string Crest(int index, Colour colour1, Colour colour2);

@@ -117,7 +117,7 @@ const Journey kOneAfterAnother([](Tour& tour) {
 
 const Journey kCalls([](Tour& tour) {
     tour.StartCareer();
-    PhoneCall::StartLoanCall(*Rival().GetManager(), PlayerOf(*MyClub()), 0, {900, 100, 1050});
+    PhoneCall::StartLoanCall(*Rival().GetManager(), PlayerOf(*MyClub()), 12, {900, 100, 1050});
     tour.Settle();
     tour.Back();
     tour.Tap("hangUp");

@@ -6,6 +6,7 @@
 #include "game/messages/SupportCode.h"
 #include "game/messages/mail/MailManager.h"
 #include "platform/Platform.h"
+#include "screens/hub/HomeScreen_Panel.h"
 #include "screens/hub/LeavingQuestions.h"
 #include "screens/hub/OptionsPanel.h"
 #include "screens/hub/RateAppPopUp.h"
@@ -34,9 +35,6 @@ const Journey kSettings([](Tour& tour) {
     tour.Require(!SoundManager::Get().m_bSFXEnabled && Platform::Settings().GetInt("playAudio", 1) == 0, "all is quiet");
     tour.Choose("language", 1);
     tour.Require(Platform::Settings().GetString("prefLanguage") == "en-US", "the language is kept");
-    tour.Choose("orientation", tour.IsPortrait() ? 0 : 1);
-    tour.Require(Window::Instance().IsPortrait() != tour.IsPortrait(), "the window turns");
-    tour.Choose("orientation", tour.IsPortrait() ? 1 : 0);
     tour.Tap("graphics");
     tour.Back();
 
@@ -45,6 +43,11 @@ const Journey kSettings([](Tour& tour) {
     tour.Type("code", std::to_string(SupportCode::GetCurrentCode()));
     tour.Tap("okay");
     tour.Require(MailManager::GetMail().empty(), "today's code empties the inbox");
+    tour.Back();
+
+    tour.Choose("orientation", tour.IsPortrait() ? 0 : 1);
+    tour.Expect<HomeScreen_Panel>();
+    tour.Require(Window::Instance().IsPortrait() != tour.IsPortrait(), "the window turns");
 });
 
 const Journey kLeavingTheClub([](Tour& tour) {
@@ -88,8 +91,9 @@ const Journey kSavingAndRestarting([](Tour& tour) {
 });
 
 const Journey kRating([](Tour& tour) {
-    tour.StartCareer();
+    Platform::Settings().SetString("StoreLink", "https://example.org/store");
     Platform::Settings().SetString("ContactLink", "https://example.org/contact");
+    tour.StartCareer();
     RateAppManager::DoRateOurApp();
     tour.Settle();
     tour.Tap("dislike");
