@@ -7,6 +7,8 @@ Item {
     property string picture
     property real size: 44
     property bool speaking: false
+    // The person alone, without the tile behind.
+    property bool cutout: false
 
     property bool mouthOpen: false
     property bool blinking: false
@@ -16,7 +18,7 @@ Item {
     implicitHeight: size
 
     Rectangle { anchors.fill: parent; radius: width * 0.16; color: Theme.line; visible: !portrait.picture }
-    Art { anchors.fill: parent; picture: portrait.picture ? portrait.picture + portrait.pose : "" }
+    Art { anchors.fill: parent; picture: portrait.picture ? portrait.picture + (portrait.cutout ? "/cutout" : "") + portrait.pose : "" }
 
     Timer {
         running: portrait.speaking && portrait.visible

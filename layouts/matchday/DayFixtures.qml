@@ -4,7 +4,15 @@ import "../kit"
 
 // A competition's name above its matches of one day; see DayFixtures.
 Card {
+    component ClubName: Cell {
+        kind: Theme.portrait ? "quiet" : "body"
+        tone: "normal"
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Theme.tinyText
+    }
+
     stretch: true
+    padding: Theme.portrait ? 8 : Theme.padding
 
     RowLayout {
         Layout.fillHeight: false
@@ -20,11 +28,11 @@ Card {
             tappable: false
             spacing: Theme.portrait ? 6 : 12
 
-            Cell { objectName: "home"; align: "right"; kind: Theme.portrait ? "quiet" : "body"; tone: "normal" }
+            ClubName { objectName: "home"; align: "right" }
             Art { objectName: "homeCrest"; size: Theme.portrait ? 24 : 28 }
             Label { objectName: "score"; kind: "strong"; align: "centre"; fill: false; Layout.minimumWidth: 36 }
             Art { objectName: "awayCrest"; size: Theme.portrait ? 24 : 28 }
-            Cell { objectName: "away"; kind: Theme.portrait ? "quiet" : "body"; tone: "normal" }
+            ClubName { objectName: "away" }
         }
     }
 }

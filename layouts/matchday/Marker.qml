@@ -69,7 +69,7 @@ Draggable {
         anchors.fill: parent
         visible: marker.filled
 
-        Portrait { id: face; objectName: "portrait"; anchors.horizontalCenter: parent.horizontalCenter; size: marker.faceSize }
+        Portrait { id: face; objectName: "portrait"; anchors.horizontalCenter: parent.horizontalCenter; size: marker.faceSize; cutout: true }
         Rectangle {
             anchors { fill: face; margins: -2 }
             visible: marker.dropTarget || marker.dragging

@@ -12,7 +12,9 @@ Rectangle {
 
     // Formations use the columns 1 to 19 and the rows 0 to 24.
     function xOf(item) { return 4 + (width - item.width - 8) * (item.cellX - 1) / 18 }
-    function yOf(item) { return (height - item.height - 2 * rim) * (1 - item.cellY / 24) + rim * 1.3 }
+    function yOf(item) { return (height - item.height - 2 * rim) * (1 - rowOf(item) / 24) + rim * 1.3 }
+    // The playmaker is drawn a little further up, clear of the pair behind him.
+    function rowOf(item) { return item.cellX === 10 && (item.cellY === 16 || item.cellY === 17) ? 17.4 : item.cellY }
 
     Layout.fillWidth: true
     Layout.fillHeight: true

@@ -8,29 +8,32 @@ Page {
     title: qsTr("LineUp.PressConference")
     actions: Button { objectName: "advance"; kind: "main"; fill: Theme.portrait; iconName: "arrow_forward" }
 
-    Columns {
-        Layout.fillHeight: true
+    PressRoom { objectName: "room" }
+    Card {
+        stretch: true
+        Layout.fillHeight: false
+        Layout.preferredHeight: Theme.portrait ? 300 : 164
 
-        PressRoom { objectName: "room"; Layout.preferredWidth: 3; Layout.preferredHeight: 340 }
-        Card {
-            stretch: true
-            spacing: Theme.gap
-            Layout.preferredWidth: 2
-            Layout.preferredHeight: 310
+        Columns {
+            Layout.fillHeight: true
+            columnSpacing: 24
 
             RowLayout {
                 Layout.fillHeight: false
+                Layout.preferredWidth: 320
                 spacing: Theme.gap
 
-                Art { objectName: "speakersCrest"; size: Theme.portrait ? 44 : 72 }
+                Art { objectName: "speakersCrest"; size: Theme.portrait ? 44 : 88 }
                 ColumnLayout {
                     spacing: 2
                     Label { objectName: "speakersClub"; kind: "title" }
                     Label { objectName: "result"; kind: "quiet"; wrap: true }
                 }
             }
-            Divider {}
-            Scroll { Label { objectName: "words"; kind: "speech"; wrap: true } }
+            Scroll {
+                Layout.preferredWidth: 800
+                Label { objectName: "words"; kind: "speech"; wrap: true }
+            }
         }
     }
 }

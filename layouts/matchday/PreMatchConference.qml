@@ -11,7 +11,7 @@ Page {
         property alias iconName: symbol.text
         property alias tone: symbol.tone
         inset: true
-        padding: Theme.portrait ? 10 : Theme.padding
+        padding: 10
 
         RowLayout {
             spacing: Theme.gap
@@ -24,31 +24,30 @@ Page {
     canGoBack: false
     title: qsTr("LineUp.PressConference")
 
-    Columns {
-        Layout.fillHeight: true
+    PressRoom { objectName: "room" }
+    Card {
+        stretch: true
+        Layout.fillHeight: false
+        Layout.preferredHeight: Theme.portrait ? 410 : 200
 
-        PressRoom { objectName: "room"; Layout.preferredWidth: 3; Layout.preferredHeight: 300 }
-        Card {
-            stretch: true
-            Layout.preferredWidth: 2
-            Layout.preferredHeight: 410
+        Columns {
+            Layout.fillHeight: true
+            columnSpacing: 24
 
-            RowLayout {
-                Layout.fillHeight: false
-                spacing: Theme.gap
-
-                Portrait { objectName: "portrait"; size: Theme.portrait ? 52 : 120 }
-                ColumnLayout {
-                    spacing: 2
-                    Label { objectName: "role"; kind: "heading" }
-                    Label { objectName: "name"; kind: "title" }
-                }
+            Scroll {
+                Layout.preferredWidth: 700
+                Speech { portraitSize: Theme.portrait ? 52 : 160 }
             }
-            Scroll { Label { objectName: "words"; kind: "speech"; wrap: true } }
-            Answer { objectName: "positive"; visible: page.answering; iconName: "thumb_up"; tone: "good" }
-            Answer { objectName: "negative"; visible: page.answering; iconName: "thumb_down"; tone: "poor" }
-            Answer { objectName: "neutral"; visible: page.answering; iconName: "mic_off"; tone: "quiet" }
-            Button { objectName: "skip"; visible: !page.answering; fill: true; text: qsTr("LineUp.Skip"); iconName: "fast_forward" }
+            Stack {
+                Layout.preferredWidth: 500
+                Layout.alignment: Qt.AlignBottom
+                spacing: 8
+
+                Answer { objectName: "positive"; visible: page.answering; iconName: "thumb_up"; tone: "good" }
+                Answer { objectName: "negative"; visible: page.answering; iconName: "thumb_down"; tone: "poor" }
+                Answer { objectName: "neutral"; visible: page.answering; iconName: "mic_off"; tone: "quiet" }
+                Button { objectName: "skip"; visible: !page.answering; fill: true; text: qsTr("LineUp.Skip"); iconName: "fast_forward" }
+            }
         }
     }
 }

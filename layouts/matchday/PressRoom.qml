@@ -9,7 +9,7 @@ Rectangle {
     property string crest
     property string shirtSponsor
     property string kitSponsor
-    readonly property int across: Theme.portrait ? 3 : 5
+    readonly property int across: Theme.portrait ? 3 : 7
     readonly property real cell: width / across
 
     function introduce() { arrival.restart() }
@@ -24,7 +24,7 @@ Rectangle {
         columns: room.across
 
         Repeater {
-            model: room.across * 8
+            model: room.across * 7
             Item {
                 required property int index
                 readonly property bool isCrest: index % 2 === 1
@@ -56,9 +56,10 @@ Rectangle {
     }
     Portrait {
         id: speaker
+        cutout: true
         objectName: "seatPortrait"
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: desk.top; bottomMargin: -2 }
-        size: Math.min(room.height - desk.height - 16, room.width * 0.7, 440)
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: desk.top; bottomMargin: -size * 0.04 }
+        size: Math.min(room.height - desk.height - 16, room.width * 0.66)
     }
     Repeater {
         model: [-1, 1]
@@ -83,7 +84,7 @@ Rectangle {
         id: desk
         anchors.bottom: parent.bottom
         width: parent.width
-        height: Theme.portrait ? 60 : 96
+        height: Theme.portrait ? 60 : 68
         color: Theme.card
 
         Rectangle { width: parent.width; height: 5; color: Theme.line }

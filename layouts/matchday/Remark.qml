@@ -10,7 +10,7 @@ ColumnLayout {
     RowLayout {
         spacing: Theme.gap
 
-        Portrait { objectName: "portrait"; size: 56 }
+        Portrait { objectName: "portrait"; size: 48 }
         ColumnLayout {
             spacing: 2
             Label { objectName: "role"; kind: "heading" }

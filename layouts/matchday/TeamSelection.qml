@@ -96,7 +96,11 @@ Item {
             Card {
                 visible: !Theme.portrait
                 stretch: true
-                Scroll { Remark { objectName: "speech" } }
+                Scroll {
+                    Remark { objectName: "manager"; visible: page.ourSide }
+                    Divider { visible: page.ourSide && !page.under23 }
+                    Remark { objectName: "scout"; visible: !page.under23 }
+                }
             }
         }
 

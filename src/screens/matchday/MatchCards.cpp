@@ -26,8 +26,6 @@ std::string HeadlineScore(const Fixture& fixture)
 /// The stored score counts the kicks of a shoot-out as goals.
 std::string ListedScore(const Fixture& fixture)
 {
-    if (!fixture._played)
-        return Localization::Text("LineUp.V");
     const std::string score = Utils::StringFormat("{0} - {1}", fixture._homeScore - fixture._homePenalties,
                                                   fixture._awayScore - fixture._awayPenalties);
     if (!fixture.WentToPenalties())
@@ -56,13 +54,13 @@ void DayFixtures::ShowAround(Fixture& fixture)
 {
     std::vector<Fixture*> fixtures = MatchDay::FixturesAlongside(fixture);
     SortBy(fixtures, [&](const Fixture* other) { return other != &fixture; });
-    _list.SetListData(std::move(fixtures), [](Row& row, const Fixture* match) {
+    _list.SetListData(std::move(fixtures), [over = fixture._played](Row& row, const Fixture* match) {
         row.Set("mine", IsMyClub(match->_homeTeam) || IsMyClub(match->_awayTeam));
         row.home.SetText(match->_homeTeam->_clubName);
         row.away.SetText(match->_awayTeam->_clubName);
         row.homeCrest.SetPicture(PictureOf::Crest(match->_homeTeam));
         row.awayCrest.SetPicture(PictureOf::Crest(match->_awayTeam));
-        row.score.SetText(ListedScore(*match));
+        row.score.SetText(over && match->_played ? ListedScore(*match) : Localization::Text("LineUp.V"));
     });
 }
 

@@ -16,7 +16,7 @@ struct VersusCard : Widget {
     void SetFixture(const Fixture& fixture) const;
 };
 
-/// `DayFixtures`: a list of one day's matches, with the scores of those played.
+/// `DayFixtures`: a list of one day's matches, whose scores are kept back until the user's own is over.
 class DayFixtures {
 public:
     DayFixtures(Node list) : _list(std::move(list)) {}

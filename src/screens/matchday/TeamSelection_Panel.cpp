@@ -32,7 +32,6 @@ std::string PolicyName(SelectionPreference policy)
 
 void ShowSpeaker(const Node& speech, const Staff* speaker, const std::string& words)
 {
-    speech.SetVisible(speaker != nullptr);
     if (!speaker)
         return;
     Avatar(speech.Find("portrait")).SetStaff(*speaker);
@@ -87,8 +86,6 @@ void TeamSelection_Panel::Refresh()
 void TeamSelection_Panel::SetUp(Fixture& fixture, Club& club)
 {
     _selection.emplace(fixture, club);
-    _managersRemarks =
-        _selection->IsUnder23() ? Localization::Text("LineUp.Under23Remarks") : _selection->GetManagersRemarks();
     Root().Set("under23", _selection->IsUnder23());
     Root().Set("mayChange", TeamSelection::UserPicksTheTeam());
     _teams.SetOptions({T::YourTeam(), T::Opponent()});
@@ -144,7 +141,8 @@ void TeamSelection_Panel::Confirm()
 
 void TeamSelection_Panel::ShowManager(const Node& speech) const
 {
-    ShowSpeaker(speech, _selection->GetSquad().manager, _managersRemarks);
+    ShowSpeaker(speech, _selection->GetSquad().manager,
+                _selection->IsUnder23() ? Localization::Text("LineUp.Under23Remarks") : _selection->GetManagersRemarks());
 }
 
 void TeamSelection_Panel::ShowScout(const Node& speech) const
@@ -157,12 +155,13 @@ void TeamSelection_Panel::ShowSide()
     if (showingYourClub) {
         ShowYourMarkers();
         ShowRatings(_selection->GetClub(), _selection->GetSquad());
-        ShowManager(Find("speech"));
     } else {
         ShowOppMarkers();
         ShowRatings(_selection->GetOpponent(), _selection->GetOpponentSquad());
-        ShowScout(Find("speech"));
     }
+    ShowManager(Find("manager"));
+    if (!_selection->IsUnder23())
+        ShowScout(Find("scout"));
     _policy.SetText(PolicyName(_selection->GetPolicy()));
     ShowHint();
 }

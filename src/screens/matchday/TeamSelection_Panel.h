@@ -45,7 +45,6 @@ private:
     Text _hint = Find("hint");
 
     std::optional<TeamSelection> _selection;
-    std::string _managersRemarks;
     bool showingYourClub = true;
     bool _briefed = false;
 };

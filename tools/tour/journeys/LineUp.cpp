@@ -28,7 +28,7 @@ TeamSelection& OpenTeamSelection(Tour& tour)
     tour.Wait(1);
     tour.Settle();
     if (tour.Showing<TeamBriefingPopUp>())
-        tour.Tap("makeChanges");
+        tour.Tap(TeamSelection::UserPicksTheTeam() ? "makeChanges" : "back");
     return *tour.Expect<TeamSelection_Panel>().Selection();
 }
 
@@ -150,6 +150,20 @@ const Journey kLeagueMatchDay([](Tour& tour) {
     tour.Expect<PostMatchFeedback>();
     tour.Tap("continue");
     ReadTheResults(tour);
+});
+
+const Journey kChairmansFriendly([](Tour& tour) {
+    tour.StartCareer(UserRole::Chairman);
+    TeamSelection& selection = GoToFirstMatch(tour, FixtureType::Friendly);
+    const LineUp proposed = selection.GetLineUp();
+    tour.Drag(Marker(tour, "bench", 2), Marker(tour, "pitch", 9));
+    tour.Require(selection.GetSquad().activePlayers == proposed.eleven, "a chairman does not pick the team");
+    tour.Picture("TeamSelection-chairman");
+
+    PlayUnwatched(selection.GetFixture());
+    tour.EnterScene(SceneID::PostMatch);
+    tour.Tap("continue");
+    tour.Require(tour.Scene() == SceneID::Hub, "a friendly has no press conference");
 });
 
 const Journey kUnder23Tactics([](Tour& tour) {
