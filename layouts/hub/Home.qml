@@ -21,6 +21,7 @@ Item {
         spacing: 4
         Layout.fillHeight: true
 
+        Portrait { objectName: "face"; size: 92; visible: false; Layout.alignment: Qt.AlignHCenter; Layout.margins: 8 }
         MeterRow { objectName: "you"; caption: qsTr("Hub.InYou") }
         MeterRow { objectName: "manager"; caption: qsTr("Hub.InTheManager") }
     }

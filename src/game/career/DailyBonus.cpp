@@ -34,7 +34,7 @@ void GrantBonus(ZEFUser& user)
 
 void CheckForDailyBonus(ZEFUser& user)
 {
-    const char* key = DataManager::Instance().currentSaveSlot == 1 ? "LastLogOn" : "LastLogOn2";
+    const std::string key = SaveSlot(DataManager::Instance().currentSaveSlot).LastLogOnKey();
     const std::optional<Date> lastCheck = Date::Parse(Platform::Settings().GetString(key));
     const Date today = Platform::WallClock().Today();
     if (lastCheck && today <= *lastCheck)

@@ -83,6 +83,8 @@ void HomeScreen_Panel::RefreshPanel()
     leagePanel.RefreshPanel();
     fixturePanel.RefreshPanel();
     fansPanel.RefreshPanel(confidence.fansConfidenceInYou, confidence.fansConfidenceInManager);
+    fansPanel.face.SetFromSeed(Utils::GetFansAvatar());
+    fansPanel.face.SetVisible(User().IsChairman());
     BoardPanel.SetVisible(!User().IsChairman());
     BoardPanel.RefreshPanel(confidence.boardConfidenceInYou, confidence.boardConfidenceInManager);
     squadStaffPanel.RefreshPanel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/Avatar.h"
 #include "ui/ClubBadge.h"
 #include "ui/Indicators.h"
 
@@ -57,6 +58,7 @@ struct FinancialSnapshotPanel : Button {
 struct ConfidenceSnapshotPanel : Button {
     void RefreshPanel(float inYou, float inManager) const;
 
+    Avatar face = Find("face"); ///< Hidden, unless the card has the room of two.
     ConfidenceMeter _you = Find("you");
     ConfidenceMeter _manager = Find("manager");
 };

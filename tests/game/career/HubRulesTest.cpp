@@ -33,6 +33,7 @@ protected:
 TEST_F(HubRules, TheDailyBonusComesOnceOnEachNewDay)
 {
     const int coins = User().GetCoinBalance();
+    Platform::Settings().DeleteKey("LastLogOn");
     ComeBackAfter(0);
     EXPECT_EQ(Platform::Settings().GetString("LastLogOn"), "3/9/2024 12:00:00 PM");
     EXPECT_EQ(User().GetCoinBalance(), coins);
@@ -60,7 +61,8 @@ TEST_F(HubRules, TheDailyBonusGivesWhatTheUserIsShortOf)
     using enum Reward::RewardType;
     ComeBackAfter(0);
     User().DailyBonusStarted = true;
-    for (const auto& [points, coins, reward] : {std::tuple{5, 200'000, DailyDP}, {6, 99'999, Daily}, {6, 100'000, None}}) {
+    for (const auto& [points, coins, reward] :
+         {std::tuple{5, 200'000, DailyDP}, {6, 99'999, Daily}, {6, 100'000, None}}) {
         User()._directorsPoints = points;
         User()._coins = coins;
         ComeBackAfter(1);

@@ -10,8 +10,9 @@
 namespace {
 
 const Journey kToTheFirstMatch([](Tour& tour) {
-    tour.StartCareer();
+    tour.StartCareer(UserRole::Chairman);
     tour.Expect<HomeScreen_Panel>();
+    tour.Require(!tour.FindOptional("board"), "a chairman has no board to please");
     tour.AdvanceUntil();
     tour.Require(AdvanceButton::NextStep() == AdvanceButton::Step::Match && tour.Sees("Match day"), "it is match day");
     tour.Picture("HomeScreen_Panel-match-day");
