@@ -77,6 +77,12 @@ bool AutoPlayer::IsAtRest() const
            !GameController::Instance().IsAdvancing();
 }
 
+bool AutoPlayer::IsSaving() const
+{
+    const bool loading = _scene == SceneID::Loading && !GameController::Instance().IsAdvancing();
+    return loading || _saveWanted || _nextScene == SceneID::PostMatch;
+}
+
 std::string AutoPlayer::Describe() const
 {
     const AdvisorDialogue& dialogue = AdvisorDialogue::Instance();

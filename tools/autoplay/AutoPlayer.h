@@ -27,6 +27,8 @@ public:
     void Step();
     /// At home with nothing on show and the calendar standing still: where a player could put the game away.
     bool IsAtRest() const;
+    /// Whether the next frame belongs to a save: its notice, the loading scene, or the close of a match.
+    bool IsSaving() const;
     /// What has the player's attention, for the report of a stall.
     std::string Describe() const;
 

@@ -17,7 +17,7 @@ struct SeasonReport {
     /// Counts the players and reads the tables, as they stand when the season's last match has been played.
     void Survey();
 
-    double cpu_s = 0;
+    double cpu_s = 0; ///< With the saves that the game makes by itself, which the days leave out.
     double median_day_ms = 0;
     double slowest_day_ms = 0; ///< Leaving out the day that prepares the season.
     int players = 0;           ///< At a club or looking for one.

@@ -106,10 +106,11 @@ SeasonReport Simulation::PlaySeason()
     const Date end(DateManager::GetSeasonYear(Today()) + 1, DateManager::startMonth, DateManager::startDay);
     while (Today() < end) {
         const bool preparesSeason = Today() == end.AddYears(-1);
-        const double time = days.emplace_back(PlayDay());
-        season.cpu_s += time / 1000;
+        const DayTime time = PlayDay();
+        days.push_back(time.playing);
+        season.cpu_s += (time.playing + time.saving) / 1000;
         if (!preparesSeason)
-            season.slowest_day_ms = std::max(season.slowest_day_ms, time);
+            season.slowest_day_ms = std::max(season.slowest_day_ms, time.playing);
         _market.Look(season);
         if (Today().Weekday() == DayOfWeek::Sunday)
             Invariants::CheckWorld();
@@ -121,17 +122,18 @@ SeasonReport Simulation::PlaySeason()
     return season;
 }
 
-double Simulation::PlayDay()
+Simulation::DayTime Simulation::PlayDay()
 {
     const Date today = Today();
-    double time = 0;
+    DayTime time;
     for (_framesToday = 0; Today() == today;) {
         if (_options.reloadEvery > 0 && today - _lastReload >= _options.reloadEvery) {
             GameController::Halt();
             if (_player.IsAtRest())
                 SaveAndReload();
         }
-        time += Step();
+        double& account = _player.IsSaving() ? time.saving : time.playing;
+        account += Step();
     }
     return time;
 }

@@ -22,9 +22,15 @@ public:
     const std::map<std::string, int>& Complaints() const { return _complaints; }
 
 private:
+    /// In milliseconds.
+    struct DayTime {
+        double playing = 0;
+        double saving = 0;
+    };
+
     SeasonReport PlaySeason();
-    /// Plays on until the date moves, and returns the milliseconds that the game took.
-    double PlayDay();
+    /// Plays on until the date moves.
+    DayTime PlayDay();
     void ComeToRest();
     double Step();
     void SaveAndReload();
