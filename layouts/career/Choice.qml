@@ -24,6 +24,7 @@ Tile {
             Icon { anchors.centerIn: parent; text: choice.iconName; tone: choice.tone; size: 28 }
         }
         ColumnLayout {
+            Layout.fillHeight: false
             spacing: 2
             Label { kind: "strong"; text: choice.text; wrap: true }
             Label { kind: "quiet"; text: choice.about; wrap: true; visible: text !== "" }

@@ -26,7 +26,7 @@ Rectangle {
         ColumnLayout {
             Layout.fillHeight: false
             spacing: 4
-            Label { objectName: "name"; kind: Theme.portrait ? "speech" : "title"; font.weight: Font.Bold }
+            Label { objectName: "name"; kind: Theme.portrait ? "speech" : "title"; font.weight: Font.Bold; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 13 }
             RowLayout {
                 Art { objectName: "flag"; implicitWidth: 24; implicitHeight: 16 }
                 Label { objectName: "league"; kind: "quiet"; tone: "normal" }

@@ -27,6 +27,7 @@ Page {
                 heading: qsTr("Overview.TheClub")
                 Layout.preferredWidth: 2
                 Layout.fillHeight: true
+                Art { objectName: "firstCrest"; visible: !Theme.portrait; size: 140; Layout.alignment: Qt.AlignHCenter }
                 Label { kind: "quiet"; text: qsTr("Overview.EditName") }
                 Input { objectName: "clubName"; maximumLength: 28 }
                 Label { kind: "quiet"; text: qsTr("Overview.EditGround") }
@@ -50,11 +51,11 @@ Page {
     Scroll {
         visible: page.step > 1
         Columns {
-            Card { Layout.preferredWidth: 2; Layout.fillHeight: true; KitDesigner { objectName: "designer" } }
+            Card { Layout.preferredWidth: 2; Layout.fillHeight: true; KitDesigner { objectName: "designer"; roomy: !Theme.portrait; Layout.minimumHeight: roomy ? 520 : 0 } }
             Card {
                 heading: qsTr("Found.Crest")
                 Layout.fillHeight: true
-                PictureChoice { objectName: "badges"; across: 4 }
+                PictureChoice { objectName: "badges"; across: Theme.portrait ? 5 : 4 }
                 Stepper { objectName: "badgePage" }
             }
         }

@@ -30,6 +30,7 @@ Page {
             Button { objectName: "editGround"; text: qsTr("Overview.EditGround") }
             Button { objectName: "editKit"; text: qsTr("Kit.Home") }
             Button { objectName: "editAwayKit"; visible: page.mine; text: qsTr("Kit.Away") }
+            Button { objectName: "editSquad"; text: qsTr("Area.Squad") }
             Button { objectName: "editStaff"; text: qsTr("Area.Staff") }
         }
         Columns {

@@ -6,6 +6,7 @@ Dialog {
     id: interview
     property int page: 0
     property int pages: 1
+    signal hurried()
 
     dialogWidth: 820
     closable: false
@@ -15,10 +16,9 @@ Dialog {
     ]
 
     Speech {
-        Layout.minimumHeight: Theme.portrait ? 280 : 200
+        Layout.minimumHeight: Theme.portrait ? 240 : 180
         TapHandler { onTapped: interview.hurried() }
     }
-    signal hurried()
     Card {
         objectName: "offer"
         inset: true

@@ -5,6 +5,7 @@ import "../kit"
 // A kit, and the means to change it; see KitDesigner.
 Columns {
     id: designer
+    property bool roomy: false
 
     columnSpacing: 24
 
@@ -29,7 +30,7 @@ Columns {
     }
     Stack {
         Layout.preferredWidth: 3
-        spacing: 4
+        spacing: designer.roomy ? Theme.padding : 4
         Label { kind: "heading"; text: qsTr("Kit.Style") }
         PictureChoice { objectName: "styles"; across: 7; spacing: Theme.portrait ? 4 : 6 }
         TabBar { objectName: "part"; Layout.topMargin: 4 }

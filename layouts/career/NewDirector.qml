@@ -12,6 +12,7 @@ Page {
                 heading: qsTr("Director.You")
                 Layout.preferredWidth: 2
                 Layout.fillHeight: true
+                Icon { visible: !Theme.portrait; text: "badge"; size: 120; tone: "good"; Layout.alignment: Qt.AlignHCenter }
                 Label { kind: "quiet"; text: qsTr("Director.FirstName") }
                 Input { objectName: "firstName"; maximumLength: 24; KeyNavigation.tab: lastName }
                 Label { kind: "quiet"; text: qsTr("Director.LastName") }

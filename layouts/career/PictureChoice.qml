@@ -13,7 +13,7 @@ Flow {
         height: width
         padding: 4
         inset: true
-        Art { id: art; Layout.fillWidth: true; Layout.preferredHeight: width }
+        contentItem: Art { id: art }
     }
 
     Layout.fillWidth: true

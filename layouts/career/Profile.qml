@@ -60,6 +60,7 @@ Page {
                         Button { objectName: "resign"; kind: "danger"; text: qsTr("Profile.Resign") }
                     }
                     Facts { objectName: "contract" }
+                    Button { objectName: "switchRole"; fill: true; iconName: "sports" }
                 }
                 Card {
                     heading: qsTr("Profile.Delegation")

@@ -4,6 +4,7 @@ import "../kit"
 
 Centred {
     contentWidth: 980
+    glazed: false
 
     component Promise: Card {
         property alias iconName: symbol.text

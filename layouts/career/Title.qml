@@ -16,7 +16,15 @@ Item {
         fillMode: Image.PreserveAspectCrop
         sourceSize: Qt.size(1280 * Stage.pixelRatio, 800 * Stage.pixelRatio)
     }
-    Rectangle { anchors.fill: parent; color: Theme.page; opacity: frame.dimmed ? 0.78 : 0 }
+    Rectangle {
+        anchors.fill: parent
+        visible: frame.dimmed
+        gradient: Gradient {
+            GradientStop { position: 0.2; color: Theme.page }
+            GradientStop { position: 0.62; color: Theme.faded(Theme.page, 0.9) }
+            GradientStop { position: 1; color: Theme.faded(Theme.page, 0.55) }
+        }
+    }
 
     ColumnLayout {
         anchors { fill: parent; margins: Theme.portrait ? Theme.gap : Theme.padding }

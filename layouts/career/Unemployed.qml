@@ -1,10 +1,13 @@
 import QtQuick
 import QtQuick.Layouts
 import "../kit"
+import "../hub"
 
-Item {
+ColumnLayout {
+    spacing: 8
+
     Columns {
-        anchors.fill: parent
+        Layout.fillHeight: true
         Card {
             heading: qsTr("Jobs.Standard")
             stretch: true
@@ -19,7 +22,8 @@ Item {
             Layout.row: 0
             Layout.column: Theme.portrait ? 0 : 1
             UserCard { objectName: "user"; portraitSize: 72 }
-            Item { objectName: "snapshots"; visible: !Theme.portrait; Layout.fillWidth: true; Layout.fillHeight: true }
+            LeagueSnapshot { objectName: "table"; visible: !Theme.portrait; stretch: true; places: 10 }
         }
     }
+    NewsTicker { objectName: "news" }
 }

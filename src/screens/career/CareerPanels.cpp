@@ -13,6 +13,7 @@
 #include "screens/career/LoadingPanel.h"
 #include "screens/career/MyProfilePanel.h"
 #include "screens/career/OrientationSelectPanel.h"
+#include "screens/career/RoleQuestion.h"
 #include "screens/career/SelectDataSetPanel.h"
 #include "screens/career/StartScreenPanel.h"
 #include "screens/career/TextEntryPopUp.h"
@@ -75,6 +76,7 @@ void AddHubPages(PanelManager& scene)
     scene.Add<MyProfilePanel>(Groups::Pages).Shows(Screen::Profile).Tab({Area::Career, "Profile.Tab", 10, Always});
     scene.Add<UpgradesPanel>(Groups::Pages).Shows(Screen::Activities).Tab({Area::Career, "Activities.Title", 25});
     scene.Add<HireAgentPopUp>(Groups::PopUps).Shows(Screen::HireAgent);
+    scene.Add<RoleQuestion>(Groups::PopUps);
     scene.Add<KitEditor>(Groups::PopUps).Shows(Screen::KitEditor);
     scene.Add<TextEntryPopUp>(Groups::Questions).Shows(Screen::NameEditor);
 }

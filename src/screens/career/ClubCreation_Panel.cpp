@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int kBadgesPerSheet = 12;
+constexpr int kBadgesPerSheet = 20;
 constexpr int kBadgeSheets = AvatarManager::kCrestDesigns / kBadgesPerSheet;
 
 /// Empty where no club could make way.
@@ -88,6 +88,7 @@ void ClubCreation_Panel::ShowBadges()
     };
     const int first = _badgeSheet * kBadgesPerSheet;
     _designer.SetCrest(crest(selectedBadge));
+    Image(Find("firstCrest")).SetPicture(crest(selectedBadge));
     _badgePage.SetText(Localization::Format("Found.Sheet", _badgeSheet + 1, kBadgeSheets));
     _badges.SetChoices(
         kBadgesPerSheet, selectedBadge - first, [&](int index) { return crest(first + index); },

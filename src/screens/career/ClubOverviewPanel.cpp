@@ -50,6 +50,7 @@ ClubOverviewPanel::ClubOverviewPanel() : BasePanel("career/ClubOverview")
     OpenOnClick("editGround", Screen::NameEditor, 0);
     OpenOnClick("editKit", Screen::KitEditor, 1);
     OpenOnClick("editAwayKit", Screen::KitEditor, 0);
+    OpenOnClick("editSquad", Screen::SquadEditor);
     OpenOnClick("editStaff", Screen::StaffEditor);
 
     RefreshOn(TextEntryPopUp::OnTeamNameChanged);
@@ -232,6 +233,7 @@ void ClubOverviewPanel::UpdateJobAndClubObjs(const Club& club) const
     offer("facilities", mine && scene.Has(Screen::Facilities));
     offer("moreFans", mine && club.CanIncreaseFanbase() && scene.Has(Screen::Purchase));
     Find("editor").SetVisible(mine || _editing);
+    Find("editSquad").SetVisible(scene.Has(Screen::SquadEditor));
     Find("editStaff").SetVisible(scene.Has(Screen::StaffEditor));
     Find("buy").Set("detail", Facts::Coins(club.GetTakoverCost()));
     Find("sell").Set("detail", mine ? Facts::Coins(club.GetSellClubCost()) : "");

@@ -59,8 +59,8 @@ void InterviewPanel::Refresh()
     const Club* club = _interview.interviewingForClub;
     avatar.SetFromSeed(club ? AvatarSeed::GetSeedForBoard(club)
                             : AvatarSeed::GetSeedForBoard(Random::Range(0, kBoardsToDrawFrom)));
-    Text(Find("role")).SetText(Localization::Text(club ? "Interview.Board" : "Interview.Guide"));
-    Text(Find("name")).SetText(club ? club->_clubName : Localization::Text("Interview.Welcome"));
+    Text(Find("role")).SetText(club ? club->_clubName : Localization::Text("Interview.Guide"));
+    Text(Find("name")).SetText(Localization::Text(club ? "Interview.Board" : "Interview.Welcome"));
     displayText.clear();
     ShowPage();
 }

@@ -11,6 +11,7 @@
 #include "game/core/DataManager.h"
 #include "screens/career/CreateAvatar_Panel.h"
 #include "screens/career/HireAgentPopUp.h"
+#include "screens/career/RoleQuestion.h"
 #include "screens/career/TextEntryPopUp.h"
 #include "text/ScriptLocalization.h"
 #include "ui/ClubBadge.h"
@@ -77,12 +78,14 @@ MyProfilePanel::MyProfilePanel() : BasePanel("career/Profile")
     OnClick("hireAgent", Opens(Screen::HireAgent));
     OnClick("resign", Opens(Screen::Resign));
     OnClick("records", Opens(Screen::Records));
+    OnClick("switchRole", [] { Panel<RoleQuestion>().BringIn(); });
     OnClick("saveAndQuit", OnSaveAndQuit);
     findJobsButton.OnClick([this] { OnFindJobs(); });
 
     RefreshOn(HireAgentPopUp::AgentChangedEvent);
     RefreshOn(TextEntryPopUp::OnYourNameChanged);
     RefreshOn(CreateAvatar_Panel::OnUserAvatarChanged);
+    RefreshOn(JobActions::OnPlayerRoleChanged);
     RefreshOn(User().BadgeChanged);
     RefreshOn(User().DPBalanceChanged);
 }
@@ -118,6 +121,8 @@ void MyProfilePanel::ShowContract()
     ClubBadge(Find("crest")).SetBadge(club);
     Text(Find("club")).SetText(club ? club->_clubName : Terms::None());
     Find("resign").SetVisible(club != nullptr);
+    Text(Find("switchRole")).SetText(Localization::Text(user.IsManager() ? "Role.HandBack" : "Role.TakeOver"));
+    Find("switchRole").SetVisible(club && !user.IsChairman());
     const bool expires = club && !user.IsChairman();
     _contract.SetFacts(
         {{"Profile.Expires", expires ? Dates::Medium(Date(user.contractExpiry, June, 30)) : Terms::NotApplicable()},

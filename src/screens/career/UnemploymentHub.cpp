@@ -10,6 +10,7 @@ constexpr int kLongShots = 8;
 
 UnemploymentHub::UnemploymentHub() : BasePanel("career/Unemployed")
 {
+    leaguePanel.OnClick([] { Presenter::Current().Open({.screen = Screen::LeagueTables}); });
     Listen(JobManager::JobsUpdated, [this] {
         if (IsCurrent())
             JobsUpdated();
@@ -25,6 +26,8 @@ void UnemploymentHub::Refresh()
 void UnemploymentHub::JobsUpdated()
 {
     _user.ShowUser();
+    leaguePanel.RefreshPanel();
+    newsBar.Startup();
     std::vector<Club*> clubs = JobSearch::VacanciesNewestFirst();
     Append(clubs, _longShots);
     jobList.SetListData(clubs, [this](JobButton& row, Club* club) { row.SetTeam(*club, *this, false); });

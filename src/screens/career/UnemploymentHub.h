@@ -1,6 +1,8 @@
 #pragma once
 
 #include "screens/career/JobList.h"
+#include "screens/hub/LeagueSnapshotPanel.h"
+#include "screens/messages/NewsTicker.h"
 
 /// The home page of a user without a club: who he is, and who is hiring.
 class UnemploymentHub : public BasePanel, public JobsPanel {
@@ -12,6 +14,7 @@ public:
 private:
     void Refresh() override;
     void OnBack() override {}
+    /// Also once a day.
     void JobsUpdated();
 
     /// Home clubs beyond the user's reach, drawn afresh each time the page opens.
@@ -19,4 +22,6 @@ private:
 
     UserCard _user = Find("user");
     ManagedScrollList<JobButton> jobList = Find("jobs");
+    LeagueSnapshotPanel leaguePanel{Find("table")};
+    NewsTicker newsBar{Find("news"), NewsBar::NewsType::transfers};
 };

@@ -1,5 +1,6 @@
 // From the very first start to the hub, by every way into a job, and back in through the save slots.
 
+#include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "platform/Permissions.h"
@@ -64,6 +65,23 @@ void ArriveAtTheHub(Tour& tour)
     tour.AnswerInterruptions();
 }
 
+void PlayToMatchDayAndComeBack(Tour& tour, const std::string& slot = "slot1")
+{
+    const auto career = [] {
+        return std::tuple(MyClub()->_clubID, MyClub()->_clubName, MyClub()->Finances()._balance, User().userRole, Today());
+    };
+    tour.AdvanceUntil();
+    tour.Require(GameController::Instance().IsMatchDay(), "it is match day");
+    const auto saved = career();
+    tour.Tap("options");
+    tour.Tap("saveAndQuit");
+    tour.Expect<LoadSaveGamePanel>();
+    tour.Require(!HasUser() && tour.Sees(std::get<std::string>(saved)), "the slot names the club");
+    tour.Tap(slot + "/load");
+    ArriveAtTheHub(tour);
+    tour.Require(career() == saved, "the career is as it was left");
+}
+
 const Journey kDirector([](Tour& tour) {
     ReachTheSlots(tour);
     tour.Tap("slot2/newGame");
@@ -105,9 +123,10 @@ const Journey kDirector([](Tour& tour) {
     ArriveAtTheHub(tour);
     tour.Require(User().IsDirector() && MyClub()->_countryID == Country::Scotland, "she directs a club at home");
     tour.Require(SaveSlot(2).HasSave() && !SaveSlot(1).HasSave(), "the career is saved in its own slot");
+    PlayToMatchDayAndComeBack(tour, "slot2");
 });
 
-const Journey kAnyClub([](Tour& tour) {
+const Journey kManagerOfAnyClub([](Tour& tour) {
     ReachCareerOptions(tour);
     const int coins = User().GetCoinBalance();
     tour.Tap("anyClub");
@@ -125,6 +144,12 @@ const Journey kAnyClub([](Tour& tour) {
     tour.Tap("accept");
     ArriveAtTheHub(tour);
     tour.Require(User().playingAnyClubMode && MyClub()->_countryID == Country::Brazil, "he works unpaid abroad");
+
+    tour.OpenTab("Profile.Tab");
+    tour.Tap("switchRole");
+    tour.Tap("confirm");
+    tour.Require(User().IsManager(), "he manages the team himself");
+    PlayToMatchDayAndComeBack(tour);
 });
 
 const Journey kChairman([](Tour& tour) {
@@ -138,6 +163,7 @@ const Journey kChairman([](Tour& tour) {
     tour.Tap("accept");
     ArriveAtTheHub(tour);
     tour.Require(User().IsChairman(), "he owns the club");
+    PlayToMatchDayAndComeBack(tour);
 });
 
 const Journey kOwnClub([](Tour& tour) {
@@ -153,9 +179,10 @@ const Journey kOwnClub([](Tour& tour) {
     tour.Picture("ClubCreation_Panel-kit");
     tour.Tap("apply");
     ArriveAtTheHub(tour);
-    tour.Require(MyClub()->_clubName == "Harbour Swifts" && MyClub()->_tier == 7 && User()._clubBadge == 15 &&
+    tour.Require(MyClub()->_clubName == "Harbour Swifts" && MyClub()->_tier == 7 && User()._clubBadge == 23 &&
                      MyClub()->GetHomeKit() == Kit{3, "12245C", "FFFFFF", "FFFFFF"},
                  "the club is as it was designed");
+    PlayToMatchDayAndComeBack(tour);
 });
 
 void Damage(int folder)
