@@ -55,7 +55,7 @@ Page {
             Card {
                 heading: qsTr("Found.Crest")
                 Layout.fillHeight: true
-                PictureChoice { objectName: "badges"; across: Theme.portrait ? 5 : 4 }
+                PictureChoice { objectName: "badges"; across: Theme.portrait ? 5 : 4; Layout.leftMargin: Theme.portrait ? 0 : 12; Layout.rightMargin: Layout.leftMargin }
                 Stepper { objectName: "badgePage" }
             }
         }

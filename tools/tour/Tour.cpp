@@ -249,7 +249,7 @@ void Tour::AnswerInterruptions()
 Node Tour::FirstAnswer() const
 {
     const std::vector<Node> controls = Filter(Robot::VisibleItems(Front()->Root()), [](const Node& item) {
-        return Robot::IsControl(item) && item.IsEnabled();
+        return Robot::IsControl(item) && item.IsEnabled() && item.GetText("text") != Localization::Text("Resign");
     });
     const auto named = [&](std::string_view name) { return std::ranges::find(controls, name, &Node::Name); };
     // An advisor offers to quit when he can go on for ever, or when his answers cannot be paid for.
