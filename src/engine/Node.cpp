@@ -167,6 +167,8 @@ Node Node::Instantiate(const char* componentProperty) const
     item->setParent(Item());
     item->setParentItem(Item());
     component->completeCreate();
+    // Qt forgets a change inside a nested layout if the outer one is resized in the same frame.
+    Item()->polish();
     return Node(item);
 }
 
@@ -184,7 +186,10 @@ void Node::Destroy() const
 
 void Node::SetVisible(bool visible) const
 {
+    const bool was = IsVisible();
     Set("visible", visible);
+    if (IsVisible() != was && Item()->parentItem())
+        Item()->parentItem()->polish();
 }
 
 bool Node::IsVisible() const
