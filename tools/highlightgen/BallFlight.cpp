@@ -15,7 +15,7 @@ bool StayInNet(Vec3& ball, Vec3& velocity)
                        std::min(ball.y, kCrossbar - kBallRadius), std::min(ball.z, kBackOfNet)};
     const bool back = held.z != ball.z, side = held.x != ball.x;
     if (back)
-        velocity = {0.12f * velocity.x, 0.3f * velocity.y, -0.035f * velocity.z};
+        velocity = {-0.25f * ball.x, 0.3f * velocity.y, -0.9f};
     else if (side)
         velocity = {-0.05f * velocity.x, velocity.y, 0.6f * velocity.z};
     ball = held;

@@ -13,6 +13,12 @@ constexpr float kStride = 0.6f;
 /// How far a play strays from the drawing board.
 constexpr float kVariation = 1.2f;
 
+/// Where a man is who has the ball at his foot. Going up the pitch he keeps it to one side, or he would hide it.
+Vec3 Behind(Vec3 ball, Vec3 way)
+{
+    return ball - way * kStride - way.Right() * (0.5f * std::abs(way.z));
+}
+
 bool IsPass(Play::Kind kind)
 {
     return kind >= Play::Kind::Pass && kind <= Play::Kind::Loft;
@@ -134,7 +140,7 @@ void Director::Carry(Vec3 to)
         const Vec3 next = Mix(from, to, static_cast<float>(touch) / touches) +
                           way.Right() * (touch == touches ? 0 : _random.Range(-0.5f, 0.5f));
         const float seconds = (next - Ball()).Length() / kDribble;
-        Mark(_holder, Now(), Ball() - way * kStride);
+        Mark(_holder, Now(), Behind(Ball(), way));
         Raise(SFX_BALLQUIET);
         if (_last == Kind::Loft && touch == 1)
             Follow(Flight(next, seconds));
@@ -193,7 +199,7 @@ void Director::Kick(Vec3 towards, int frames)
     Raise(SFX_BALL);
     if (_last == Kind::Tackle)
         return Slide(_holder, Ball(), way);
-    Mark(_holder, Now(), Ball() - way * kStride);
+    Mark(_holder, Now(), Behind(Ball(), way));
     Act(_holder, Now() - 6, Now() - 1, Frame::RUN(DirectionOf(way), 0));
     Act(_holder, Now() - 1, Now() + frames, Frame::SHIELD(DirectionOf(way)));
 }

@@ -66,6 +66,7 @@ Director::Attempt Director::Shoot(Vec3 aim)
     if (!deadBall)
         Challenge();
     MeetBall(aim);
+    _script.shots.push_back(Now());
     if (_last == Kind::FreeKick)
         attempt.path = Flight(aim, distance / speed, 1.1f * Sign(aim.x), 1.5f);
     else
@@ -213,7 +214,7 @@ void Director::FlyIntoStand(float seconds)
     const float drift = Clamp(velocity.x / velocity.z, -0.8f, 0.8f) * (kThirdRow - Ball().z);
     Follow(Flight({Ball().x + drift, 2.3f, kThirdRow}, seconds));
     Follow(Flight({Ball().x + 0.1f * drift, 1.1f, kThirdRow - 0.3f}, 0.6f));
-    Rest(0.5f);
+    Rest(0.25f);
 }
 
 void Director::Miss()

@@ -53,7 +53,7 @@ std::span<const Play> AllPlays()
         {Shot::Freekick, Via::FreeKick, Foot, {{FreeKick, 18, 33}}},
         {Shot::Freekick, Via::FreeKick, Foot, {{FreeKick, 9, 34}, {Pass, 2, 35}}},
         {Shot::Freekick, Via::FreeKick, Head, {{FreeKick, 27, 35}, {Loft, -2, 50}}},
-        {Shot::Freekick, Via::FreeKick, DivingHead, {{FreeKick, 30, 41}, {Loft, 2, 51}}},
+        {Shot::Freekick, Via::FreeKick, DivingHead, {{FreeKick, 31, 36}, {Loft, 2, 51}}},
         {Shot::Freekick, Via::FreeKick, Foot, {{FreeKick, 17, 25}, {Loft, -7, 48}}},
 
         {Shot::Penalty, Via::Penalty, Foot, {{Penalty, 0, 46}}},

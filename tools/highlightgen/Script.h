@@ -60,6 +60,8 @@ struct Script {
     /// Where everybody waits for a set piece, and when it is taken.
     std::optional<Places> stations;
     int restart = 0;
+    /// The frames of the shots, which nobody sees coming.
+    std::vector<int> shots;
     /// From this frame on the ball is dead, or the goalkeeper's.
     int stoppage = std::numeric_limits<int>::max();
     bool scored = false;

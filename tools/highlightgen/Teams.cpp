@@ -16,6 +16,8 @@ constexpr int kAnticipation = 34; // Frames.
 constexpr float kSetOffSpeed = 4.6f; // He leaves for a mark once it takes this much to get there.
 constexpr float kWalk = 1.3f, kJog = 3.4f;
 constexpr float kAcceleration = 11;
+/// So near the goal, the ball is left to the goalkeeper.
+constexpr float kKeepersBall = 6;
 
 bool IsDefender(int slot)
 {
@@ -62,7 +64,12 @@ void Teams::Step()
 
 void Teams::ReadThePlay()
 {
-    _focus = Mix(_focus, _script.BallAt(_frame + kAnticipation).Flat(), 0.12f);
+    int seen = _frame + kAnticipation;
+    for (const int shot : _script.shots) {
+        if (_frame < shot + kAnticipation)
+            seen = std::min(seen, shot);
+    }
+    _focus = Mix(_focus, _script.BallAt(seen).Flat(), 0.12f);
     _line = Shape::DefensiveLine(_focus);
     for (const Runner& attacker : std::span(_runners).first(kTeamSize)) {
         if (attacker.boundFor >= _frame)
@@ -76,6 +83,8 @@ void Teams::ReadThePlay()
         return (_runners[slot].at - _focus).Length() - (slot == _presser ? 2.5f : 0);
     };
     _presser = std::ranges::min(std::views::iota(kDefendingKeeper + 1, kFigures), {}, distance);
+    if ((_focus - kGoal).Length() < kKeepersBall)
+        _presser = -1;
 }
 
 bool Teams::RunForMark(int slot)
@@ -104,6 +113,19 @@ void Teams::KeepShape(int slot)
     if (const Script::Act* act = ActOf(slot); act && Frame::THROW.Holds(act->sprite))
         wanted = {};
     runner.velocity += ((wanted.AtMost(runner.topSpeed) - runner.velocity) * 5).AtMost(kAcceleration) * kStep;
+    GiveWay(slot);
+}
+
+/// Whoever is too slow to get out of the way is shouldered aside.
+void Teams::GiveWay(int slot)
+{
+    constexpr float kShoulders = 1.0f;
+    Runner& runner = _runners[slot];
+    for (const Runner& other : _runners) {
+        const Vec3 away = (runner.at - other.at).Flat();
+        if (&other != &runner && slot != kDefendingKeeper && away.Dot(away) < kShoulders * kShoulders)
+            runner.at += away.Unit() * (0.1f * (kShoulders - away.Length()));
+    }
 }
 
 Vec3 Teams::Post(int slot) const
@@ -178,7 +200,8 @@ Vec3 Teams::Elbowroom(int slot) const
         return push;
     for (int other = 0; other < kFigures; ++other) {
         if (other != slot)
-            avoid(_runners[other].at, 1.5f, 7);
+            avoid(_runners[other].at + _runners[other].velocity * (_runners[other].boundFor >= _frame ? 0.25f : 0),
+                  other == kDefendingKeeper ? 3 : 1.7f, 9);
     }
     for (int ahead = 0; ahead < Frames(0.8f); ahead += 3) {
         if (const Vec3 ball = _script.BallAt(_frame + ahead); ball.y < 2.2f)

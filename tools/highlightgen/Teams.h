@@ -31,6 +31,7 @@ private:
     void ReadThePlay();
     bool RunForMark(int slot);
     void KeepShape(int slot);
+    void GiveWay(int slot);
     Vec3 Post(int slot) const;
     Vec3 PostAtSetPiece(int slot) const;
     Vec3 PostAfterStoppage(int slot) const;

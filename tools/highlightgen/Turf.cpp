@@ -79,7 +79,7 @@ Bitmap Pattern(float (*mowing)(float x, float z))
             const float wear = Wear(x, z);
             // Red is kept low elsewhere, so that a worn patch can be yellower than the grass.
             pattern.At(column, row) =
-                Rgba::From({light * Lerp(0.72f, 1.08f, wear), light * Lerp(1, 0.9f, wear), light});
+                Rgba::From({light * Lerp(0.72f, 1.02f, wear), light * Lerp(1, 0.96f, wear), light});
         }
     }
     return pattern;

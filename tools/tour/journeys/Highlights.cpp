@@ -1,0 +1,81 @@
+// The highlight viewer by itself, with a picture of each kind of chance, and the harness.
+
+#include "game/calendar/FixtureManager.h"
+#include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
+#include "game/core/Fixture.h"
+#include "game/match/MatchEngine.h"
+#include "game/match/MatchKit.h"
+#include "game/match/MatchSquad.h"
+#include "screens/matchday/highlights/HighlightTestHarness.h"
+#include "screens/matchday/highlights/HighlightViewer.h"
+#include "tour/Tour.h"
+#include "ui/UIManager.h"
+
+using namespace KytData;
+
+namespace {
+
+const Journey kViewer([](Tour& tour) {
+    tour.StartCareer();
+    Fixture& fixture = *FixtureManager::GetAllFixturesForClub(MyClub()).at(0);
+    MatchEngine engine;
+    engine.QuickSimFixture(fixture);
+    MatchKit::ChooseKits(*fixture._homeTeam, *fixture._awayTeam);
+    HighlightViewer viewer(Window::Instance().Stage().Load("kit/Layer"));
+    viewer.Initialise(engine);
+
+    int asked = 0, answered = 0;
+    const auto show = [&](ETeam team, MatchEvent event, ShotType shotType) {
+        ++asked;
+        return viewer.ShowShotHighlight([&] { ++answered; }, team, event, 1, shotType,
+                                        engine.GetTeam(team).activePlayers[9], nullptr, false, false);
+    };
+    const auto watchToEnd = [&] {
+        tour.WaitUntil([&] { return !viewer.IsPlaying(); }, "the end of the highlight");
+        tour.Require(answered == asked && !engine.IsPaused() && !UIManager::Instance().InputLocked(),
+                     "the match is given back");
+    };
+
+    tour.Require(show(HOME, MatchEvent::Goal, ShotType::Cross) && engine.IsPaused(), "a goal holds the match up");
+    tour.WaitUntil([&] { return bool(tour.FindOptional("goalBanner")); }, "the scorer's banner");
+    tour.Wait(0.9f);
+    tour.Picture("Goal");
+    tour.Wait(2.2f);
+    tour.Picture("Celebration");
+    watchToEnd();
+
+    show(AWAY, MatchEvent::SavedShot, ShotType::Freekick);
+    tour.Tap("changeCamera");
+    tour.Wait(1.2f);
+    tour.Picture("FreeKickFromAfar");
+    tour.Tap("changeCamera");
+    watchToEnd();
+
+    ++asked;
+    viewer.ShowFoulHighlight([&] { ++answered; }, HOME, MatchEvent::PenaltyGiven, 2, nullptr,
+                             engine.GetTeam(0).activePlayers[10]);
+    tour.Wait(3.5f);
+    tour.Picture("FoulCloseUp");
+    watchToEnd();
+
+    tour.Require(!show(HOME, MatchEvent::Tackle, ShotType::ShortShot), "a tackle has no highlight");
+    watchToEnd();
+});
+
+const Journey kHarness([](Tour& tour) {
+    tour.StartCareer();
+    const HighlightTestHarness harness(Window::Instance().Stage());
+    tour.Wait(2);
+    tour.Picture("Harness");
+    tour.Tap("shutDown");
+    tour.Require(!tour.FindOptional("findAny"), "nothing can be played without a scene");
+    tour.Tap("createSnow");
+    tour.Require(!harness.IsPlaying() && !tour.FindOptional("create"), "a new scene waits for a highlight");
+    tour.Tap("findShot");
+    tour.Wait(3);
+    tour.Picture("HarnessInSnow");
+    tour.WaitUntil([&] { return !harness.IsPlaying(); }, "the end of the highlight");
+});
+
+} // namespace
