@@ -10,6 +10,7 @@
 #include "game/core/Fixture.h"
 #include "game/match/MatchEngine.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/market/MarketSearch.h"
 #include "platform/Platform.h"
 
 #include <benchmark/benchmark.h>
@@ -103,6 +104,16 @@ void LineUp(benchmark::State& state)
         MyClub()->Squad().AutoSelectSquad(SelectionPreference::Default);
 }
 
+/// Every player in the world, sorted; the default filter also asks each what he thinks of the user's club.
+void MarketList(benchmark::State& state, InterestedFilterStstus interest)
+{
+    Career career(kBusyDay);
+    PlayerFilter filter;
+    filter._interested = interest;
+    for (auto _ : state)
+        state.counters["players"] = Count(MarketSearch::Players(filter));
+}
+
 } // namespace
 
 BENCHMARK(Season)->Unit(benchmark::kSecond)->Iterations(2);
@@ -111,3 +122,5 @@ BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Match, played, true)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);
 BENCHMARK_CAPTURE(Match, drawn, false)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);
 BENCHMARK(LineUp)->Unit(benchmark::kMicrosecond)->Iterations(20'000);
+BENCHMARK_CAPTURE(MarketList, unfiltered, InterestedFilterStstus::NotInterested)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(MarketList, interested, InterestedFilterStstus::Interested)->Unit(benchmark::kMillisecond)->Iterations(20);

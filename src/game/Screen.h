@@ -45,6 +45,7 @@ enum class Screen {
     Account,
     Editor,            ///< The names of the world, with their export and import.
     CompetitionEditor, ///< The league tables, as the way to the clubs to be renamed; at the league of `club`, if any.
+    TransferRules, ///< Of the competition `text`; `value` 1 asks for its past winners instead.
     NamePackImport,
 
     // Career
@@ -100,7 +101,7 @@ enum class Screen {
     StaffEditor, ///< The staff of `club`, with their names and faces open to change.
     OwnStaff,
     OtherStaff,
-    StaffTerms,  ///< Contract talks with a candidate: `value` is the role, `value2` the control he was promised.
+    StaffTerms,  ///< Contract talks with `staff`; `value` is the role.
     StaffMarket, ///< `value` is the role to start from; `text` a name to search for.
     ForceTactics,
 

@@ -66,8 +66,14 @@ private:
     void Visit(const ScreenRequest& request);
     void MakeRoomForInterimManager();
     void Borrow(Player& player);
+
+    // Buying, selling, renewing and hiring (Deals.cpp).
+    void RenewExpiringContract();
+    void FillKeyPost();
     void OfferNewContract(Player& player);
-    void OfferNewContract(Staff& staff);
+    void BidFor(const ScreenRequest& request);
+    void HaggleOverSale(const ScreenRequest& request);
+    void TalkTerms(const ScreenRequest& request);
 
     // What it does unasked (Errands.cpp).
     void RunErrand();

@@ -29,7 +29,7 @@ void AutoPlayer::RunErrand()
     constexpr void (AutoPlayer::*kErrands[])() = {&AutoPlayer::ClaimAchievement, &AutoPlayer::SpeakToPress,
                                                   &AutoPlayer::BuyActivity,      &AutoPlayer::SeeToOwnPlayer,
                                                   &AutoPlayer::GoAfterPlayer,    &AutoPlayer::AnswerLoanOffer,
-                                                  &AutoPlayer::SendScoutOut};
+                                                  &AutoPlayer::SendScoutOut, &AutoPlayer::RenewExpiringContract, &AutoPlayer::FillKeyPost};
     (this->*_dice.Pick(kErrands))();
 }
 

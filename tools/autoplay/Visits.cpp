@@ -9,16 +9,10 @@
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/messages/mail/MailManager.h"
-#include "game/squad/ContractRules.h"
 #include "game/squad/LoanAgreement.h"
+#include "game/squad/staff/OwnStaff.h"
 #include "game/squad/staff/StaffController.h"
-
-namespace {
-
-constexpr int kLatestRenewalMonths = 18;
-constexpr float kLargestRise = 1.2f;
-
-} // namespace
+#include "game/squad/talks/PlayerListing.h"
 
 void AutoPlayer::Visit(const ScreenRequest& request)
 {
@@ -28,8 +22,14 @@ void AutoPlayer::Visit(const ScreenRequest& request)
     case Screen::StaffList: return MakeRoomForInterimManager();
     case Screen::LoanOffers: return AnswerLoanOffer();
     case Screen::LoanAgreement: return Borrow(*request.player);
-    case Screen::OwnPlayer: return request.player ? OfferNewContract(*request.player) : void();
-    case Screen::OwnStaff: return request.staff ? OfferNewContract(*request.staff) : void();
+    case Screen::OwnPlayer:
+    case Screen::OtherPlayer: return request.player ? OfferNewContract(*request.player) : void();
+    case Screen::OwnStaff: return request.staff ? OwnStaff::OnClickRenewContract(*request.staff) : void();
+    case Screen::MakeBid: return BidFor(request);
+    case Screen::ReceivedBid: return HaggleOverSale(request);
+    case Screen::ListPlayer: return IsMyClub(request.player->GetClub()) ? PlayerListing(*request.player).OnAccept() : void();
+    case Screen::PlayerTerms:
+    case Screen::StaffTerms: return TalkTerms(request);
     default: return;
     }
 }
@@ -49,22 +49,4 @@ void AutoPlayer::Borrow(Player& player)
     LoanAgreement agreement(player, *MyClub());
     agreement.Introduction(); // For a text that cannot be filled in.
     agreement.Accept(_dice.Range(0, Count(agreement.Options())));
-}
-
-void AutoPlayer::OfferNewContract(Player& player)
-{
-    if (!IsMyClub(player.GetClub()) || player.IsOnLoan() || player.GetWontRenewContract() ||
-        player.GetRemainingContractMonths() > kLatestRenewalMonths)
-        return;
-    const int wage = ContractRules::RoundWage(player._wages * _dice.Range(1.0f, kLargestRise));
-    ContractRules::AcceptContractOffer(player, wage, ContractRules::GetRandomAgentTerm(player), -1);
-}
-
-void AutoPlayer::OfferNewContract(Staff& staff)
-{
-    if (!IsMyClub(staff.GetClub()) || !StaffController::IsReal(&staff) || staff._wontRenew || staff._retiring ||
-        staff.GetRemainingContractMonths() > kLatestRenewalMonths)
-        return;
-    const int wage = ContractRules::RoundWage(staff._wage * _dice.Range(1.0f, kLargestRise));
-    ContractRules::AcceptContractOffer(staff, wage, ContractRules::GetRandomAgentTerm(staff), -1, staff._position);
 }

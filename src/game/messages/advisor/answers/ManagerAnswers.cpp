@@ -11,6 +11,7 @@
 #include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/advisor/answers/MessageAnswer.h"
 #include "game/squad/morale/MoraleManager.h"
+#include "game/squad/staff/ManagerTalks.h"
 
 #include <utility>
 
@@ -47,15 +48,6 @@ void AdoptPhilosophy(int style)
         MyClub()->_playingStyle = static_cast<PlayStyle>(style);
 }
 
-void AskToAdoptStyle(Staff& manager, int delay)
-{
-    if (manager._personality == kControllingPersonality)
-        TickerTapeList::NewMessage(manager, ManagerWontAdoptPlaystyle, {.delay = delay});
-    else
-        TickerTapeList::NewMessage(manager, ManagerAdoptPlaystyle,
-                                   {.backBtnText = Terms::BtnNo(), .advanceBtnText = Terms::BtnYes(), .delay = delay});
-}
-
 void ChoosePhilosophy(MessageAnswer& answer)
 {
     const int style = answer.button + 1;
@@ -68,7 +60,7 @@ void ChoosePhilosophy(MessageAnswer& answer)
     if (!MyClub()->IsCustomClub())
         Say(MyClub(), style == Index(MyClub()->_playingStyle) ? BoardPhilosopyResponse1 : BoardPhilosopyResponse2);
     if (Staff* manager = ManagerOpposedTo(style); manager && !User().IsManager())
-        AskToAdoptStyle(*manager, kDaysToDigestPhilosophy);
+        ManagerTalks::AskToAdoptStyle(*manager, kDaysToDigestPhilosophy);
 }
 
 /// In 100. A manager who is doing well can afford to walk out; in summer the table says nothing yet.
@@ -143,50 +135,6 @@ void ForceTactics(MessageAnswer& answer)
 
 // Talks.
 
-bool IsOnTarget(const Club& club)
-{
-    return club.GetCurrentRank() <= club.GetExpectedFinishLowerBound();
-}
-
-/// Each kind of talk moves the manager only once a season.
-void HaveTalk(Staff* manager, MessageType reply, float moraleChange, bool& hadThisSeason)
-{
-    Say(manager, reply);
-    if (!std::exchange(hadThisSeason, true))
-        AdjustManagersMorale(moraleChange);
-}
-
-void Praise(Staff* manager)
-{
-    bool& praised = UserMsgData().ManagerPerfomancePraised;
-    if (IsOnTarget(*MyClub()))
-        HaveTalk(manager, TalkToManagerPraisePerformanceAbove, 5, praised);
-    else
-        HaveTalk(manager, TalkToManagerPraisePerformanceBelow, 10, praised);
-}
-
-void DemandImprovements(Staff* manager)
-{
-    bool& demanded = UserMsgData().ManagerImprovementDemanded;
-    if (IsOnTarget(*MyClub()))
-        HaveTalk(manager, TalkToManagerPraiseDemandImprovementsAbove, -5, demanded);
-    else if (WageBudgetRank(*MyClub()) <= MyClub()->_expectedRank)
-        HaveTalk(manager, TalkToManagerPraiseDemandImprovementsBelowWageHigher, 10, demanded);
-    else
-        HaveTalk(manager, TalkToManagerPraiseDemandImprovementsBelowWageLower, -10, demanded);
-}
-
-void RaisePlayStyle(Staff& manager)
-{
-    if (manager.IsCaretaker())
-        return;
-    User().ForceManagerToMatchYourPlayStyle = 0;
-    if (manager._preferredPlaystyle() == Index(User().PreferredPlaystyle))
-        Say(manager, TalkToManagerMatchPlaystyle);
-    else
-        AskToAdoptStyle(manager, kFrontOfQueue);
-}
-
 void MeetManager(MessageAnswer&)
 {
     Say(MyClub()->GetManager(), TalkToManagerIntro, {.showInstQuit = true});
@@ -200,15 +148,15 @@ void RaiseTopic(MessageAnswer& answer)
     if (answer.Chose(Terms::Suggest_Tactics))
         answer.Open({.screen = Screen::ForceTactics, .staff = manager});
     else if (answer.Chose(Terms::TM_ForcePlaystyle))
-        RaisePlayStyle(*manager);
+        ManagerTalks::RaisePlayStyle(*manager);
     else if (answer.Chose(Terms::TM_Performance))
         Say(manager, TalkToManagerPerformance);
     else if (answer.Chose(Terms::TM_PoorDiscipline))
         Say(manager, TalkToManagerDiscipline);
     else if (answer.Chose(Terms::TM_PraisePerformance))
-        Praise(manager);
+        ManagerTalks::Praise(manager);
     else if (answer.Chose(Terms::TM_DemandImprovements))
-        DemandImprovements(manager);
+        ManagerTalks::DemandImprovements(manager);
     else
         Say(manager, ManagerNothing);
 }

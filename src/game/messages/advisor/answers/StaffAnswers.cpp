@@ -11,6 +11,8 @@
 #include "game/squad/ContractRules.h"
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/morale/MoraleManager.h"
+#include "game/squad/staff/OwnStaff.h"
+#include "game/squad/staff/StaffApproach.h"
 #include "game/squad/staff/StaffController.h"
 
 namespace {
@@ -20,8 +22,6 @@ using PurchaseID = StoreManager::PurchaseID;
 namespace Terms = ScriptLocalization;
 
 constexpr int kDaysAway = 2;
-constexpr int kCourseDays = 60;
-constexpr float kMoraleForCourse = 25;
 constexpr float kRaiseAfterCourse = 1.2f;
 constexpr float kRaiseToKeepAssistant = 1.5f;
 
@@ -89,11 +89,8 @@ void BookLuxuryStay(MessageAnswer& answer)
 
 void PayForCourse(MessageAnswer& answer, Staff& staff)
 {
-    if (!answer.Paid(StoreManager::PurchaseStaffTraining(staff)))
-        return;
-    Say(staff, StaffTrainingConfirm);
-    staff._morale = std::min(staff._morale + kMoraleForCourse, 100.0f);
-    TickerTapeList::NewMessage(staff, StaffTrainingComplete, {.delay = kCourseDays});
+    if (answer.Paid(StoreManager::PurchaseStaffTraining(staff)))
+        OwnStaff::EnrolOnCourse(staff);
 }
 
 void WelcomeBackFromCourse(MessageAnswer& answer, Staff& staff)
@@ -300,8 +297,12 @@ void TryHisAgent(MessageAnswer& answer)
 /// The parameters are the role and the control that the candidate was promised.
 void GoToTerms(MessageAnswer& answer)
 {
-    if (Staff* candidate = answer.SpeakingStaff())
-        answer.Open({.screen = Screen::StaffTerms, .staff = candidate, .value = answer.entry.param1, .value2 = answer.entry.param2});
+    Staff* candidate = answer.SpeakingStaff();
+    const auto role = StaffRoleFromNumber(answer.entry.param1);
+    if (!candidate || !role)
+        return;
+    StaffApproach::PromiseControl(*role, answer.entry.param2);
+    answer.Open({.screen = Screen::StaffTerms, .staff = candidate, .value = answer.entry.param1});
 }
 
 void BalkAtDemands(MessageAnswer& answer)

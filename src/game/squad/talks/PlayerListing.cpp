@@ -1,0 +1,56 @@
+#include "game/squad/talks/PlayerListing.h"
+
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/ClubMail.h"
+#include "game/core/Contract.h"
+#include "game/core/Player.h"
+#include "game/core/World.h"
+#include "game/squad/market/MarketRules.h"
+#include "game/squad/market/TransferMarket.h"
+#include "game/squad/staff/StaffRefusal.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+constexpr float kPriceStep = 50;
+constexpr MailType kSignsOfASale[] = {MailType::TransferOfferReceived1, MailType::OfferWithNoFee,
+                                      MailType::TransferCompletedAdvisor};
+
+} // namespace
+
+PlayerListing::PlayerListing(Player& listed) : player(listed)
+{
+    const int value = player.GetGenericPlayerValuation();
+    transferFee = {value, Utils::RoundToSignificantFigure(0.5f * value), Utils::RoundToSignificantFigure(2.0f * value)};
+}
+
+int PlayerListing::GetActualTransferFee() const
+{
+    return Utils::RoundToIncrement(transferFee.amount, kPriceStep);
+}
+
+void PlayerListing::OnAccept() const
+{
+    if (!MarketRules::CanBeSpared(player)) {
+        MailFromMyClub(MailType::TransferListBlocked, {.expiry = 14, .answer = MailAnswer::MustOpen, .player = &player,
+                                                       .club = MyClub(), .value1 = GetActualTransferFee()});
+        return;
+    }
+    const int price = std::min(GetActualTransferFee(), player.GetGenericPlayerValuation());
+    player.TransferListPlayer(price);
+    NoticeFromBoard(ScriptLocalization::PlayerNameTransferListed(player._playerName));
+    TransferMarket::FindImmediateBuyersForPlayer(player, price, false);
+}
+
+void PlayerListing::OnOfferToClubs() const
+{
+    const bool mainstay = player._squadStatus == SquadStatus::FirstString &&
+                          player.GetRemainingContractMonths() > Contract::kMonthsWhenExpiring;
+    if (player.IsTransferLocked() || (mainstay && !User().IsChairman()))
+        return WarnFromBoard(ScriptLocalization::TransferPlayerBlocked());
+
+    WarnFromBoard(ScriptLocalization::E_LoanAccepted());
+    if (std::ranges::none_of(kSignsOfASale, [&](MailType kind) { return MailManager::DoesMailForPlayerExist(kind, player); }))
+        TransferMarket::FindImmediateBuyersForPlayer(player, GetActualTransferFee(), false);
+}

@@ -1,0 +1,160 @@
+#include "game/squad/talks/ContractNegotiation.h"
+
+#include "TalksTest.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+using State = ContractNegotiation::WageOfferState;
+
+/// Its people will sign for 2,000 a week. Over three years that makes 2,100 a week and 33,000 on signing: 360,600.
+class ContractTalks : public TalksTest {
+protected:
+    Player& Client(Club& club)
+    {
+        Player& player = Add(club, PlayingPosition::CM, 72);
+        for (player._overall = 72; player._overall > 50; --player._overall) {
+            player._potential = player._overall;
+            for (player._wages = 200; player._wages < 4'000; player._wages += 10) {
+                if (player.GetNewMinimumAndAgentDemands(ours).minWage == 2'000)
+                    return player;
+            }
+        }
+        throw std::runtime_error("No wage gives that minimum");
+    }
+
+    static State Offer(ContractNegotiation& talks, int wage, int signingOnFee, int term = 3)
+    {
+        while (talks.IsIntro())
+            talks.MoveOn();
+        talks.wage.amount = wage;
+        talks.signingOnFee.amount = signingOnFee;
+        talks.term = term;
+        talks.OnAccept();
+        return talks.State();
+    }
+};
+
+TEST_F(ContractTalks, TheAgentAnswersByTheShareOfHisPackage)
+{
+    const struct {
+        int wage, fee;
+        State answer;
+        int wageAfter, confidence;
+    } cases[] = {
+        {1'600, 20'850, State::improveSignOnFeeOffer, 1'600, 60}, // Exactly 75 %.
+        {1'600, 33'000, State::improveWageOffer, 1'600, 60},
+        {1'900, 28'140, State::finalOffer, 2'300, 70}, // Exactly 90 %: 200 under becomes 200 over.
+        {2'100, 17'400, State::finalOffer, 2'200, 70}, // The missing 15,600 is spread over 156 weeks.
+        {2'100, 33'000, State::feeAgreed, 2'100, 100},
+    };
+    for (const auto& c : cases) {
+        Utils::SetAgentConfidenceInYou(0, 70);
+        ContractNegotiation talks(Client(ours));
+        EXPECT_EQ(Offer(talks, c.wage, c.fee), c.answer) << c.fee;
+        EXPECT_EQ(talks.wage.amount, c.wageAfter);
+        EXPECT_EQ(Utils::GetAgentConfidenceInYou(0), c.confidence);
+    }
+}
+
+TEST_F(ContractTalks, AnAwfulOfferOrOneFailureTooManyBringsAnUltimatumThatCanOnlyBeTakenOrLeft)
+{
+    Player& player = Client(ours);
+    const int demands = player.GetNewMinimumAndAgentDemands(ours).agentDemands;
+    ContractNegotiation awful(player);
+    EXPECT_EQ(Offer(awful, 1'600, 20'849), State::ultimatum);
+    EXPECT_EQ(Utils::GetAgentConfidenceInYou(player), 30);
+
+    ContractNegotiation talks(player);
+    EXPECT_EQ(Offer(talks, 1'600, 33'000), State::ultimatumThreshold);
+    talks.StepWage(-1);
+    talks.OnAccept();
+    talks.OnAccept();
+    EXPECT_EQ(talks.State(), State::feeAgreed);
+    EXPECT_EQ(player._wages, demands);
+    EXPECT_EQ(player.GetContractExpiryYear(), 2029);
+}
+
+TEST_F(ContractTalks, PullingOutOfAFinalOfferOffendsTheAgent)
+{
+    ContractNegotiation talks(Client(ours));
+    Offer(talks, 1'900, 33'000);
+    talks.OnDecline();
+    EXPECT_EQ(Utils::GetAgentConfidenceInYou(talks.agent), 30);
+}
+
+TEST_F(ContractTalks, TheOfferStaysWithinItsBounds)
+{
+    Player& player = Add(ours, PlayingPosition::CM);
+    ContractNegotiation talks(player);
+    talks.MoveOn();
+    EXPECT_EQ(talks.State(), State::agentIntro);
+    talks.MoveOn();
+    EXPECT_EQ(talks.signingOnFee.amount, 16'000); // A tenth of 3 x 52 x 1,000.
+    for (int i = 0; i < 40; ++i)
+        talks.StepWage(-1), talks.StepSigningFee(1), talks.StepTerm(-1);
+    EXPECT_EQ(talks.wage.amount, 750);
+    EXPECT_EQ(talks.signingOnFee.amount, 24'000);
+    EXPECT_EQ(talks.term, 1);
+    EXPECT_EQ(talks.GetCosts().total - talks.GetCosts().agentFee, 39'000 + 24'000);
+}
+
+TEST_F(ContractTalks, ASigningPaysTheAgreedFeeOnceTheLengthSuitsHim)
+{
+    Player& player = Add(rival, PlayingPosition::CM, 60);
+    TransferMarket::PlayerTransferBidMade(player, 400'000, true, true);
+    const int budget = ours.Finances().GetRemainingTransferBudget(true);
+    ContractNegotiation talks(player);
+    EXPECT_EQ(Offer(talks, 50'000, 1'000, 1), State::increaseTerm);
+    EXPECT_EQ(Offer(talks, 50'000, 1'000, 4), State::decreaseTerm);
+    EXPECT_EQ(UserMsgData().TransferOffersMadeToday, 1);
+    EXPECT_EQ(Offer(talks, 50'000, 1'000, 2), State::feeAgreed);
+    EXPECT_EQ(player.GetClub(), &ours);
+    EXPECT_LE(ours.Finances().GetRemainingTransferBudget(true), budget - 400'000);
+    EXPECT_TRUE(MailManager::DoesMailExist(MailType::YourTransferCompleted));
+    EXPECT_FALSE(TransferMarket::IsPlayerBidOpen(player));
+}
+
+TEST_F(ContractTalks, AnOfferAgainstOtherBidsJoinsThemAndCountsAsPending)
+{
+    Player& player = Add(rival, PlayingPosition::CM);
+    TransferMarket::MakeOffer(player, PlayerTransferOffer::Direct(third, 1'500));
+    ContractNegotiation talks(player);
+    talks.MoveOn();
+    EXPECT_EQ(talks.State(), State::otherBidsIntro);
+    EXPECT_EQ(Offer(talks, 50'000, 1'000), State::consideringBids);
+    EXPECT_EQ(TransferMarket::s_activeOffers[player._pID].offers.back()._wageAmount, 50'000);
+    EXPECT_EQ(TransferMarket::GetPlayerBidState(player), PlayerBidState::wagesProposed);
+    EXPECT_EQ(UserMsgData().TransferOffersMadeToday, 1);
+    EXPECT_EQ(player.GetClub(), &rival);
+}
+
+TEST_F(ContractTalks, TheBoardBlocksAWageBeyondTheBudgetUnlessTheUserIsChairman)
+{
+    ours.Finances()._wageBudget = 52'000;
+    Player& player = Add(ours, PlayingPosition::CM);
+    ContractNegotiation blocked(player);
+    Offer(blocked, 50'000, 1'000);
+    EXPECT_TRUE(blocked.WasBlocked());
+    EXPECT_TRUE(MailManager::DoesMailExist(MailType::BoardBlocksContractBudget));
+    EXPECT_EQ(player._wages, 1'000);
+
+    User().userRole = UserRole::Chairman;
+    ContractNegotiation talks(player);
+    EXPECT_EQ(Offer(talks, 50'000, 1'000), State::feeAgreed);
+}
+
+TEST_F(ContractTalks, ANewAssistantNeedsOneOfTheTwoPostsToBeFree)
+{
+    ours.Staffing().Hire(Holder(third, StaffType::Manager), 1'000, 0, 2, -1, StaffType::AssistantManager2);
+    Staff& newcomer = Holder(rival, StaffType::Manager);
+    ContractNegotiation talks(newcomer, StaffType::AssistantManager1);
+    EXPECT_EQ(Offer(talks, 500'000, 1'000), State::makeInitialOffer);
+    EXPECT_EQ(Warning(), ScriptLocalization::FireBeforeHire(StaffController::GetStaffRoleString(StaffType::AssistantManager1)));
+
+    Vacate(StaffType::AssistantManager2);
+    EXPECT_EQ(Offer(talks, 500'000, 1'000), State::feeAgreed);
+    EXPECT_EQ(ours.GetStaffMember(StaffType::AssistantManager2), &newcomer);
+}
+
+} // namespace
