@@ -10,7 +10,7 @@ constexpr float kShoulderHeight = 0.48f, kHeadHeight = 0.75f, kHeadRadius = 0.16
 
 // The scene draws a pixel 0.75 units wide and 0.8 high.
 constexpr float kSamplesAcross = 35.2f * Figure::kSamplesAPixel, kSamplesUp = 33 * Figure::kSamplesAPixel;
-constexpr int kOutlineSamples = 3;
+constexpr int kOutlineSamples = 4;
 
 /// The camera looks down by 30 degrees.
 constexpr Vec3 kScreenUp = {0, 0.866f, 0.5f}, kToCamera = {0, 0.5f, -0.866f};

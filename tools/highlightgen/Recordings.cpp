@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include <ranges>
+
 using namespace KytData;
 
 namespace {
@@ -36,7 +38,8 @@ public:
         : _script(script), _teams(script, random), _mirrored(mirrored)
     {}
 
-    Bytes Record()
+    /// Nothing when the ball passes through somebody.
+    std::optional<Bytes> Record()
     {
         const int frames = static_cast<int>(_script.ball.size()) - 1;
         Replay::TReplayPositions last = Look(0);
@@ -46,6 +49,8 @@ public:
         file.Write<Replay::TReplayPositions>(last);
         for (int frame = 1; frame <= frames; ++frame) {
             _teams.Step();
+            if (HitsBystander(frame))
+                return std::nullopt;
             const Replay::TReplayPositions next = Look(frame);
             Replay::TReplayFrameDelta change;
             for (int slot = 0; slot < kFigures; ++slot)
@@ -61,6 +66,21 @@ public:
     }
 
 private:
+    bool HitsBystander(int frame) const
+    {
+        constexpr float kBody = 0.36f, kHeadHeight = 1.7f, kSlowBall = 0.15f;
+        constexpr int kFollowThrough = 8;
+        const Vec3 ball = _script.ball[frame];
+        const bool justPlayed = std::any_of(
+            _script.events.lower_bound(frame - kFollowThrough), _script.events.upper_bound(frame + kFollowThrough),
+            [](const auto& events) { return events.second & (SFX_BALL | SFX_BALLQUIET); });
+        if (justPlayed || ball.y > kHeadHeight || (ball - _script.ball[frame - 1]).Length() < kSlowBall)
+            return false;
+        return std::ranges::any_of(std::views::iota(0, kFigures), [&](int slot) {
+            return slot != kDefendingKeeper && (_teams[slot].at - ball).Flat().Length() < kBody;
+        });
+    }
+
     static Replay::TReplayObjDelta Change(const Replay::TReplayObj& from, const Replay::TReplayObj& to)
     {
         const auto step = [](int units) {
@@ -101,6 +121,19 @@ private:
     float _spin = 0;
     int _ballAngle = 0;
 };
+
+/// Has the play run again, a little differently, until it comes off.
+Bytes Film(const Play& play, Ending ending, int variant, bool mirrored, RandomSource random)
+{
+    constexpr int kMostTakes = 60;
+    for (int take = 0; take < kMostTakes; ++take) {
+        const Script script = Director::Direct(play, ending, variant, random);
+        if (std::optional<Bytes> file = Recorder(script, mirrored, random).Record())
+            return std::move(*file);
+    }
+    throw std::logic_error(
+        fmt::format("Somebody is always in the way of the play from {}, {}", play.steps[0].x, play.steps[0].z));
+}
 
 int ActionOf(const Play& play)
 {
@@ -153,13 +186,13 @@ void WriteRecordings(const Package& package)
             if (ending == Ending::Foul && type != Index(ShotType::ShortShot))
                 continue;
             for (int i = 0; i < kVariants; ++i) {
-                RandomSource random(++seed);
                 const Play& play = plays[i % plays.size()];
-                const Script script = Director::Direct(play, ending, i + Index(ending), random);
+                const int variant = i + Index(ending);
                 // A penalty is the same from both sides, and its variants already choose the corner.
-                const bool mirrored = play.shotType != ShotType::Penalty && (i + Index(ending)) / 2 % 2 == i % 2;
+                const bool mirrored = play.shotType != ShotType::Penalty && variant / 2 % 2 == i % 2;
                 const std::string name = fmt::format("{}{}{:02}", letter, kShotNames[type], i);
-                package.Write(HighlightsDB::kFolder + name, Recorder(script, mirrored, random).Record());
+                package.Write(HighlightsDB::kFolder + name,
+                              Film(play, ending, variant, mirrored, RandomSource(++seed)));
                 catalogue.outcomes[Index(outcome)].entries.push_back({name, BitNumber(ActionOf(play)),
                                                                       BitNumber(play.buildUp),
                                                                       static_cast<uint8_t>(QualityOf(play, ending))});

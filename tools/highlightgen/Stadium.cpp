@@ -117,18 +117,20 @@ constexpr float kBoardsYards = kBoardYards * std::size(kAdverts);
 
 Sprite Boards()
 {
-    constexpr float kWidth = kBoardYards * kYardSize, kHeight = kBoardHeight * kYardSize, kAdvance = 16;
+    constexpr float kWidth = kBoardYards * kYardSize, kHeight = kBoardHeight * kYardSize, kAdvance = 16, kNarrowing = 4;
     Painter painter(kBoardsYards * kYardSize, kHeight, 1500, 40);
     float left = 0;
     for (const auto& advert : kAdverts) {
         const Colour ink = Colour::Rgb(advert.ink);
         painter.Rectangle({left, 0}, {left + kWidth, kHeight}, Colour::Rgb(advert.ground));
-        float x = left + (kWidth - kAdvance * advert.word.size()) / 2 + 4;
+        const float length = kAdvance * advert.word.size() - 2 * kNarrowing * std::ranges::count(advert.word, 'I');
+        float x = left + (kWidth - length) / 2 + 4;
         for (const float dot : {x - 18, left + kWidth - (x - left) + 20})
             painter.Disc({dot, kHeight / 2}, 4, ink);
         for (const char letter : advert.word) {
-            Letter(painter, letter, {x, 6.5f}, ink);
-            x += kAdvance;
+            const float narrowing = letter == 'I' ? kNarrowing : 0;
+            Letter(painter, letter, {x - narrowing, 6.5f}, ink);
+            x += kAdvance - 2 * narrowing;
         }
         left += kWidth;
     }

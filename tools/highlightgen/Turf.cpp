@@ -183,9 +183,9 @@ Bytes MarkOut()
 
 void WriteTurf(const Package& package)
 {
-    const Colour green = Colour::Rgb(0x80A87C);
+    const Colour green = Colour::Rgb(0x9CB690);
     package.Write("KYT/Grass_SquarePhotoB44", Grass(green, {green.r, green.g, green.b, 0.7f}, 14'000));
-    package.Write("KYT/Grass_SquarePhotSnow2", Grass(Colour::Rgb(0xFFDCFF), Colour::Rgb(0xA8B0A8, 0.4f), 3'500));
+    package.Write("KYT/Grass_SquarePhotSnow2", Grass(Colour::Rgb(0xFFDEFF), Colour::Rgb(0xA8B0A8, 0.4f), 3'500));
 
     package.Write(sPitchNames[0],
                   Pattern([](float x, float z) { return 0.6f * (Bands(x, kTouchline / 8) + Bands(z, kBand)); }));
@@ -193,7 +193,7 @@ void WriteTurf(const Package& package)
     package.Write(sPitchNames[2], Pattern([](float x, float z) { return Bands(std::hypot(x, z), 5); }));
     Bitmap drifts = Pattern([](float x, float z) { return Noise(x / 3, z / 8); });
     for (Rgba& texel : drifts.pixels)
-        texel.r = texel.g = texel.b;
+        texel.r = texel.g = texel.b = static_cast<uint8_t>(255 - (255 - texel.b) / 3);
     package.Write("KYT/SNOW2", drifts);
 
     package.Write("KYT/LINE", LinePaint());

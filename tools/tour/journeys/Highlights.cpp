@@ -22,7 +22,9 @@ const Journey kViewer([](Tour& tour) {
     MatchEngine engine;
     engine.QuickSimFixture(fixture);
     MatchKit::ChooseKits(*fixture._homeTeam, *fixture._awayTeam);
-    HighlightViewer viewer(Window::Instance().Stage().Load("kit/Layer"));
+    const Node holder = Window::Instance().Stage().Load("kit/Layer");
+    HighlightViewer viewer(holder);
+    const Node flag = holder.Find("offsideFlag");
     viewer.Initialise(engine);
 
     int asked = 0, answered = 0;
@@ -57,6 +59,17 @@ const Journey kViewer([](Tour& tour) {
                              engine.GetTeam(0).activePlayers[10]);
     tour.Wait(3.5f);
     tour.Picture("FoulCloseUp");
+    watchToEnd();
+
+    // One miss in fifty is shown as a goal that does not count.
+    bool flagged = false;
+    for (int miss = 0; miss < 500 && !flagged; ++miss) {
+        show(HOME, MatchEvent::MissedShot, ShotType::Penalty);
+        tour.WaitUntil([&] { return (flagged = flag.IsVisible()) || !viewer.IsPlaying(); }, "the end of a miss");
+    }
+    tour.Require(flagged, "the flag goes up at last");
+    tour.Wait(0.3f);
+    tour.Picture("Offside");
     watchToEnd();
 
     tour.Require(!show(HOME, MatchEvent::Tackle, ShotType::ShortShot), "a tackle has no highlight");
