@@ -84,6 +84,8 @@ private:
     void GoAfterPlayer();
     void AnswerLoanOffer();
     void SendScoutOut();
+    void SeeToOwnStaff();
+    void TalkToManager();
 
     // Finding work (JobHunt.cpp).
     bool ApplyForJob();

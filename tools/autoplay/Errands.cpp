@@ -17,6 +17,9 @@
 #include "game/squad/dealings/PlayerReports.h"
 #include "game/squad/dealings/Retraining.h"
 #include "game/squad/dealings/ScoutBrief.h"
+#include "game/squad/staff/ManagerTalks.h"
+#include "game/squad/staff/OwnStaff.h"
+#include "game/squad/staff/StaffController.h"
 
 namespace {
 
@@ -26,10 +29,11 @@ constexpr int kRatingsAroundTheClubs = 4;
 
 void AutoPlayer::RunErrand()
 {
-    constexpr void (AutoPlayer::*kErrands[])() = {&AutoPlayer::ClaimAchievement, &AutoPlayer::SpeakToPress,
-                                                  &AutoPlayer::BuyActivity,      &AutoPlayer::SeeToOwnPlayer,
-                                                  &AutoPlayer::GoAfterPlayer,    &AutoPlayer::AnswerLoanOffer,
-                                                  &AutoPlayer::SendScoutOut, &AutoPlayer::RenewExpiringContract, &AutoPlayer::FillKeyPost};
+    constexpr void (AutoPlayer::*kErrands[])() = {
+        &AutoPlayer::ClaimAchievement, &AutoPlayer::SpeakToPress,          &AutoPlayer::BuyActivity,
+        &AutoPlayer::SeeToOwnPlayer,   &AutoPlayer::GoAfterPlayer,         &AutoPlayer::AnswerLoanOffer,
+        &AutoPlayer::SendScoutOut,     &AutoPlayer::RenewExpiringContract, &AutoPlayer::FillKeyPost,
+        &AutoPlayer::SeeToOwnStaff,    &AutoPlayer::TalkToManager};
     (this->*_dice.Pick(kErrands))();
 }
 
@@ -109,4 +113,27 @@ void AutoPlayer::SendScoutOut()
         brief.SetPosition(_dice.Pick(kPlayingPositions), true);
         brief.SearchClicked();
     }
+}
+
+void AutoPlayer::SeeToOwnStaff()
+{
+    Staff* staff = _dice.Pick(MyClub()->Staffing().GetAllStaff());
+    if (!OwnStaff::IsEmployee(staff))
+        return;
+    if (OwnStaff::CanPromote(*staff))
+        OwnStaff::OnPromoteStaffMember(*staff);
+    else if (OneIn(3))
+        OwnStaff::OnClickTerminateContract(*staff);
+    else if (OwnStaff::HasCourseOnOffer(*staff) && !OwnStaff::CheckTraining(*staff))
+        OwnStaff::BuyCourse(*staff);
+}
+
+void AutoPlayer::TalkToManager()
+{
+    if (!OwnStaff::IsEmployee(MyClub()->GetManager()))
+        return;
+    if (const auto topics = ManagerTalks::OpenTopics(); !topics.empty() && OneIn(2))
+        ManagerTalks::Raise(_dice.Pick(topics));
+    else
+        ManagerTalks::OnMeetManager();
 }
