@@ -7,6 +7,7 @@
 #include "screens/hub/HubFrame.h"
 #include "screens/hub/HubPanels.h"
 #include "screens/matchday/MatchDayPanels.h"
+#include "screens/matchday/live/ActiveMatch_Panel.h"
 #include "screens/messages/MessagePanels.h"
 #include "screens/online/OnlinePanels.h"
 #include "ui/PanelManager.h"
@@ -22,6 +23,7 @@ void AddPanels(PanelManager& scene)
     AddCareerPanels(scene);
     AddMatchDayPanels(scene);
     AddOnlinePanels(scene);
+    AddLiveMatchPanels(scene);
 }
 
 Routine DriveStartup()

@@ -9,6 +9,8 @@
 #include <optional>
 #include <set>
 
+class Fixture;
+
 class BoardInterview;
 
 /// Plays a career with no window. It stands where the screens would, and answers whatever comes up at random, through
@@ -92,8 +94,9 @@ private:
     void ConsiderInvitation(const ScreenRequest& invitation);
     void AttendInterview(BoardInterview interview, bool keen);
 
-    // The user's matches (MatchDay.cpp).
+    // The user's matches (MatchDay.cpp, LiveMatch.cpp).
     void PlayMatch();
+    void WatchMatch(Fixture& fixture, Club& club);
     void CloseMatchDay();
 
     RandomSource _dice;

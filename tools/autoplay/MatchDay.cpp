@@ -5,7 +5,6 @@
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
-#include "game/match/MatchEngine.h"
 #include "game/match/day/AdBoard.h"
 #include "game/match/day/MatchDay.h"
 #include "game/match/day/MatchFeedback.h"
@@ -16,8 +15,6 @@
 
 namespace {
 
-constexpr float kSecondsPerFrame = 10; // Longer than any pause of a match.
-constexpr int kMostFramesInAMatch = 20'000;
 constexpr int kFeedbackRows = 6;
 
 void FaceThePress(const Fixture& fixture, Club& club, PreMatchConference::Response response)
@@ -56,18 +53,7 @@ void AutoPlayer::PlayMatch()
     if (selection.HasBuildUp())
         FaceThePress(*fixture, club, static_cast<PreMatchConference::Response>(_dice.Range(0, 3)));
 
-    MatchEngine engine;
-    engine.PrepFixture(*fixture);
-    engine.StartMatch();
-    const int skipAtFrame = OneIn(2) ? _dice.Range(0, MatchEngine::kMatchTicks) : -1;
-    for (int frame = 0; engine.IsActive(); ++frame) {
-        if (frame == kMostFramesInAMatch)
-            throw std::runtime_error("The match does not end");
-        if (frame == skipAtFrame)
-            engine.SkipToEnd();
-        else
-            engine.Update(kSecondsPerFrame);
-    }
+    WatchMatch(*fixture, club);
     if (selection.HasBuildUp())
         ReadTheVerdicts(*fixture, club, _dice);
     LoadScene(SceneID::PostMatch);

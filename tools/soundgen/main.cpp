@@ -118,11 +118,24 @@ Sound Applause(float seconds)
     return Claps(static_cast<int>(260 * seconds), seconds).Shape({0, 1, 0.9f, 0.6f, 0.3f, 0}).Reverberate(1, 1);
 }
 
+/// The murmur of a full ground, with ends that overlap when it is looped at that length.
+Sound Hum(float length)
+{
+    constexpr float kOverlap = 1;
+    Sound hum = Crowd(length + kOverlap, 150, kOh, 0.6f);
+    for (int i = 0; i < kOverlap * kRate; ++i) {
+        const float fade = std::sqrt(static_cast<float>(i) / (kOverlap * kRate));
+        hum.samples[i] *= fade;
+        hum.samples[hum.samples.size() - 1 - i] *= fade;
+    }
+    return hum.Level();
+}
+
 /// The stands over the hum of the crowd. In the rhythm "x" starts a beat and "-" holds it; `beat(index, seconds)` makes
 /// it.
 Sound Terrace(std::string_view rhythm, const std::function<Sound(int, float)>& beat)
 {
-    constexpr float kBeat = 0.25f, kOverlap = 1;
+    constexpr float kBeat = 0.25f;
     const float length = kBeat * static_cast<float>(rhythm.size());
     Sound song;
     int index = 0;
@@ -130,13 +143,7 @@ Sound Terrace(std::string_view rhythm, const std::function<Sound(int, float)>& b
         const size_t held = std::min(rhythm.find_first_not_of('-', at + 1), rhythm.size()) - at;
         song.Mix(beat(index++, kBeat * static_cast<float>(held)), kBeat * static_cast<float>(at));
     }
-    Sound hum = Crowd(length + kOverlap, 150, kOh, 0.6f);
-    for (int i = 0; i < kOverlap * kRate; ++i) {
-        const float fade = std::sqrt(static_cast<float>(i) / (kOverlap * kRate));
-        hum.samples[i] *= fade;
-        hum.samples[hum.samples.size() - 1 - i] *= fade;
-    }
-    return song.Reverberate(1, 1.4f).Level().Mix(hum.Level(), 0, 0.5f).Loop(length);
+    return song.Reverberate(1, 1.4f).Level().Mix(Hum(length), 0, 0.5f).Loop(length);
 }
 
 Sound Song(std::string_view rhythm, std::vector<int> tune, Vowel vowel)
@@ -202,6 +209,7 @@ std::vector<std::pair<const char*, Sound>> MakeSounds()
         {"Crowdchants", Song("x-x-x---x-x-x---xxx-xxx-x---....", {7, 7, 4, 7, 7, 2, 4, 5, 7, 5, 4, 2, 0}, kOh)},
         {"CrowdLa", Song("x-xxx-x-x-xxx---x-xxx-x-x----...", {0, 4, 5, 7, 9, 7, 5, 4, 2, 2, 4, 5, 4, 2, 0}, kAh)},
 
+        {"matchAmbience", Hum(12).Loop(12)},
         {"matchKickOff", Whistle({0.5f}).Mix(Applause(2).Level(), 0.4f, 0.5f)},
         {"matchShot", Kick()},
         {"matchGoal", Cheer(3.2f)},

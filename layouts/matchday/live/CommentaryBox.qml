@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+// The commentator and his line; see CommentaryManager. Between lines the last one lingers, dimmed.
+Rectangle {
+    id: box
+    property string text
+    property bool neutral: true
+    property color clubInk
+    property color clubPaper
+    property string lastLine: qsTr("Live.Welcome")
+    readonly property bool tinted: text !== "" && !neutral
+
+    function brightness(colour) { return 0.299 * colour.r + 0.587 * colour.g + 0.114 * colour.b }
+
+    onTextChanged: if (text !== "") lastLine = text
+    Layout.fillWidth: true
+    implicitHeight: 64
+    radius: Theme.radius
+    color: tinted ? clubPaper : Theme.card
+    border.color: tinted ? clubInk : Theme.line
+
+    Portrait { id: face; objectName: "commentator"; x: 8; y: 8; size: 48 }
+    Label {
+        anchors { fill: parent; margins: 4; leftMargin: 68; rightMargin: Theme.portrait ? 8 : 68 }
+        kind: Theme.portrait ? "body" : "speech"
+        font.weight: box.text !== "" ? Font.DemiBold : Font.Normal
+        wrap: true
+        lineHeight: 1
+        align: Theme.portrait ? "left" : "centre"
+        verticalAlignment: Text.AlignVCenter
+        text: box.lastLine
+        color: !box.tinted ? (box.text !== "" ? Theme.text : Theme.quiet)
+             : Math.abs(box.brightness(box.clubInk) - box.brightness(box.clubPaper)) > 0.35 ? box.clubInk
+             : Theme.readableOn(box.clubPaper)
+    }
+}

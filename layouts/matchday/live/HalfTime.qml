@@ -1,0 +1,22 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+MatchPage {
+    property alias talk: review.talk
+
+    actions: [
+        Spacer { visible: !Theme.portrait },
+        Button { objectName: "makeChanges"; text: qsTr("Live.MakeChanges"); iconName: "swap_vert" },
+        Button { objectName: "resume"; kind: "main"; fill: Theme.portrait; iconName: "play_arrow" }
+    ]
+
+    Review {
+        id: review
+        heading: qsTr("Live.TeamTalk")
+
+        StaffWord { objectName: "manager"; role: qsTr("Manager") }
+        StaffWord { objectName: "assistant"; role: qsTr("Live.Assistant") }
+        StaffWord { objectName: "scientist"; role: qsTr("SportsScientist") }
+    }
+}

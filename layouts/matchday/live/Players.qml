@@ -1,0 +1,89 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+// Both formations, each in its own half; see MatchDisplayPanel_Player.
+Ground {
+    id: ground
+    property real ballPosition: 0.5
+
+    upright: Theme.portrait
+
+    Art {
+        picture: "ball"
+        size: 14
+        x: ground.upright ? 3 : (ground.width - width) * ground.ballPosition
+        y: ground.upright ? (ground.height - height) * ground.ballPosition : ground.height - height - 3
+        Behavior on x { NumberAnimation { duration: Theme.motion } }
+        Behavior on y { NumberAnimation { duration: Theme.motion } }
+    }
+
+    component Tag: Rectangle {
+        property alias text: figure.text
+        property string tone: "quiet"
+        property bool soft: false
+        width: Math.max(height, figure.implicitWidth + 5)
+        height: 14
+        radius: 3
+        color: Theme.tone(tone)
+
+        Label { id: figure; anchors.centerIn: parent; kind: "strong"; font.pixelSize: Theme.tinyText - 1; color: Theme.readableOn(parent.color) }
+    }
+
+    property Component row: Item {
+        id: player
+        property bool atHome: true
+        property int cellX: 10
+        property int cellY: 0
+        property string name
+        property string position
+        property int shirtNumber
+        property color shirtColour
+        property bool ours: false
+        property bool booked: false
+        property bool injured: false
+        property real fitness: 1
+
+        // Formations use the columns 1 to 19 and the rows 0 to 24.
+        readonly property real across: atHome === ground.upright ? (19 - cellX) / 18 : (cellX - 1) / 18
+        function depth(length, size) {
+            const fromGoal = 4 + (length / 2 - size - 4) * cellY / 24
+            return atHome ? fromGoal : length - size - fromGoal
+        }
+
+        width: 70
+        height: face.height + plate.height
+        x: ground.upright ? 4 + (ground.width - width - 8) * across : depth(ground.width, width)
+        y: ground.upright ? depth(ground.height, height) : 10 + (ground.height - height - 20) * across
+
+        Portrait { id: face; objectName: "portrait"; anchors.horizontalCenter: parent.horizontalCenter; size: ground.upright ? 26 : 44 }
+        Tag { x: face.x - width + (ground.upright ? 0 : 5); text: player.shirtNumber; color: player.shirtColour }
+        Tag { x: face.x - width + 5; y: 15; text: player.position; color: Theme.page; visible: !ground.upright }
+        Tag { objectName: "matchRating"; x: face.x + face.width - (ground.upright ? 0 : 8) }
+        Row {
+            x: face.x + face.width + (ground.upright ? 1 : -6)
+            y: 15
+            spacing: 1
+            Rectangle { visible: player.booked; width: 8; height: 11; radius: 2; color: Theme.caution }
+            Icon { visible: player.injured; text: "local_hospital"; size: 13; tone: "bad" }
+        }
+        Rectangle {
+            id: plate
+            y: face.height
+            width: parent.width
+            height: ground.upright ? 16 : 20
+            radius: 4
+            color: Theme.faded(Theme.page, 0.88)
+
+            Label {
+                x: 2
+                width: parent.width - 4
+                height: parent.height - (player.ours ? 3 : 0)
+                align: "centre"
+                font { pixelSize: Theme.tinyText; weight: Font.DemiBold }
+                text: player.name.replace(/^.\./, "")
+            }
+            Meter { x: 3; y: parent.height - 4; width: parent.width - 6; height: 3; visible: player.ours; value: player.fitness }
+        }
+    }
+}

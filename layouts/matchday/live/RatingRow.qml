@@ -1,0 +1,56 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+// One player's match; see HTPlayerDisplay.
+Rectangle {
+    id: row
+    property string name
+    property int shirtNumber
+    property string position
+    property color positionColour
+    property bool star: false
+    property int goals: 0
+    property bool assisted: false
+    property bool booked: false
+    property bool sentOff: false
+    property bool injured: false
+    property bool cameOn: false
+    property bool wentOff: false
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+    Layout.maximumHeight: Theme.touch
+    implicitHeight: 31
+    radius: 6
+    color: star ? Theme.faded(Theme.caution, 0.14) : "transparent"
+
+    RowLayout {
+        anchors { fill: parent; leftMargin: 2; rightMargin: 2 }
+        spacing: Theme.portrait ? 5 : 10
+
+        Cell { span: 20; kind: "quiet"; align: "right"; text: row.shirtNumber }
+        Portrait { objectName: "portrait"; size: 28 }
+        Rectangle {
+            implicitWidth: 40; implicitHeight: 20; radius: 4
+            color: row.positionColour
+            Label { anchors.centerIn: parent; kind: "heading"; text: row.position; color: Theme.readableOn(row.positionColour) }
+        }
+        Cell { kind: row.star ? "strong" : "body"; text: row.name }
+        RowLayout {
+            Layout.fillWidth: false
+            spacing: 2
+
+            Icon { visible: row.star; text: "star"; tone: "caution"; size: 20 }
+            Repeater { model: row.goals; Art { picture: "ball"; size: 16 } }
+            Icon { visible: row.assisted; text: "call_made"; tone: "info"; size: 18 }
+            Rectangle { visible: row.booked; implicitWidth: 11; implicitHeight: 15; radius: 2; color: Theme.caution }
+            Rectangle { visible: row.sentOff; implicitWidth: 11; implicitHeight: 15; radius: 2; color: Theme.bad }
+            Icon { visible: row.injured; text: "local_hospital"; tone: "bad"; size: 18 }
+            Icon { visible: row.cameOn || row.wentOff; text: row.wentOff ? "arrow_downward" : "arrow_upward"; tone: row.wentOff ? "bad" : "good"; size: 18 }
+        }
+        Label { objectName: "overall"; property bool soft; visible: !Theme.portrait; fill: false; kind: "quiet"; align: "right"; Layout.preferredWidth: 48 }
+        Meter { objectName: "fitness"; Layout.fillWidth: false; implicitWidth: Theme.portrait ? 30 : 70 }
+        Chip { objectName: "matchRating"; Layout.preferredWidth: 40; implicitHeight: 24 }
+    }
+}

@@ -1,0 +1,29 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+// A few words from one of the staff. The parts are named "portrait", "name" and "words".
+Card {
+    id: card
+    property string role
+    property real portraitSize: Theme.portrait ? 52 : 96
+
+    padding: Theme.portrait ? 10 : Theme.padding
+
+    RowLayout {
+        spacing: Theme.portrait ? Theme.gap : Theme.padding
+
+        Portrait { objectName: "portrait"; size: card.portraitSize; Layout.alignment: Qt.AlignTop }
+        ColumnLayout {
+            Layout.alignment: Qt.AlignTop
+            spacing: 4
+
+            RowLayout {
+                spacing: 8
+                Label { objectName: "name"; kind: "strong"; Layout.maximumWidth: Math.ceil(implicitWidth) }
+                Label { kind: "heading"; text: card.role; Layout.preferredWidth: 1 }
+            }
+            Label { objectName: "words"; kind: card.portraitSize > 90 ? "speech" : "body"; wrap: true }
+        }
+    }
+}

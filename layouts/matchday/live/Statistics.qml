@@ -1,0 +1,85 @@
+import QtQuick
+import QtQuick.Layouts
+import "../../kit"
+
+// Both sides' figures; see MatchDisplayPanel_Stats. The rows share whatever height there is.
+Card {
+    id: stats
+    property color homeColour: Theme.good
+    property color awayColour: Theme.info
+    // From the home goal line (0) to the away one (1).
+    property real ballPosition: 0.5
+    property bool showsBall: false
+
+    // A dark shirt would not show on the card.
+    function lifted(colour) {
+        return Qt.hsla(Math.max(0, colour.hslHue), colour.hslSaturation, Math.max(colour.hslLightness, 0.5), 1)
+    }
+
+    stretch: true
+    spacing: 6
+
+    RowLayout {
+        Layout.fillHeight: false
+        Cell { objectName: "homeName"; kind: "heading" }
+        Cell { objectName: "awayName"; kind: "heading"; align: "right" }
+    }
+    Item {
+        Layout.fillWidth: true
+        implicitHeight: 14
+        visible: stats.showsBall
+
+        Divider { width: parent.width; anchors.verticalCenter: parent.verticalCenter }
+        Art {
+            picture: "ball"
+            size: 14
+            x: (parent.width - width) * stats.ballPosition
+            Behavior on x { NumberAnimation { duration: Theme.motion } }
+        }
+    }
+    Rows {
+        objectName: "figures"
+        Layout.fillHeight: true
+
+        row: Item {
+            id: figure
+            property string caption
+            property string unit
+            property int home: 0
+            property int away: 0
+            readonly property real half: (width - 4) / 2
+
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            implicitHeight: 30
+
+            Item {
+                anchors.centerIn: parent
+                width: parent.width
+                height: 26
+
+                Label { kind: "strong"; text: figure.home + figure.unit }
+                Label { x: 44; y: 1; width: parent.width - 2 * x; kind: "quiet"; align: "centre"; text: figure.caption }
+                Label { width: parent.width; kind: "strong"; align: "right"; text: figure.away + figure.unit }
+                Rectangle {
+                    anchors.bottom: parent.bottom
+                    width: parent.width; height: 5; radius: 2.5
+                    color: Theme.line
+
+                    Rectangle {
+                        x: figure.half - width
+                        width: figure.half * figure.home / Math.max(1, figure.home + figure.away)
+                        height: parent.height; radius: parent.radius
+                        color: stats.lifted(stats.homeColour)
+                    }
+                    Rectangle {
+                        x: parent.width - figure.half
+                        width: figure.half * figure.away / Math.max(1, figure.home + figure.away)
+                        height: parent.height; radius: parent.radius
+                        color: stats.lifted(stats.awayColour)
+                    }
+                }
+            }
+        }
+    }
+}

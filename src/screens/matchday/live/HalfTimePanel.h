@@ -1,0 +1,54 @@
+#pragma once
+
+#include "game/match/live/HalfTimeTalk.h"
+#include "screens/matchday/SocialMedisTweets.h"
+#include "screens/matchday/live/MatchDisplayPanel_Stats.h"
+#include "screens/matchday/live/Scoreboard.h"
+#include "ui/BasePanel.h"
+
+/// What one member of the staff says at half time.
+class HalfTimeMsg : public GrowingCard {
+public:
+    HalfTimeMsg(Node node, HalfTimeTalk::MsgType type) : GrowingCard(std::move(node)), msgType(type) {}
+
+    /// Leaves the card shrunk; with nobody in the post it is hidden.
+    void SetMessage(const MatchEngine& engine, const Club& myClub, RandomSource& dice);
+
+private:
+    HalfTimeTalk::MsgType msgType;
+};
+
+/// A break in the live match: the score, the statistics and, after the first half, the team talk.
+class HalfTimePanel : public BasePanel {
+public:
+    HalfTimePanel();
+
+    /// Brings the panel in for the break after that period.
+    void ShowBreak(int half);
+
+private:
+    void Refresh() override;
+    void ActivePanelUpdate() override;
+    void OnBack() override { OnResume(); }
+    void OnResume();
+    void SetupMessages(const MatchEngine& engine);
+
+    Scoreboard _scoreboard = Find("scoreboard");
+    MatchDisplayPanel_Stats _stats{Find("statistics")};
+    std::array<HalfTimeMsg, 3> _messages{{{Find("manager"), HalfTimeTalk::MsgType::Manager},
+                                          {Find("assistant"), HalfTimeTalk::MsgType::Assistant},
+                                          {Find("scientist"), HalfTimeTalk::MsgType::SportsScientist}}};
+    int _half = 1;
+};
+
+/// Starts the first of the cards that is shown and not yet at its full size. For each frame.
+void StartNextCard(auto& cards)
+{
+    for (GrowingCard& card : cards) {
+        if (!card.IsVisible() || card.CanAdvance())
+            continue;
+        if (!card.IsStarted())
+            card.StartLerp();
+        return;
+    }
+}

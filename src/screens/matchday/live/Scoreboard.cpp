@@ -1,0 +1,53 @@
+#include "screens/matchday/live/Scoreboard.h"
+
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/Fixture.h"
+#include "game/match/MatchKit.h"
+#include "game/match/day/MatchDay.h"
+#include "text/ScriptLocalization.h"
+#include "ui/ClubBadge.h"
+#include "ui/Dates.h"
+#include "ui/Emblems.h"
+
+void Scoreboard::SetFixture(const Fixture& fixture) const
+{
+    ShowKitColours(*this);
+    Text(Find("home/name")).SetText(fixture._homeTeam->_clubName);
+    Text(Find("away/name")).SetText(fixture._awayTeam->_clubName);
+    ClubBadge(Find("home/crest")).SetBadge(fixture._homeTeam);
+    ClubBadge(Find("away/crest")).SetBadge(fixture._awayTeam);
+    CompetitionBadge(Find("badge")).SetCompetition(fixture._compID);
+    Text(Find("occasion")).SetText(MatchDay::OccasionOf(fixture));
+    Text(Find("date")).SetText(Dates::Long(fixture._matchDate));
+    Text(Find("venue"))
+        .SetText(ScriptLocalization::StadiumAttendanceShort(CompetitionManager::GetFixtureVenue(fixture),
+                                                            fixture.GetAttendance()));
+}
+
+void Scoreboard::SetScore(const MatchReport::Scoreline& score) const
+{
+    Text(Find("homeScore")).SetText(score.home);
+    Text(Find("awayScore")).SetText(score.away);
+}
+
+void Scoreboard::SetScorers(const std::array<std::string, 2>& scorers) const
+{
+    Text(Find("home/scorers")).SetText(scorers[0]);
+    Text(Find("away/scorers")).SetText(scorers[1]);
+}
+
+void Scoreboard::SetResult(const Fixture& fixture) const
+{
+    SetScore(MatchReport::FinalScore(fixture));
+    SetClock(fixture.WentToPenalties()
+                 ? Localization::Format("Live.AfterPenalties", fixture._homeScore - fixture._homePenalties,
+                                        fixture._awayScore - fixture._awayPenalties)
+                 : Localization::Text("Live.FullTime"));
+}
+
+void ShowKitColours(const Node& item)
+{
+    item.Set("homeColour", MatchKit::GetHomeKit().color1);
+    item.Set("awayColour", MatchKit::GetAwayKit().color1);
+}

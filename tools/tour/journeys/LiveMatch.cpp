@@ -1,0 +1,319 @@
+// The user's matches from the hub and back to it: in the league, in a cup, with the under-23s, and walking out on one.
+
+#include "base/Format.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/calendar/GameController.h"
+#include "game/calendar/LeftMatchMark.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/Fixture.h"
+#include "game/core/Player.h"
+#include "game/core/World.h"
+#include "game/messages/mail/MailManager.h"
+#include "screens/career/LoadSaveGamePanel.h"
+#include "screens/matchday/MatchDayPrePressConference.h"
+#include "screens/matchday/PMResults_Panel.h"
+#include "screens/matchday/PostMatchFeedback.h"
+#include "screens/matchday/TeamSelection_Panel.h"
+#include "screens/matchday/live/ActiveMatch_Panel.h"
+#include "screens/matchday/live/EndGameStats_Panel.h"
+#include "screens/matchday/live/EndMatchPanel.h"
+#include "screens/matchday/live/HalfTimePanel.h"
+#include "screens/matchday/live/MatchChangesPanel.h"
+#include "tour/Tour.h"
+
+namespace {
+
+constexpr float kLongestPeriod = 600;
+
+Node Marker(Tour& tour, std::string_view list, int index)
+{
+    return Filter(tour.Find(list).Children(), [](const Node& item) { return item.Has("cellX"); }).at(index);
+}
+
+Fixture& SkipToEveOf(Tour& tour, FixtureType type)
+{
+    auto fixtures = FixtureManager::GetAllFixturesForClub(MyClub());
+    SortBy(fixtures, [](const Fixture* fixture) { return fixture->_matchDate; });
+    Fixture& first = *FirstWhere(fixtures, [type](const Fixture* match) { return match->_fixtureType == type; });
+    tour.SkipTo(first._matchDate.AddDays(-1));
+    return first;
+}
+
+void GoToTheGround(Tour& tour)
+{
+    tour.AdvanceUntil([] { return GameController::Instance().IsMatchDay(); });
+    tour.Tap("advance");
+}
+
+/// Drags a substitute into the side, and goes through whatever build-up there is.
+MatchEngine& GetUnderWay(Tour& tour)
+{
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::MatchDay; }, "the match day");
+    tour.Wait(1);
+    if (tour.Showing<TeamBriefingPopUp>())
+        tour.Tap("makeChanges");
+    const TeamSelection& selection = *tour.Expect<TeamSelection_Panel>().Selection();
+    const Player* promoted = selection.GetLineUp().bench[1];
+    tour.Drag(Marker(tour, "bench", 1), Marker(tour, "pitch", 3));
+    tour.Tap("confirm");
+    if (selection.HasBuildUp())
+        tour.Tap("beginMatch");
+    if (auto* press = dynamic_cast<MatchDayPrePressConference*>(tour.Front())) {
+        using State = MatchDayPrePressConference::ConferenceState;
+        tour.WaitUntil([&] { return press->State() == State::WaitForResponse; }, "the question");
+        tour.Tap("positive");
+    }
+    MatchEngine& engine = *tour.Expect<ActiveMatch_Panel>().GetEngine();
+    tour.Require(selection.GetSquad().activePlayers[3] == promoted, "the dragged player starts");
+    return engine;
+}
+
+void WatchUntil(Tour& tour, const std::function<bool()>& done, std::string_view what)
+{
+    tour.WaitUntil(done, what, kLongestPeriod);
+}
+
+void WatchToTheBreak(Tour& tour)
+{
+    WatchUntil(tour, [&] { return tour.Showing<HalfTimePanel>(); }, "the break");
+    tour.Wait(1);
+}
+
+std::string ScoreOnScreen(Tour& tour)
+{
+    return tour.Find("homeScore").GetText("text") + "-" + tour.Find("awayScore").GetText("text");
+}
+
+std::string ScoreOf(const Fixture& fixture)
+{
+    return std::to_string(fixture._homeScore) + "-" + std::to_string(fixture._awayScore);
+}
+
+void ReadTheRatings(Tour& tour)
+{
+    tour.Tap("ratings");
+    tour.Expect<EndGameStats_Panel>();
+    if (tour.IsPortrait())
+        tour.Tap("continue");
+    tour.Tap("continue");
+}
+
+void LeaveTheResults(Tour& tour)
+{
+    tour.Expect<PMResults_Panel>();
+    tour.Wait(1);
+    tour.Tap("continue");
+    while (tour.Scene() == SceneID::PostMatch)
+        tour.Tap("advance");
+    tour.Require(tour.Scene() == SceneID::Hub && !LeftMatchMark::IsSet(), "the match day ends at the hub");
+}
+
+void LookAround(Tour& tour, const MatchEngine& engine)
+{
+    const ActiveMatch_Panel& match = tour.Expect<ActiveMatch_Panel>();
+    WatchUntil(tour, [&] { return match.IsShowingHighlight(); }, "a highlight");
+    tour.Wait(1);
+    tour.Tap("changeCamera");
+    tour.Picture("Live-highlight");
+    tour.Tap("highlightMode");
+    tour.Tap("highlightMode");
+    WatchUntil(tour, [&] { return !match.IsShowingHighlight(); }, "the end of the highlight");
+
+    const int shots = engine.GetTeamStats(true)._shotsOnTarget + engine.GetTeamStats(false)._shotsOnTarget;
+    WatchUntil(
+        tour,
+        [&] {
+            return engine.GetTeamStats(true)._shotsOnTarget + engine.GetTeamStats(false)._shotsOnTarget > shots ||
+                   engine.GetMatchTime() > 30 * 60;
+        },
+        "a shot");
+    tour.Picture("Live-chance");
+    tour.Choose("views", 1);
+    tour.Picture("Live-players");
+    if (tour.IsPortrait())
+        tour.Choose("views", 2);
+    else
+        tour.Tap("toggleStats");
+    tour.Picture("Live-statistics");
+    if (!tour.IsPortrait())
+        tour.Tap("toggleStats");
+    tour.Choose("views", 0);
+    tour.Tap("speed");
+    tour.Require(engine.GetSpeed() == MatchSpeed::Ultra && User().highlightMode == 2, "the settings take effect");
+}
+
+void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& squad)
+{
+    const int made = squad.stats._subsMade;
+    const Player* off = squad.activePlayers[10];
+    const Player* on = squad.reserves[3];
+    tour.Tap("makeChanges");
+    tour.Expect<MatchChangesPanel>();
+    for (int seat = 1; seat <= 4; ++seat)
+        tour.Drag(Marker(tour, "bench", seat), Marker(tour, "pitch", seat + 4));
+    tour.Require(!tour.Find("confirm").IsEnabled(), "a fourth substitution is one too many");
+    tour.Picture("Changes-too-many");
+    tour.Tap("undo");
+    tour.Drag(Marker(tour, "bench", 3), Marker(tour, "pitch", 10));
+    tour.Picture("Changes-one");
+    tour.Tap("confirm");
+    tour.Expect<ActiveMatch_Panel>();
+    tour.Require(squad.activePlayers[10] == on && off->_lastMatchStats._endTime >= 0 &&
+                     squad.stats._subsMade == made + 1 && engine.GetMeddlingCost() == 3,
+                 "the substitution is made");
+    tour.Require(!engine.IsPaused(), "changes at the break end the break");
+    tour.Picture("Live-substitution");
+}
+
+const Journey kLeagueMatch([](Tour& tour) {
+    tour.StartCareer();
+    const Fixture& fixture = SkipToEveOf(tour, FixtureType::League);
+    GoToTheGround(tour);
+    const MatchEngine& engine = GetUnderWay(tour);
+    const MatchSquad& ours = engine.GetTeam(IsMyClub(fixture._homeTeam) ? 0 : 1);
+    LookAround(tour, engine);
+    WatchToTheBreak(tour);
+    tour.Picture("HalfTime-talk");
+    MakeASubstitution(tour, engine, ours);
+
+    tour.Back();
+    tour.Expect<MatchChangesPanel>();
+    const FormationID formation = ours.GetFormation(true);
+    tour.Tap("tactics");
+    tour.TapRow("formations", formation == FormationID::Preset_334 ? 1 : 2);
+    tour.Tap("done");
+    tour.Picture("Changes-second-half");
+    tour.Require(engine.IsPaused() && ours.GetFormation(true) != formation, "the match waits for the new tactics");
+    tour.Tap("cancel");
+    tour.Require(!engine.IsPaused() && ours.GetFormation(true) == formation, "cancelling takes them back");
+
+    WatchUntil(tour, [&] { return !engine.IsActive(); }, "the final whistle");
+    tour.Wait(1.5f);
+    tour.Picture("Live-final-whistle");
+    const LeagueInfo& table = fixture._homeTeam->GetLeagueInfo();
+    tour.Require(ScoreOnScreen(tour) == ScoreOf(fixture), "the scoreboard has the fixture's score");
+    tour.Require(table.played == 1 && table.goalsFor == fixture._homeScore && table.goalsAgainst == fixture._awayScore,
+                 "the table has the fixture's score");
+    tour.Tap("skip");
+    tour.Expect<EndMatchPanel>();
+    tour.Wait(1);
+    tour.Picture("FullTime-reaction");
+    tour.Require(ScoreOnScreen(tour) == ScoreOf(fixture), "the full-time score is the fixture's");
+    ReadTheRatings(tour);
+    tour.Expect<PostMatchFeedback>();
+    tour.Wait(2);
+    tour.Tap("continue");
+    LeaveTheResults(tour);
+});
+
+/// Plays a copy of the match for as long as it may still end level, and puts everybody back as he was.
+bool WouldGoToPenalties(MatchEngine rehearsal)
+{
+    const RandomSource dice = Random::source;
+    const Fixture fixture = *rehearsal.GetFixture();
+    const std::array<MatchSquad, 2> sides{rehearsal.GetTeam(0), rehearsal.GetTeam(1)};
+    std::vector<std::pair<Player*, Player>> players;
+    for (const MatchSquad& side : sides) {
+        std::vector<Player*> squad = side.reserves;
+        Append(squad, side.activePlayers);
+        for (Player* player : squad)
+            players.emplace_back(player, *player);
+    }
+
+    const auto isDecided = [&] { return rehearsal.GetMatchTime() > 85 * 60 && rehearsal.GetHomeScore() != rehearsal.GetAwayScore(); };
+    while (!rehearsal.IsShootOut() && !isDecided())
+        rehearsal.Update(kLongestPeriod);
+
+    for (const auto& [player, before] : players)
+        *player = before;
+    for (int side : {0, 1})
+        rehearsal.GetTeam(side) = sides[side];
+    *rehearsal.GetFixture() = fixture;
+    Random::source = dice;
+    return rehearsal.IsShootOut();
+}
+
+const Journey kCupTieOnPenalties([](Tour& tour) {
+    tour.StartCareer();
+    User().matchSpeed = MatchSpeed::Ultra;
+    User().highlightMode = 2;
+    const Fixture& fixture = SkipToEveOf(tour, FixtureType::DomCup);
+    GoToTheGround(tour);
+    const MatchEngine& engine = GetUnderWay(tour);
+    for (int seed = 1; !WouldGoToPenalties(engine); ++seed)
+        Random::Seed(seed);
+
+    for (int period = 1; period <= 4; ++period) {
+        WatchToTheBreak(tour);
+        tour.Require(tour.Front()->Root().GetBool("talk") == (period == 1), "only the first break has a team talk");
+        if (period == 4)
+            tour.Picture("Break-before-penalties");
+        tour.Tap("resume");
+    }
+    WatchUntil(tour, [&] { return engine.GetStateIndex() == 6; }, "five kicks");
+    tour.Picture("Live-shoot-out");
+    WatchUntil(tour, [&] { return !engine.IsActive(); }, "the last kick");
+    tour.Wait(1.5f);
+    tour.Require(fixture.WentToPenalties() && ScoreOnScreen(tour) == ScoreOf(fixture), "the shoot-out settles the tie");
+    tour.Tap("skip");
+    tour.Wait(1);
+    tour.Picture("FullTime-penalties");
+    tour.Require(ScoreOnScreen(tour) ==
+                     Utils::StringFormat("({0})-({1})", fixture._homePenalties, fixture._awayPenalties),
+                 "full time shows the kicks");
+    tour.Tap("results");
+    LeaveTheResults(tour);
+});
+
+const Journey kUnder23Match([](Tour& tour) {
+    const auto topClub = [](int place) { return CompetitionManager::GetLeague(Country::England, 1)->GetLeagueTable()[place]; };
+    tour.StartCareer(ZEFUser::UserRole::Director, [&] { return topClub(0); });
+    User().U23OpponentClubID = topClub(1)->_clubID;
+    MyClub()->SendU21MatchAlert();
+    tour.Settle();
+    tour.Tap("advance");
+    tour.Tap("right");
+    const MatchEngine& engine = GetUnderWay(tour);
+    const Fixture& fixture = *engine.GetFixture();
+    tour.Back();
+    tour.Require(tour.Showing<ActiveMatch_Panel>() && !tour.FindOptional("makeChanges"), "the youngsters are left alone");
+
+    WatchUntil(tour, [&] { return tour.Find("skip").IsEnabled(); }, "a moment without a highlight");
+    tour.Tap("skip");
+    tour.Require(fixture._played && ScoreOnScreen(tour) == ScoreOf(fixture), "skipping shows the result");
+    tour.Picture("Live-skipped");
+    tour.Tap("skip");
+    tour.Picture("FullTime-under23");
+    ReadTheRatings(tour);
+    tour.Require(tour.Scene() == SceneID::Hub && MailManager::GetMail(MailType::U23Game), "the report is waiting");
+});
+
+const Journey kWalkingOut([](Tour& tour) {
+    tour.StartCareer();
+    User().matchSpeed = MatchSpeed::Ultra;
+    User().highlightMode = 2;
+    const Date matchDay = SkipToEveOf(tour, FixtureType::League)._matchDate;
+    DataManager::Instance().SaveGame();
+    GoToTheGround(tour);
+    const MatchEngine& engine = GetUnderWay(tour);
+    // Down to three men, the side is soon behind.
+    MatchSquad& ours = engine.GetTeam(IsMyClub(&engine.ClubOf(0)) ? 0 : 1);
+    std::fill(ours.activePlayers.begin() + 3, ours.activePlayers.end(), nullptr);
+    WatchUntil(tour, [] { return LeftMatchMark::IsSet(); }, "the match to go badly");
+
+    tour.Relaunch();
+    tour.WaitUntil([&] { return tour.Front() != nullptr; }, "the first screen");
+    if (tour.FindOptional("landscape"))
+        tour.Tap(tour.IsPortrait() ? "portrait" : "landscape");
+    tour.Expect<LoadSaveGamePanel>();
+    tour.Tap("slot1/load");
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
+    tour.AnswerInterruptions();
+    tour.AdvanceUntil([&] { return Today() > matchDay; });
+    const LeagueInfo& record = MyClub()->GetLeagueInfo();
+    tour.Require(record.played == 1 && record.lost == 1, "the abandoned match is lost without being shown again");
+});
+
+} // namespace
