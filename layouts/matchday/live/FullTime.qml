@@ -16,8 +16,8 @@ MatchPage {
         id: review
         heading: qsTr("Live.Reaction")
 
-        Post { objectName: "press" }
-        Post { objectName: "fans" }
-        Post { objectName: "player" }
+        Post { objectName: "press"; stretch: !Theme.portrait; Layout.maximumHeight: 220 }
+        Post { objectName: "fans"; stretch: !Theme.portrait; Layout.maximumHeight: 220 }
+        Post { objectName: "player"; stretch: !Theme.portrait; Layout.maximumHeight: 220 }
     }
 }

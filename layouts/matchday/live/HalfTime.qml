@@ -15,8 +15,8 @@ MatchPage {
         id: review
         heading: qsTr("Live.TeamTalk")
 
-        StaffWord { objectName: "manager"; role: qsTr("Manager") }
-        StaffWord { objectName: "assistant"; role: qsTr("Live.Assistant") }
-        StaffWord { objectName: "scientist"; role: qsTr("SportsScientist") }
+        StaffWord { objectName: "manager"; stretch: !Theme.portrait; Layout.maximumHeight: 220; role: qsTr("Manager") }
+        StaffWord { objectName: "assistant"; stretch: !Theme.portrait; Layout.maximumHeight: 220; role: qsTr("Live.Assistant") }
+        StaffWord { objectName: "scientist"; stretch: !Theme.portrait; Layout.maximumHeight: 220; role: qsTr("SportsScientist") }
     }
 }

@@ -7,6 +7,8 @@ ColumnLayout {
     id: play
     property color homeColour
     property color awayColour
+    property color homeTrim
+    property color awayTrim
     property int ballColumn: 10
     property int ballRow: 14
     property bool inPlay: true
@@ -16,6 +18,8 @@ ColumnLayout {
     property int rightThird: 0
 
     function centreBall() { ballColumn = 10; ballRow = 14 }
+    // A green shirt would not show on the grass.
+    function onGrass(shirt, trim) { return shirt.hsvHue > 0.25 && shirt.hsvHue < 0.47 && shirt.hsvSaturation > 0.3 ? trim : shirt }
     // How far along the pitch a side's chevron stands.
     function along(atHome, chevron) {
         const share = 0.38 + 0.2 * chevron
@@ -65,7 +69,7 @@ ColumnLayout {
             Chevron {
                 x: play.along(group.atHome, index - 1) - width / 2
                 rotation: group.atHome ? 0 : 180
-                color: group.atHome ? play.homeColour : play.awayColour
+                color: group.atHome ? play.onGrass(play.homeColour, play.homeTrim) : play.onGrass(play.awayColour, play.awayTrim)
                 opacity: index <= group.lit ? 0.4 + 0.15 * index : 0
                 Behavior on opacity { NumberAnimation { duration: 100 } }
             }

@@ -19,6 +19,7 @@ Scroll {
             id: stack
             visible: review.talk
             Layout.preferredWidth: 3
+            Layout.fillHeight: !Theme.portrait
             spacing: Theme.portrait ? 8 : Theme.gap
 
             Label { id: title; kind: "heading"; visible: !Theme.portrait }

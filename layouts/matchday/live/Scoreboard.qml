@@ -7,6 +7,8 @@ Rectangle {
     id: board
     property color homeColour: Theme.line
     property color awayColour: Theme.line
+    property color homeTrim
+    property color awayTrim
     property string clock
     // The clock is running.
     property bool live: false
@@ -16,19 +18,20 @@ Rectangle {
     property var homeKicks: []
     property var awayKicks: []
 
-    // Dark enough for light text.
-    function shade(colour) {
+    // The livelier of a kit's colours, dark enough for light text.
+    function shade(shirt, trim) {
+        const colour = shirt.hsvSaturation < 0.15 && trim.hsvSaturation >= 0.15 ? trim : shirt
         return Qt.darker(colour, Math.max(1, (0.299 * colour.r + 0.587 * colour.g + 0.114 * colour.b) / 0.32))
     }
 
     Layout.fillWidth: true
-    implicitHeight: strip.height + (!Theme.portrait ? 88 : compact ? 76 : shootOut ? 120 : 104)
+    implicitHeight: strip.height + (!Theme.portrait ? 88 : compact ? 76 : 112)
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: board.shade(board.homeColour) }
+        GradientStop { position: 0; color: board.shade(board.homeColour, board.homeTrim) }
         GradientStop { position: 0.45; color: Theme.card }
         GradientStop { position: 0.55; color: Theme.card }
-        GradientStop { position: 1; color: board.shade(board.awayColour) }
+        GradientStop { position: 1; color: board.shade(board.awayColour, board.awayTrim) }
     }
 
     component Side: Item {
@@ -67,8 +70,9 @@ Rectangle {
                     tone: "normal"
                     opacity: 0.85
                     align: name.align
-                    fontSizeMode: Text.HorizontalFit
-                    minimumPixelSize: Theme.tinyText
+                    font.pixelSize: Theme.tinyText + (Theme.portrait ? 0 : 2)
+                    wrapMode: Text.Wrap
+                    maximumLineCount: 2
                 }
                 Row {
                     visible: board.shootOut
@@ -91,13 +95,18 @@ Rectangle {
 
     component Score: Label {
         id: score
+        property bool known: false
         width: (plate.width - 36) / 2
         height: parent.height
         kind: "figure"
         font.pixelSize: height * 0.85
         fontSizeMode: Text.HorizontalFit
         minimumPixelSize: Theme.tinyText
-        onTextChanged: if (board.live && board.visible) flash.restart()
+        onTextChanged: {
+            if (board.live && known)
+                flash.restart()
+            known = true
+        }
 
         ParallelAnimation {
             id: flash

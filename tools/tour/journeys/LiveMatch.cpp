@@ -25,7 +25,7 @@
 
 namespace {
 
-constexpr float kLongestPeriod = 600;
+constexpr float kLongestPeriod = 180;
 
 Node Marker(Tour& tour, std::string_view list, int index)
 {
@@ -66,6 +66,7 @@ MatchEngine& GetUnderWay(Tour& tour)
         tour.Tap("positive");
     }
     MatchEngine& engine = *tour.Expect<ActiveMatch_Panel>().GetEngine();
+    tour.WaitUntil([&] { return engine.IsActive(); }, "the kick-off");
     tour.Require(selection.GetSquad().activePlayers[3] == promoted, "the dragged player starts");
     return engine;
 }
@@ -77,7 +78,8 @@ void WatchUntil(Tour& tour, const std::function<bool()>& done, std::string_view 
 
 void WatchToTheBreak(Tour& tour)
 {
-    WatchUntil(tour, [&] { return tour.Showing<HalfTimePanel>(); }, "the break");
+    WatchUntil(
+        tour, [&] { return tour.Showing<HalfTimePanel>(); }, "the break");
     tour.Wait(1);
 }
 
@@ -113,13 +115,15 @@ void LeaveTheResults(Tour& tour)
 void LookAround(Tour& tour, const MatchEngine& engine)
 {
     const ActiveMatch_Panel& match = tour.Expect<ActiveMatch_Panel>();
-    WatchUntil(tour, [&] { return match.IsShowingHighlight(); }, "a highlight");
+    WatchUntil(
+        tour, [&] { return match.IsShowingHighlight(); }, "a highlight");
     tour.Wait(1);
     tour.Tap("changeCamera");
     tour.Picture("Live-highlight");
     tour.Tap("highlightMode");
     tour.Tap("highlightMode");
-    WatchUntil(tour, [&] { return !match.IsShowingHighlight(); }, "the end of the highlight");
+    WatchUntil(
+        tour, [&] { return !match.IsShowingHighlight(); }, "the end of the highlight");
 
     const int shots = engine.GetTeamStats(true)._shotsOnTarget + engine.GetTeamStats(false)._shotsOnTarget;
     WatchUntil(
@@ -189,7 +193,8 @@ const Journey kLeagueMatch([](Tour& tour) {
     tour.Tap("cancel");
     tour.Require(!engine.IsPaused() && ours.GetFormation(true) == formation, "cancelling takes them back");
 
-    WatchUntil(tour, [&] { return !engine.IsActive(); }, "the final whistle");
+    WatchUntil(
+        tour, [&] { return !engine.IsActive(); }, "the final whistle");
     tour.Wait(1.5f);
     tour.Picture("Live-final-whistle");
     const LeagueInfo& table = fixture._homeTeam->GetLeagueInfo();
@@ -222,8 +227,10 @@ bool WouldGoToPenalties(MatchEngine rehearsal)
             players.emplace_back(player, *player);
     }
 
-    const auto isDecided = [&] { return rehearsal.GetMatchTime() > 85 * 60 && rehearsal.GetHomeScore() != rehearsal.GetAwayScore(); };
-    while (!rehearsal.IsShootOut() && !isDecided())
+    const auto isDecided = [&] {
+        return rehearsal.GetMatchTime() > 85 * 60 && rehearsal.GetHomeScore() != rehearsal.GetAwayScore();
+    };
+    while (rehearsal.IsActive() && !rehearsal.IsShootOut() && !isDecided())
         rehearsal.Update(kLongestPeriod);
 
     for (const auto& [player, before] : players)
@@ -242,8 +249,10 @@ const Journey kCupTieOnPenalties([](Tour& tour) {
     const Fixture& fixture = SkipToEveOf(tour, FixtureType::DomCup);
     GoToTheGround(tour);
     const MatchEngine& engine = GetUnderWay(tour);
-    for (int seed = 1; !WouldGoToPenalties(engine); ++seed)
+    for (int seed = 1; !WouldGoToPenalties(engine); ++seed) {
+        tour.Require(seed < 200, "some luck takes the tie to penalties");
         Random::Seed(seed);
+    }
 
     for (int period = 1; period <= 4; ++period) {
         WatchToTheBreak(tour);
@@ -252,9 +261,11 @@ const Journey kCupTieOnPenalties([](Tour& tour) {
             tour.Picture("Break-before-penalties");
         tour.Tap("resume");
     }
-    WatchUntil(tour, [&] { return engine.GetStateIndex() == 6; }, "five kicks");
+    WatchUntil(
+        tour, [&] { return engine.GetStateIndex() == 6; }, "five kicks");
     tour.Picture("Live-shoot-out");
-    WatchUntil(tour, [&] { return !engine.IsActive(); }, "the last kick");
+    WatchUntil(
+        tour, [&] { return !engine.IsActive(); }, "the last kick");
     tour.Wait(1.5f);
     tour.Require(fixture.WentToPenalties() && ScoreOnScreen(tour) == ScoreOf(fixture), "the shoot-out settles the tie");
     tour.Tap("skip");
@@ -268,7 +279,9 @@ const Journey kCupTieOnPenalties([](Tour& tour) {
 });
 
 const Journey kUnder23Match([](Tour& tour) {
-    const auto topClub = [](int place) { return CompetitionManager::GetLeague(Country::England, 1)->GetLeagueTable()[place]; };
+    const auto topClub = [](int place) {
+        return CompetitionManager::GetLeague(Country::England, 1)->GetLeagueTable()[place];
+    };
     tour.StartCareer(ZEFUser::UserRole::Director, [&] { return topClub(0); });
     User().U23OpponentClubID = topClub(1)->_clubID;
     MyClub()->SendU21MatchAlert();
@@ -278,9 +291,11 @@ const Journey kUnder23Match([](Tour& tour) {
     const MatchEngine& engine = GetUnderWay(tour);
     const Fixture& fixture = *engine.GetFixture();
     tour.Back();
-    tour.Require(tour.Showing<ActiveMatch_Panel>() && !tour.FindOptional("makeChanges"), "the youngsters are left alone");
+    tour.Require(tour.Showing<ActiveMatch_Panel>() && !tour.FindOptional("makeChanges"),
+                 "the youngsters are left alone");
 
-    WatchUntil(tour, [&] { return tour.Find("skip").IsEnabled(); }, "a moment without a highlight");
+    WatchUntil(
+        tour, [&] { return tour.Find("skip").IsEnabled(); }, "a moment without a highlight");
     tour.Tap("skip");
     tour.Require(fixture._played && ScoreOnScreen(tour) == ScoreOf(fixture), "skipping shows the result");
     tour.Picture("Live-skipped");
@@ -301,7 +316,8 @@ const Journey kWalkingOut([](Tour& tour) {
     // Down to three men, the side is soon behind.
     MatchSquad& ours = engine.GetTeam(IsMyClub(&engine.ClubOf(0)) ? 0 : 1);
     std::fill(ours.activePlayers.begin() + 3, ours.activePlayers.end(), nullptr);
-    WatchUntil(tour, [] { return LeftMatchMark::IsSet(); }, "the match to go badly");
+    WatchUntil(
+        tour, [] { return LeftMatchMark::IsSet(); }, "the match to go badly");
 
     tour.Relaunch();
     tour.WaitUntil([&] { return tour.Front() != nullptr; }, "the first screen");

@@ -50,4 +50,8 @@ void ShowKitColours(const Node& item)
 {
     item.Set("homeColour", MatchKit::GetHomeKit().color1);
     item.Set("awayColour", MatchKit::GetAwayKit().color1);
+    if (item.Has("homeTrim")) {
+        item.Set("homeTrim", MatchKit::GetHomeKit().color2);
+        item.Set("awayTrim", MatchKit::GetAwayKit().color2);
+    }
 }

@@ -19,5 +19,5 @@ struct Scoreboard : Widget {
     void SetResult(const Fixture& fixture) const;
 };
 
-/// Gives an item's `homeColour` and `awayColour` today's shirt colours.
+/// Gives an item's `homeColour` and `awayColour` today's shirt colours, and likewise any `homeTrim` and `awayTrim`.
 void ShowKitColours(const Node& item);
