@@ -223,9 +223,9 @@ void Window::Quit()
         QCoreApplication::quit();
 }
 
-bool Window::HasQuit() const
+bool Window::TakeQuit()
 {
-    return _parts->hasQuit;
+    return std::exchange(_parts->hasQuit, false);
 }
 
 Node Window::Stage() const

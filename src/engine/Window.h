@@ -32,7 +32,8 @@ public:
     int Run();
     void Step(float seconds);
     void Quit();
-    bool HasQuit() const;
+    /// Whether `Quit` was called since the last asking; a stepped window stays open.
+    bool TakeQuit();
 
     /// What scenes are built on, measured in design units whatever the window's size.
     Node Stage() const;

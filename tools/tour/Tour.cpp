@@ -259,7 +259,8 @@ Node Tour::FirstAnswer() const
     if (found == controls.end())
         found = named("answer0");
     if (found == controls.end())
-        found = std::ranges::find_if(controls, [](const Node& item) { return item.Has("kind") && item.GetText("kind") == "main"; });
+        found = std::ranges::find_if(
+            controls, [](const Node& item) { return item.Has("kind") && item.GetText("kind") == "main"; });
     return found != controls.end() ? *found : controls.empty() ? Node() : controls.back();
 }
 
@@ -335,6 +336,13 @@ void Tour::Settle()
     for (int frames = 0; frames < 60 && Front() && Front()->IsTransitioning(); ++frames)
         Step();
     Inspect();
+}
+
+void Tour::Hurry(int frames)
+{
+    for (; frames > 0; --frames)
+        Step();
+    Robot::LayOut();
 }
 
 void Tour::Inspect()

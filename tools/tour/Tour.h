@@ -64,6 +64,8 @@ public:
     void Wait(float seconds);
     void WaitUntil(const std::function<bool()>& done, std::string_view what, float mostSeconds = 60);
     void Settle();
+    /// Steps frames and lays the screen out, without drawing or inspecting it.
+    void Hurry(int frames);
 
     // Looking.
 

@@ -3,14 +3,14 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Strings.h"
-#include "tour/Tour.h"
+#include "tour/Monkey.h"
 
 #include <iostream>
 
 namespace {
 
 constexpr std::string_view kUsage = "usage: touchline-tour --out DIR [--orientation landscape|portrait] "
-                                    "[--language CODE] [--seed N] [--journey NAME]\n";
+                                    "[--language CODE] [--seed N] [--journey NAME | --monkey STEPS]\n";
 
 bool Walk(Tour& tour, const Journey& journey)
 {
@@ -39,15 +39,17 @@ void ChooseHowToDraw()
 
 int main(int argc, char** argv)
 {
-    std::map<std::string, std::string> arguments = {
-        {"--out", ""}, {"--orientation", "landscape"}, {"--language", "en-GB"}, {"--seed", "1"}, {"--journey", ""}};
+    std::map<std::string, std::string> arguments = {{"--out", ""},           {"--orientation", "landscape"},
+                                                    {"--language", "en-GB"}, {"--seed", "1"},
+                                                    {"--journey", ""},       {"--monkey", "0"}};
     const size_t known = arguments.size();
     for (int i = 1; i + 1 < argc; i += 2)
         arguments[argv[i]] = argv[i + 1];
     std::vector<const Journey*> journeys = Filter(
         Journey::All(), [&](const Journey* journey) { return IsOneOf(arguments["--journey"], "", journey->name); });
     if (argc % 2 == 0 || arguments.size() != known || arguments["--out"].empty() || !ParseInt(arguments["--seed"]) ||
-        !IsOneOf(arguments["--orientation"], "landscape", "portrait") || journeys.empty()) {
+        !ParseInt(arguments["--monkey"]) || !IsOneOf(arguments["--orientation"], "landscape", "portrait") ||
+        journeys.empty()) {
         std::cerr << kUsage;
         return 2;
     }
@@ -56,6 +58,10 @@ int main(int argc, char** argv)
     Log::SetConsoleLevel(Log::Level::Silent);
     Tour tour({arguments["--out"], arguments["--orientation"] == "portrait", arguments["--language"],
                *ParseInt(arguments["--seed"])});
+    const int steps = *ParseInt(arguments["--monkey"]);
+    const Journey monkey([&](Tour&) { Monkey(tour, std::abs(*ParseInt(arguments["--seed"]))).Play(steps); }, "Monkey");
+    if (steps > 0)
+        journeys = {&monkey};
     SortBy(journeys, &Journey::name);
     const int failed = CountIf(journeys, [&](const Journey* journey) { return !Walk(tour, *journey); });
     tour.WriteUnreached();
