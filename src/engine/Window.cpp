@@ -223,9 +223,9 @@ void Window::Quit()
         QCoreApplication::quit();
 }
 
-bool Window::TakeQuit()
+bool Window::HasQuit() const
 {
-    return std::exchange(_parts->hasQuit, false);
+    return _parts->hasQuit;
 }
 
 Node Window::Stage() const

@@ -32,8 +32,7 @@ public:
     int Run();
     void Step(float seconds);
     void Quit();
-    /// Whether `Quit` was called since the last asking; a stepped window stays open.
-    bool TakeQuit();
+    bool HasQuit() const;
 
     /// What scenes are built on, measured in design units whatever the window's size.
     Node Stage() const;

@@ -9,23 +9,24 @@
 
 namespace {
 
-constexpr const char* kAddressKeys[] = {"FacebookLink",    "TwitterLink", "ForumLink",
-                                        "FeedbackAddress", "ContactLink", "StoreLink"};
+constexpr const char* kAddressKeys[] = {"FacebookLink", "TwitterLink", "ForumLink", "FeedbackAddress",
+                                        "ContactLink",  "StoreLink",   "GameLink",  "SupportAddress"};
 
-std::string AddressOf(OutsideLinks::Link link)
+} // namespace
+
+std::string OutsideLinks::AddressOf(Link link)
 {
     return Platform::Settings().GetString(kAddressKeys[Index(link)]);
 }
 
-std::string PercentEncoded(std::string_view text)
+std::string OutsideLinks::PercentEncoded(std::string_view text)
 {
     std::string encoded;
     for (const unsigned char byte : text)
-        encoded += std::isalnum(byte) && byte < 128 ? std::string(1, byte) : fmt::format("%{:02X}", byte);
+        encoded +=
+            (byte < 128 && std::isalnum(byte)) || byte == '-' ? std::string(1, byte) : fmt::format("%{:02X}", byte);
     return encoded;
 }
-
-} // namespace
 
 bool OutsideLinks::Exists(Link link)
 {

@@ -71,7 +71,7 @@ TEST_F(SharingTest, AdvertsStopForTheRichAndAfterTheDaysTwentyFifth)
 
 TEST_F(SharingTest, NoFactCanAddAFieldToTheSupportMail)
 {
-    Platform::Settings().SetString("supportMailAddress", "help@example.org");
+    Platform::Settings().SetString("SupportAddress", "help@example.org");
     const std::string address = SupportMail{{"a&bcc=x#", "100%", ""}, {"Box", "Linux 6", 2048}}.Address();
     EXPECT_TRUE(address.starts_with("mailto:help@example.org?subject=")) << address;
     EXPECT_NE(address.find("&body=%0D%0A%0D%0A----------------------%0D%0AID%20-%20a%26bcc%3Dx%23%0D%0A"

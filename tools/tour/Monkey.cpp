@@ -63,7 +63,7 @@ std::vector<Node> Monkey::ControlsInReach()
 {
     const BasePanel* front = _tour.Front();
     const bool modal = front && front->GetParentGroup().isPopupGroup && Below(10) != 0;
-    Node root = _tour.FindOptional("picker");
+    Node root = _tour.FindOptional("picker/choices");
     if (!root)
         root = modal ? front->Root() : Window::Instance().Stage();
     return Filter(Robot::VisibleItems(root),
@@ -120,7 +120,7 @@ void Monkey::CheckProgress()
 {
     if (!PanelManager::Instance().Is(SceneID::Startup, SceneID::UserCreation))
         _careerSince = _step;
-    if (Window::Instance().TakeQuit() || _step - _careerSince > kLongestWithoutCareer)
+    if (_step - _careerSince > kLongestWithoutCareer)
         StartCareer();
 
     if (std::exchange(_place, Place()) != Place())

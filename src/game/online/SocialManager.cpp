@@ -1,6 +1,7 @@
 #include "game/online/SocialManager.h"
 
 #include "base/Log.h"
+#include "game/OutsideLinks.h"
 #include "game/Presenter.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/World.h"
@@ -17,6 +18,11 @@ constexpr int kDaysBetweenRewards = 31;
 constexpr int kDaysInYear = 365;
 constexpr int kMostCoinsForAdverts = 149'999;
 constexpr int kAdvertsADay = 25;
+
+std::string GameWebLink()
+{
+    return OutsideLinks::AddressOf(OutsideLinks::Link::GamePage);
+}
 
 int DayOfYear()
 {
@@ -35,16 +41,6 @@ void SocialManager::UseShareSheet(std::shared_ptr<ShareSheet> sheet)
 {
     _pictureShare.StopAll();
     _sheet = std::move(sheet);
-}
-
-std::string SocialManager::GameWebLink()
-{
-    return Platform::Settings().GetString("gameWebAddress");
-}
-
-std::string SocialManager::SocialPageLink()
-{
-    return Platform::Settings().GetString("socialPageAddress");
 }
 
 bool SocialManager::Send(const ShareSheet::Share& share)

@@ -17,10 +17,6 @@ public:
     /// Without a sheet, sharing does nothing.
     void UseShareSheet(std::shared_ptr<ShareSheet> sheet);
 
-    /// Each is empty until it is set in the settings.
-    static std::string GameWebLink();
-    static std::string SocialPageLink();
-
     void FacebookShareLink(const std::string& link);
     /// Earns `TweetGameReward`, once in 31 days.
     void Tweet();

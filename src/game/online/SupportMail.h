@@ -8,9 +8,6 @@ struct SupportMail {
     OnlineService::AccountInfo account;
     DeviceFacts device;
 
-    /// Empty until it is set in the settings.
-    static std::string Recipient();
-
     /// Percent-encoded.
     std::string GetBody() const;
     /// "mailto:..."

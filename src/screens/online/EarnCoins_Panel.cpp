@@ -1,5 +1,6 @@
 #include "screens/online/EarnCoins_Panel.h"
 
+#include "game/OutsideLinks.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/World.h"
 #include "game/online/SocialManager.h"
@@ -7,11 +8,13 @@
 #include "text/Localization.h"
 #include "ui/PanelManager.h"
 
+using enum OutsideLinks::Link;
+
 EarnCoins_Panel::EarnCoins_Panel() : BasePanel("online/EarnCoins"), _adButton(Find("advert/take"), Panel<HouseAdvert>())
 {
     OnClick("tweet/take", [] { SocialManager::Instance().Tweet(); });
-    OnClick("shareLink", [] { SocialManager::Instance().FacebookShareLink(SocialManager::GameWebLink()); });
-    OnClick("like", [] { Presenter::Current().OpenLink(SocialManager::SocialPageLink()); });
+    OnClick("shareLink", [] { SocialManager::Instance().FacebookShareLink(OutsideLinks::AddressOf(GamePage)); });
+    OnClick("like", [] { OutsideLinks::Open(Facebook); });
     RefreshOn(User().BalanceChanged);
     RefreshOn(User().DPBalanceChanged);
     RefreshOn(SocialManager::RewardsUpdated);
@@ -38,6 +41,6 @@ void EarnCoins_Panel::UpdateActiveButtons() const
     const Node tweet = Find("tweet");
     tweet.Set("reward", SocialManager::IsShareRewardDue() ? SocialManager::TweetGameReward : 0);
     tweet.Set("offered", !SocialManager::s_receivedTwitterShareReward);
-    Find("shareLink").SetVisible(!SocialManager::s_receivedFBShareReward && !SocialManager::GameWebLink().empty());
-    Find("like").SetVisible(!SocialManager::SocialPageLink().empty());
+    Find("shareLink").SetVisible(!SocialManager::s_receivedFBShareReward && OutsideLinks::Exists(GamePage));
+    Find("like").SetVisible(OutsideLinks::Exists(Facebook));
 }

@@ -1,6 +1,7 @@
 #include "screens/online/UserInfoPanel.h"
 
 #include "base/Log.h"
+#include "game/OutsideLinks.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/World.h"
 #include "game/online/CloudDataManager.h"
@@ -57,7 +58,7 @@ Routine UserInfoPanel::ShowAccount()
         co_await CloudDataManager::Instance().Service().GetAccountInfo(&account);
         playerID.SetText(account.accountID);
         playerTitleID.SetText(account.titlePlayerID);
-        emailBtn.SetVisible(!SupportMail::Recipient().empty());
+        emailBtn.SetVisible(OutsideLinks::Exists(OutsideLinks::Link::SupportMail));
     } catch (const ServiceError& error) {
         Log::Warning("The account could not be looked up: {0}", error.what());
     }
