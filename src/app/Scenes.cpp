@@ -10,6 +10,7 @@
 #include "screens/matchday/live/ActiveMatch_Panel.h"
 #include "screens/messages/MessagePanels.h"
 #include "screens/online/OnlinePanels.h"
+#include "screens/squad/SquadPanels.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -21,6 +22,7 @@ void AddPanels(PanelManager& scene)
     AddHubPanels(scene);
     AddMessagePanels(scene);
     AddCareerPanels(scene);
+    AddSquadPanels(scene);
     AddMatchDayPanels(scene);
     AddOnlinePanels(scene);
     AddLiveMatchPanels(scene);

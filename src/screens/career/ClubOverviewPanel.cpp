@@ -42,7 +42,9 @@ ClubOverviewPanel::ClubOverviewPanel() : BasePanel("career/ClubOverview")
         Refresh();
     });
     OpenOnClick("table", Screen::LeagueTables);
-    OpenOnClick("viewSquad", Screen::Squad);
+    OnClubClick("viewSquad", [this](Club& club) {
+        Presenter::Current().Open({.screen = _editing ? Screen::SquadEditor : Screen::Squad, .club = &club});
+    });
     OpenOnClick("viewStaff", Screen::StaffList);
     OpenOnClick("facilities", Screen::Facilities);
     OpenOnClick("moreFans", Screen::Purchase, Index(StoreManager::PurchaseID::FanbaseIncrease));

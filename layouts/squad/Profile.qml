@@ -1,0 +1,180 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// A player's profile. Its four sections stand side by side in landscape, and behind tabs in portrait.
+Page {
+    id: page
+
+    property bool canBrowse
+    property bool hasActions
+
+    component Section: Stack {
+        property int number
+
+        Layout.fillHeight: true
+        visible: !Theme.portrait || sections.selected === number
+    }
+    component Part: Card { padding: Theme.gap }
+    component Count: Figure { align: "centre" }
+
+    margin: parent && Theme.root && parent.width === Theme.root.width ? Theme.gap : 0
+    actions: [
+        IconButton { objectName: "previous"; iconName: "chevron_left"; visible: page.canBrowse && !Theme.portrait },
+        IconButton { objectName: "next"; iconName: "chevron_right"; visible: page.canBrowse && !Theme.portrait },
+        Button { objectName: "shortlist"; fill: Theme.portrait },
+        Button { objectName: "loan"; fill: Theme.portrait },
+        Button { objectName: "sell"; fill: Theme.portrait },
+        Button { objectName: "renew"; kind: "main"; fill: Theme.portrait; text: qsTr("Offer Contract") },
+        Button { objectName: "approach"; kind: "main"; fill: Theme.portrait }
+    ]
+
+    Scroll {
+        objectName: "body"
+        stretch: true
+        spacing: Theme.portrait ? 4 : Theme.gap
+
+        ProfileHeader { objectName: "header" }
+        TabBar {
+            id: sections
+            objectName: "sections"
+            visible: Theme.portrait
+            options: [qsTr("Player.Ability"), qsTr("Player.Form"), qsTr("Player.Report"), qsTr("Player.Actions")]
+        }
+
+        Columns {
+            Layout.fillHeight: true
+
+            Section {
+                number: 0
+
+                Skills { objectName: "skills" }
+                Part {
+                    objectName: "positions"
+                    stretch: true
+                    spacing: 4
+
+                    PositionMap { objectName: "pitch" }
+                    Stat { objectName: "couldLearn"; caption: qsTr("Player.CouldLearn") }
+                }
+            }
+            Section {
+                number: 1
+
+                Part {
+                    objectName: "condition"
+                    heading: qsTr("Player.Condition")
+                    Layout.fillHeight: !season.visible
+                    spacing: 4
+
+                    MeterRow { objectName: "fitness"; caption: qsTr("Player.Fitness") }
+                    MeterRow { objectName: "sharpness"; caption: qsTr("Player.Sharpness") }
+                    RowLayout {
+                        Layout.topMargin: 6
+                        Stat { objectName: "mood"; caption: qsTr("Player.Morale") }
+                        Mood { objectName: "morale"; Layout.rightMargin: -8 }
+                    }
+                    RowLayout {
+                        Label { kind: "quiet"; text: qsTr("Player.Form") }
+                        Form { objectName: "recentForm"; row: Chip { soft: true } }
+                        Chip { objectName: "averageForm" }
+                    }
+                }
+                Part {
+                    id: season
+                    objectName: "season"
+                    heading: qsTr("Player.Season")
+                    Layout.fillHeight: true
+
+                    GridLayout {
+                        columns: 3
+                        rowSpacing: 6
+                        columnSpacing: 4
+
+                        Count { objectName: "played"; caption: qsTr("Played") }
+                        Count { objectName: "subbed"; caption: qsTr("Player.AsSub") }
+                        Count { objectName: "stars"; caption: qsTr("StarPlayer") }
+                        Count { objectName: "goals"; caption: qsTr("Goals") }
+                        Count { objectName: "leagueGoals"; caption: qsTr("Player.InLeague") }
+                        Count { objectName: "shots"; caption: qsTr("SHOTS") }
+                        Count { objectName: "passes"; caption: qsTr("Player.Passes") }
+                        Count { objectName: "completed"; caption: qsTr("Player.Completed") }
+                        Count { objectName: "passSuccess"; caption: qsTr("Player.Accuracy") }
+                        Count { objectName: "assists"; caption: qsTr("Assists") }
+                        Count { objectName: "fouls"; caption: qsTr("Player.Fouls") }
+                        RowLayout {
+                            Layout.preferredWidth: 1
+                            spacing: 0
+                            Count { objectName: "yellows"; caption: qsTr("Player.Yellow"); tone: "caution"; Layout.preferredWidth: 3 }
+                            Count { objectName: "reds"; caption: qsTr("Player.Red"); tone: "bad"; Layout.preferredWidth: 2 }
+                        }
+                    }
+                }
+            }
+            Section {
+                number: 2
+
+                Part {
+                    id: report
+                    objectName: "report"
+                    Layout.fillHeight: true
+
+                    RowLayout {
+                        spacing: 8
+                        Portrait { objectName: "speaker"; size: 40 }
+                        ColumnLayout {
+                            spacing: 0
+                            Label { objectName: "speakerRole"; kind: "heading" }
+                            Label { objectName: "speakerName"; kind: "strong" }
+                        }
+                    }
+                    Rows {
+                        objectName: "lines"
+                        spacing: 6
+                        row: RowLayout {
+                            property alias text: words.text
+
+                            spacing: 8
+                            Icon { objectName: "icon"; size: 18; Layout.alignment: Qt.AlignTop }
+                            Label { id: words; kind: "quiet"; tone: "normal"; wrap: true }
+                        }
+                    }
+                }
+                Character { objectName: "character"; Layout.fillHeight: !report.visible }
+            }
+            Section {
+                number: 3
+
+                Part {
+                    heading: qsTr("Player.Actions")
+                    Layout.fillHeight: true
+                    spacing: 4
+
+                    Rows { objectName: "actionRows"; row: ActionRow {} }
+                    Label { id: whyNot; objectName: "whyNot"; kind: "quiet"; wrap: true; Layout.topMargin: 4 }
+                    Label { visible: !page.hasActions && whyNot.text === ""; kind: "quiet"; wrap: true; text: qsTr("Player.NothingToDo") }
+                }
+                Part {
+                    objectName: "dealings"
+                    spacing: 4
+
+                    RowLayout {
+                        spacing: 8
+                        Portrait { objectName: "agent"; size: 40 }
+                        ColumnLayout {
+                            spacing: 0
+                            Label { kind: "heading"; text: qsTr("Player.Agent") }
+                            Label { objectName: "agentName"; kind: "strong" }
+                        }
+                    }
+                    ColumnLayout {
+                        objectName: "budgets"
+                        spacing: 0
+                        Stat { objectName: "funds"; caption: qsTr("Player.Funds") }
+                        Stat { objectName: "wageRoom"; caption: qsTr("Player.WageRoom") }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,23 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+Dialog {
+    dialogWidth: 900
+
+    Label { kind: "quiet"; wrap: true; text: qsTr("Player.ShirtSwap") }
+    Cards {
+        objectName: "shirts"
+        narrowest: 78
+        spacing: 6
+        row: Tile {
+            width: parent?.cell ?? 78
+            inset: true
+            padding: 6
+            spacing: 2
+
+            ShirtBack { objectName: "shirt"; size: 48; Layout.alignment: Qt.AlignHCenter }
+            Label { objectName: "wearer"; kind: "quiet"; align: "centre" }
+        }
+    }
+}

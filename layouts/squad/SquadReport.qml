@@ -1,0 +1,86 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+import "../matchday" as MatchDay
+
+Page {
+    id: page
+
+    property bool hasSurplus
+
+    component Key: Row {
+        property alias icon: symbol.text
+        property alias tone: symbol.tone
+        property alias text: meaning.text
+
+        spacing: 4
+        Icon { id: symbol; size: 16 }
+        Label { id: meaning; kind: "quiet" }
+    }
+
+    title: qsTr("Report.Title")
+    actions: [
+        Button { objectName: "reassign"; fill: Theme.portrait; text: qsTr("Report.Reassign") },
+        Button { objectName: "askManager"; kind: "main"; fill: Theme.portrait; text: qsTr("Report.Ask") }
+    ]
+
+    Scroll {
+        id: view
+        stretch: true
+
+        Columns {
+            Layout.fillHeight: true
+
+            Stack {
+                Layout.preferredHeight: Theme.portrait ? 540 : view.height
+                Layout.preferredWidth: 5
+                spacing: 0
+
+                TabBar { objectName: "formation" }
+                MatchDay.Pitch { id: pitch; objectName: "pitch"; row: AdviceCard { ground: pitch } }
+            }
+            Stack {
+                Layout.preferredWidth: 6
+                Layout.fillHeight: true
+                spacing: 8
+
+                Card {
+                    padding: Theme.gap
+
+                    RowLayout {
+                        spacing: Theme.gap
+
+                        Portrait { objectName: "manager"; size: 64; Layout.alignment: Qt.AlignTop }
+                        ColumnLayout {
+                            spacing: 4
+                            Label { objectName: "managersName"; kind: "strong" }
+                            Label { objectName: "thoughts1"; kind: "quiet"; tone: "normal"; wrap: true }
+                            Label { objectName: "thoughts2"; kind: "quiet"; tone: "normal"; wrap: true }
+                        }
+                    }
+                }
+                Card {
+                    heading: qsTr("Report.Reserves")
+                    padding: Theme.gap
+                    Cards { objectName: "reserves"; narrowest: 84; spacing: 0; row: AdviceCard {} }
+                }
+                Card {
+                    heading: qsTr("Report.Others")
+                    padding: Theme.gap
+                    Layout.fillHeight: true
+                    Cards { objectName: "surplus"; narrowest: 84; spacing: 0; row: AdviceCard {} }
+                    Label { visible: !page.hasSurplus; kind: "quiet"; wrap: true; text: qsTr("Report.NoOthers") }
+                }
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: Theme.gap
+                    Key { icon: "star"; tone: "good"; text: qsTr("Report.Star") }
+                    Key { icon: "upgrade"; tone: "poor"; text: qsTr("Report.Upgrade") }
+                    Key { icon: "visibility"; tone: "info"; text: qsTr("Report.Watch") }
+                    Key { icon: "sell"; tone: "poor"; text: qsTr("Report.Sell") }
+                    Key { icon: "logout"; tone: "bad"; text: qsTr("Report.Release") }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,120 @@
+#include "screens/squad/ManagerAdvice_Panel.h"
+
+#include "base/Enums.h"
+#include "base/Utf8.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/match/FormationManager.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/dealings/OwnPlayer.h"
+#include "text/Localization.h"
+
+namespace {
+
+constexpr float kSecondsPerLetter = 0.01f;
+
+void FillCard(const PlayerAdvice_Display& card, const SquadNeeds::Entry& place)
+{
+    card.SetPlayer(place);
+}
+
+} // namespace
+
+void PlayerAdvice_Display::SetPlayer(const SquadNeeds::Entry& place) const
+{
+    Set("filled", place.player != nullptr);
+    Set("advice", EnumName<SquadNeeds::ManagerAdvice::None>(place.advice));
+    Set("urgency", place.upgradePriority);
+    if (place.player) {
+        Link(*place.player);
+        _rating.SetRating(FloorToInt(place.player->_overall));
+        Put("shirt", place.player->_shirtNumber);
+        return;
+    }
+    _avatar.SetNullAvatar();
+    _name.SetText("?");
+    _position.SetPlayingPosition(place.role);
+    OnClick([role = place.role] { Presenter::Current().Open({.screen = Screen::TransferMarket, .value = Index(role)}); });
+}
+
+void PlayerAdvice_Display::SetPlayer(Player& player) const
+{
+    SetPlayer({&player, PlayingPosition::Count, 0, SquadNeeds::StarOrNone(player)});
+}
+
+ManagerAdvice_Panel::ManagerAdvice_Panel() : BasePanel("squad/SquadReport")
+{
+    formation.OnChanged([this](int) { SwitchFormation(); });
+    OnClick("askManager", SquadNeeds::OnManagersReport);
+    OnClick("reassign", [] {
+        if (!MyClub())
+            return;
+        MyClub()->Squad().UpdateSquadStatuses(true);
+        Presenter::Current().ShowNotification(Localization::Text("Report.Reassigned"), "", false);
+    });
+    RefreshOn(SquadController::shirtNumberAssigned);
+}
+
+void ManagerAdvice_Panel::Refresh()
+{
+    Club* club = MyClub();
+    if (!club)
+        return GoToLastPanel();
+    const Staff& manager = *club->GetManager();
+    Find("askManager").SetVisible(!User().IsManager());
+    Find("reassign").SetVisible(OwnPlayer::CanChangeShirtNumbers());
+    Avatar(Find("manager")).SetStaff(manager);
+    Text(Find("managersName")).SetText(manager._name);
+    Root().Set("subtitle", club->_clubName);
+    formation.SetOptions({Utils::GetFormationString(manager._preferredFormation),
+                          Utils::GetFormationString(manager.GetSecondaryFormation())});
+
+    _needs = SquadNeeds(*club);
+    ShowLineUp(manager._preferredFormation, {_needs->firstEleven, _needs->reserves});
+    _surplus.SetListData(_needs->others, FillCard);
+    Root().Set("hasSurplus", !_needs->others.empty());
+
+    _managersThoughts1 = SquadNeeds::GetManagersThoughts1();
+    _managersThoughts2 = SquadNeeds::GetManagersThoughts2();
+    timeOnScreen = 0;
+    _lettersShown = -1;
+    TypeThoughts();
+}
+
+void ManagerAdvice_Panel::SwitchFormation()
+{
+    if (!_needs || !MyClub())
+        return;
+    const Staff& manager = *MyClub()->GetManager();
+    const FormationID shown = formation.GetSelected() == 0 ? manager._preferredFormation : manager.GetSecondaryFormation();
+    ShowLineUp(shown, _needs->SwitchFormation(shown));
+}
+
+void ManagerAdvice_Panel::ShowLineUp(FormationID shape, const SquadNeeds::LineUp& lineUp)
+{
+    _activeEleven.Show(Count(lineUp.firstEleven), [&](const PlayerAdvice_Display& card, int slot) {
+        const PitchCoord cell = FormationManager::GetPositionOrigin(shape, slot);
+        card.Set("cellX", cell.x);
+        card.Set("cellY", cell.y);
+        card.SetPlayer(lineUp.firstEleven[slot]);
+    });
+    _reserves.SetListData(lineUp.reserves, FillCard);
+}
+
+void ManagerAdvice_Panel::ActivePanelUpdate()
+{
+    timeOnScreen += Scheduler::FrameTime();
+    TypeThoughts();
+}
+
+void ManagerAdvice_Panel::TypeThoughts()
+{
+    const int first = Utf8::Length(_managersThoughts1);
+    const int letters = std::min(ToInt(timeOnScreen / kSecondsPerLetter), first + Utf8::Length(_managersThoughts2));
+    if (std::exchange(_lettersShown, letters) == letters)
+        return;
+    _managersThoughts1Text.Reveal(_managersThoughts1, std::min(letters, first));
+    _managersThoughts2Text.Reveal(_managersThoughts2, std::max(letters - first, 0));
+}

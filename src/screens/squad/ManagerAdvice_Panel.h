@@ -1,0 +1,38 @@
+#pragma once
+
+#include "game/squad/SquadNeeds.h"
+#include "screens/squad/PlayerLine.h"
+#include "ui/BasePanel.h"
+
+/// `squad/AdviceCard`: a player with the manager's mark on him, or an empty place that leads to the market.
+struct PlayerAdvice_Display : PlayerLine {
+    void SetPlayer(const SquadNeeds::Entry& place) const;
+    /// Outside the squad report, where only a star can show.
+    void SetPlayer(Player& player) const;
+};
+
+/// The manager's best eleven, the cover that he wants, the players he can do without, and his thoughts.
+class ManagerAdvice_Panel : public BasePanel {
+public:
+    ManagerAdvice_Panel();
+
+private:
+    void Refresh() override;
+    void ActivePanelUpdate() override;
+
+    void SwitchFormation();
+    void ShowLineUp(FormationID formation, const SquadNeeds::LineUp& lineUp);
+    void TypeThoughts();
+
+    std::optional<SquadNeeds> _needs;
+    std::string _managersThoughts1, _managersThoughts2;
+    float timeOnScreen = 0;
+    int _lettersShown = -1;
+
+    TabBar formation = Find("formation");
+    ScrollList<PlayerAdvice_Display> _activeEleven = Find("pitch");
+    ScrollList<PlayerAdvice_Display> _reserves = Find("reserves");
+    ScrollList<PlayerAdvice_Display> _surplus = Find("surplus");
+    Text _managersThoughts1Text = Find("thoughts1");
+    Text _managersThoughts2Text = Find("thoughts2");
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/Avatar.h"
+#include "ui/ClubBadge.h"
+#include "ui/Indicators.h"
+
+/// A row or a card whose many figures are filled by name. Those that its layout lacks are skipped.
+struct Figures : Button {
+    using Button::Button;
+
+    void Put(std::string_view name, std::string_view text) const { Text(FindOptional(name)).SetText(text); }
+    void Put(std::string_view name, int number) const { Put(name, std::to_string(number)); }
+    void Offer(std::string_view name, bool shown) const { FindOptional(name).SetVisible(shown); }
+};
+
+/// A soft `Chip` with a position, in the colour of its line of the team.
+struct PositionChip : Text {
+    using Text::Text;
+
+    void SetPlayingPosition(PlayingPosition position) const;
+};
+
+/// What every row and card of a player has in common. A layout holds whichever of these it has room for.
+struct PlayerLine : Figures {
+    Avatar _avatar = FindOptional("avatar");
+    Text _name = FindOptional("name");
+    PositionChip _position = FindOptional("position");
+    RatingColour _rating = FindOptional("rating");
+    Text _age = FindOptional("age");
+    Text _nation = FindOptional("nation");
+    Text _club = FindOptional("club");
+    ClubBadge _badge = FindOptional("badge");
+    MoraleFace _morale = FindOptional("morale");
+    Meter _fitness = FindOptional("fitness");
+    Meter _sharpness = FindOptional("sharpness");
+    ContractStatusColour _status = FindOptional("status");
+    Node _marks = FindOptional("marks"); ///< `squad/Marks`
+
+    void Draw(const Player& player) const;
+    /// The same, and a tap opens his profile.
+    void Link(Player& player) const;
+};
+
+/// "12(9)": all his goals, and those in the league.
+std::string GoalsText(const Player& player);

@@ -1,0 +1,163 @@
+#include "screens/squad/SquadList_Panel.h"
+
+#include "base/Enums.h"
+#include "game/clubs/Club.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/squad/LoanAgreement.h"
+#include "game/squad/SquadController.h"
+#include "screens/career/CreateAvatar_Panel.h"
+#include "screens/career/TextEntryPopUp.h"
+#include "text/ScriptLocalization.h"
+#include "ui/Emblems.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+constexpr size_t kMostRows = 50;
+constexpr float kOkayMorale = 50;
+
+void ShowCondition(const Meter& meter, float average)
+{
+    meter.SetValue(average / 100);
+    meter.SetText(std::to_string(CeilToInt(average)) + "%");
+}
+
+void ShowManager(const Figures& card, const Staff& manager)
+{
+    Avatar(card.Find("avatar")).SetStaff(manager);
+    RatingColour(card.Find("rating")).SetRating(manager.GetRating());
+    card.Put("name", manager._name);
+    card.Put("personality", Utils::GetPersonalityString(manager._personality));
+    card.Put("formation", Utils::GetFormationString(manager._preferredFormation));
+    card.Put("style", Utils::GetPlayingStyleString(manager.GetPreferredPlaystyle(true)));
+}
+
+} // namespace
+
+void SquadFigures::Show(const Club& club, SquadSummary::SquadList list) const
+{
+    const SquadSummary squad(club, list);
+    const Staff* u23Manager = club.GetStaffMember(StaffType::U23Manager);
+    Set("under23", u23Manager && list == SquadSummary::SquadList::U23);
+    if (u23Manager)
+        ShowManager(Find("manager"), *u23Manager);
+
+    RatingColour(Find("clubRating")).SetRating(club.GetClubRating());
+    RatingColour(Find("bestEleven")).SetRating(squad.bestEleven);
+    RatingColour(Find("depth")).SetRating(squad.depth);
+    Offer("lacksDepth", squad.LacksDepth());
+    for (int role = 0; role < Count(squad.roleCounts); ++role)
+        Put("role" + std::to_string(role), squad.roleCounts[role]);
+    Put("available", Utils::StringFormat("{0}/{1}", squad.available, squad.Total()));
+    Put("absent", Localization::Format("Squad.Absent", squad.injured, squad.suspended, Count(squad.loanedOut)));
+    Offer("short", squad.IsShortOfPlayers());
+    ShowCondition(Find("squadFitness"), squad.fitness);
+    ShowCondition(Find("squadSharpness"), squad.sharpness);
+    MoraleFace(Find("squadMorale")).SetMorale(squad.Total() > 0 ? squad.morale : kOkayMorale);
+    Put("averageAge", squad.averageAge);
+    Put("squadValue", Utils::GetFormattedCurrency(squad.value));
+    Put("wages", Utils::GetFormattedCurrency(squad.wages));
+    Put("averageWage", Utils::GetFormattedCurrency(squad.averageWage));
+}
+
+SquadList_Panel::SquadList_Panel(Use use) : BasePanel("squad/SquadList"), _use(use)
+{
+    Root().Set("editor", use == Use::Editor);
+    _selection.OnChanged([this](int) { UpdateSquadDisplay(); });
+    _display.OnChanged([this](int display) {
+        displayType = static_cast<SquadDisplayType>(display);
+        _listed.clear();
+        UpdateSquadDisplay();
+    });
+    OnClick("info", [this] {
+        if (showClub)
+            Panel<SquadInfoPanel>().ShowClub(*showClub, Selection());
+    });
+    RefreshOn(LoanAgreement::OnLoanAgreed);
+    RefreshOn(TextEntryPopUp::OnPlayerNameChanged);
+    RefreshOn(CreateAvatar_Panel::OnPlayerAvatarChanged);
+}
+
+void SquadList_Panel::Open(const ScreenRequest& request)
+{
+    if (_use == Use::OwnClub && request.club && !IsMyClub(request.club))
+        return Panel<SquadList_Panel>(kOtherClubs).Open(request);
+    showClub = request.club;
+    BasePanel::Open(request);
+}
+
+void SquadList_Panel::Refresh()
+{
+    if (!showClub || _use == Use::OwnClub)
+        showClub = MyClub();
+    if (!showClub)
+        return GoToLastPanel();
+
+    const bool hasUnder23s = showClub->GetStaffMember(StaffType::U23Manager) && _use != Use::Editor &&
+                             !PanelManager::Instance().Is(SceneID::UserCreation);
+    Root().Set("title", showClub->_clubName);
+    Root().Set("hasUnder23s", hasUnder23s);
+    _selection.SetSelected(Index(hasUnder23s ? SquadList::FirstTeam : SquadList::All));
+    if (std::exchange(displayType, SquadDisplayType::List) != SquadDisplayType::List)
+        _listed.clear();
+    _display.SetSelected(Index(displayType));
+    UpdateSquadDisplay();
+}
+
+SquadSummary::SquadList SquadList_Panel::Selection() const
+{
+    return static_cast<SquadList>(_selection.GetSelected());
+}
+
+void SquadList_Panel::UpdateSquadDisplay()
+{
+    const SquadSummary squad(*showClub, Selection());
+    Root().Set("subtitle", Localization::Format("Squad.Size", squad.Total(),
+                                                ScriptLocalization::MaxSquad(showClub->Squad().GetTargetSquadSize())));
+    Root().Set("ours", IsMyClub(showClub));
+    _figures.Show(*showClub, Selection());
+    PopulateList(squad);
+}
+
+void SquadList_Panel::PopulateList(const SquadSummary& squad)
+{
+    std::vector<Player*> players = squad.players;
+    std::vector<Player*> away = Selection() == SquadList::All ? squad.loanedOut : std::vector<Player*>();
+    if (displayType == SquadDisplayType::Grid) {
+        SortBy(players, &Player::_position);
+        SortBy(away, [](const Player* player) { return std::pair(player->_position, player->_overall); });
+    }
+    players.resize(std::min(players.size(), kMostRows));
+    away.resize(std::min(away.size(), kMostRows));
+    Append(players, away);
+
+    const auto fill = [this](PlayerInfoEntry& row, Player* player) { FillRow(row, *player); };
+    auto& list = displayType == SquadDisplayType::Contract ? _contractList : _playerList;
+    if (displayType == SquadDisplayType::Grid)
+        _playerGrid.SetListData(players, fill);
+    else if (players == _listed && !players.empty())
+        list.Refill();
+    else
+        list.SetListData(players, fill);
+    _listed = players;
+}
+
+void SquadList_Panel::FillRow(PlayerInfoEntry& row, Player& player)
+{
+    if (_use == Use::Editor)
+        return row.SetPlayerToEdit(player);
+    row.SetPlayer(player);
+    if (row.FindOptional("loan"))
+        row.UpdateButtons(player, [this] { UpdateSquadDisplay(); });
+}
+
+void SquadInfoPanel::ShowClub(const Club& club, SquadSummary::SquadList list)
+{
+    Root().Set("title", club._clubName);
+    ClubBadge(Find("badge")).SetBadge(&club);
+    KitImage(Find("homeShirt")).SetShirt(club.GetHomeKit());
+    KitImage(Find("awayShirt")).SetShirt(club.GetAwayKit());
+    SquadFigures(Find("figures")).Show(club, list);
+    BringIn();
+}

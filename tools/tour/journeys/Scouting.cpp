@@ -1,0 +1,73 @@
+// A scout's search from its brief to its finds, a report on one player, and the search by name.
+
+#include "game/clubs/Club.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/market/TransferMarket.h"
+#include "screens/Links.h"
+#include "screens/squad/PlayerInfo_Panel.h"
+#include "screens/squad/ScoutPanels.h"
+#include "tour/Tour.h"
+
+namespace {
+
+void BriefTheHeadScout(Tour& tour)
+{
+    tour.Tap("headScout/newSearch");
+    tour.Expect<ScoutSearch_Panel>();
+    tour.Tap(tour.Find("positions").Children().at(0));
+    tour.Require(!tour.Find("search").IsEnabled(), "a search needs a position");
+    tour.Tap(tour.Find("positions").Children().at(1));
+    tour.Tap(tour.Find("positions").Children().at(7));
+    tour.Choose("age", UserPlayerSearchRequest::Prime);
+    tour.Tap("search");
+    tour.AnswerInterruptions();
+    const UserPlayerSearchRequest* search = TransferMarket::GetScoutSearch(StaffType::HeadScout);
+    tour.Require(search && search->_positions == std::vector{PlayingPosition::CB, PlayingPosition::CM} &&
+                     search->_age == UserPlayerSearchRequest::Prime, "the scout goes out with the brief");
+}
+
+const Journey kScouting([](Tour& tour) {
+    tour.StartCareer();
+    Player& watched = *AllClubs().at(3)->Squad().GetPlayers().at(4);
+    tour.Require(MyClub()->GetPermanentStaffMember(StaffType::HeadScout), "the club has a head scout");
+    tour.OpenTab("Scouting.Title");
+    TransferMarket::AddScoutReport(watched._pID, PlayerScoutReportType::ScoutReport, StaffType::HeadScout, 4);
+    BriefTheHeadScout(tour);
+    tour.Require(tour.Sees(watched._playerName), "a new search leaves the reports in view");
+    tour.Picture("Scouting-busy");
+
+    TransferMarket::ClearShortlistedPlayers();
+    for (int day = 0; day <= TransferMarket::GetSearchDuration(); ++day) {
+        TransferMarket::UpdateScoutSearches();
+        TransferMarket::UpdateScoutReports();
+    }
+    const std::vector<int> finds = TransferMarket::GetShortlistedPlayerIDs();
+    tour.Require(!finds.empty() && !TransferMarket::GetScoutSearch(StaffType::HeadScout), "the search ends with finds");
+    Links::OpenPlayer(*FindPlayer(finds.front()));
+    tour.AnswerInterruptions();
+    tour.Expect<PlayerInfo_Panel>();
+    tour.Require(!tour.Sees("??"), "a find comes with his report");
+
+    Links::OpenPlayer(*FirstWhere(AllPlayers(), [](const Player* p) { return p->IsFreeAgent() && !p->PlayerScouted(); }));
+    tour.Settle();
+    if (tour.IsPortrait())
+        tour.Choose("sections", 3);
+    tour.Picture("Profile-free-agent");
+    tour.Tap("scout");
+    tour.AnswerInterruptions();
+
+    tour.OpenTab("Scouting.Title");
+    BriefTheHeadScout(tour);
+    tour.Tap("headScout/cancel");
+    tour.Require(!TransferMarket::GetScoutSearch(StaffType::HeadScout), "the search is called off");
+
+    tour.OpenTab("Search.Title");
+    tour.Type("name", "Ma");
+    tour.Require(!tour.Find("findPlayer").IsEnabled(), "two letters are too few");
+    tour.Type("name", "Mar");
+    tour.Tap("findPlayer");
+});
+
+} // namespace

@@ -1,0 +1,199 @@
+// The squad's lists, a player's profile and all that can be done from it.
+
+#include "game/clubs/Club.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/YouthManager.h"
+#include "game/squad/dealings/OwnPlayer.h"
+#include "game/squad/dealings/PlayerApproach.h"
+#include "game/squad/dealings/Retraining.h"
+#include "game/squad/market/TransferMarket.h"
+#include "screens/Links.h"
+#include "screens/squad/InternationalSquadPanel.h"
+#include "screens/squad/LoanPanels.h"
+#include "screens/squad/PlayerInfo_Panel.h"
+#include "screens/squad/SquadList_Panel.h"
+#include "tour/Tour.h"
+
+namespace {
+
+constexpr Date kInTheWindow(2022, 7, 4);
+enum Section { Ability, Form, Report, Actions };
+
+void OpenProfile(Tour& tour, Player& player)
+{
+    Links::OpenPlayer(player);
+    tour.Settle();
+}
+
+void Show(Tour& tour, Section section)
+{
+    if (tour.IsPortrait())
+        tour.Choose("sections", section);
+}
+
+Player& PlayerWhere(Tour& tour, const std::vector<Player*>& players, auto test)
+{
+    Player* player = FirstWhere(players, test);
+    tour.Require(player != nullptr, "the world has the player that the journey needs");
+    return *player;
+}
+
+void BrowseTheSquad(Tour& tour)
+{
+    const std::vector<Player*> best = SquadSummary(*MyClub(), SquadSummary::SquadList::All).players;
+    best[1]->_playerName = "A.Featherstonehaugh-Wolstenholme";
+    best[1]->InjurePlayer(3);
+    best[1]->_banDuration = 2;
+    best[0]->_fitness = best[0]->_matchSharpness = best[0]->_morale = 45;
+
+    tour.OpenTab("Squad.Tab");
+    tour.Tap("info");
+    tour.Back();
+    tour.Choose("display", 1);
+    tour.Picture("Squad-cards");
+    tour.Choose("display", 2);
+    tour.Picture("Squad-contracts");
+    tour.Choose("display", 0);
+    tour.TapRow("list", 0);
+    tour.Require(tour.Expect<PlayerInfo_Panel>().GetPlayer() == best[0], "a row opens its player");
+    if (tour.IsPortrait()) {
+        for (const Section section : {Form, Report, Actions}) {
+            Show(tour, section);
+            tour.Picture("Profile-" + std::to_string(section));
+        }
+    }
+    tour.Tap("boostFitness");
+    tour.Require(best[0]->_fitness == 95 && !tour.Sees("Fitness programme"), "the programme is bought once");
+    tour.Tap("shirtNumber");
+    tour.TapText("Free");
+    tour.Back();
+    tour.TapRow("list", 1);
+    tour.Picture("Profile-injured");
+}
+
+void RetrainAPlayer(Tour& tour)
+{
+    Player& pupil = PlayerWhere(tour, MyClub()->Squad().GetPlayers(), [](const Player* player) {
+        return Retraining::IsWilling(*player) && player->GetPotentialPositions()[1].position != PlayingPosition::Count;
+    });
+    OpenProfile(tour, pupil);
+    Show(tour, Actions);
+    tour.Tap("retrain");
+    tour.Tap("option2/buy");
+    tour.AnswerInterruptions();
+    tour.Require(User().IsPlayerRetraining(pupil._pID) && tour.Sees("Retraining as"), "the profile shows the retraining");
+}
+
+void LendAndRecall(Tour& tour)
+{
+    Player& loanee = PlayerWhere(tour, MyClub()->Squad().GetPlayers(), [](const Player* p) { return OwnPlayer::IsFitForLoan(*p); });
+    User().ClearLoanOffers();
+    tour.OpenTab("Loans.Tab");
+    OpenProfile(tour, loanee);
+    tour.Tap("loan");
+    tour.AnswerInterruptions();
+    User().ClearLoanOffers();
+    Club& borrower = *AllClubs().at(90);
+    User().AddLoanOffer(loanee, borrower, 12, 0, 0, 0);
+    User().AddLoanOffer(loanee, *AllClubs().at(91), 5, 0, 0, 0);
+
+    tour.Back();
+    tour.Picture("LoanOffers-two");
+    tour.Tap(tour.Row("offers", 0).Find("accept"));
+    tour.Require(loanee.GetClub() == &borrower && User().loanOffers.empty(), "one offer is taken and the other lapses");
+    tour.Require(tour.Sees("joins " + borrower._clubName), "the notice names the club that was accepted");
+    User().AddLoanedPlayerMatchData(loanee, {.minutesPlayed = 78, .goals = 1, .rating = 7.4f});
+    tour.Wait(4);
+    tour.Tap("watch");
+    tour.TapRow("spells", 0);
+    tour.Picture("Profile-lent");
+    tour.Tap("loan");
+    tour.AnswerInterruptions();
+    tour.Require(OwnPlayer::IsOursAndHere(loanee), "he is recalled");
+}
+
+void BorrowAPlayer(Tour& tour)
+{
+    Player& target = PlayerWhere(tour, AllPlayers(), [](const Player* p) {
+        return p->GetClub() && !IsMyClub(p->GetClub()) && p->IsPlayerLoanableByClub(MyClub(), true) &&
+               OwnPlayer::IsFitForLoan(*p) && !PlayerApproach::CheckLoan(*p) &&
+               p->_preferredPlaystyle == MyClub()->GetManager()->_preferredPlaystyle();
+    });
+    Links::OpenSquad(*target.GetClub());
+    tour.Settle();
+    tour.Choose("display", 2);
+    tour.Require(!tour.Sees("Loan player"), "another club's players cannot be lent out");
+    OpenProfile(tour, target);
+    tour.Tap("shortlist");
+    tour.Require(TransferMarket::IsShortlisted(target), "he is shortlisted");
+    tour.Tap("loan");
+    tour.WaitUntil([&] { return tour.Sees("Option to buy"); }, "the terms");
+    tour.Wait(1);
+    tour.Picture("LoanAgreement-terms");
+    tour.Tap("options/accept");
+    tour.Expect<PlayerInfo_Panel>();
+    tour.Require(IsMyClub(target.GetClub()) && tour.Sees("On loan from"), "he joins on loan");
+}
+
+void PromoteAScholar(Tour& tour)
+{
+    tour.OpenTab("Academy.Title");
+    Player& scholar = PlayerWhere(tour, {YouthManager::firstYearScholars.begin(), YouthManager::firstYearScholars.end()},
+                                  [](const Player* player) { return player; });
+    tour.TapRow("scholars", 0);
+    tour.Picture("Academy-chosen");
+    tour.Tap("promote");
+    tour.Require(IsMyClub(scholar.GetClub()) && !scholar.IsScholar(), "the scholar is promoted");
+    tour.AnswerInterruptions();
+    tour.Wait(4);
+    Player& senior = *YouthManager::GetScholars().front();
+    senior.PotentialScouted();
+    OpenProfile(tour, senior);
+    tour.Picture("Profile-scholar");
+}
+
+void ReadTheReports(Tour& tour)
+{
+    tour.OpenTab("Squad.ByPosition");
+    tour.OpenTab("Report.Title");
+    tour.Choose("formation", 1);
+    tour.Wait(5);
+    tour.Picture("SquadReport-second");
+    tour.Tap("askManager");
+    tour.AnswerInterruptions();
+
+    tour.OpenTab("Leaders.Title");
+    tour.Choose("country", 2);
+    tour.Choose("statistic", 0);
+    tour.TapRow("list", 0);
+    tour.Picture("Profile-foreign");
+
+    tour.OpenTab("Squad.Nations");
+    int places = 23;
+    for (Player* player : AllPlayers())
+        player->_onInternationalDuty = player->_countryID == Country::France && player->_overall > 75 && places-- > 0;
+    tour.Tap(tour.Find("countries").Children().at(1));
+    tour.Picture("NationalSquad-named");
+
+    Presenter::Current().Open({.screen = Screen::SquadEditor, .club = MyClub()});
+    tour.Settle();
+    tour.Tap(tour.Row("editorList", 0).Find("editName"));
+    tour.Back();
+}
+
+const Journey kSquad([](Tour& tour) {
+    tour.StartCareer();
+    tour.SkipTo(kInTheWindow);
+    User()._coins = 100'000;
+    UserMsgData().DaysOverBudget = UserMsgData().DaysOverTransferBudget = 0;
+    BrowseTheSquad(tour);
+    RetrainAPlayer(tour);
+    LendAndRecall(tour);
+    BorrowAPlayer(tour);
+    PromoteAScholar(tour);
+    ReadTheReports(tour);
+});
+
+} // namespace
