@@ -21,6 +21,6 @@ Row {
     Icon { visible: marks.injured; size: marks.size; text: "healing"; tone: "bad" }
     Icon { visible: marks.suspended; size: marks.size; text: "block"; tone: "bad" }
     Icon { visible: marks.onLoan; size: marks.size; text: "swap_horiz"; tone: "caution" }
-    Icon { visible: marks.listed; size: marks.size; text: "sell"; tone: "poor" }
+    Icon { visible: marks.listed; size: marks.size; text: "local_offer"; tone: "poor" }
     Icon { visible: marks.expiring; size: marks.size; text: "hourglass_bottom"; tone: "quiet" }
 }

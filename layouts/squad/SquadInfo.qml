@@ -30,7 +30,7 @@ Dialog {
         Key { icon: "copyright"; tone: "info"; text: qsTr("Player.Captain") }
         Key { icon: "swap_horiz"; tone: "caution"; text: qsTr("Squad.KeyOnLoan") }
         Key { icon: "healing"; tone: "bad"; text: qsTr("Squad.KeyInjured") }
-        Key { icon: "sell"; tone: "poor"; text: qsTr("Transferlisted") }
+        Key { icon: "local_offer"; tone: "poor"; text: qsTr("Transferlisted") }
         Key { icon: "block"; tone: "bad"; text: qsTr("Squad.KeySuspended") }
         Key { icon: "hourglass_bottom"; tone: "quiet"; text: qsTr("Squad.KeyExpiring") }
     }

@@ -77,7 +77,7 @@ Page {
                     Key { icon: "star"; tone: "good"; text: qsTr("Report.Star") }
                     Key { icon: "upgrade"; tone: "poor"; text: qsTr("Report.Upgrade") }
                     Key { icon: "visibility"; tone: "info"; text: qsTr("Report.Watch") }
-                    Key { icon: "sell"; tone: "poor"; text: qsTr("Report.Sell") }
+                    Key { icon: "local_offer"; tone: "poor"; text: qsTr("Report.Sell") }
                     Key { icon: "logout"; tone: "bad"; text: qsTr("Report.Release") }
                 }
             }
