@@ -1,6 +1,7 @@
 #pragma once
 
 #include "../SquadTest.h"
+#include "base/Lists.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/messages/WarningPopUpList.h"
