@@ -1,6 +1,7 @@
 #include "base/Lists.h"
 #include "base/RecordIo.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/CompetitionHistoryManager.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -32,6 +33,32 @@ TEST_P(StartingWorld, EveryClubCanFieldALegalSideUnderItsOwnManager)
         EXPECT_GE(club->GetNumNationalPlayers(), club->_countryID == Country::Germany ? 12 : 0);
         EXPECT_LE(club->GetNumNonEUPlayers(), IsOneOf(club->_countryID, Country::France, Country::Spain) ? 6 : 25);
     }
+}
+
+TEST_P(StartingWorld, EveryClubCanPayItsSquadAndHasAGroundToGrowFrom)
+{
+    for (Club* club : AllClubs()) {
+        if (club->_clubID == kYouthPool)
+            continue;
+        SCOPED_TRACE(club->_clubName);
+        float leastWages = 0;
+        std::set<std::string> surnames;
+        for (const Player* player : club->Squad().allPlayers) {
+            leastWages += player->GetMinimumWage();
+            surnames.insert(player->_playerName.substr(2));
+        }
+        EXPECT_LE(leastWages, club->Finances().GetWeeklyWageBudget());
+        EXPECT_GE(Count(surnames), club->Squad().GetPlayerCount() - 1);
+        EXPECT_THAT(club->_fanbase, testing::AllOf(testing::Ge(Club::minFanbase), testing::Le(Club::maxFanbase)));
+        EXPECT_LE(club->_stadiumLevel, 30);
+        EXPECT_GE(club->_trainingLevel, club->_youthLevel);
+    }
+}
+
+TEST_P(StartingWorld, ABeginnerHasPlentyOfClubsToChooseFrom)
+{
+    const auto isOpen = [](const Club* club) { return club->GetCurrentLeague() && User().CanApplyForJob(*club); };
+    EXPECT_GE(CountIf(AllClubs(), isOpen), 80);
 }
 
 TEST_P(StartingWorld, StoredRatingsAgreeWithTheSkillsAndEveryNationHasAnInternational)

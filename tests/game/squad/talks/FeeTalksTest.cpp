@@ -1,4 +1,5 @@
 #include "TalksTest.h"
+#include "base/Lists.h"
 #include "base/Random.h"
 #include "game/squad/market/MarketSearch.h"
 #include "game/squad/talks/PlayerListing.h"

@@ -1,4 +1,5 @@
 #include "TalksTest.h"
+#include "base/Lists.h"
 #include "game/messages/PaidApproach.h"
 #include "game/squad/dealings/Rehab.h"
 #include "game/squad/market/MarketSearch.h"
@@ -16,7 +17,8 @@ protected:
     static void Rate(Staff& staff, int rating)
     {
         staff._rating = rating;
-        staff._attribute1 = staff._attribute2 = staff._attribute3 = staff._attribute4 = staff._attribute5 = rating + 0.1f;
+        staff._attribute1 = staff._attribute2 = staff._attribute3 = staff._attribute4 = staff._attribute5 =
+            rating + 0.1f;
     }
 
     static bool IsOpen(Topic topic) { return Contains(ManagerTalks::OpenTopics(), topic); }
