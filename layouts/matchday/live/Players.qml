@@ -56,13 +56,13 @@ Ground {
         x: ground.upright ? 4 + (ground.width - width - 8) * across : depth(ground.width, width)
         y: ground.upright ? depth(ground.height, height) : 10 + (ground.height - height - 20) * across
 
-        Portrait { id: face; objectName: "portrait"; anchors.horizontalCenter: parent.horizontalCenter; size: ground.upright ? 26 : 44 }
-        Tag { x: face.x - width + (ground.upright ? 0 : 5); text: player.shirtNumber; color: player.shirtColour }
+        Portrait { id: face; objectName: "portrait"; anchors.horizontalCenter: parent.horizontalCenter; size: ground.upright ? 20 : 44 }
+        Tag { x: face.x - width + (ground.upright ? 0 : 5); y: ground.upright ? 5 : 0; text: player.shirtNumber; color: player.shirtColour }
         Tag { x: face.x - width + 5; y: 15; text: player.position; color: Theme.page; visible: !ground.upright }
-        Tag { objectName: "matchRating"; x: face.x + face.width - (ground.upright ? 0 : 8) }
+        Tag { objectName: "matchRating"; y: ground.upright ? 5 : 0; x: face.x + face.width - (ground.upright ? 0 : 8) }
         Row {
-            x: face.x + face.width + (ground.upright ? 1 : -6)
-            y: 15
+            x: face.x + face.width + (ground.upright ? 22 : -6)
+            y: ground.upright ? 6 : 15
             spacing: 1
             Rectangle { visible: player.booked; width: 8; height: 11; radius: 2; color: Theme.caution }
             Icon { visible: player.injured; text: "local_hospital"; size: 13; tone: "bad" }
@@ -70,12 +70,14 @@ Ground {
         Rectangle {
             id: plate
             y: face.height
-            width: parent.width
-            height: ground.upright ? 16 : 20
+            anchors.horizontalCenter: parent.horizontalCenter
+            width: ground.upright ? Math.min(parent.width, surname.implicitWidth + 8) : parent.width
+            height: ground.upright ? (player.ours ? 16 : 13) : 20
             radius: 4
             color: Theme.faded(Theme.page, 0.88)
 
             Label {
+                id: surname
                 x: 2
                 width: parent.width - 4
                 height: parent.height - (player.ours ? 3 : 0)

@@ -38,12 +38,12 @@ EndGameStats_Panel::EndGameStats_Panel() : BasePanel("matchday/live/Ratings")
 
 void EndGameStats_Panel::Refresh()
 {
-    const Fixture* fixture = MatchDay::TodaysMatch();
-    if (!fixture)
+    const ActiveMatch_Panel& match = Panel<ActiveMatch_Panel>();
+    if (!match.GetEngine())
         return;
-    _scoreboard.SetFixture(*fixture);
-    _scoreboard.SetResult(*fixture);
-    _scoreboard.SetScorers(Panel<ActiveMatch_Panel>().GetScorers());
+    const Fixture* fixture = match.GetEngine()->GetFixture();
+    _scoreboard.SetResult(*match.GetEngine());
+    _scoreboard.SetScorers(match.GetScorers());
     Root().Set("atHome", !IsMyClub(fixture->_awayTeam));
     ShowLineUp("homeSide", _homePlayers, *fixture, *fixture->_homeTeam);
     ShowLineUp("awaySide", _awayPlayers, *fixture, *fixture->_awayTeam);

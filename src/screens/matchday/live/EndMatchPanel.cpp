@@ -22,8 +22,7 @@ void EndMatchPanel::Refresh()
     if (!engine)
         return;
     const Fixture& fixture = *engine->GetFixture();
-    _scoreboard.SetFixture(fixture);
-    _scoreboard.SetResult(fixture);
+    _scoreboard.SetResult(*engine);
     _scoreboard.SetScorers(match.GetScorers());
     _stats.SetEngine(*engine);
     _stats.PanelBringIn();

@@ -39,6 +39,13 @@ KytData::ETeam TeamOf(int side)
     return side == 0 ? KytData::HOME : KytData::AWAY;
 }
 
+/// The line may break between two goals, but not between a name and its minute.
+void AddScorer(std::string& scorers, std::string caption)
+{
+    caption.replace(caption.rfind(' '), 1, "\u00A0");
+    scorers += (scorers.empty() ? "" : ", ") + caption;
+}
+
 } // namespace
 
 void ActiveMatch_Panel::AddListeners()
@@ -122,7 +129,7 @@ void ActiveMatch_Panel::GoalScored(const Player& scorer, ShotType shotType)
 void ActiveMatch_Panel::UpdateGoalDisplay(const Goal& goal, bool hlShown)
 {
     if (!_shootout)
-        _scorers[goal.side] += (_scorers[goal.side].empty() ? "" : ", ") + goal.caption;
+        AddScorer(_scorers[goal.side], goal.caption);
     if (hlShown || _isSkipping)
         SetScoreText();
     else

@@ -3,6 +3,7 @@
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
+#include "game/match/MatchEngine.h"
 #include "game/match/MatchKit.h"
 #include "game/match/day/MatchDay.h"
 #include "text/ScriptLocalization.h"
@@ -20,9 +21,13 @@ void Scoreboard::SetFixture(const Fixture& fixture) const
     CompetitionBadge(Find("badge")).SetCompetition(fixture._compID);
     Text(Find("occasion")).SetText(MatchDay::OccasionOf(fixture));
     Text(Find("date")).SetText(Dates::Long(fixture._matchDate));
-    Text(Find("venue"))
-        .SetText(ScriptLocalization::StadiumAttendanceShort(CompetitionManager::GetFixtureVenue(fixture),
-                                                            fixture.GetAttendance()));
+    SetVenue(fixture, fixture.GetAttendance());
+}
+
+void Scoreboard::SetVenue(const Fixture& fixture, int attendance) const
+{
+    const std::string ground = CompetitionManager::GetFixtureVenue(fixture);
+    Text(Find("venue")).SetText(ScriptLocalization::StadiumAttendanceShort(ground, attendance));
 }
 
 void Scoreboard::SetScore(const MatchReport::Scoreline& score) const
@@ -37,8 +42,12 @@ void Scoreboard::SetScorers(const std::array<std::string, 2>& scorers) const
     Text(Find("away/scorers")).SetText(scorers[1]);
 }
 
-void Scoreboard::SetResult(const Fixture& fixture) const
+void Scoreboard::SetResult(const MatchEngine& engine) const
 {
+    const Fixture& fixture = *engine.GetFixture();
+    SetFixture(fixture);
+    // The result has already moved the demand for tickets, so the crowd is the one counted at the whistle.
+    SetVenue(fixture, engine.attendance);
     SetScore(MatchReport::FinalScore(fixture));
     SetClock(fixture.WentToPenalties()
                  ? Localization::Format("Live.AfterPenalties", fixture._homeScore - fixture._homePenalties,

@@ -5,6 +5,8 @@
 
 #include <array>
 
+class MatchEngine;
+
 /// The `Scoreboard` at the head of every screen from the kick-off on.
 struct Scoreboard : Widget {
     using Widget::Widget;
@@ -15,8 +17,11 @@ struct Scoreboard : Widget {
     /// The time, or the name of the break.
     void SetClock(std::string_view text) const { Set("clock", text); }
     void SetScorers(const std::array<std::string, 2>& scorers) const;
-    /// The played fixture's score, with a word on its shoot-out.
-    void SetResult(const Fixture& fixture) const;
+    /// The fixture and the score of a match that is over, with a word on its shoot-out.
+    void SetResult(const MatchEngine& engine) const;
+
+private:
+    void SetVenue(const Fixture& fixture, int attendance) const;
 };
 
 /// Gives an item's `homeColour` and `awayColour` today's shirt colours, and likewise any `homeTrim` and `awayTrim`.
