@@ -2,6 +2,7 @@
 
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
+#include "game/calendar/LeftMatchMark.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
@@ -16,6 +17,8 @@ void PlayUnwatched(Fixture& fixture)
         MyClub()->QuickSimU23Match();
     else
         MatchEngine().QuickSimFixture(fixture);
+    // As the results screen would; otherwise a defeat counts as walking out, and the next match is forfeited.
+    LeftMatchMark::Set(false);
 }
 
 } // namespace
