@@ -31,8 +31,7 @@ bool Walk(Tour& tour, const Journey& journey)
 void ChooseHowToDraw()
 {
     setenv("QT_QPA_PLATFORM", "offscreen", true);
-    if (!getenv("DISPLAY"))
-        setenv("QT_QUICK_BACKEND", "software", false);
+    setenv("QT_QUICK_BACKEND", getenv("DISPLAY") ? "rhi" : "software", false);
 }
 
 } // namespace

@@ -24,7 +24,7 @@ Item {
         width: replay.implicitWidth + 2 * Theme.gap
         height: 32
         radius: height / 2
-        color: Theme.dim
+        color: Theme.card
 
         Label { id: replay; anchors.centerIn: parent; kind: "heading"; tone: "caution"; text: qsTr("Highlights.Replay") }
     }

@@ -68,7 +68,6 @@ const Journey kViewer([](Tour& tour) {
         tour.WaitUntil([&] { return (flagged = flag.IsVisible()) || !viewer.IsPlaying(); }, "the end of a miss");
     }
     tour.Require(flagged, "the flag goes up at last");
-    tour.Wait(0.3f);
     tour.Picture("Offside");
     watchToEnd();
 
