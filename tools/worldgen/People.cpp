@@ -23,7 +23,6 @@ constexpr FormationID kFormations[] = {
     Preset_4411, Preset_4141, Preset_4141, Preset_4132, Preset_4222, Preset_433F, Preset_4213, Preset_532,  Preset_541,
 };
 
-
 /// A player's place in the squad: how far his level lies from the club's, and how old he may be.
 struct Calibre {
     float above, spread;
@@ -59,7 +58,7 @@ constexpr int kFreeSquadsPerCountry = 2;
 constexpr int kFreeSeniors = 330;
 constexpr int kFreeYoungsters = 330;
 constexpr int kYouthPoolSquads = 6;
-constexpr int kSpareRecords = 600;
+constexpr int kSpareRecords = 1800; // Enough for the first seasons, when more players come than go.
 constexpr int kFreeManagers = 160;
 constexpr int kFreeStaffPerRole = 45;
 constexpr float kInternationalLevel = 68.5f;
