@@ -10,6 +10,7 @@
 #include "screens/matchday/live/ActiveMatch_Panel.h"
 #include "screens/messages/MessagePanels.h"
 #include "screens/online/OnlinePanels.h"
+#include "screens/season/SeasonPanels.h"
 #include "screens/squad/SquadPanels.h"
 #include "ui/PanelManager.h"
 
@@ -26,6 +27,7 @@ void AddPanels(PanelManager& scene)
     AddMatchDayPanels(scene);
     AddOnlinePanels(scene);
     AddLiveMatchPanels(scene);
+    AddSeasonPanels(scene);
 }
 
 Routine DriveStartup()
