@@ -1,5 +1,6 @@
 #include "screens/season/PurchasePopup.h"
 
+#include "base/Enums.h"
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
