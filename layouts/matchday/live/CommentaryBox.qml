@@ -7,6 +7,7 @@ Rectangle {
     id: box
     property string text
     property bool neutral: true
+    property bool over: false
     property color clubInk
     property color clubPaper
     property string lastLine: qsTr("Live.Welcome")
@@ -30,7 +31,7 @@ Rectangle {
         lineHeight: 1
         align: Theme.portrait ? "left" : "centre"
         verticalAlignment: Text.AlignVCenter
-        text: box.lastLine
+        text: box.text || (box.over ? qsTr("C_Fulltime") : box.lastLine)
         color: !box.tinted ? (box.text !== "" ? Theme.text : Theme.quiet)
              : Math.abs(box.brightness(box.clubInk) - box.brightness(box.clubPaper)) > 0.35 ? box.clubInk
              : Theme.readableOn(box.clubPaper)

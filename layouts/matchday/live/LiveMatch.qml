@@ -114,7 +114,7 @@ MatchPage {
                 Layout.preferredWidth: 290
             }
         }
-        CommentaryBox { objectName: "commentary" }
+        CommentaryBox { objectName: "commentary"; over: page.over }
     }
     Item { objectName: "highlights"; anchors { fill: parent; topMargin: Theme.portrait ? -8 : -Theme.gap; leftMargin: -Theme.gap; rightMargin: -Theme.gap } }
 }

@@ -262,10 +262,14 @@ const Journey kCupTieOnPenalties([](Tour& tour) {
         tour.Tap("resume");
     }
     WatchUntil(
-        tour, [&] { return engine.GetStateIndex() == 6; }, "five kicks");
+        tour, [&] { return engine.IsShootOut() && engine.GetStateIndex() == 5; }, "four kicks");
     tour.Picture("Live-shoot-out");
+    // The highlight of the deciding kick outlasts the match.
+    tour.Tap("highlightMode");
     WatchUntil(
         tour, [&] { return !engine.IsActive(); }, "the last kick");
+    WatchUntil(
+        tour, [&] { return tour.Find("skip").IsEnabled(); }, "the end of its highlight");
     tour.Wait(1.5f);
     tour.Require(fixture.WentToPenalties() && ScoreOnScreen(tour) == ScoreOf(fixture), "the shoot-out settles the tie");
     tour.Tap("skip");
