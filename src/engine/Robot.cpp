@@ -76,23 +76,7 @@ bool ScrollsDown(const QQuickItem& item)
     return item.inherits("QQuickFlickable") && item.property("contentHeight").toReal() > item.height() + kTolerance;
 }
 
-void Polish(QQuickItem& item)
-{
-    item.ensurePolished();
-    for (qsizetype i = 0; i < item.childItems().size(); ++i) {
-        if (QQuickItem* child = item.childItems()[i]; child->isVisible())
-            Polish(*child);
-    }
-}
-
 } // namespace
-
-void Robot::LayOut()
-{
-    // What wraps tells its holder how tall it has become only in the first pass.
-    for (int pass = 0; pass < 2; ++pass)
-        Polish(*QuickWindow().contentItem());
-}
 
 void Robot::ScrollIntoView(const Node& node)
 {
@@ -105,7 +89,7 @@ void Robot::ScrollIntoView(const Node& node)
             moved |= Reveal(*view, "contentY", bounds.top(), bounds.bottom(), view->height());
     }
     if (moved)
-        LayOut();
+        Window::Instance().Capture({});
 }
 
 void Robot::Tap(const Node& node)

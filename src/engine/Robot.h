@@ -15,9 +15,6 @@ void Swipe(const Node& node, Vec2 distance);
 void Type(std::string_view text);
 void PressBack();
 
-/// Puts every visible item in its place, as drawing the window would.
-void LayOut();
-
 /// Moves every list and scrolling area around the item until it can be seen.
 void ScrollIntoView(const Node& node);
 

@@ -103,6 +103,18 @@ std::unique_ptr<QGuiApplication> StartQt()
     return application;
 }
 
+/// When the window turns, Qt 6.4 leaves some nested layouts as they were. A change of direction makes one start afresh.
+void Rearrange(QQuickItem& item)
+{
+    for (QQuickItem* child : item.childItems())
+        Rearrange(*child);
+    if (item.inherits("QQuickGridLayoutBase")) {
+        const QVariant direction = item.property("layoutDirection");
+        item.setProperty("layoutDirection", direction.toInt() == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight);
+        item.setProperty("layoutDirection", direction);
+    }
+}
+
 } // namespace
 
 struct Window::Parts {
@@ -118,6 +130,7 @@ struct Window::Parts {
     std::string layoutFolder;
     std::exception_ptr error;
     bool hasQuit = false;
+    bool hasTurned = false;
 
     /// The stage is at least the design size, and is scaled to cover the window.
     void FitStage()
@@ -125,6 +138,7 @@ struct Window::Parts {
         const bool portrait = window.height() > window.width();
         const QSizeF design = portrait ? kPortrait : kLandscape;
         const qreal scale = std::max(0.1, std::min(window.width() / design.width(), window.height() / design.height()));
+        hasTurned |= shared.value("portrait").toBool() != portrait;
         shared.insert("portrait", portrait);
         shared.insert("pixelRatio", scale * window.devicePixelRatio());
         if (QQuickItem* item = root.Item()) {
@@ -198,6 +212,9 @@ void Window::Step(float seconds)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         parts.animations->Advance(seconds);
     }
+
+    if (std::exchange(parts.hasTurned, false))
+        Rearrange(*parts.window.contentItem());
 
     // An open drop-down list takes the back key before any screen.
     if (parts.root.GetBool("picking") && TakeBackKey())

@@ -14,14 +14,14 @@ constexpr int kPatienceWithScreen = 100;
 constexpr int kLongestOnScreen = 1'000;
 constexpr int kLongestLock = 1'000;
 constexpr int kLongestDay = 6'000;
-constexpr int kLongestWithoutCareer = 300;
+constexpr int kLongestWithoutClub = 250;
 
 constexpr std::string_view kWords[] = {
     "", "Marsh", "0", "-1", "99999999999", "a@b.c", "{0} <b>%s", "Ærøskøbing Спартак 東京", "../x", "."};
 
-bool IsMain(const Node& control)
+bool IsKind(const Node& control, std::string_view kind)
 {
-    return control.Has("kind") && control.GetText("kind") == "main";
+    return control.Has("kind") && control.GetText("kind") == kind;
 }
 
 } // namespace
@@ -37,7 +37,7 @@ void Monkey::StartCareer()
     _tour.Begin();
     _tour.StartCareer(kRoles[_seed % std::size(kRoles)]);
     _tour.SkipTo(Today().AddDays(_seed / 3 % 4 * kDaysInQuarter + 40));
-    _careerSince = _daySince = _step;
+    _employedAt = _daySince = _step;
 }
 
 void Monkey::Play(int steps)
@@ -66,8 +66,10 @@ std::vector<Node> Monkey::ControlsInReach()
     Node root = _tour.FindOptional("picker/choices");
     if (!root)
         root = modal ? front->Root() : Window::Instance().Stage();
-    return Filter(Robot::VisibleItems(root),
-                  [](const Node& item) { return Robot::IsControl(item) && item.IsEnabled(); });
+    const bool reckless = Below(10) == 0;
+    return Filter(Robot::VisibleItems(root), [&](const Node& item) {
+        return Robot::IsControl(item) && item.IsEnabled() && (reckless || !IsKind(item, "danger"));
+    });
 }
 
 const Node& Monkey::LeastTried(const std::vector<Node>& controls)
@@ -87,7 +89,7 @@ const Node& Monkey::LeastTried(const std::vector<Node>& controls)
 void Monkey::Move()
 {
     const std::vector<Node> controls = ControlsInReach();
-    const std::vector<Node> mainControls = Filter(controls, IsMain);
+    const std::vector<Node> mainControls = Filter(controls, [](const Node& item) { return IsKind(item, "main"); });
     const bool pressingOn = _step / kMoodLength % 2 == 1;
     _trail << _step << ' ' << Place() << ": ";
     if (controls.empty() || Below(15) == 0) {
@@ -118,9 +120,9 @@ void Monkey::Work(const Node& control, const std::vector<Node>& controls)
 
 void Monkey::CheckProgress()
 {
-    if (!PanelManager::Instance().Is(SceneID::Startup, SceneID::UserCreation))
-        _careerSince = _step;
-    if (_step - _careerSince > kLongestWithoutCareer)
+    if (MyClub())
+        _employedAt = _step;
+    if (_step - _employedAt > kLongestWithoutClub)
         StartCareer();
 
     if (std::exchange(_place, Place()) != Place())

@@ -35,5 +35,5 @@ private:
     int _step = 0;
     std::string _place;
     Date _day;
-    int _placeSince = 0, _daySince = 0, _careerSince = 0, _unlockedAt = 0;
+    int _placeSince = 0, _daySince = 0, _employedAt = 0, _unlockedAt = 0;
 };

@@ -342,7 +342,7 @@ void Tour::Hurry(int frames)
 {
     for (; frames > 0; --frames)
         Step();
-    Robot::LayOut();
+    Window::Instance().Capture({});
 }
 
 void Tour::Inspect()

@@ -5,7 +5,6 @@
 #include "engine/Window.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/DataManager.h"
-#include "game/core/LoadingScene.h"
 #include "game/core/Utils.h"
 #include "game/messages/SupportCode.h"
 #include "platform/Platform.h"
@@ -20,8 +19,9 @@ namespace {
 constexpr char kAudioKey[] = "playAudio";
 
 constexpr Country kPreferredCountries[] = {
-    Country::England, Country::France, Country::Germany,  Country::Italy,  Country::Spain,     Country::Portugal, Country::Netherlands,
-    Country::Turkey,  Country::Russia, Country::Scotland, Country::Brazil, Country::Argentina, Country::Mexico,   Country::US};
+    Country::England,  Country::France,      Country::Germany, Country::Italy,  Country::Spain,
+    Country::Portugal, Country::Netherlands, Country::Turkey,  Country::Russia, Country::Scotland,
+    Country::Brazil,   Country::Argentina,   Country::Mexico,  Country::US};
 
 /// Each in its own tongue, in the order of `Localization::kLanguages`.
 constexpr const char* kLanguageNames[] = {"English (UK)", "English (US)", "Français", "Deutsch", "Italiano", "Español",
@@ -37,16 +37,6 @@ void OnChangeLanguage(int language)
     DataManager::SetupLanguage();
 }
 
-/// The scene is built afresh, since pages that have been laid out one way do not all settle in the other.
-void OnChangeOrientation(int choice)
-{
-    const bool landscape = choice == 0;
-    if (landscape == DataManager::IsLandscape())
-        return;
-    DataManager::SwitchOrientation(landscape);
-    LoadingScene::GoTo(Presenter::Current().CurrentScene());
-}
-
 void OnChangeAudio(bool on)
 {
     Platform::Settings().SetInt(kAudioKey, on);
@@ -60,7 +50,7 @@ SettingsPanel::SettingsPanel() : BasePanel("hub/Settings")
 {
     RefreshOn(Localization::LanguageChanged);
     _language.OnChanged(OnChangeLanguage);
-    _orientation.OnChanged(OnChangeOrientation);
+    _orientation.OnChanged([](int choice) { DataManager::SwitchOrientation(choice == 0); });
     audioToggle.OnChanged([this](bool on) {
         OnChangeAudio(on);
         ShowDeviceSettings();
@@ -100,9 +90,11 @@ void SettingsPanel::ShowCareerSettings() const
     preferredCountry.SetOptions(countries, IndexOf(kPreferredCountries, user._prefCountry));
     adBoardCurrent.SetOptions({Terms::You(), Terms::Commercial_Manager()}, user.leaveAddBoardsToStaff);
     loaningOutPlayersCurrent.SetOptions({Terms::You(), Terms::Manager()}, user.leaveLoaningOutPlayersToStaff);
-    gameSpeedCurrent.SetOptions({Terms::GameSpeedSlow(), Terms::GameSpeedNormal(), Terms::GameSpeedFast(), Terms::GameSpeedUltra()},
-                                Index(user.matchSpeed));
-    highlightsCurrent.SetOptions({Terms::Highlightson(), Terms::Highlightspartial(), Terms::Highlightsoff()}, user.highlightMode);
+    gameSpeedCurrent.SetOptions(
+        {Terms::GameSpeedSlow(), Terms::GameSpeedNormal(), Terms::GameSpeedFast(), Terms::GameSpeedUltra()},
+        Index(user.matchSpeed));
+    highlightsCurrent.SetOptions({Terms::Highlightson(), Terms::Highlightspartial(), Terms::Highlightsoff()},
+                                 user.highlightMode);
 }
 
 void SettingsPanel::OnDismissed()
@@ -132,7 +124,8 @@ void GraphicsSettingsPanel::Refresh()
     availableResolutions = {present};
     for (Vec2 size : kResolutions) {
         size = window.IsPortrait() ? Vec2{size.y, size.x} : size;
-        if (size.x <= window.ScreenSize().x && size.y <= window.ScreenSize().y && (size.x != present.x || size.y != present.y))
+        if (size.x <= window.ScreenSize().x && size.y <= window.ScreenSize().y &&
+            (size.x != present.x || size.y != present.y))
             availableResolutions.push_back(size);
     }
     std::vector<std::string> labels;

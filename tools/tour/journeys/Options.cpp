@@ -32,7 +32,8 @@ const Journey kSettings([](Tour& tour) {
                      User().leaveLoaningOutPlayersToStaff,
                  "the career keeps the choices");
     tour.Tap("audio");
-    tour.Require(!SoundManager::Get().m_bSFXEnabled && Platform::Settings().GetInt("playAudio", 1) == 0, "all is quiet");
+    tour.Require(!SoundManager::Get().m_bSFXEnabled && Platform::Settings().GetInt("playAudio", 1) == 0,
+                 "all is quiet");
     tour.Choose("language", 1);
     tour.Require(Platform::Settings().GetString("prefLanguage") == "en-US", "the language is kept");
     tour.Tap("graphics");
@@ -46,7 +47,6 @@ const Journey kSettings([](Tour& tour) {
     tour.Back();
 
     tour.Choose("orientation", tour.IsPortrait() ? 0 : 1);
-    tour.Expect<HomeScreen_Panel>();
     tour.Require(Window::Instance().IsPortrait() != tour.IsPortrait(), "the window turns");
 });
 
