@@ -1,11 +1,12 @@
 #include "game/core/DataManager.h"
 
 #include "base/Enums.h"
-#include "base/Lists.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+
+#include <algorithm>
 
 DataManager::DataManager() = default;
 DataManager::~DataManager() = default;
@@ -34,15 +35,6 @@ Staff& DataManager::AddStaff(std::unique_ptr<::Staff> staff)
     if (staff->_position != StaffType::Max)
         _staffOrdered[Index(staff->_position)].push_back(staff.get());
     return *Staff.emplace_back(&_staff.Add(id, std::move(staff)));
-}
-
-void DataManager::RemoveStaff(const ::Staff& staff)
-{
-    if (!Remove(Staff, &staff))
-        return;
-    _staff.Forget(staff._staffID);
-    for (auto& list : _staffOrdered)
-        Remove(list, &staff);
 }
 
 void DataManager::RebuildStaffLists()

@@ -50,8 +50,6 @@ public:
     Club& AddClub(std::unique_ptr<Club> club);
     Player& AddPlayer(std::unique_ptr<Player> player);
     ::Staff& AddStaff(std::unique_ptr<::Staff> staff);
-    /// Takes him out of the world's lists and frees his id. A pointer to him stays good.
-    void RemoveStaff(const ::Staff& staff);
     Club* FindClub(int id) const { return _clubs.Find(id); }
     Player* FindPlayer(int id) const { return _players.Find(id); }
     ::Staff* FindStaff(int id) const { return _staff.Find(id); }

@@ -28,6 +28,8 @@
 #include "platform/Platform.h"
 #include "text/ScriptLocalization.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int kLastAgeTooYoungToRetire = 44;
@@ -114,13 +116,13 @@ void DataManager::LoadCopy(std::string folder, int saveSlot)
 Routine DataManager::LoadOutsideFolder(std::string folder)
 {
     // A copy that fails to load has no claim on the standing kept for this device's next career.
-    hasUserData = true;
+    const bool backedUp = std::exchange(hasUserData, true);
     std::string failure;
     co_await TryFolder(std::move(folder), false, &failure);
     if (DataLoaded)
-        HandOver(false);
-    else
-        LoadFailed(failure);
+        co_return HandOver(false);
+    hasUserData = backedUp;
+    LoadFailed(failure);
 }
 
 Routine DataManager::TryFolder(std::string folder, bool newGame, std::string* failure)

@@ -254,4 +254,10 @@ void Player::StartCareer()
     _banDuration = 0;
     _injuryIndex = -1;
     _onInternationalDuty = false;
+
+    // The record's former player takes his grudges and his form with him.
+    _lastClubID = 0;
+    _optionToBuy = false;
+    _wontRenew = false;
+    _matchRating.fill(kStartingMatchRating);
 }

@@ -45,6 +45,24 @@ TEST_F(RecyclingTest, TheBestRetiredPlayerReturnsAsAManagerAndTheMarketIsToppedU
     EXPECT_EQ(inRole(StaffType::U23Manager), 1);
 }
 
+TEST_F(RecyclingTest, ANewPlayerOwesNothingToTheManWhoseRecordHeTakes)
+{
+    Player& player = AddPlayer(60, 36);
+    player._lastClubID = 7;
+    player._wontRenew = true;
+    player._injuryIndex = 1;
+    player.ForceSetMatchRating(400);
+    player.Retire();
+
+    data.CreateNewPlayers(1);
+
+    ASSERT_TRUE(player.IsFreeAgent());
+    EXPECT_NE(player._lastClubID, 7);
+    EXPECT_FALSE(player.GetWontRenewContract());
+    EXPECT_FALSE(player.IsInjured());
+    EXPECT_EQ(player.GetAverageMatchRating(), 6.5f);
+}
+
 TEST_F(RecyclingTest, IdsStayUniqueOnceTheHighestIsTaken)
 {
     AddPlayer();

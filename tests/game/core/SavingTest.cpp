@@ -186,6 +186,14 @@ TEST_F(SavingTest, ABrokenOutsideCopyLeavesTheSlotAlone)
     EXPECT_EQ(failures, 1);
     EXPECT_FALSE(HasUser());
     EXPECT_EQ(slot.NewestFolder(), 1);
+    EXPECT_FALSE(Platform::Settings().HasKey("BackedUpCoins"));
+
+    // The device's own career still leaves its coins to the next when it turns out to be damaged too.
+    files->Remove("/data/1/ClubsBinary.zef");
+    files->Remove("/data/1_2/ClubsBinary.zef");
+    data.PostLogin(1);
+    RunUntil([this] { return !data.IsLoading(); });
+    EXPECT_EQ(Platform::Settings().GetInt("BackedUpCoins"), 2);
 }
 
 TEST_F(SavingTest, EachRestartWipesTheSlotAndCarriesTheStandingOver)
