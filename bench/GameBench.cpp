@@ -11,6 +11,7 @@
 #include "game/match/MatchEngine.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/MarketSearch.h"
+#include "game/squad/market/TransferMarket.h"
 #include "platform/Platform.h"
 
 #include <benchmark/benchmark.h>
@@ -114,8 +115,18 @@ void MarketList(benchmark::State& state, InterestedFilterStstus interest)
         state.counters["players"] = Count(MarketSearch::Players(filter));
 }
 
+/// Over every player in the world.
+void NameSearch(benchmark::State& state)
+{
+    Career career(kBusyDay);
+    const PlayerFilter filter{._name = "son", ._interested = InterestedFilterStstus::NotInterested};
+    for (auto _ : state)
+        benchmark::DoNotOptimize(TransferMarket::GetAvailablePlayers(filter));
+}
+
 } // namespace
 
+BENCHMARK(NameSearch)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Season)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(20);

@@ -13,7 +13,7 @@ TableRow {
     property string advice
     property real urgency
     readonly property var mark: ({
-        Upgrade: ["upgrade", urgency > 0.6 ? "bad" : urgency > 0.3 ? "poor" : "caution"], Sell: ["local_offer", "poor"],
+        Upgrade: ["arrow_upward", urgency > 0.6 ? "bad" : urgency > 0.3 ? "poor" : "caution"], Sell: ["local_offer", "poor"],
         OneToWatch: ["visibility", "info"], Release: ["logout", "bad"], Star: ["star", "good"]
     })[advice]
 
@@ -30,8 +30,8 @@ TableRow {
         Layout.fillHeight: true
 
         Portrait { id: face; objectName: "avatar"; anchors.horizontalCenter: parent.horizontalCenter; y: 2; size: 44; opacity: card.filled ? 1 : 0.6 }
-        Rating { visible: card.filled; anchors { left: face.right; top: face.top; leftMargin: -14; topMargin: -2 } implicitWidth: 26; implicitHeight: 18 }
-        Position { soft: false; anchors { left: face.right; bottom: face.bottom; leftMargin: -20 } implicitWidth: 38; implicitHeight: 18; scale: 0.85 }
+        Rating { visible: card.filled; anchors { left: face.right; top: face.top; leftMargin: -9; topMargin: -2 } implicitWidth: 26; implicitHeight: 18 }
+        Position { soft: false; anchors { left: face.right; bottom: face.bottom; leftMargin: -13 } implicitWidth: 38; implicitHeight: 18; scale: 0.85 }
         Rectangle {
             visible: card.filled && card.mark !== undefined
             anchors { horizontalCenter: face.left; top: face.top; topMargin: -2 }

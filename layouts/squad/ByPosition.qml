@@ -13,7 +13,7 @@ Page {
                 property int count
 
                 padding: Theme.gap
-                Cards { objectName: "cards"; narrowest: 150; row: PlayerCard {} }
+                Cards { objectName: "cards"; narrowest: 166; row: PlayerCard {} }
                 Label { visible: count === 0; tone: "quiet"; text: qsTr("Squad.NobodyInLine") }
             }
         }

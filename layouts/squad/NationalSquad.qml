@@ -20,7 +20,7 @@ Page {
         stretch: true
         padding: Theme.gap
 
-        Scroll { visible: page.calledUp; Cards { objectName: "players"; narrowest: 270; row: InternationalMarker {} } }
+        Scroll { visible: page.calledUp; Cards { objectName: "players"; narrowest: 300; row: InternationalMarker {} } }
         EmptyState { visible: !page.calledUp; iconName: "flag"; text: qsTr("Squad.NobodyCalledUp") }
     }
 }

@@ -22,7 +22,7 @@ TableRow {
         Meter { objectName: "fitness" }
         Meter { objectName: "sharpness"; implicitHeight: 3 }
     }
-    Mood { objectName: "morale"; Layout.rightMargin: Theme.portrait ? -8 : 18 }
+    Mood { objectName: "morale"; Layout.rightMargin: Theme.portrait ? -6 : 18 }
     Cell { objectName: "wage"; span: 76; align: "right"; visible: !Theme.portrait }
     Rating { Layout.leftMargin: Theme.portrait ? 0 : 20 }
 }

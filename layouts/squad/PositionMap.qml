@@ -24,7 +24,7 @@ Rectangle {
 
     Layout.fillWidth: true
     Layout.fillHeight: true
-    implicitHeight: 120
+    implicitHeight: Theme.portrait ? 170 : 100
     radius: 8
     color: Theme.grass
     border.color: chalk

@@ -88,7 +88,7 @@ Page {
 
                     GridLayout {
                         columns: 3
-                        rowSpacing: 6
+                        rowSpacing: 14
                         columnSpacing: 4
 
                         Count { objectName: "played"; caption: qsTr("Played") }
@@ -130,7 +130,7 @@ Page {
                     }
                     Rows {
                         objectName: "lines"
-                        spacing: 6
+                        spacing: 8
                         row: RowLayout {
                             property alias text: words.text
 
@@ -146,13 +146,20 @@ Page {
                 number: 3
 
                 Part {
-                    heading: qsTr("Player.Actions")
-                    Layout.fillHeight: true
+                    heading: Theme.portrait ? "" : qsTr("Player.Actions")
+                    stretch: true
                     spacing: 4
 
-                    Rows { objectName: "actionRows"; row: ActionRow {} }
-                    Label { id: whyNot; objectName: "whyNot"; kind: "quiet"; wrap: true; Layout.topMargin: 4 }
-                    Label { visible: !page.hasActions && whyNot.text === ""; kind: "quiet"; wrap: true; text: qsTr("Player.NothingToDo") }
+                    // Beside the other sections a long list scrolls by itself, so that they stay in view.
+                    Scroll {
+                        Layout.preferredHeight: Theme.portrait ? implicitHeight : 100
+                        interactive: !Theme.portrait
+                        spacing: 8
+
+                        Rows { objectName: "actionRows"; row: ActionRow {} }
+                        Label { id: whyNot; objectName: "whyNot"; kind: "quiet"; wrap: true }
+                        Label { visible: !page.hasActions && whyNot.text === ""; kind: "quiet"; wrap: true; text: qsTr("Player.NothingToDo") }
+                    }
                 }
                 Part {
                     objectName: "dealings"

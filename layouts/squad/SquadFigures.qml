@@ -9,7 +9,7 @@ ColumnLayout {
     property bool under23
 
     Layout.fillHeight: false
-    spacing: 4
+    spacing: 7
 
     ColumnLayout {
         objectName: "manager"

@@ -59,7 +59,7 @@ Page {
 
             Scroll {
                 visible: display.selected === 1
-                Cards { objectName: "cards"; narrowest: 160; row: PlayerCard {} }
+                Cards { objectName: "cards"; narrowest: 166; row: PlayerCard {} }
             }
 
             TableHeader {

@@ -62,20 +62,20 @@ Page {
                 Card {
                     heading: qsTr("Report.Reserves")
                     padding: Theme.gap
-                    Cards { objectName: "reserves"; narrowest: 84; spacing: 0; row: AdviceCard {} }
+                    Cards { objectName: "reserves"; narrowest: Theme.portrait ? 84 : 96; spacing: 0; row: AdviceCard {} }
                 }
                 Card {
                     heading: qsTr("Report.Others")
                     padding: Theme.gap
                     Layout.fillHeight: true
-                    Cards { objectName: "surplus"; narrowest: 84; spacing: 0; row: AdviceCard {} }
+                    Cards { objectName: "surplus"; narrowest: Theme.portrait ? 84 : 96; spacing: 0; row: AdviceCard {} }
                     Label { visible: !page.hasSurplus; kind: "quiet"; wrap: true; text: qsTr("Report.NoOthers") }
                 }
                 Flow {
                     Layout.fillWidth: true
                     spacing: Theme.gap
                     Key { icon: "star"; tone: "good"; text: qsTr("Report.Star") }
-                    Key { icon: "upgrade"; tone: "poor"; text: qsTr("Report.Upgrade") }
+                    Key { icon: "arrow_upward"; tone: "poor"; text: qsTr("Report.Upgrade") }
                     Key { icon: "visibility"; tone: "info"; text: qsTr("Report.Watch") }
                     Key { icon: "local_offer"; tone: "poor"; text: qsTr("Report.Sell") }
                     Key { icon: "logout"; tone: "bad"; text: qsTr("Report.Release") }

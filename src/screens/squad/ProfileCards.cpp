@@ -53,6 +53,11 @@ Term ManagersThoughtsOn(const Player& player)
     }
 }
 
+bool IsKnownToManager(const Player& player)
+{
+    return IsUsersPlayer(&player) && !player.IsScholar();
+}
+
 struct Statement {
     Term words;
     const char* icon;
@@ -69,7 +74,7 @@ std::vector<Statement> StatementsOn(const Player& player, Club& club)
         const PotentialReport potential(player);
         statements.push_back({potential.verdict, "trending_up", Tone::Info});
         statements.push_back({potential.behaviour, "psychology"});
-    } else if (!IsMyClub(player.GetClub())) {
+    } else if (!IsKnownToManager(player)) {
         statements.push_back({report.quality, "star"});
     }
     statements.push_back({report.style, "swap_calls"});
@@ -233,7 +238,7 @@ void ReportCard::SetPlayer(const Player& player)
     SetVisible(club != nullptr);
     if (!club)
         return;
-    const Staff& speaker = *(IsMyClub(player.GetClub()) ? club->GetManager()
+    const Staff& speaker = *(IsKnownToManager(player) ? club->GetManager()
                              : player.IsScholar()       ? club->GetStaffMember(StaffType::AcademyManager)
                                                         : PlayerReports::GetScoutForReport(player));
     Avatar(Find("speaker")).SetStaff(speaker);
