@@ -20,7 +20,7 @@ TableRow {
     Binding on x { when: card.ground; value: card.ground?.xOf(card) ?? 0 }
     Binding on y { when: card.ground; value: card.ground?.yOf(card) ?? 0 }
     width: parent?.cell ?? (Theme.portrait ? 74 : 100)
-    implicitHeight: 74
+    implicitHeight: Theme.portrait ? 70 : 74
     leftPadding: 0
     rightPadding: 0
     ruled: false
@@ -29,9 +29,9 @@ TableRow {
         Layout.fillWidth: true
         Layout.fillHeight: true
 
-        Portrait { id: face; objectName: "avatar"; anchors.horizontalCenter: parent.horizontalCenter; y: 2; size: 44; opacity: card.filled ? 1 : 0.6 }
+        Portrait { id: face; objectName: "avatar"; anchors.horizontalCenter: parent.horizontalCenter; y: 2; size: Theme.portrait ? 40 : 44; opacity: card.filled ? 1 : 0.6 }
         Rating { visible: card.filled; anchors { left: face.right; top: face.top; leftMargin: -9; topMargin: -2 } implicitWidth: 26; implicitHeight: 18 }
-        Position { soft: false; anchors { left: face.right; bottom: face.bottom; leftMargin: -13 } implicitWidth: 38; implicitHeight: 18; scale: 0.85 }
+        Position { soft: false; anchors { left: face.right; bottom: face.bottom; leftMargin: Theme.portrait ? -19 : -13 } implicitWidth: 38; implicitHeight: 18; scale: 0.85 }
         Rectangle {
             visible: card.filled && card.mark !== undefined
             anchors { horizontalCenter: face.left; top: face.top; topMargin: -2 }
@@ -61,7 +61,7 @@ TableRow {
         Row {
             anchors { bottom: parent.bottom; bottomMargin: 4; horizontalCenter: parent.horizontalCenter }
             spacing: 3
-            Label { id: number; objectName: "shirt"; kind: "quiet"; visible: card.filled && !Theme.portrait }
+            Label { id: number; objectName: "shirt"; kind: "quiet"; tone: card.ground ? "normal" : "quiet"; visible: card.filled && !Theme.portrait }
             Label { objectName: "name"; kind: "quiet"; tone: "normal"; width: Math.min(implicitWidth, card.width - (number.visible ? number.width + 3 : 0)) }
         }
     }

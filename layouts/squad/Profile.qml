@@ -152,6 +152,7 @@ Page {
 
                     // Beside the other sections a long list scrolls by itself, so that they stay in view.
                     Scroll {
+                        objectName: "actionList"
                         Layout.preferredHeight: Theme.portrait ? implicitHeight : 100
                         interactive: !Theme.portrait
                         spacing: 8

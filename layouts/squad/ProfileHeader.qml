@@ -85,7 +85,7 @@ Rectangle {
             Layout.columnSpan: Theme.portrait ? 3 : 1
             Layout.fillWidth: Theme.portrait
             Layout.fillHeight: false
-            Layout.preferredWidth: Theme.portrait ? 1 : 500
+            Layout.preferredWidth: Theme.portrait ? 1 : 460
             spacing: Theme.gap
 
             Figure { objectName: "value"; caption: qsTr("Player.Value"); kind: Theme.portrait ? "strong" : "title" }

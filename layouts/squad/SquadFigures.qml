@@ -9,7 +9,7 @@ ColumnLayout {
     property bool under23
 
     Layout.fillHeight: false
-    spacing: 7
+    spacing: 5
 
     ColumnLayout {
         objectName: "manager"
@@ -40,6 +40,7 @@ ColumnLayout {
         Figure { objectName: "role2"; align: "centre"; caption: qsTr("Squad.Mid") }
         Figure { objectName: "role3"; align: "centre"; caption: qsTr("Squad.Att") }
     }
+    Label { objectName: "limit"; kind: "quiet"; align: "centre" }
     Stat { objectName: "available"; caption: qsTr("Squad.Available") }
     Label { objectName: "absent"; kind: "quiet"; wrap: true }
     Label { objectName: "short"; kind: "quiet"; tone: "caution"; wrap: true; text: qsTr("Squad.Short") }

@@ -32,7 +32,7 @@ Page {
             Layout.fillHeight: true
 
             Stack {
-                Layout.preferredHeight: Theme.portrait ? 540 : view.height
+                Layout.preferredHeight: Math.max(480, view.height - (Theme.portrait ? 24 : 0))
                 Layout.preferredWidth: 5
                 spacing: 0
 

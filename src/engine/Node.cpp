@@ -98,6 +98,32 @@ void Silence(QQuickItem& item)
         Silence(*child);
 }
 
+bool IsLayout(const QQuickItem& item)
+{
+    return item.inherits("QQuickLayout");
+}
+
+void RearrangeInside(QQuickItem& item)
+{
+    for (QQuickItem* child : item.childItems()) {
+        if (IsLayout(*child)) {
+            child->polish();
+            RearrangeInside(*child);
+        }
+    }
+}
+
+/// Qt 6.4 can forget a change inside a nested layout, which then keeps its old sizes. So every layout that a changed
+/// item could affect is asked to arrange itself before the next frame.
+void Rearrange(QQuickItem& changed)
+{
+    RearrangeInside(changed);
+    for (QQuickItem* item = &changed; item; item = item->parentItem()) {
+        if (IsLayout(*item))
+            item->polish();
+    }
+}
+
 } // namespace
 
 void SignalRelay::Fire()
@@ -167,8 +193,7 @@ Node Node::Instantiate(const char* componentProperty) const
     item->setParent(Item());
     item->setParentItem(Item());
     component->completeCreate();
-    // Qt forgets a change inside a nested layout if the outer one is resized in the same frame.
-    Item()->polish();
+    Rearrange(*item);
     return Node(item);
 }
 
@@ -186,10 +211,7 @@ void Node::Destroy() const
 
 void Node::SetVisible(bool visible) const
 {
-    const bool was = IsVisible();
     Set("visible", visible);
-    if (IsVisible() != was && Item()->parentItem())
-        Item()->parentItem()->polish();
 }
 
 bool Node::IsVisible() const
@@ -250,8 +272,14 @@ Vec2 Node::Size() const
 
 void Node::Set(const char* property, const Value& value) const
 {
-    if (Item() && !QQmlProperty::write(Item(), QLatin1String(property), ToVariant(value)))
+    if (!Item())
+        return;
+    const QQmlProperty target(Item(), QLatin1String(property));
+    const QVariant before = target.read();
+    if (!target.write(ToVariant(value)))
         throw LayoutError(Describe(*Item()) + " does not take this value for " + property);
+    if (Item() && target.read() != before)
+        Rearrange(*Item());
 }
 
 bool Node::Has(const char* property) const

@@ -30,6 +30,7 @@ void PlayerInfo_Panel::Prepare(const ScreenRequest& request)
     _player = request.player;
     TabBar(Find("sections")).SetSelected(0);
     ScrollView(Find("body")).ScrollToTop();
+    ScrollView(Find("actionList")).ScrollToTop();
 }
 
 void PlayerInfo_Panel::Refresh()

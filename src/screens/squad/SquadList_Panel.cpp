@@ -51,6 +51,7 @@ void SquadFigures::Show(const Club& club, SquadSummary::SquadList list) const
         Put("role" + std::to_string(role), squad.roleCounts[role]);
     Put("available", Utils::StringFormat("{0}/{1}", squad.available, squad.Total()));
     Put("absent", Localization::Format("Squad.Absent", squad.injured, squad.suspended, Count(squad.loanedOut)));
+    Put("limit", ScriptLocalization::MaxSquad(club.Squad().GetTargetSquadSize()));
     Offer("short", squad.IsShortOfPlayers());
     ShowCondition(Find("squadFitness"), squad.fitness);
     ShowCondition(Find("squadSharpness"), squad.sharpness);
@@ -113,8 +114,7 @@ SquadSummary::SquadList SquadList_Panel::Selection() const
 void SquadList_Panel::UpdateSquadDisplay()
 {
     const SquadSummary squad(*showClub, Selection());
-    Root().Set("subtitle", Localization::Format("Squad.Size", squad.Total(),
-                                                ScriptLocalization::MaxSquad(showClub->Squad().GetTargetSquadSize())));
+    Root().Set("subtitle", Localization::Format("Squad.Size", squad.Total()));
     Root().Set("ours", IsMyClub(showClub));
     _figures.Show(*showClub, Selection());
     PopulateList(squad);

@@ -1,6 +1,7 @@
 #include "game/calendar/DateManager.h"
 #include "game/messages/PaidApproach.h"
 #include "game/messages/WarningPopUpList.h"
+#include "game/squad/PlayerLists.h"
 #include "game/squad/dealings/LoanDesk.h"
 #include "game/squad/dealings/OwnPlayer.h"
 #include "game/squad/dealings/PlayerApproach.h"
@@ -86,6 +87,11 @@ TEST_F(DealingsTest, AnApproachMeetsEachRefusalInItsOrder)
     PlayerApproach::OnClickMakeApproach(target);
     EXPECT_TRUE(presenter.WasAskedFor(Screen::MakeBid));
 
+    const auto needsAPermit = [&] {
+        target._countryID = Country::Bolivia;
+        target._currentClub = &ClubIn(Country::Spain, 1);
+        target._overall = target._potential = 30;
+    };
     ExpectRefusals(PlayerApproach::OnClickMakeApproach, target, {
         {[&] { target._overall = target._potential = 90; }, T::ClubDoesNotHaveFunds(), board},
         {[&] { TransferMarket::openPlayerBids[target._pID].numBids = 3; }, T::NotAcceptingOffersForPlayerNow(), target.GetClub()->_clubName},
@@ -95,12 +101,38 @@ TEST_F(DealingsTest, AnApproachMeetsEachRefusalInItsOrder)
         {[&] { TransferMarket::AddToGlobalTransferHistory(target, Today(), &rival, target.GetClub(), 1); }, T::NotAcceptingOffersForPlayerNow(), agent},
         {[&] { TransferMarket::AddToTransferHistory(target, Today(), &club, &rival, 1); }, T::ThanksWontBeRejoiningClub(), agent},
         {[] { UserMsgData().TransferOffersMadeToday = 3; }, T::NoMoreOffersToday(), board},
-        {[&] { target._countryID = Country::Bolivia, target._overall = target._potential = 30; }, T::LeagueRulesWorkPermit(), board},
+        {needsAPermit, T::LeagueRulesWorkPermit(), board},
         {[&] { FillSquad(); }, T::BoardBlocksApprochSquadTooBig(), board},
         {[] { UserMsgData().DaysOverTransferBudget = 1; }, T::BoardBlocksOffers(), board},
-        {[] { User().userRole = UserRole::Chairman; }, T::BoardBlocksApprochSquadTooBig(), T::Advisor()},
+        {[&] { User().userRole = UserRole::Chairman, FillSquad(); }, T::BoardBlocksApprochSquadTooBig(), T::Advisor()},
         {FreezeSpending, T::BankBlockSpend(), T::Advisor()},
     });
+}
+
+TEST_F(DealingsTest, ALeaguesLimitOnForeignersIsExplainedWithItsFigures)
+{
+    using enum Utils::ForeignPlayerPolicy;
+    Player& target = *rival.Squad().GetPlayers().front();
+    target._countryID = Country::Bolivia;
+    club.Squad().allPlayers.resize(15);
+    for (Player* player : club.Squad().GetPlayers())
+        player->_countryID = Country::Bolivia;
+    const std::map<Utils::ForeignPlayerPolicy, std::string> explanations = {
+        {Min12NationalPlayers, T::LocalPlayerRules()},
+        {Max6NonEU, T::LeagueRulesNonEu(15, 6)},
+        {Max8NonEU, T::LeagueRulesNonEu(15, 8)},
+        {Max6Foreign, T::LeagueRulesNoForeign(15, 6)},
+        {Max8Foreign, T::LeagueRulesNoForeign(15, 8)},
+        {Max10Foreign, T::LeagueRulesNoForeign(15, 10)},
+        {Max14Foreign, T::LeagueRulesNoForeign(15, 14)},
+    };
+    for (const Country country : PlayerLists::kNations) {
+        club._countryID = country;
+        if (const auto rule = explanations.find(Utils::GetLeagueForeignPolicy(country)); rule != explanations.end()) {
+            PlayerApproach::OnClickMakeApproach(target);
+            ExpectWarning(rule->second, board);
+        }
+    }
 }
 
 TEST_F(DealingsTest, AFreeAgentWhoNeedsPersuadingTalksOnceHisAgentIsPaid)
@@ -131,7 +163,7 @@ TEST_F(DealingsTest, ARenewalMeetsEachRefusalInItsOrder)
 
     ExpectRefusals(PlayerApproach::OnClickRenewContract, player, {
         {[&] { player._contractEndDate = Today().AddDays(19 * 30); }, T::ThanksForInterestFewYearsLeft(), agent},
-        {[&] { player._wontRenew = true; }, T::ThanksForInterestClientLeaveEndOfDeal(), agent, true},
+        {[&] { player._retiring = true; }, T::ThanksForInterestClientLeaveEndOfDeal(), agent, true},
         {[&] { User().AddPaidToApproachPlayerStaff(player._pID); }, T::ThanksForInterestFewYearsLeft(), agent},
         {[&] { User().ResetPaidToApproachPlayerStaff(), player._overall = player._potential = 90; }, T::ThanksForInterestClientNotInterested(), agent},
         {[] { UserMsgData().DaysOverBudget = 1; }, T::BoardBlocksOffers(), board},

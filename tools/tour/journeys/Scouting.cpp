@@ -6,6 +6,7 @@
 #include "game/squad/SquadController.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
+#include "screens/squad/PlayerInfoBarItem.h"
 #include "screens/squad/PlayerInfo_Panel.h"
 #include "screens/squad/ScoutPanels.h"
 #include "tour/Tour.h"
@@ -68,6 +69,32 @@ const Journey kScouting([](Tour& tour) {
     tour.Require(!tour.Find("findPlayer").IsEnabled(), "two letters are too few");
     tour.Type("name", "Mar");
     tour.Tap("findPlayer");
+});
+
+const Journey kPlayerBar([](Tour& tour) {
+    tour.StartCareer();
+    tour.OpenTab("Search.Title");
+    PlayerInfoBarItem bar(tour.Front()->Root().Load("squad/PlayerBar"), Panel<ScoutHubPanel>());
+    bar.Type = PlayerInfoBarItem::PlayerType::Youth;
+    bar.PlayerId = "7";
+    bar.SetData({"T.Marsh", "GK", "Goalkeeper", "2024", "58", "17", 2, "C8102E", "FFFFFF"});
+    std::string heard;
+    const Connection listener =
+        PlayerInfoBarItem::Broadcast.Connect([&](const std::string& message, const std::string& id) { heard = message + id; });
+    tour.TapText("T.Marsh");
+    tour.Require(heard == "PopulateYouthPlayerDetailsFields7", "the details panel is told whom to show");
+});
+
+/// Somebody out of work can look, but not touch.
+const Journey kWithoutAClub([](Tour& tour) {
+    tour.StartCareer(UserRole::Director, []() -> Club* { return nullptr; });
+    tour.OpenTab("Squad.Nations");
+    tour.OpenTab("Leaders.Title");
+    Links::OpenSquad(*AllClubs().at(3));
+    tour.Settle();
+    tour.TapRow("list", 0);
+    tour.Require(!tour.Sees("Make approach"), "there is nothing to bid with");
+    tour.Picture("Profile-out-of-work");
 });
 
 } // namespace
