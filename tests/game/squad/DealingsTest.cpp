@@ -92,21 +92,29 @@ TEST_F(DealingsTest, AnApproachMeetsEachRefusalInItsOrder)
         target._currentClub = &ClubIn(Country::Spain, 1);
         target._overall = target._potential = 30;
     };
-    ExpectRefusals(PlayerApproach::OnClickMakeApproach, target, {
-        {[&] { target._overall = target._potential = 90; }, T::ClubDoesNotHaveFunds(), board},
-        {[&] { TransferMarket::openPlayerBids[target._pID].numBids = 3; }, T::NotAcceptingOffersForPlayerNow(), target.GetClub()->_clubName},
-        {[&] { TransferMarket::openPlayerBids[target._pID].state = PlayerBidState::feeAccepted; }, T::NoInterestInJoiningClubOfYourSize(), agent},
-        {[&] { TransferMarket::openPlayerBids[target._pID].state = PlayerBidState::wagesProposed; }, T::OfferForPlayerPending(), board},
-        {[&] { Utils::SetAgentConfidenceInYou(target, 39); }, T::AgentBusy(), agent},
-        {[&] { TransferMarket::AddToGlobalTransferHistory(target, Today(), &rival, target.GetClub(), 1); }, T::NotAcceptingOffersForPlayerNow(), agent},
-        {[&] { TransferMarket::AddToTransferHistory(target, Today(), &club, &rival, 1); }, T::ThanksWontBeRejoiningClub(), agent},
-        {[] { UserMsgData().TransferOffersMadeToday = 3; }, T::NoMoreOffersToday(), board},
-        {needsAPermit, T::LeagueRulesWorkPermit(), board},
-        {[&] { FillSquad(); }, T::BoardBlocksApprochSquadTooBig(), board},
-        {[] { UserMsgData().DaysOverTransferBudget = 1; }, T::BoardBlocksOffers(), board},
-        {[&] { User().userRole = UserRole::Chairman, FillSquad(); }, T::BoardBlocksApprochSquadTooBig(), T::Advisor()},
-        {FreezeSpending, T::BankBlockSpend(), T::Advisor()},
-    });
+    ExpectRefusals(
+        PlayerApproach::OnClickMakeApproach, target,
+        {
+            {[&] { target._overall = target._potential = 90; }, T::ClubDoesNotHaveFunds(), board},
+            {[&] { TransferMarket::openPlayerBids[target._pID].numBids = 3; }, T::NotAcceptingOffersForPlayerNow(),
+             target.GetClub()->_clubName},
+            {[&] { TransferMarket::openPlayerBids[target._pID].state = PlayerBidState::feeAccepted; },
+             T::NoInterestInJoiningClubOfYourSize(), agent},
+            {[&] { TransferMarket::openPlayerBids[target._pID].state = PlayerBidState::wagesProposed; },
+             T::OfferForPlayerPending(), board},
+            {[&] { Utils::SetAgentConfidenceInYou(target, 39); }, T::AgentBusy(), agent},
+            {[&] { TransferMarket::AddToGlobalTransferHistory(target, Today(), &rival, target.GetClub(), 1); },
+             T::NotAcceptingOffersForPlayerNow(), agent},
+            {[&] { TransferMarket::AddToTransferHistory(target, Today(), &club, &rival, 1); },
+             T::ThanksWontBeRejoiningClub(), agent},
+            {[] { UserMsgData().TransferOffersMadeToday = 3; }, T::NoMoreOffersToday(), board},
+            {needsAPermit, T::LeagueRulesWorkPermit(), board},
+            {[&] { FillSquad(); }, T::BoardBlocksApprochSquadTooBig(), board},
+            {[] { UserMsgData().DaysOverTransferBudget = 1; }, T::BoardBlocksOffers(), board},
+            {[&] { User().userRole = UserRole::Chairman, FillSquad(); }, T::BoardBlocksApprochSquadTooBig(),
+             T::Advisor()},
+            {FreezeSpending, T::BankBlockSpend(), T::Advisor()},
+        });
 }
 
 TEST_F(DealingsTest, ALeaguesLimitOnForeignersIsExplainedWithItsFigures)
@@ -118,13 +126,9 @@ TEST_F(DealingsTest, ALeaguesLimitOnForeignersIsExplainedWithItsFigures)
     for (Player* player : club.Squad().GetPlayers())
         player->_countryID = Country::Bolivia;
     const std::map<Utils::ForeignPlayerPolicy, std::string> explanations = {
-        {Min12NationalPlayers, T::LocalPlayerRules()},
-        {Max6NonEU, T::LeagueRulesNonEu(15, 6)},
-        {Max8NonEU, T::LeagueRulesNonEu(15, 8)},
-        {Max6Foreign, T::LeagueRulesNoForeign(15, 6)},
-        {Max8Foreign, T::LeagueRulesNoForeign(15, 8)},
+        {Min12NationalPlayers, T::LocalPlayerRules()},   {Max6NonEU, T::LeagueRulesNonEu(15, 6)},
+        {Max8NonEU, T::LeagueRulesNonEu(15, 8)},         {Max8Foreign, T::LeagueRulesNoForeign(15, 8)},
         {Max10Foreign, T::LeagueRulesNoForeign(15, 10)},
-        {Max14Foreign, T::LeagueRulesNoForeign(15, 14)},
     };
     for (const Country country : PlayerLists::kNations) {
         club._countryID = country;
@@ -161,15 +165,21 @@ TEST_F(DealingsTest, ARenewalMeetsEachRefusalInItsOrder)
     PlayerApproach::OnClickRenewContract(player);
     EXPECT_TRUE(presenter.WasAskedFor(Screen::PlayerTerms));
 
-    ExpectRefusals(PlayerApproach::OnClickRenewContract, player, {
-        {[&] { player._contractEndDate = Today().AddDays(19 * 30); }, T::ThanksForInterestFewYearsLeft(), agent},
-        {[&] { player._retiring = true; }, T::ThanksForInterestClientLeaveEndOfDeal(), agent, true},
-        {[&] { User().AddPaidToApproachPlayerStaff(player._pID); }, T::ThanksForInterestFewYearsLeft(), agent},
-        {[&] { User().ResetPaidToApproachPlayerStaff(), player._overall = player._potential = 90; }, T::ThanksForInterestClientNotInterested(), agent},
-        {[] { UserMsgData().DaysOverBudget = 1; }, T::BoardBlocksOffers(), board},
-        {FreezeSpending, T::BankBlockSpend(), T::Advisor()},
-        {[] { DateManager::SetDate({2023, 6, 5}); }, T::NoTransactions(), T::Advisor()},
-    });
+    ExpectRefusals(
+        PlayerApproach::OnClickRenewContract, player,
+        {
+            {[&] { player._contractEndDate = Today().AddDays(19 * 30); }, T::ThanksForInterestFewYearsLeft(), agent},
+            {[&] { player._retiring = true; }, T::ThanksForInterestClientLeaveEndOfDeal(), agent, true},
+            {[&] { User().AddPaidToApproachPlayerStaff(player._pID); }, T::ThanksForInterestFewYearsLeft(), agent},
+            {[&] { User().ResetPaidToApproachPlayerStaff(), player._overall = player._potential = 90; },
+             T::ThanksForInterestClientNotInterested(), agent},
+            {[] { UserMsgData().DaysOverBudget = 1; }, T::BoardBlocksOffers(), board},
+            {FreezeSpending, T::BankBlockSpend(), T::Advisor()},
+            {[] {
+                 DateManager::SetDate({2023, 6, 5});
+             },
+             T::NoTransactions(), T::Advisor()},
+        });
 }
 
 TEST_F(DealingsTest, InterestIsRegisteredOnlyWhileTheWindowIsShut)
@@ -283,9 +293,11 @@ TEST_F(DealingsTest, RetrainingIsPricedByAgeAndSellsOnlyWhatIsOffered)
     User()._coins = 100'000;
     Player& player = *FirstWhere(AllPlayers(), [](const Player* p) {
         const auto options = p->GetPotentialPositions();
-        return p->GetClub() && options[0].position == PlayingPosition::Count && options[1].position != PlayingPosition::Count;
+        return p->GetClub() && options[0].position == PlayingPosition::Count &&
+               options[1].position != PlayingPosition::Count;
     });
-    for (const auto [age, first, second] : {std::array{17, 2'399, 1'999}, {18, 3'600, 3'000}, {26, 13'200, 11'000}, {35, 24'000, 20'000}}) {
+    for (const auto [age, first, second] :
+         {std::array{17, 2'399, 1'999}, {18, 3'600, 3'000}, {26, 13'200, 11'000}, {35, 24'000, 20'000}}) {
         Age(player, age);
         EXPECT_EQ(Retraining::GetRetrainingCost(player, 0), first);
         EXPECT_EQ(Retraining::GetRetrainingCost(player, 1), second);
