@@ -7,6 +7,7 @@ Page {
 
     Scroll {
         Label { tone: "quiet"; wrap: true; text: qsTr("Editor.ImportAbout") }
+        Button { objectName: "nameFiles"; text: qsTr("Editor.NameFiles"); iconName: "folder" }
         Rows {
             objectName: "packs"
             spacing: 8

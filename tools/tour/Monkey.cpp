@@ -17,7 +17,7 @@ constexpr int kLongestDay = 6'000;
 constexpr int kLongestWithoutClub = 250;
 
 constexpr std::string_view kWords[] = {
-    "", "Marsh", "0", "-1", "99999999999", "a@b.c", "{0} <b>%s", "Ærøskøbing Спартак 東京", "../x", "."};
+    "", "Marsh", "0", "-1", "99999999999", "a@b.c", "{x} <b>%s", "Ærøskøbing Спартак 東京", "../x", "."};
 
 bool IsKind(const Node& control, std::string_view kind)
 {

@@ -120,6 +120,7 @@ public:
 
     /// Applies the name files in the data folder to the world (NameImport.cpp).
     static void ImportNames();
+    static bool HasNameFiles();
 
 private:
     DataManager();

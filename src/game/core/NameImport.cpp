@@ -19,16 +19,19 @@ void TakeIfColour(std::string& colour, const std::string& text)
         colour = Utils::ColorToHex(*parsed);
 }
 
-void ImportFile(const std::string& fileName, void (*apply)(ByteSpan))
-{
-    const std::string path = Platform::DataFolder() + "/" + fileName;
-    try {
-        if (Platform::Files().Exists(path))
-            apply(Platform::Files().Read(path));
-    } catch (const std::runtime_error& error) {
-        Log::Error("Skipped the name file {0}: {1}", fileName, error.what());
-    }
-}
+struct NameFile {
+    const char* name;
+    void (*apply)(ByteSpan records);
+
+    std::string Path() const { return Platform::DataFolder() + "/" + name; }
+};
+
+constexpr NameFile kNameFiles[] = {
+    {"PlayerNamesBinary.txt", NameImport::ApplyPlayerNames},
+    {"StaffNamesBinary.txt", NameImport::ApplyStaffNames},
+    {"ClubNamesBinary.txt", [](ByteSpan records) { NameImport::ApplyClubNames(records); }},
+    {"CompetitionNamesBinary.txt", NameImport::ApplyCompetitionNames},
+};
 
 } // namespace
 
@@ -97,10 +100,19 @@ void NameImport::ApplyCompetitionNames(ByteSpan records)
     }
 }
 
+bool DataManager::HasNameFiles()
+{
+    return std::ranges::any_of(kNameFiles, [](const NameFile& file) { return Platform::Files().Exists(file.Path()); });
+}
+
 void DataManager::ImportNames()
 {
-    ImportFile("PlayerNamesBinary.txt", NameImport::ApplyPlayerNames);
-    ImportFile("StaffNamesBinary.txt", NameImport::ApplyStaffNames);
-    ImportFile("ClubNamesBinary.txt", [](ByteSpan records) { NameImport::ApplyClubNames(records); });
-    ImportFile("CompetitionNamesBinary.txt", NameImport::ApplyCompetitionNames);
+    for (const NameFile& file : kNameFiles) {
+        try {
+            if (Platform::Files().Exists(file.Path()))
+                file.apply(Platform::Files().Read(file.Path()));
+        } catch (const std::runtime_error& error) {
+            Log::Error("Skipped the name file {0}: {1}", file.name, error.what());
+        }
+    }
 }

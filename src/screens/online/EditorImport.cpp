@@ -1,6 +1,7 @@
 #include "screens/online/EditorImport.h"
 
 #include "base/Log.h"
+#include "game/core/DataManager.h"
 #include "game/online/CloudDataManager.h"
 #include "text/ScriptLocalization.h"
 
@@ -10,8 +11,17 @@ constexpr float kSecondsBeforeImport = 0.5f;
 
 } // namespace
 
+EditorImport::EditorImport() : BasePanel("online/Import")
+{
+    OnClick("nameFiles", [this] {
+        DataManager::ImportNames();
+        GoToLastPanel();
+    });
+}
+
 void EditorImport::Refresh()
 {
+    Find("nameFiles").SetVisible(DataManager::HasNameFiles());
     _listing.StopAll();
     exports.clear();
     _rows.ClearList();

@@ -14,7 +14,7 @@ struct ImportEntry : Widget {
 /// The name packs that the online service publishes, each to be laid over this career's names.
 class EditorImport : public BasePanel {
 public:
-    EditorImport() : BasePanel("online/Import") {}
+    EditorImport();
 
 private:
     void Refresh() override;
