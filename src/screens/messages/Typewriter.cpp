@@ -5,10 +5,6 @@
 #include "base/Utf8.h"
 #include "engine/Window.h"
 
-namespace {
-constexpr float kSecondsPerLetter = 0.015f;
-} // namespace
-
 void Typewriter::Start(std::string words)
 {
     displayText = std::move(words);
@@ -23,13 +19,13 @@ void Typewriter::Update()
     if (timeOnScreen > 0 && Window::Instance().PointerWasPressed())
         OnClickThrough();
     timeOnScreen += Scheduler::FrameTime();
-    if (const int letters = std::min(ToInt(timeOnScreen / kSecondsPerLetter), _length); letters != _shown)
+    if (const int letters = std::min(ToInt(timeOnScreen / secondsPerLetter), _length); letters != _shown)
         Show(letters);
 }
 
 void Typewriter::OnClickThrough()
 {
-    timeOnScreen = std::max(timeOnScreen, static_cast<float>(_length + 1) * kSecondsPerLetter);
+    timeOnScreen = std::max(timeOnScreen, static_cast<float>(_length + 1) * secondsPerLetter);
 }
 
 void Typewriter::Show(int letters)

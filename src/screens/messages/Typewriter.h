@@ -7,6 +7,8 @@ class Typewriter : public Text {
 public:
     using Text::Text;
 
+    float secondsPerLetter = 0.015f;
+
     void Start(std::string words);
     /// Each frame.
     void Update();

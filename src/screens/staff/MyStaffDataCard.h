@@ -1,0 +1,34 @@
+#pragma once
+
+#include "screens/squad/ScoutWidgets.h"
+#include "screens/squad/StaffCardSections.h"
+#include "screens/staff/StaffDataCard.h"
+
+/// One of the user's own staff: his card, what his job has to show, and all that the user can take up with him.
+class MyStaffDataCard : public StaffCardPage {
+public:
+    MyStaffDataCard();
+
+private:
+    void Refresh() override;
+    void ResumePaidApproach() override;
+
+    // MyStaffDataCard.cpp
+    void OfferActions(Staff& staff) const;
+    void ChooseNewRole() const;
+    void OnClickTraining() const;
+
+    // StaffSections.cpp
+    void UpdatePanels(const Staff& staff);
+    void ShowNotes(const Staff& staff) const;
+    void ShowCommercial() const;
+    void ShowUnfitPlayers();
+
+    ScrollList<InjuredPlayerBtn> injuries = Find("injured");
+    ScrollList<PlayerLine> _lowFitnessScrollList = Find("unfit");
+    ScrollList<PlayerLine> _lowSharpnessScrollList = Find("rusty");
+    ScrollList<ScoutedPlayerEntry> scoutedPlayers = Find("scouted");
+    U23ManagerPanel u23Panel{Find("under23s")};
+    AcademyManager_Panel academyPanel{Find("academy")};
+    ScoutPanel ScoutSearch{Find("search")};
+};

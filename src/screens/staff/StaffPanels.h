@@ -1,0 +1,6 @@
+#pragma once
+
+class PanelManager;
+
+/// The back room, its members' cards, the staff market and training.
+void AddStaffPanels(PanelManager& scene);

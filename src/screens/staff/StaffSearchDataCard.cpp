@@ -1,0 +1,129 @@
+#include "screens/staff/StaffSearchDataCard.h"
+
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "game/squad/market/StaffTransferMarket.h"
+#include "game/squad/staff/StaffController.h"
+#include "screens/staff/StaffPopUps.h"
+#include "screens/transfers/SettlementPopUps.h"
+#include "text/ScriptLocalization.h"
+#include "ui/PanelManager.h"
+
+namespace {
+
+namespace T = ScriptLocalization;
+using enum StaffType;
+using Utils::GetFormattedCurrency;
+
+std::string CompareWithOurStaff(const Staff& staff)
+{
+    const int lead = staff.GetRating() - MyClub()->GetStaffRating();
+    const bool support = StaffController::IsSupportRole(staff.GetStaffRole());
+    return Paragraphs({
+        lead > 0 ? T::StaffRatedHigherThanAverage() : lead < 0 ? T::StaffRatedLowerThanAverage() : T::StaffRatedSameAverage(),
+        support ? T::StaffFacilities(StaffController::GetFacilitiesRequiredForSupportStaff(staff.GetStaffRole())) : "",
+    });
+}
+
+std::string SuitedRoles(const Staff& staff)
+{
+    const Staff::DesiredRoles roles = staff.GetDesiredRoles();
+    if (IsOffThePitch(staff.GetStaffType()) || roles.main == Max)
+        return {};
+    return T::StaffPositionInfo(Utils::GetRoleString(roles.main), roles.backup == Max ? "" : Utils::GetRoleString(roles.backup));
+}
+
+std::string FormationNote(const Staff& staff)
+{
+    if (!IsOneOf(staff.GetStaffRole(true), Manager, AssistantManager1, AssistantManager2, AcademyManager, U23Manager))
+        return {};
+    return T::ManagerFormInfo(staff._name, Utils::GetFormationString(staff._preferredFormation),
+                              Utils::GetFormationString(staff.GetSecondaryFormation()));
+}
+
+std::string StyleNote(const Staff& staff)
+{
+    if (!IsOneOf(staff.GetStaffRole(true), AssistantManager1, AssistantManager2, HeadCoach, AcademyManager))
+        return {};
+    const bool shared = staff._preferredPlaystyle() == MyClub()->GetManager()->_preferredPlaystyle();
+    return shared ? T::MatchesManagersPreferredPlayStyle() : T::DoesntMatchManagersPreferredPlayingStyle();
+}
+
+} // namespace
+
+StaffSearchDataCard::StaffSearchDataCard() : StaffCardPage("staff/Candidate")
+{
+    OnClick("approach", [this] {
+        if (StaffApproach::OnMakeApproach(*staffMember))
+            GoToSalary();
+    });
+    OnClick("compensate", [this] {
+        if (const auto refusal = StaffApproach::CheckApproach(*staffMember))
+            Refuse(*refusal, *staffMember);
+        else
+            Panel<StaffAgreeCompensationPopUp>().ShowFor(*staffMember);
+    });
+    OnClick("hire", [this] { StaffApproach::OnQuickHire(*staffMember, *quickHire); });
+    RefreshOn(StaffTransferMarket::StaffCompensationAgreed);
+}
+
+void StaffSearchDataCard::Refresh()
+{
+    Staff& staff = *staffMember;
+    Root().Set("title", Utils::GetRoleString(staff));
+    dataCard.UpdateDisplayData(staff);
+    attributesData.SetupAttributes(staff);
+    tactical.UpdateDisplayData(staff, staff._preferredPlaystyle());
+
+    const bool available = MyClub() && StaffApproach::IsCandidate(staff);
+    Root().Set("available", available);
+    if (!available)
+        return;
+    const bool needsCompensation = StaffApproach::NeedsCompensation(staff);
+    Text(Find("approach")).SetText(needsCompensation ? T::Make_Approach() : T::Offer_Contract());
+    Root().Set("buyable", needsCompensation && staff.GetCompensationValue(*MyClub()).response != Staff::StaffCompensationResponse::RejectOffer);
+    ShowBoardsView(staff);
+    ShowQuickHire(staff);
+}
+
+void StaffSearchDataCard::ShowBoardsView(const Staff& staff) const
+{
+    const FinanceController& finances = MyClub()->Finances();
+    const std::pair<const char*, std::string> lines[] = {
+        {"comparison", CompareWithOurStaff(staff)},
+        {"suited", SuitedRoles(staff)},
+        {"formationNote", FormationNote(staff)},
+        {"styleNote", StyleNote(staff)},
+        {"funds", T::FundsAvailableAmount(GetFormattedCurrency(finances.GetRemainingTransferBudget(true)))},
+        {"wagesLeft", T::RemainingWageBudgetAmount(GetFormattedCurrency(finances.GetRemainingWageBudget(true)))},
+    };
+    Avatar(Find("boardAvatar")).SetBoard(MyClub());
+    for (const auto& [name, words] : lines)
+        Text(Find(name)).SetTextOrHide(words);
+}
+
+void StaffSearchDataCard::ShowQuickHire(Staff& staff)
+{
+    quickHire = StaffApproach::DrawQuickHire(staff);
+    const Figures box = Find("quickHire");
+    box.SetVisible(quickHire.has_value());
+    if (!quickHire)
+        return;
+    box.Put("hireWage", T::WageAmount(GetFormattedCurrency(quickHire->wage)));
+    box.Put("hireYears", T::ContractYears(quickHire->term));
+    const Staff* holder = MyClub()->GetPermanentStaffMember(staff.GetStaffRole());
+    Text(box.Find("replaces")).SetTextOrHide(holder ? Localization::Format("Staff.Replaces", holder->_name) : "");
+}
+
+void StaffSearchDataCard::GoToSalary() const
+{
+    Panel<RoleChoicePopUp>().ShowFor(*staffMember, StaffApproach::OnDoGoToSalary);
+}
+
+void StaffSearchDataCard::ResumePaidApproach()
+{
+    if (StaffApproach::ResumePaidApproach(*staffMember))
+        GoToSalary();
+}

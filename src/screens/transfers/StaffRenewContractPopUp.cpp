@@ -1,0 +1,140 @@
+#include "screens/transfers/StaffRenewContractPopUp.h"
+
+#include "engine/Window.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/messages/MessageSubjects.h"
+#include "screens/squad/PlayerLine.h"
+#include "text/ScriptLocalization.h"
+#include "ui/Dates.h"
+
+namespace {
+
+namespace T = ScriptLocalization;
+using Utils::GetFormattedCurrency;
+
+constexpr float kAgentsSecondsPerLetter = 0.013f;
+
+} // namespace
+
+StaffRenewContractPopUp::StaffRenewContractPopUp() : TalksPopUp("transfers/Contract")
+{
+    speechText.secondsPerLetter = kAgentsSecondsPerLetter;
+    const auto drive = [this](const Stepper& stepper, void (ContractNegotiation::*step)(int)) {
+        stepper.OnStep([this, step](int direction) {
+            (*_talks.*step)(direction);
+            ShowOffer();
+        });
+    };
+    drive(wageOfferText, &ContractNegotiation::StepWage);
+    drive(signingFeeOfferText, &ContractNegotiation::StepSigningFee);
+    drive(termOfferText, &ContractNegotiation::StepTerm);
+    acceptButton.OnClick([this] { OnAccept(); });
+    backButton.OnClick([this] { OnBack(); });
+}
+
+void StaffRenewContractPopUp::Open(const ScreenRequest& request)
+{
+    if (!MyClub() || (!request.player && !request.staff))
+        return;
+    if (request.player)
+        _talks.emplace(*request.player);
+    else
+        _talks.emplace(*request.staff, StaffRoleFromNumber(request.value).value_or(request.staff->GetStaffRole()));
+    BasePanel::Open(request);
+}
+
+void StaffRenewContractPopUp::Refresh()
+{
+    const ContractNegotiation& talks = *_talks;
+    Root().Set("title", talks.renewal ? T::ContractExtensionOffer() : T::Contract_Offer());
+    SetSpeaker(Utils::GetAgentAvatar(talks.agent), Utils::GetAgentName(talks.agent), Localization::Text("Talks.Agent"));
+
+    const PlayerLine client{Find("client")};
+    if (talks.player) {
+        client.Draw(*talks.player);
+        client.Put("detail", talks.player->GetRoleString());
+    } else {
+        client._avatar.SetStaff(*talks.staff);
+        client._name.SetText(talks.staff->_name);
+        client._rating.SetRating(ToInt(talks.staff->GetRatingForRole(talks.staffRole)));
+        client.Put("detail", Utils::GetRoleString(talks.staffRole));
+    }
+
+    const Figures page = Root();
+    const FinanceController& finances = MyClub()->Finances();
+    page.Put("demands", talks.agentDemandsText);
+    page.Put("recommended", T::BoardRecommendedOffer(GetFormattedCurrency(talks.recommendedWage)));
+    page.Put("wagesLeft", T::AvailableWages(GetFormattedCurrency(finances.GetRemainingWageBudget(true))));
+    page.Put("fundsLeft", T::AvailableFundsAmount(GetFormattedCurrency(finances.GetRemainingTransferBudget(true))));
+    ShowState();
+}
+
+void StaffRenewContractPopUp::ShowState()
+{
+    Say(_talks->Speech());
+    MoraleFace(Find("agentMood")).SetMorale(Utils::GetAgentConfidenceInYou(_talks->agent));
+    if (_talks->IsIntro())
+        SetButtons("", "");
+    else if (_talks->IsConcluded())
+        SetButtons("", T::ButtonOkay());
+    else if (_talks->IsTakeItOrLeaveIt())
+        SetButtons(T::PullOut(), T::Accept());
+    else
+        SetButtons(T::No_Thanks(), T::SubmitOffer());
+    ShowOffer();
+}
+
+void StaffRenewContractPopUp::ShowOffer() const
+{
+    const ContractNegotiation& talks = *_talks;
+    const auto allow = [&](const Stepper& stepper, int value, int least, int most) {
+        stepper.AllowSteps(talks.CanAdjust() && value > least, talks.CanAdjust() && value < most);
+    };
+    wageOfferText.SetText(GetFormattedCurrency(talks.GetActualWageOffer()));
+    signingFeeOfferText.SetText(GetFormattedCurrency(talks.signingOnFee.amount));
+    termOfferText.SetText(T::NumYears(talks.GetActualTerm()));
+    allow(wageOfferText, talks.wage.amount, talks.wage.least, talks.wage.most);
+    allow(signingFeeOfferText, talks.signingOnFee.amount, talks.signingOnFee.least, talks.signingOnFee.most);
+    allow(termOfferText, talks.term, talks.allowedTerms.min, talks.allowedTerms.max);
+
+    const Figures page = Root();
+    const ContractNegotiation::Costs costs = talks.GetCosts();
+    page.Put("expiry", T::ContractWillExpire() + " " + Dates::Medium(talks.GetExpiry()));
+    page.Put("annualWage", GetFormattedCurrency(costs.annualWage));
+    page.Put("agentFee", GetFormattedCurrency(costs.agentFee));
+    page.Put("signingCost", GetFormattedCurrency(costs.signingFee));
+    page.Put("firstYear", GetFormattedCurrency(costs.firstYear));
+    page.Put("total", GetFormattedCurrency(costs.total));
+}
+
+void StaffRenewContractPopUp::ActivePanelUpdate()
+{
+    const bool tappedOn = !speechText.IsTyping() && Window::Instance().PointerWasPressed();
+    TalksPopUp::ActivePanelUpdate();
+    if (_talks->IsIntro() && (HasBeenRead() || tappedOn)) {
+        _talks->MoveOn();
+        ShowState();
+    }
+}
+
+void StaffRenewContractPopUp::OnAccept()
+{
+    if (_talks->IsConcluded())
+        return OnBack();
+    _talks->OnAccept();
+    if (_talks->WasBlocked())
+        Dismiss();
+    else
+        ShowState();
+}
+
+void StaffRenewContractPopUp::OnBack()
+{
+    _talks->OnDecline();
+    Dismiss();
+    if (_talks->IsConcluded())
+        Presenter::Current().Open({.screen = Screen::Home});
+}

@@ -1,0 +1,46 @@
+#include "screens/transfers/TalksPopUp.h"
+
+#include "game/clubs/Club.h"
+#include "game/core/Staff.h"
+
+namespace {
+constexpr float kSecondsToRead = 2;
+} // namespace
+
+void TalksPopUp::SetSpeaker(int portrait, std::string_view name, std::string_view role) const
+{
+    _speaker.SetFromSeed(portrait);
+    Text(Find("speech/name")).SetTextOrHide(name);
+    Text(Find("speech/role")).SetText(role);
+}
+
+void TalksPopUp::SetSpeaker(const Club& club) const
+{
+    const Staff* manager = club.GetManager();
+    SetSpeaker(manager ? manager->_avatarID : AvatarSeed::GetSeedForBoard(&club), manager ? manager->_name : "", club._clubName);
+}
+
+void TalksPopUp::Say(std::string words)
+{
+    _secondsSilent = 0;
+    speechText.Start(std::move(words));
+}
+
+void TalksPopUp::SetButtons(std::string_view back, std::string_view accept) const
+{
+    backButton.SetTextOrHide(back);
+    acceptButton.SetTextOrHide(accept);
+}
+
+bool TalksPopUp::HasBeenRead() const
+{
+    return _secondsSilent > kSecondsToRead;
+}
+
+void TalksPopUp::ActivePanelUpdate()
+{
+    speechText.Update();
+    _speaker.Speak(speechText.IsTyping());
+    if (!speechText.IsTyping())
+        _secondsSilent += Scheduler::FrameTime();
+}

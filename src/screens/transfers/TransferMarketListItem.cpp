@@ -1,0 +1,55 @@
+#include "screens/transfers/TransferMarketListItem.h"
+
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/messages/MessageSubjects.h"
+#include "game/squad/market/TransferMarket.h"
+#include "text/ScriptLocalization.h"
+
+using Utils::GetFormattedCurrency;
+
+void InterestMark::SetResponse(ClubApproachResponse response) const
+{
+    const bool keen = response == ClubApproachResponse::Interested;
+    SetText(keen ? "thumb_up" : response == ClubApproachResponse::Persuadable ? "thumbs_up_down" : "remove");
+    SetTone(keen ? Tone::Good : response == ClubApproachResponse::Persuadable ? Tone::Caution : Tone::Quiet);
+}
+
+void TransferMarketListItem::SetPlayer(Player* player) const
+{
+    Link(*player);
+    const bool scouted = player->PlayerScouted();
+    Put("style", scouted ? Utils::GetPlayingStyleString(player->_preferredPlaystyle) : "?");
+    Put("wage", ScriptLocalization::WageAmount(scouted || !player->GetClub() ? GetFormattedCurrency(player->_wages) : "?"));
+    Put("value", GetFormattedCurrency(player->GetGenericPlayerValuation()));
+    Put("ends", player->GetClub() ? player->GetContractExpiryYearString() : "");
+    interest.SetResponse(MyClub() ? player->GetApproachResponsForRole(MyClub()) : ClubApproachResponse::NotInterested);
+    Offer("loanable", MyClub() && player->IsPlayerLoanableByClub(MyClub(), true));
+
+    const StaffType listedBy = TransferMarket::GetShortlistedBy(*player);
+    const Staff* lister = listedBy == StaffType::Max ? nullptr : HolderOf(MyClub(), listedBy);
+    const bool byUser = TransferMarket::IsShortlisted(*player) && listedBy == StaffType::Max;
+    Put("listedBy", byUser ? ScriptLocalization::You() : listedBy == StaffType::Max ? "" : Utils::GetRoleString(listedBy));
+    shortlistAvatar.SetVisible(byUser || lister);
+    if (byUser)
+        shortlistAvatar.SetUser();
+    else if (lister)
+        shortlistAvatar.SetStaff(*lister);
+}
+
+void ShowBudgets(const Node& budgets)
+{
+    budgets.SetVisible(MyClub());
+    if (!MyClub())
+        return;
+    const FinanceController& finances = MyClub()->Finances();
+    const auto show = [&](const char* name, Term words, int amount) {
+        const Text chip = budgets.Find(name);
+        chip.SetText(words(GetFormattedCurrency(amount)));
+        chip.SetTone(amount < 0 ? Tone::Bad : Tone::Good);
+    };
+    show("funds", ScriptLocalization::TransferFundsAmount, finances.GetRemainingTransferBudget(true));
+    show("wages", ScriptLocalization::WageBudgetRemainingAmount, finances.GetRemainingWageBudget(true));
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "ui/BasePanel.h"
+#include "ui/ClubBadge.h"
+#include "ui/Lists.h"
+
+/// A competition's rule on foreign players, or its past winners.
+class TransferRules : public BasePanel {
+public:
+    enum class CompetitionInfoType { TransferRules, CompetitionHistory };
+
+    TransferRules() : BasePanel("transfers/Rules") {}
+
+private:
+    struct CompetitionHistoryListItem : Widget {
+        Text year = Find("year");
+        ClubBadge badge = Find("badge");
+        Text club = Find("club");
+    };
+
+    void Prepare(const ScreenRequest& request) override;
+    void Refresh() override;
+    void SetupCompetitionHistory(bool isLeague);
+
+    std::string compID;
+    CompetitionInfoType infoType = CompetitionInfoType::TransferRules;
+    ScrollList<CompetitionHistoryListItem> _winners = Find("winners");
+};
