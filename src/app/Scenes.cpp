@@ -12,6 +12,8 @@
 #include "screens/online/OnlinePanels.h"
 #include "screens/season/SeasonPanels.h"
 #include "screens/squad/SquadPanels.h"
+#include "screens/staff/StaffPanels.h"
+#include "screens/transfers/TransferPanels.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -22,6 +24,8 @@ void AddPanels(PanelManager& scene)
     AddHubFrame(scene);
     AddHubPanels(scene);
     AddMessagePanels(scene);
+    AddStaffPanels(scene);
+    AddTransferPanels(scene);
     AddCareerPanels(scene);
     AddSquadPanels(scene);
     AddMatchDayPanels(scene);

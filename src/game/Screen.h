@@ -87,7 +87,7 @@ enum class Screen {
     LoanAgreement, ///< To borrow `player`.
     ScoutSearch,
     ScoutResults,
-    TransferMarket, ///< `value` is the position to start from; `text` a name to search for.
+    TransferMarket, ///< `value` and `value2` are the position and status to start from; `text` a name to search for.
     Shortlist,
     ReceivedBid,
     PlayerTerms, ///< Contract talks with `player`.

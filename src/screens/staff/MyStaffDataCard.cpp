@@ -67,6 +67,7 @@ void MyStaffDataCard::Refresh()
     tactical.SetVisible(IsOneOf(staff.GetStaffType(), Manager, HeadCoach));
     tactical.UpdateDisplayData(staff, staff.GetPreferredPlaystyle(true));
 
+    Root().Set("onThePitch", !IsOffThePitch(staff.GetStaffRole()));
     Root().Set("ours", IsUsersStaff(&staff));
     Root().Set("employed", OwnStaff::IsEmployee(&staff));
     if (!IsUsersStaff(&staff))

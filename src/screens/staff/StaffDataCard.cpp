@@ -2,11 +2,11 @@
 
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
+#include "game/core/World.h"
 #include "game/squad/staff/OwnStaff.h"
-#include "screens/career/CreateAvatar_Panel.h"
-#include "screens/career/TextEntryPopUp.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Dates.h"
+#include "ui/PanelManager.h"
 
 namespace {
 
@@ -106,8 +106,8 @@ void StaffDataCardTactical::UpdateDisplayData(const Staff& staff, int playStyle)
 
 StaffCardPage::StaffCardPage(std::string_view layout) : BasePanel(layout)
 {
-    RefreshOn(CreateAvatar_Panel::OnStaffAvatarChanged);
-    RefreshOn(TextEntryPopUp::OnStaffNameChanged);
+    for (const char* group : {Groups::PopUps, Groups::Messages})
+        RefreshOn(PanelManager::Instance().GetPanelGroup(group)->Changed);
 }
 
 void StaffCardPage::Open(const ScreenRequest& request)
@@ -121,11 +121,6 @@ void StaffCardPage::Open(const ScreenRequest& request)
 
 void StaffCardPage::ActivePanelUpdate()
 {
-    const bool wasCovered = std::exchange(_covered, Presenter::Current().IsPopUpActive());
-    if (_covered || !IsCurrent())
-        return;
-    if (wasCovered)
-        Refresh();
-    if (MyClub())
+    if (IsCurrent() && MyClub() && !Presenter::Current().IsPopUpActive())
         ResumePaidApproach();
 }

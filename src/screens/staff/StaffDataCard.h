@@ -45,8 +45,6 @@ protected:
 private:
     void Open(const ScreenRequest& request) override;
     void ActivePanelUpdate() override;
-
-    bool _covered = false;
 };
 
 /// A physio, a commercial manager or a sports scientist, who has no view on football.

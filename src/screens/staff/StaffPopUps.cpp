@@ -36,7 +36,7 @@ void ShowManager(const Node& dialog)
 
 std::string CoinsText(int coins)
 {
-    return Localization::Format("Staff.Coins", FormatNumber(coins, "N0"));
+    return Localization::Format("Player.Coins", FormatNumber(coins, "N0"));
 }
 
 } // namespace
@@ -110,6 +110,7 @@ void PersonalOfferPopUp::Show(const Offer& offer, std::function<void()> accept) 
     page.Put("words", offer.words);
     page.Put("price", offer.price);
     page.Put("accept", offer.action);
+    Root().Set("affordable", offer.affordable);
     OnClick("accept", std::move(accept));
 }
 
@@ -123,9 +124,10 @@ void StaffTrainingPopUp::ShowFor(Staff& staff)
     const Course course = role == StaffType::Physiotherapist ? Course{T::INCREASE_PHYSIO_LEVEL, T::EnrolPhysio, "healing"}
                           : role == StaffType::CommercialManager ? Course{T::INCREASE_COMMERCIAL_LEVEL, T::EnrolCommercialManager, "work"}
                           : Course{T::INCREASE_COACHING_LEVEL, T::EnrolStaff, "verified"};
+    const int price = StoreManager::GetStaffTrainingPrice(&staff);
     avatar.SetStaff(staff);
     Show({course.title(), staff._name, Staff::GetNextQualification(staff), course.words(),
-          CoinsText(StoreManager::GetStaffTrainingPrice(&staff)), Localization::Text("Staff.Enrol"), course.icon},
+          CoinsText(price), Localization::Text("Staff.Enrol"), course.icon, User().CanAfford(price)},
          [this, &staff] {
              Dismiss();
              OwnStaff::BuyCourse(staff);
@@ -146,15 +148,14 @@ void PhysioPopUp::Open(const ScreenRequest& request)
           .headline = InjuryData::GetInjuryName(player._injuryIndex),
           .words = Localization::Format(persuading ? "Staff.PersuadeWords" : "Staff.RehabWords",
                                         T::NumDays(player.GetDaysLeftUntilRecovery())),
-          .price = persuading ? Localization::Format("Staff.EitherPrice", DirectorPointsText(persuasion.points), CoinsText(persuasion.coins))
+          .price = persuading ? Localization::Format("Staff.BothPrices", DirectorPointsText(persuasion.points), CoinsText(persuasion.coins))
                               : CoinsText(StoreManager::GetPlayerRehabPrice(player)),
           .action = Localization::Text(persuading ? "Staff.HaveAWord" : "Staff.BookClinic"),
-          .icon = "healing"},
+          .icon = "healing",
+          .affordable = persuading ? User().CanAffordDP(persuasion.points) && User().CanAfford(persuasion.coins) : User().CanAfford(StoreManager::GetPlayerRehabPrice(player))},
          [this, &player] {
-             if (!Rehab::Buy(player))
-                 return;
-             PlayerSentToRehab();
-             Dismiss();
+             if (Rehab::Buy(player))
+                 Dismiss();
          });
     BringIn();
 }

@@ -44,6 +44,7 @@ protected:
     struct Offer {
         std::string title, name, headline, words, price, action;
         const char* icon = "";
+        bool affordable = true;
     };
 
     PersonalOfferPopUp() : BasePanel("staff/Offer") {}
@@ -60,10 +61,6 @@ public:
 
 /// A clinic for an injured player or, when he is nearly fit, a word in his ear.
 class PhysioPopUp : public PersonalOfferPopUp {
-public:
-    static inline Event<> PlayerSentToRehab;
-
-private:
     void Open(const ScreenRequest& request) override;
 };
 

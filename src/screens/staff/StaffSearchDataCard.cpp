@@ -80,7 +80,7 @@ void StaffSearchDataCard::Refresh()
     const bool available = MyClub() && StaffApproach::IsCandidate(staff);
     Root().Set("available", available);
     if (!available)
-        return;
+        return Find("quickHire").SetVisible(false);
     const bool needsCompensation = StaffApproach::NeedsCompensation(staff);
     Text(Find("approach")).SetText(needsCompensation ? T::Make_Approach() : T::Offer_Contract());
     Root().Set("buyable", needsCompensation && staff.GetCompensationValue(*MyClub()).response != Staff::StaffCompensationResponse::RejectOffer);

@@ -10,6 +10,7 @@
 #include "screens/career/CreateAvatar_Panel.h"
 #include "screens/career/TextEntryPopUp.h"
 #include "screens/transfers/SettlementPopUps.h"
+#include "text/Localization.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -34,6 +35,7 @@ Staff_Panel::Staff_Panel(bool forEditing) : BasePanel("staff/BackRoom"), editorM
     OnClick("firstName", [] { Ask({.screen = Screen::NameEditor, .value = 0}); });
     OnClick("lastName", [] { Ask({.screen = Screen::NameEditor, .value = 1}); });
     OnClick("market", [] { Ask({.screen = Screen::StaffMarket}); });
+    RefreshOn(PanelManager::Instance().GetPanelGroup(Groups::Messages)->Changed);
     RefreshOn(CreateAvatar_Panel::OnStaffAvatarChanged);
     RefreshOn(CreateAvatar_Panel::OnUserAvatarChanged);
     RefreshOn(TextEntryPopUp::OnStaffNameChanged);

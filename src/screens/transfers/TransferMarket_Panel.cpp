@@ -1,6 +1,7 @@
 #include "screens/transfers/TransferMarket_Panel.h"
 
 #include "base/Enums.h"
+#include "game/core/World.h"
 #include "game/squad/market/FilterChoices.h"
 #include "game/squad/market/MarketSearch.h"
 #include "screens/hub/HomeScreen_Panel.h"

@@ -131,6 +131,7 @@ TEST_F(ContractTalks, AnOfferAgainstOtherBidsJoinsThemAndCountsAsPending)
 
 TEST_F(ContractTalks, TheBoardBlocksAWageBeyondTheBudgetUnlessTheUserIsChairman)
 {
+    ours.Finances()._netWageChanges = 0;
     ours.Finances()._wageBudget = 52'000;
     Player& player = Add(ours, PlayingPosition::CM);
     ContractNegotiation blocked(player);

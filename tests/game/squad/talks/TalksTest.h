@@ -16,7 +16,8 @@ protected:
     {
         PlainRoster(ours);
         PlainRoster(rival);
-        ours.Finances()._wageBudget = 500'000'000;
+        ours.Finances()._wageBudget = rival.Finances()._wageBudget = 2'600'000;
+        ours.Finances()._netWageChanges = 500'000'000;
         SetTransferBudget(50'000'000);
         DateManager::SetDate(Date(2022, 7, 10));
         Utils::ResetAllAgentsConfidenceInYou();

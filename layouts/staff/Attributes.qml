@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// See StaffDataCardAttributes.
+Card {
+    objectName: "attributes"
+    heading: qsTr("Player.Skills")
+
+    Rows { objectName: "ratings"; spacing: 6; row: MeterRow {} }
+}

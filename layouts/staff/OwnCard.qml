@@ -1,0 +1,129 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+import "../squad"
+
+// See MyStaffDataCard.
+Page {
+    id: page
+
+    property bool ours
+    property bool employed
+    property bool onThePitch
+
+    component Action: Button { fill: true; Layout.preferredWidth: 1; Layout.fillHeight: true; leftPadding: 8 }
+    component Sentence: Label { kind: "quiet"; wrap: true }
+
+    actions: [
+        Button { objectName: "terminate"; visible: page.employed; kind: "danger"; fill: Theme.portrait; text: qsTr("Player.Release") },
+        Button { objectName: "renew"; visible: page.employed; kind: "main"; fill: Theme.portrait; text: qsTr("Staff.Renew") }
+    ]
+
+    Scroll {
+        objectName: "body"
+
+        Columns {
+            Stack {
+                Profile {}
+                Card {
+                    visible: page.employed
+                    padding: Theme.gap
+
+                    GridLayout {
+                        columns: 2
+                        columnSpacing: 8
+                        rowSpacing: 8
+
+                        Action { objectName: "meet"; text: qsTr("Staff.Meet") }
+                        Action { objectName: "instruct"; text: qsTr("Staff.Instruct") }
+                        Action { objectName: "training"; text: qsTr("Staff.Training") }
+                        Action { objectName: "playingStyle"; text: qsTr("Staff.TeachMyStyle") }
+                        Action { objectName: "shortlist"; text: qsTr("Market.Shortlist") }
+                        Action { objectName: "finances"; text: qsTr("Staff.Finances") }
+                        Action { objectName: "campaigns"; text: qsTr("Staff.Campaigns") }
+                        Action { objectName: "fitnessCamp"; text: qsTr("Staff.FitnessCamp") }
+                        Action { objectName: "squadRehab"; text: qsTr("Staff.SquadRehab") }
+                        Action { objectName: "u23Players"; text: qsTr("Staff.SeeSquad") }
+                        Action { objectName: "course" }
+                        Action { objectName: "newRole"; text: qsTr("Staff.NewRole") }
+                        Action { objectName: "promote"; text: qsTr("Staff.Promote") }
+                        Action { objectName: "demote"; text: qsTr("Staff.Demote") }
+                    }
+                }
+            }
+            Stack {
+                visible: page.onThePitch
+
+                Attributes {}
+                Tactics {}
+            }
+            Stack {
+                visible: page.ours
+
+                Card {
+                    objectName: "recordBox"
+                    heading: qsTr("Staff.Record")
+
+                    Label { objectName: "record"; kind: "strong"; wrap: true }
+                }
+                Card {
+                    heading: qsTr("Staff.Notes")
+                    visible: notes.text !== ""
+
+                    Label { id: notes; objectName: "notes"; wrap: true }
+                }
+                Card {
+                    objectName: "injuriesBox"
+                    heading: qsTr("Staff.TreatmentRoom")
+
+                    Rows { objectName: "injured"; row: InjuredRow {} }
+                    EmptyState { objectName: "noInjuries"; iconName: "healing"; text: qsTr("Staff.NoInjuries") }
+                }
+                Card {
+                    objectName: "scientistBox"
+                    heading: qsTr("Staff.ShortOfFitness")
+
+                    Rows { objectName: "unfit"; row: GaugeRow {} }
+                    Sentence { objectName: "allFit"; text: qsTr("Staff.AllFit") }
+                    Label { kind: "heading"; text: qsTr("Staff.ShortOfSharpness"); Layout.topMargin: 8 }
+                    Rows { objectName: "rusty"; row: GaugeRow {} }
+                    Sentence { objectName: "allSharp"; text: qsTr("Staff.AllSharp") }
+                }
+                Card {
+                    objectName: "commercialBox"
+                    heading: qsTr("Staff.Takings")
+
+                    Stat { objectName: "sponsorship"; caption: qsTr("Staff.Sponsorship") }
+                    Stat { objectName: "commercial"; caption: qsTr("Staff.Commercial") }
+                    Stat { objectName: "gate"; caption: qsTr("Staff.Gate") }
+                    Stat { objectName: "merchandise"; caption: qsTr("Staff.Merchandise") }
+                    Stat { objectName: "ticket"; caption: qsTr("Staff.Ticket") }
+                    Stat { objectName: "fanbase"; caption: qsTr("Staff.Fanbase") }
+                }
+                Stack {
+                    objectName: "scoutBox"
+
+                    SearchDisplay { objectName: "search" }
+                    Card {
+                        heading: qsTr("Staff.Reports")
+
+                        Rows { objectName: "scouted"; row: ScoutedRow {} }
+                        Sentence { objectName: "noReports"; text: qsTr("Staff.NoReports") }
+                    }
+                }
+                Card {
+                    objectName: "u23Box"
+                    heading: qsTr("Staff.Under23s")
+
+                    Prospects { objectName: "under23s" }
+                }
+                Card {
+                    objectName: "academyBox"
+                    heading: qsTr("Academy.Title")
+
+                    AcademySection { objectName: "academy" }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,17 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// See StaffDataCardTactical.
+Card {
+    objectName: "tactics"
+    heading: qsTr("Staff.Approach")
+    spacing: 2
+
+    Stat { objectName: "temper"; caption: qsTr("Staff.Temper") }
+    Stat { objectName: "selection"; caption: qsTr("Staff.Selection") }
+    Stat { objectName: "style"; caption: qsTr("Staff.Style") }
+    Stat { objectName: "formation"; caption: qsTr("Staff.Formation") }
+    Stat { objectName: "mentality"; caption: qsTr("Staff.InPossession") }
+    Stat { objectName: "pressing"; caption: qsTr("Staff.OutOfPossession") }
+}

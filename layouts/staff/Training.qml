@@ -1,0 +1,54 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// See TrainingPanel.
+Page {
+    component Choice: Tile {
+        id: choice
+
+        property string iconName
+        property string hint
+
+        Layout.fillHeight: true
+        spacing: 4
+
+        RowLayout {
+            Icon { text: choice.iconName; tone: choice.selected ? "good" : "quiet" }
+            Label { kind: "strong"; text: choice.text }
+        }
+        Label { kind: "quiet"; wrap: true; text: choice.hint }
+    }
+
+    title: qsTr("Staff.Training")
+    actions: Button { objectName: "diary"; fill: Theme.portrait; iconName: "calendar_month"; text: qsTr("Staff.OpenDiary") }
+
+    Scroll {
+        Card {
+            heading: qsTr("Staff.SquadState")
+
+            Columns {
+                columnSpacing: 32
+
+                MeterRow { objectName: "condition"; caption: qsTr("Player.Condition"); Layout.preferredWidth: 1 }
+                MeterRow { objectName: "sharpness"; caption: qsTr("Player.Sharpness"); Layout.preferredWidth: 1 }
+                Stat { objectName: "injured"; caption: qsTr("Staff.Injured"); Layout.preferredWidth: 1 }
+            }
+        }
+        Label { kind: "heading"; text: qsTr("Staff.Focus") }
+        Columns {
+            acrossInPortrait: 2
+
+            Choice { objectName: "focus0"; iconName: "shield"; text: qsTr("Staff.Defending"); hint: qsTr("Staff.FocusDefending") }
+            Choice { objectName: "focus1"; iconName: "sync_alt"; text: qsTr("Staff.Possession"); hint: qsTr("Staff.FocusPossession") }
+            Choice { objectName: "focus2"; iconName: "bolt"; text: qsTr("Staff.Attacking"); hint: qsTr("Staff.FocusAttacking") }
+            Choice { objectName: "focus3"; iconName: "sports_soccer"; text: qsTr("Player.Finishing"); hint: qsTr("Staff.FocusFinishing") }
+        }
+        Label { kind: "heading"; text: qsTr("Staff.Intensity") }
+        Columns {
+            Choice { objectName: "intensity0"; iconName: "local_fire_department"; text: qsTr("VeryIntense"); hint: qsTr("Staff.IntenseHint") }
+            Choice { objectName: "intensity1"; iconName: "balance"; text: qsTr("Balanced"); hint: qsTr("Staff.BalancedHint") }
+            Choice { objectName: "intensity2"; iconName: "spa"; text: qsTr("Relaxed"); hint: qsTr("Staff.RelaxedHint") }
+        }
+    }
+}

@@ -1,0 +1,40 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// See StaffRenewContractPopUp.
+Talks {
+    aside: Mood { objectName: "agentMood"; size: 32 }
+
+    Card {
+        inset: true
+        padding: Theme.gap
+        spacing: 6
+        Layout.fillHeight: true
+
+        Person { objectName: "client" }
+        Stepper { objectName: "wage"; caption: qsTr("Player.WeeklyWage") }
+        Stepper { objectName: "signingFee"; caption: qsTr("Talks.SigningFee") }
+        Stepper { objectName: "term"; caption: qsTr("Talks.Length") }
+        Label { objectName: "expiry"; kind: "quiet"; align: "right" }
+        Label { objectName: "demands"; kind: "quiet"; tone: "caution"; wrap: true }
+        Label { objectName: "recommended"; kind: "quiet"; tone: "info"; wrap: true }
+    }
+    Card {
+        heading: qsTr("Talks.Cost")
+        inset: true
+        padding: Theme.gap
+        spacing: 4
+        Layout.fillHeight: true
+
+        Stat { objectName: "annualWage"; caption: qsTr("Talks.AnnualWage") }
+        Stat { objectName: "agentFee"; caption: qsTr("Talks.AgentFee") }
+        Stat { objectName: "signingCost"; caption: qsTr("Talks.SigningFee") }
+        Divider {}
+        Stat { objectName: "firstYear"; caption: qsTr("Talks.FirstYear") }
+        Stat { objectName: "total"; caption: qsTr("Talks.Total"); tone: "caution" }
+        Divider {}
+        Label { objectName: "wagesLeft"; kind: "quiet"; Layout.topMargin: 4 }
+        Label { objectName: "fundsLeft"; kind: "quiet" }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+import "../squad"
+
+// See TransferMarketListItem.
+TableRow {
+    spacing: 8
+
+    Item {
+        implicitWidth: 44
+        implicitHeight: 44
+
+        Portrait { objectName: "avatar" }
+        Portrait { objectName: "lister"; size: 20; x: 27; y: 27 }
+    }
+    ColumnLayout {
+        spacing: 0
+
+        Named {
+            Art { objectName: "badge"; size: 16 }
+            Label { objectName: "club"; kind: "quiet" }
+        }
+        Label { objectName: "listedBy"; kind: "quiet"; tone: "info"; visible: text !== "" }
+    }
+    ColumnLayout {
+        Layout.fillWidth: false
+        spacing: 0
+
+        Position {}
+        Label { objectName: "age"; kind: "quiet"; align: "centre" }
+    }
+    TwoLines { upper: "nation"; lower: "style"; span: 110; visible: !Theme.portrait }
+    ColumnLayout {
+        visible: !Theme.portrait
+        Layout.fillWidth: false
+        Layout.preferredWidth: 116
+        Layout.maximumWidth: 116
+        spacing: 0
+
+        Label { objectName: "status"; kind: "quiet" }
+        RowLayout {
+            Label { objectName: "ends"; kind: "quiet"; fill: false }
+            Label { objectName: "loanable"; kind: "quiet"; tone: "info"; text: qsTr("Loan") }
+        }
+    }
+    TwoLines { upper: "value"; lower: "wage"; span: Theme.portrait ? 96 : 124; align: "right" }
+    GridLayout {
+        Layout.fillWidth: false
+        columns: Theme.portrait ? 1 : 2
+        columnSpacing: Theme.gap
+        rowSpacing: 2
+
+        Rating { Layout.leftMargin: Theme.portrait ? 0 : 8 }
+        Icon { objectName: "interest"; size: Theme.portrait ? 14 : 20; Layout.alignment: Qt.AlignCenter }
+    }
+}

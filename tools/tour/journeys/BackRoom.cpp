@@ -1,0 +1,154 @@
+// The staff: their cards, the talks with the manager, and finding a new one.
+
+#include "base/Enums.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/market/MarketSearch.h"
+#include "game/squad/staff/OwnStaff.h"
+#include "game/squad/staff/StaffController.h"
+#include "screens/Links.h"
+#include "screens/messages/MailDisplay_Panel.h"
+#include "screens/messages/TickerTapePopUp.h"
+#include "screens/staff/MyStaffDataCard.h"
+#include "screens/staff/StaffPopUps.h"
+#include "screens/staff/StaffSearchDataCard.h"
+#include "screens/staff/StaffTransferMarket_Panel.h"
+#include "screens/transfers/SettlementPopUps.h"
+#include "text/Localization.h"
+#include "tour/ContractTalks.h"
+
+namespace {
+
+using enum StaffType;
+
+void StartWithMoney(Tour& tour)
+{
+    tour.StartCareer();
+    tour.SkipTo(Date(2022, 6, 12));
+    MyClub()->Finances()._transferBudget += 3'000'000;
+    MyClub()->Finances()._wageBudget += 3'000'000;
+    User().AddCoins(500'000);
+    User().AddDP(20);
+}
+
+void OpenCard(Tour& tour, StaffType role)
+{
+    Links::OpenStaff(*MyClub()->GetStaffMember(role));
+    tour.Expect<MyStaffDataCard>();
+    tour.Picture("Card-" + std::string(EnumName<Max>(role)));
+}
+
+void AgreeToEverything(Tour& tour)
+{
+    while (tour.Showing<TickerTapePopUp>())
+        tour.Tap("answer0");
+}
+
+const Journey kReplacingTheManager([](Tour& tour) {
+    StartWithMoney(tour);
+    const int sacked = MyClub()->GetManager()->_staffID;
+    tour.OpenTab("Staff.BackRoom");
+    tour.TapRow("keyPosts", 0);
+    tour.Tap("terminate");
+    tour.Tap("answer0");
+    tour.AnswerInterruptions();
+    tour.Require(!MyClub()->GetPermanentStaffMember(Manager), "the manager has gone");
+
+    tour.OpenTab("Staff.BackRoom");
+    tour.TapRow("keyPosts", 0);
+    tour.Expect<StaffTransferMarket_Panel>();
+    if (tour.IsPortrait())
+        tour.Tap("toggleFilter");
+    tour.Choose("contract", 2);
+    if (tour.IsPortrait())
+        tour.Tap("toggleFilter");
+    tour.TapRow("candidates", Panel<StaffTransferMarket_Panel>().Results().at(0)->_staffID == sacked ? 1 : 0);
+    const int hired = tour.Expect<StaffSearchDataCard>().StaffMember()->_staffID;
+    tour.Tap("approach");
+    tour.TapRow("roles", 0);
+    AgreeToEverything(tour);
+    AgreeContract(tour, "Contract-manager");
+    tour.AnswerInterruptions();
+
+    const auto [control, wages] = std::pair(User()._managerHireConditions, MyClub()->Staffing().GetTotalStaffWage());
+    DataManager::Instance().SaveGame();
+    Reload(tour);
+    tour.Require(MyClub()->GetManager()->_staffID == hired && !FindStaff(sacked)->GetClub() &&
+                     User()._managerHireConditions == control && MyClub()->Staffing().GetTotalStaffWage() == wages,
+                 "the new manager and his terms survive a reload");
+});
+
+const Journey kEveryCard([](Tour& tour) {
+    StartWithMoney(tour);
+    Staff& manager = *MyClub()->GetManager();
+    manager._personality = 1;
+    OpenCard(tour, Manager);
+    tour.Tap("instruct");
+    tour.TapText(Localization::Text("Staff.SuggestTactics"));
+    tour.Choose("formation", Index(FormationID::Preset_343));
+    tour.Tap("accept");
+    tour.AnswerInterruptions();
+    tour.Require(manager._preferredFormation == FormationID::Preset_343, "an easygoing manager does as he is told");
+
+    Player& injured = *MyClub()->Squad().GetPlayers().front();
+    injured.InjurePlayer(5);
+    const int days = injured.GetDaysLeftUntilRecovery();
+    OpenCard(tour, Physiotherapist);
+    tour.TapRow("injured", 0);
+    tour.Tap("accept");
+    tour.Require(injured.GetDaysLeftUntilRecovery() < days, "the clinic shortens the injury");
+
+    for (const StaffType role : {AcademyManager, HeadScout, CommercialManager, SportsScientist, HeadCoach})
+        OpenCard(tour, role);
+    Staff& coach = *MyClub()->GetStaffMember(HeadCoach);
+    coach._dateOfBirth = Date(1985, 1, 1);
+    coach.SetRating(45, HeadCoach);
+    tour.Tap("course");
+    tour.Tap("accept");
+    tour.AnswerInterruptions();
+    tour.Require(!OwnStaff::HasCourseOnOffer(coach), "the coach is on his course");
+    tour.Tap("training");
+    tour.Tap("focus3");
+    tour.Tap("intensity2");
+    tour.Require(User().TrainingFocus == 3 && User().trainingIntensity == 2, "training is as chosen");
+
+    Presenter::Current().Open({.screen = Screen::SpecialistTraining, .player = &injured});
+    tour.Tap("accept");
+    Presenter::Current().Open({.screen = Screen::StaffEditor, .club = MyClub()});
+    tour.Settle();
+});
+
+const Journey kFillingOtherPosts([](Tour& tour) {
+    StartWithMoney(tour);
+    MyClub()->Staffing().Fire(MyClub()->GetPermanentStaffMember(Physiotherapist), false, false, false);
+    tour.AnswerInterruptions();
+    tour.OpenTab("Staff.BackRoom");
+    tour.TapRow("supportPosts", 0);
+    tour.Expect<MailDisplay_Panel>();
+    Staff* physio = FirstWhere(AllStaff(), [](const Staff* staff) { return staff->IsFreeAgent() && staff->_position == Physiotherapist; });
+    Links::OpenStaff(*physio);
+    tour.Picture("Candidate-physio");
+    tour.Tap("hire");
+    tour.AnswerInterruptions();
+    tour.Require(MyClub()->GetStaffMember(Physiotherapist) == physio, "the physio starts at once");
+
+    Staff* employed = FirstWhere(AllStaff(), [](const Staff* staff) {
+        return staff->GetClub() && StaffApproach::IsCandidate(*staff) && staff->_position == HeadCoach &&
+               !StaffApproach::CheckApproach(*staff) && staff->GetRating() <= MyClub()->GetManager()->GetRating() &&
+               staff->GetCompensationValue(*MyClub()).response != Staff::StaffCompensationResponse::RejectOffer;
+    });
+    Links::OpenStaff(*employed);
+    tour.Tap("compensate");
+    tour.Wait(2);
+    tour.Picture("StaffAgreeCompensationPopUp");
+    tour.Tap("accept");
+    tour.Require(!StaffApproach::NeedsCompensation(*employed), "his club lets him talk");
+});
+
+} // namespace
