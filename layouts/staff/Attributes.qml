@@ -3,7 +3,7 @@ import QtQuick.Layouts
 import "../kit"
 
 // See StaffDataCardAttributes.
-Card {
+TallCard {
     objectName: "attributes"
     heading: qsTr("Player.Skills")
 

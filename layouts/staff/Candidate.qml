@@ -17,10 +17,13 @@ Page {
 
     Scroll {
         objectName: "body"
+        stretch: !Theme.portrait
 
         Columns {
-            Stack {
-                Profile {}
+            Layout.fillHeight: true
+
+            TallStack {
+                Identity {}
                 Card {
                     objectName: "quickHire"
                     heading: qsTr("Staff.QuickHire")
@@ -36,13 +39,12 @@ Page {
                     Label { objectName: "replaces"; kind: "quiet"; tone: "caution"; wrap: true }
                 }
             }
-            Stack {
+            TallStack {
                 Attributes {}
                 Tactics {}
             }
-            Card {
+            TallCard {
                 visible: page.available
-                Layout.alignment: Qt.AlignTop
                 spacing: Theme.gap
 
                 RowLayout {

@@ -21,10 +21,13 @@ Page {
 
     Scroll {
         objectName: "body"
+        stretch: !Theme.portrait
 
         Columns {
-            Stack {
-                Profile {}
+            Layout.fillHeight: true
+
+            TallStack {
+                Identity {}
                 Card {
                     visible: page.employed
                     padding: Theme.gap
@@ -51,13 +54,13 @@ Page {
                     }
                 }
             }
-            Stack {
+            TallStack {
                 visible: page.onThePitch
 
                 Attributes {}
                 Tactics {}
             }
-            Stack {
+            TallStack {
                 visible: page.ours
 
                 Card {
@@ -66,20 +69,20 @@ Page {
 
                     Label { objectName: "record"; kind: "strong"; wrap: true }
                 }
-                Card {
+                TallCard {
                     heading: qsTr("Staff.Notes")
                     visible: notes.text !== ""
 
                     Label { id: notes; objectName: "notes"; wrap: true }
                 }
-                Card {
+                TallCard {
                     objectName: "injuriesBox"
                     heading: qsTr("Staff.TreatmentRoom")
 
                     Rows { objectName: "injured"; row: InjuredRow {} }
                     EmptyState { objectName: "noInjuries"; iconName: "healing"; text: qsTr("Staff.NoInjuries") }
                 }
-                Card {
+                TallCard {
                     objectName: "scientistBox"
                     heading: qsTr("Staff.ShortOfFitness")
 
@@ -89,7 +92,7 @@ Page {
                     Rows { objectName: "rusty"; row: GaugeRow {} }
                     Sentence { objectName: "allSharp"; text: qsTr("Staff.AllSharp") }
                 }
-                Card {
+                TallCard {
                     objectName: "commercialBox"
                     heading: qsTr("Staff.Takings")
 
@@ -100,24 +103,24 @@ Page {
                     Stat { objectName: "ticket"; caption: qsTr("Staff.Ticket") }
                     Stat { objectName: "fanbase"; caption: qsTr("Staff.Fanbase") }
                 }
-                Stack {
+                TallStack {
                     objectName: "scoutBox"
 
                     SearchDisplay { objectName: "search" }
-                    Card {
+                    TallCard {
                         heading: qsTr("Staff.Reports")
 
                         Rows { objectName: "scouted"; row: ScoutedRow {} }
                         Sentence { objectName: "noReports"; text: qsTr("Staff.NoReports") }
                     }
                 }
-                Card {
+                TallCard {
                     objectName: "u23Box"
                     heading: qsTr("Staff.Under23s")
 
                     Prospects { objectName: "under23s" }
                 }
-                Card {
+                TallCard {
                     objectName: "academyBox"
                     heading: qsTr("Academy.Title")
 

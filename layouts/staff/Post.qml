@@ -15,7 +15,7 @@ Tile {
     RowLayout {
         spacing: 10
 
-        Portrait { objectName: "avatar"; size: 52 }
+        Portrait { objectName: "avatar"; size: Theme.portrait ? 52 : 64 }
         ColumnLayout {
             spacing: 0
 

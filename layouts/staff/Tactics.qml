@@ -3,10 +3,10 @@ import QtQuick.Layouts
 import "../kit"
 
 // See StaffDataCardTactical.
-Card {
+TallCard {
     objectName: "tactics"
     heading: qsTr("Staff.Approach")
-    spacing: 2
+    spacing: Theme.portrait ? 2 : 6
 
     Stat { objectName: "temper"; caption: qsTr("Staff.Temper") }
     Stat { objectName: "selection"; caption: qsTr("Staff.Selection") }

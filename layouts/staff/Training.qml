@@ -9,15 +9,18 @@ Page {
 
         property string iconName
         property string hint
+        readonly property string align: Theme.portrait ? "left" : "centre"
 
         Layout.fillHeight: true
         spacing: 4
 
-        RowLayout {
-            Icon { text: choice.iconName; tone: choice.selected ? "good" : "quiet" }
-            Label { kind: "strong"; text: choice.text }
+        GridLayout {
+            columns: Theme.portrait ? 2 : 1
+
+            Icon { text: choice.iconName; size: Theme.portrait ? 24 : 56; tone: choice.selected ? "good" : "quiet"; Layout.alignment: Qt.AlignHCenter }
+            Label { kind: Theme.portrait ? "strong" : "title"; align: choice.align; text: choice.text }
         }
-        Label { kind: "quiet"; wrap: true; text: choice.hint }
+        Label { kind: "quiet"; wrap: true; align: choice.align; text: choice.hint }
     }
 
     title: qsTr("Staff.Training")

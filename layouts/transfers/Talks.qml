@@ -13,8 +13,10 @@ Dialog {
     dialogWidth: 860
     closable: false
     buttons: [
-        Button { objectName: "decline"; fill: Theme.portrait; Layout.minimumWidth: 84 },
-        Button { objectName: "accept"; kind: "main"; fill: Theme.portrait; Layout.minimumWidth: 96 }
+        // Keeps the pop-up still while there is nothing to answer.
+        Item { implicitHeight: Theme.touch + 4; visible: !decline.visible && !accept.visible },
+        Button { id: decline; objectName: "decline"; fill: Theme.portrait; Layout.minimumWidth: 84 },
+        Button { id: accept; objectName: "accept"; kind: "main"; fill: Theme.portrait; Layout.minimumWidth: 96 }
     ]
 
     content: [

@@ -20,8 +20,9 @@ inline void AgreeContract(Tour& tour, const std::string& picture)
         tour.Tap("accept");
     }
     tour.Require(talks.State() == feeAgreed, "the contract is agreed");
-    if (tour.Showing<StaffRenewContractPopUp>())
-        tour.Tap("accept");
+    tour.AnswerInterruptions();
+    tour.Tap("accept");
+    tour.AnswerInterruptions();
 }
 
 /// Closes the game and comes back to the last save.

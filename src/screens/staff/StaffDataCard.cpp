@@ -57,7 +57,7 @@ void StaffDataCard::UpdateDisplayData(const Staff& staff) const
     ClubBadge(FindOptional("badge")).SetBadge(club);
     Put("age", staff.GetAge());
     Put("nation", Utils::GetNationality(staff._countryID));
-    Put("wage", T::WageAmount(Utils::GetFormattedCurrency(staff._wage)));
+    Put("wage", club ? T::WageAmount(Utils::GetFormattedCurrency(staff._wage)) : "-");
     Put("ends", club && !staff.IsCaretaker() ? staff.GetContractExpiryYearString() : "-");
     Text(FindOptional("joined")).SetTextOrHide(club ? T::JoinedTheClubOn(Dates::Medium(staff.ContractStartDate())) : "");
     ContractStatusColour(FindOptional("status")).SetContractStatus(staff.GetContractStatus());

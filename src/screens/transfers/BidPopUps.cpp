@@ -27,7 +27,7 @@ void ShowPlayer(const Node& card, const Player& player)
     line.Draw(player);
     line.Put("detail", player.GetRoleString() + " · " + T::Aged() + " " + std::to_string(player.GetAge()));
     line.Put("value", GetFormattedCurrency(player.GetGenericPlayerValuation()));
-    line.Put("wages", GetFormattedCurrency(player._wages));
+    line.Put("wages", player.PlayerScouted() ? GetFormattedCurrency(player._wages) : "?");
     line.Put("ends", player.GetContractExpiryYearString());
 }
 

@@ -22,7 +22,7 @@ void TransferMarketListItem::SetPlayer(Player* player) const
     Link(*player);
     const bool scouted = player->PlayerScouted();
     Put("style", scouted ? Utils::GetPlayingStyleString(player->_preferredPlaystyle) : "?");
-    Put("wage", ScriptLocalization::WageAmount(scouted || !player->GetClub() ? GetFormattedCurrency(player->_wages) : "?"));
+    Put("wage", scouted || !player->GetClub() ? ScriptLocalization::WageAmount(GetFormattedCurrency(player->_wages)) : "?");
     Put("value", GetFormattedCurrency(player->GetGenericPlayerValuation()));
     Put("ends", player->GetClub() ? player->GetContractExpiryYearString() : "");
     interest.SetResponse(MyClub() ? player->GetApproachResponsForRole(MyClub()) : ClubApproachResponse::NotInterested);

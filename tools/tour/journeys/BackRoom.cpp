@@ -40,7 +40,7 @@ void StartWithMoney(Tour& tour)
 void OpenCard(Tour& tour, StaffType role)
 {
     Links::OpenStaff(*MyClub()->GetStaffMember(role));
-    tour.Expect<MyStaffDataCard>();
+    tour.Settle();
     tour.Picture("Card-" + std::string(EnumName<Max>(role)));
 }
 
@@ -74,7 +74,6 @@ const Journey kReplacingTheManager([](Tour& tour) {
     tour.TapRow("roles", 0);
     AgreeToEverything(tour);
     AgreeContract(tour, "Contract-manager");
-    tour.AnswerInterruptions();
 
     const auto [control, wages] = std::pair(User()._managerHireConditions, MyClub()->Staffing().GetTotalStaffWage());
     DataManager::Instance().SaveGame();
@@ -119,6 +118,7 @@ const Journey kEveryCard([](Tour& tour) {
     tour.Require(User().TrainingFocus == 3 && User().trainingIntensity == 2, "training is as chosen");
 
     Presenter::Current().Open({.screen = Screen::SpecialistTraining, .player = &injured});
+    tour.Settle();
     tour.Tap("accept");
     Presenter::Current().Open({.screen = Screen::StaffEditor, .club = MyClub()});
     tour.Settle();
@@ -133,6 +133,7 @@ const Journey kFillingOtherPosts([](Tour& tour) {
     tour.Expect<MailDisplay_Panel>();
     Staff* physio = FirstWhere(AllStaff(), [](const Staff* staff) { return staff->IsFreeAgent() && staff->_position == Physiotherapist; });
     Links::OpenStaff(*physio);
+    tour.Settle();
     tour.Picture("Candidate-physio");
     tour.Tap("hire");
     tour.AnswerInterruptions();
@@ -144,6 +145,7 @@ const Journey kFillingOtherPosts([](Tour& tour) {
                staff->GetCompensationValue(*MyClub()).response != Staff::StaffCompensationResponse::RejectOffer;
     });
     Links::OpenStaff(*employed);
+    tour.Settle();
     tour.Tap("compensate");
     tour.Wait(2);
     tour.Picture("StaffAgreeCompensationPopUp");

@@ -71,18 +71,19 @@ Player& Buy(Tour& tour)
     tour.WaitUntil([&] { return !tour.Showing<TransfersMakeOfferPopUp>(); }, "the seller to take his leave");
 
     tour.Tap("approach");
+    bool presented = false;
+    const Connection watching = Panel<NewSigningPanel>().BringInComplete.Connect([&] { presented = true; });
     AgreeContract(tour, "Contract-signing");
-    tour.Expect<NewSigningPanel>();
-    tour.AnswerInterruptions();
+    tour.Require(presented, "he is presented to the fans");
     tour.Require(IsMyClub(target.GetClub()) && Funds() <= funds - bid.GetActualOffer(), "he is ours, and paid for");
     return target;
 }
 
 Player& Sell(Tour& tour)
 {
-    Player& spare = *MyClub()->Squad().GetSurplusAndReservePlayers().at(0);
+    Player& spare = *MyClub()->Squad().GetFirstTeamSquad().back();
     Presenter::Current().Open({.screen = Screen::ListPlayer, .player = &spare});
-    tour.Expect<TransferListPlayerPopUp>();
+    tour.Settle();
     tour.Tap("payOff");
     tour.Expect<StaffTerminateContractPopUp>();
     tour.Wait(2);
@@ -116,9 +117,9 @@ Player& Renew(Tour& tour)
                                   [](const Player* player) { return !player->_retiring && !PlayerApproach::CheckContractOffer(*player); });
     const int expiry = regular.GetContractExpiryYear();
     Links::OpenPlayer(regular);
+    tour.Settle();
     tour.Tap("renew");
     AgreeContract(tour, "Contract-renewal");
-    tour.AnswerInterruptions();
     tour.Require(regular.GetContractExpiryYear() > expiry, "his contract is longer");
     return regular;
 }
@@ -145,11 +146,13 @@ const Journey kASummersBusiness([](Tour& tour) {
     tour.Tap("rules");
     tour.Back();
     Presenter::Current().Open({.screen = Screen::TransferRules, .value = 1, .text = "E_1"});
+    tour.Settle();
     tour.Picture("PastWinners");
     tour.Back();
     tour.Tap("free");
     tour.Require(Panel<TransferMarket_Panel>().Results().at(0)->IsFreeAgent(), "the short cut lists free agents");
     Presenter::Current().Open({.screen = Screen::TransferMarket, .text = "."});
+    tour.Settle();
     tour.Require(Panel<TransferMarket_Panel>().Results().empty(), "an empty name finds nobody");
     tour.Picture("Market-empty");
 });

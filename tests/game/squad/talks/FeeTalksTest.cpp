@@ -175,8 +175,8 @@ TEST_F(FeeTalks, ABoardInDebtSellsAtTheBiddersLastBidAndNotAtTheRefusedRequest)
 
 TEST_F(FeeTalks, APlayerIsListedForHisValuationAtMostAndAMainstayIsNotHawkedAround)
 {
-    PlayerListing listing(ourMan);
     ourMan._squadStatus = SquadStatus::FirstString;
+    PlayerListing listing(ourMan);
     listing.OnOfferToClubs();
     EXPECT_EQ(Warning(), ScriptLocalization::TransferPlayerBlocked());
 

@@ -3,15 +3,15 @@ import QtQuick.Layouts
 import "../kit"
 
 // See StaffDataCard.
-Card {
+TallCard {
     objectName: "profile"
-    spacing: 2
+    spacing: Theme.portrait ? 2 : 6
 
     RowLayout {
         spacing: Theme.gap
         Layout.bottomMargin: 6
 
-        Portrait { objectName: "avatar"; size: 84 }
+        Portrait { objectName: "avatar"; size: Theme.portrait ? 84 : 104 }
         ColumnLayout {
             spacing: 2
 
