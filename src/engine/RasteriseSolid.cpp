@@ -1,0 +1,149 @@
+#include "base/Rounding.h"
+#include "engine/Solid.h"
+
+#include <array>
+
+namespace {
+
+constexpr float kNearest = 5;
+constexpr float kGamma = 2.2f;
+constexpr int kShadowMapSize = 1024;
+constexpr float kShadowBiasInCells = 2.5f;
+
+/// Across, up and away, as a camera sees it.
+struct Axes {
+    explicit Axes(const SolidCamera& camera)
+        : origin(camera.position), right(camera.Right()), forward(camera.Forward()), up(right.Cross(forward))
+    {}
+
+    Vec3 Into(Vec3 point) const
+    {
+        const Vec3 offset = point - origin;
+        return {offset.Dot(right), offset.Dot(up), offset.Dot(forward)};
+    }
+
+    Vec3 origin, right, forward, up;
+};
+
+/// Calls `plot(index, z)` for each cell of the grid whose middle the triangle covers.
+void Fill(Vec3 a, Vec3 b, Vec3 c, int width, int height, auto plot)
+{
+    const Vec3 normal = (b - a).Cross(c - a);
+    if (std::abs(normal.z) < 1e-6f)
+        return;
+    const float zPerColumn = -normal.x / normal.z, zPerRow = -normal.y / normal.z;
+    const auto firstCell = [](float edge, int count) { return CeilToInt(Clamp(edge - 0.5f, 0, count)); };
+    const int lastRow = firstCell(std::max({a.y, b.y, c.y}), height);
+    for (int row = firstCell(std::min({a.y, b.y, c.y}), height); row < lastRow; ++row) {
+        const float y = row + 0.5f;
+        float left = width, right = 0;
+        for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
+            if ((from.y < y) == (to.y < y))
+                continue;
+            const float x = from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y);
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+        const int lastColumn = firstCell(right, width);
+        for (int column = firstCell(left, width); column < lastColumn; ++column)
+            plot(row * width + column, a.z + (column + 0.5f - a.x) * zPerColumn + (y - a.y) * zPerRow);
+    }
+}
+
+/// How far the sun's rays get, over all that casts a shadow.
+class ShadowMap {
+public:
+    explicit ShadowMap(const Solid& solid)
+    {
+        for (const Face& face : solid) {
+            const Vec3 seen = _sun.Into(face.a);
+            if (!face.LiesOnTheGround())
+                _reach = std::max({_reach, std::abs(seen.x), std::abs(seen.y)});
+        }
+        for (const Face& face : solid) {
+            if (!face.LiesOnTheGround())
+                Fill(Cell(face.a), Cell(face.b), Cell(face.c), kShadowMapSize, kShadowMapSize,
+                     [this](int index, float depth) { _depths[index] = std::min(_depths[index], depth); });
+        }
+    }
+
+    bool IsLit(Vec3 point) const
+    {
+        const Vec3 cell = Cell(point);
+        if (!(cell.x >= 0 && cell.y >= 0 && cell.x < kShadowMapSize && cell.y < kShadowMapSize))
+            return true;
+        return cell.z < _depths[ToInt(cell.y) * kShadowMapSize + ToInt(cell.x)] + kShadowBiasInCells;
+    }
+
+private:
+    Vec3 Cell(Vec3 point) const { return (_sun.Into(point) * (1 / _reach) + Vec3{1, 1, 0}) * (kShadowMapSize / 2); }
+
+    Axes _sun{Daylight::kSun};
+    float _reach = 1;
+    std::vector<float> _depths = std::vector(kShadowMapSize * kShadowMapSize, std::numeric_limits<float>::max());
+};
+
+/// A face's colour out of the sun and in it.
+std::array<Rgba, 2> Shades(const Face& face, Vec3 eye)
+{
+    const Vec3 normal = face.Normal();
+    const float side = normal.Dot(face.a - eye) > 0 ? 1 : -1;
+    const auto facing = [&](const SolidCamera& light) { return std::max(side * normal.Dot(light.Forward()), 0.0f); };
+    const auto under = [&](float light) {
+        const float gain = std::pow(light, 1 / kGamma);
+        return Rgba::From({face.colour.r * gain, face.colour.g * gain, face.colour.b * gain});
+    };
+    const float shade = Daylight::kAmbient + Daylight::kSkyStrength * facing(Daylight::kSkyLight);
+    return {under(shade), under(shade + Daylight::kSunStrength * facing(Daylight::kSun))};
+}
+
+/// The part of a triangle that lies in front of the camera.
+std::vector<Vec3> InFront(const std::array<Vec3, 3>& corners)
+{
+    std::vector<Vec3> kept;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
+        if (from.z >= kNearest)
+            kept.push_back(from);
+        if ((from.z >= kNearest) != (to.z >= kNearest))
+            kept.push_back(from + (to - from) * ((kNearest - from.z) / (to.z - from.z)));
+    }
+    return kept;
+}
+
+} // namespace
+
+Bitmap Rasterise(const Solid& solid, const SolidCamera& camera, int width, int height)
+{
+    const Axes view(camera);
+    const float focalLength = height / 2.0f / std::tan(Radians(camera.fieldOfView / 2));
+    const auto project = [&](Vec3 p) {
+        return Vec3{width / 2.0f + p.x * focalLength / p.z, height / 2.0f + p.y * focalLength / p.z, 1 / p.z};
+    };
+
+    Bitmap picture(width, height, Rgba::From(Daylight::kSky));
+    std::vector<Rgba> inShadow = picture.pixels;
+    std::vector<float> nearness(picture.pixels.size());
+    for (const Face& face : solid) {
+        const std::vector<Vec3> corners = InFront({view.Into(face.a), view.Into(face.b), view.Into(face.c)});
+        const std::array<Rgba, 2> shades = Shades(face, camera.position);
+        for (size_t i = 2; i < corners.size(); ++i)
+            Fill(project(corners[0]), project(corners[i - 1]), project(corners[i]), width, height,
+                 [&](int index, float near) {
+                     if (near <= nearness[index])
+                         return;
+                     nearness[index] = near;
+                     inShadow[index] = shades[0];
+                     picture.pixels[index] = shades[1];
+                 });
+    }
+
+    const ShadowMap shadows(solid);
+    for (int index = 0; index < width * height; ++index) {
+        const Vec3 ray = view.forward + view.right * ((index % width + 0.5f - width / 2.0f) / focalLength) +
+                         view.up * ((index / width + 0.5f - height / 2.0f) / focalLength);
+        if (nearness[index] > 0 && !shadows.IsLit(camera.position + ray * (1 / nearness[index])))
+            picture.pixels[index] = inShadow[index];
+    }
+    return picture;
+}

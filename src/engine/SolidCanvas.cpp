@@ -1,0 +1,158 @@
+#include "engine/SolidCanvas.h"
+
+#include "engine/QtBridge.h"
+
+#include <QPainter>
+#include <QQuick3DGeometry>
+#include <QQuickPaintedItem>
+#include <QQuickWindow>
+
+namespace {
+
+constexpr float kGamma = 2.2f;
+constexpr float kStillCornerRadius = 8;
+constexpr int kStillOversampling = 2;
+
+QVector3D ToQt(Vec3 point)
+{
+    return {point.x, point.y, point.z};
+}
+
+QVector3D Rotation(const SolidCamera& camera)
+{
+    return {-camera.pitch, -camera.yaw, 0};
+}
+
+/// Gives the geometry the faces that lie on the ground, or all the others.
+void Upload(QQuick3DGeometry& geometry, const Solid& solid, bool onTheGround)
+{
+    struct Vertex {
+        Vec3 position, normal;
+        Colour colour;
+    };
+
+    std::vector<Vertex> vertices;
+    Vec3 low, high;
+    for (const Face& face : solid) {
+        if (face.LiesOnTheGround() != onTheGround)
+            continue;
+        const Vec3 normal = face.Normal();
+        const Colour linear = {std::pow(face.colour.r, kGamma), std::pow(face.colour.g, kGamma),
+                               std::pow(face.colour.b, kGamma)};
+        for (const Vec3& corner : {face.a, face.b, face.c}) {
+            vertices.push_back({corner, normal, linear});
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y), std::min(low.z, corner.z)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y), std::max(high.z, corner.z)};
+        }
+    }
+
+    using Attribute = QQuick3DGeometry::Attribute;
+    geometry.clear();
+    geometry.setStride(sizeof(Vertex));
+    geometry.addAttribute(Attribute::PositionSemantic, offsetof(Vertex, position), Attribute::F32Type);
+    geometry.addAttribute(Attribute::NormalSemantic, offsetof(Vertex, normal), Attribute::F32Type);
+    geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, colour), Attribute::F32Type);
+    geometry.setVertexData(
+        QByteArray(reinterpret_cast<const char*>(vertices.data()), vertices.size() * sizeof(Vertex)));
+    geometry.setBounds(ToQt(low), ToQt(high));
+    geometry.update();
+}
+
+void ShowIn(QQuickItem& scene, const char* property, const Solid& solid, bool onTheGround)
+{
+    auto* geometry = qobject_cast<QQuick3DGeometry*>(scene.property(property).value<QObject*>());
+    if (!geometry) {
+        geometry = new QQuick3DGeometry;
+        geometry->setParent(&scene);
+        scene.setProperty(property, QVariant::fromValue<QObject*>(geometry));
+    }
+    Upload(*geometry, solid, onTheGround);
+}
+
+Node LoadScene(const Node& holder)
+{
+    const Node scene = holder.Load("kit/SolidView");
+    scene.Item()->setProperty("sunRotation", Rotation(Daylight::kSun));
+    scene.Item()->setProperty("skyRotation", Rotation(Daylight::kSkyLight));
+    scene.Set("sunStrength", Daylight::kSunStrength);
+    scene.Set("skyStrength", Daylight::kSkyStrength);
+    scene.Set("ambient", std::pow(Daylight::kAmbient, 1 / kGamma));
+    scene.Set("sky", Daylight::kSky);
+    return scene;
+}
+
+class Painting : public QQuickPaintedItem {
+public:
+    Painting(QQuickItem* holder, bool still) : QQuickPaintedItem(holder), _still(still)
+    {
+        setSize(holder->size());
+        for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
+            connect(holder, signal, this, [this, holder] { setSize(holder->size()); });
+    }
+
+    void Repaint()
+    {
+        _picture = {};
+        update();
+    }
+
+    Solid solid;
+    SolidCamera camera;
+
+private:
+    void paint(QPainter* painter) override
+    {
+        const QSize pixels = size().toSize() * (_still ? kStillOversampling : 1);
+        if (solid.empty() || pixels.isEmpty())
+            return;
+        if (_picture.size() != pixels) {
+            const Bitmap drawn = Rasterise(solid, camera, pixels.width(), pixels.height());
+            _picture = QImage(reinterpret_cast<const uchar*>(drawn.pixels.data()), drawn.width, drawn.height,
+                              QImage::Format_RGBA8888)
+                           .mirrored();
+        }
+        QBrush brush(_picture);
+        brush.setTransform(QTransform::fromScale(width() / pixels.width(), height() / pixels.height()));
+        painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(brush);
+        const float radius = _still ? kStillCornerRadius : 0;
+        painter->drawRoundedRect(boundingRect(), radius, radius);
+    }
+
+    bool _still;
+    QImage _picture;
+};
+
+} // namespace
+
+SolidCanvas::SolidCanvas(const Node& holder, Kind kind)
+{
+    if (kind == Kind::Moving && QSGRendererInterface::isApiRhiBased(QuickWindow().rendererInterface()->graphicsApi()))
+        _scene = LoadScene(holder);
+    else
+        _painting = Node(new Painting(holder.Item(), kind == Kind::Still));
+}
+
+void SolidCanvas::Show(Solid solid) const
+{
+    if (QQuickItem* scene = _scene.Item()) {
+        ShowIn(*scene, "ground", solid, true);
+        ShowIn(*scene, "buildings", solid, false);
+    } else if (auto* painting = static_cast<Painting*>(_painting.Item())) {
+        painting->solid = std::move(solid);
+        painting->Repaint();
+    }
+}
+
+void SolidCanvas::SetCamera(const SolidCamera& camera) const
+{
+    if (QQuickItem* scene = _scene.Item()) {
+        scene->setProperty("eye", ToQt(camera.position));
+        scene->setProperty("eyeRotation", Rotation(camera));
+        scene->setProperty("fieldOfView", camera.fieldOfView);
+    } else if (auto* painting = static_cast<Painting*>(_painting.Item())) {
+        if (std::exchange(painting->camera, camera) != camera)
+            painting->Repaint();
+    }
+}
