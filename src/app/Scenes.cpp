@@ -4,6 +4,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
 #include "screens/career/CareerPanels.h"
+#include "screens/club/MoneyPanels.h"
 #include "screens/hub/HubFrame.h"
 #include "screens/hub/HubPanels.h"
 #include "screens/matchday/MatchDayPanels.h"
@@ -27,6 +28,7 @@ void AddPanels(PanelManager& scene)
     AddStaffPanels(scene);
     AddTransferPanels(scene);
     AddCareerPanels(scene);
+    AddMoneyPanels(scene);
     AddSquadPanels(scene);
     AddMatchDayPanels(scene);
     AddOnlinePanels(scene);

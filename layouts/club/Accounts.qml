@@ -1,0 +1,27 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+ClubPage {
+    title: qsTr("Accounts.Title")
+
+    Columns {
+        Stack {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 5
+            Tallies { objectName: "income"; title: qsTr("Accounts.Income"); tone: "good"; Layout.fillHeight: true }
+            Figure { objectName: "net"; heading: qsTr("Finances.Net") }
+        }
+        Tallies { objectName: "costs"; title: qsTr("Accounts.Costs"); tone: "poor"; Layout.preferredWidth: 5; Layout.fillHeight: true }
+        Stack {
+            Layout.fillHeight: true
+            Layout.preferredWidth: 4
+            Card {
+                heading: qsTr("Accounts.LastWeek")
+                Layout.fillHeight: true
+                Facts { objectName: "lastWeek" }
+            }
+            Projection { objectName: "projection"; Layout.fillHeight: true }
+        }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+ClubPage {
+    Stat { objectName: "boardSales"; caption: qsTr("Advertising.Boards") }
+    Rows { objectName: "boards"; columns: Theme.portrait ? 2 : 4; spacing: 8; row: AdSpace {} }
+    Stat { objectName: "premiumSales"; caption: qsTr("Advertising.Premium") }
+    Rows { objectName: "premium"; columns: Theme.portrait ? 1 : 3; spacing: 8; row: AdSpace {} }
+}

@@ -1,0 +1,16 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// One of the two budgets. Anybody can move money into it from the other; a chairman can also set it outright.
+Figure {
+    id: card
+    property alias moveText: move.text
+    property bool settable: false
+    property string refusal
+
+    Facts { objectName: "facts" }
+    Button { id: move; objectName: "move"; fill: true; iconName: "swap_horiz" }
+    Stepper { objectName: "set"; visible: card.settable; caption: qsTr("Budgets.Set"); figureWidth: 120 }
+    Remark { visible: card.refusal !== ""; text: card.refusal }
+}

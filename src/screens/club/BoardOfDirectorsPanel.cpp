@@ -1,0 +1,92 @@
+#include "screens/club/BoardOfDirectorsPanel.h"
+
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/board/ClubMeetings.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "screens/Links.h"
+#include "text/ScriptLocalization.h"
+
+void BoardFace::SetClub(const Club& club) const
+{
+    if (User().IsChairman())
+        boardAvatar.SetUser();
+    else
+        boardAvatar.SetBoard(&club);
+    _mood.SetMorale(UserMorale().boardMorale, UserMorale().BoardMoraleChange);
+    moodText.SetText(ScriptLocalization::MoodWMorale(Utils::GetMoraleString(UserMorale().boardMorale)));
+}
+
+BoardOfDirectorsPanel::BoardOfDirectorsPanel() : ClubPage("club/Board")
+{
+    OnClick("meetBoard", ClubMeetings::MeetTheBoard);
+    OnClick("manager", OnClickManager);
+}
+
+void BoardOfDirectorsPanel::Show(Club& club)
+{
+    Root().Set("subtitle", club._clubName);
+    Find("manager").SetVisible(!User().IsManager());
+    _board.SetClub(club);
+    clubBadge.SetBadge(&club);
+    _character.SetFacts({
+        {"Board.Style", club.GetBoardStyleString()},
+        {"Board.Ownership", club.GetBoardTypeString()},
+        {"Board.PlayingStyle", Utils::GetPlayingStyleString(club._playingStyle)},
+    });
+    reputationCol.SetRating(ToInt(club.GetClubAttractiveness()));
+
+    seasonTargetText1.SetText(club.GetExpectedFinishAsString());
+    seasonTargetText2.SetText(club.GetCurrentPositionString());
+    Root().Set("placesBehind", club.GetRankDifference());
+    targetsExpectations.UpdatePanel();
+    Find("noTargets").SetVisible(User().targets.GetTargetInfo(0).title.empty());
+    ShowConfidence(club);
+    ShowMoney(club);
+}
+
+void BoardOfDirectorsPanel::ShowConfidence(const Club& club)
+{
+    const UserMoraleData& morale = UserMorale();
+    std::vector<std::pair<const char*, float>> meters;
+    if (User().IsChairman()) {
+        meters = {{"Overview.BoardInFinances", morale.boardConfidenceInFinances}, {"Overview.FansInYou", morale.fansConfidenceInYou}};
+        if (const Staff* manager = club.GetManager())
+            meters.emplace_back("Board.ManagersMorale", manager->_morale);
+    } else {
+        meters = {{"Overview.BoardInYou", morale.boardConfidenceInYou},
+                  {"Overview.BoardInManager", morale.boardConfidenceInManager},
+                  {"Overview.BoardInFinances", club.Finances().GetFinancialConfidence()}};
+    }
+    // A manager is judged as the manager.
+    if (User().IsManager())
+        meters = {{"Overview.BoardInYou", morale.boardConfidenceInManager}, meters.back()};
+    _confidence.SetListData(meters, [](const ConfidenceMeter& meter, const auto& reading) {
+        meter.Set("caption", Localization::Text(reading.first));
+        meter.SetConfidence(ToInt(reading.second));
+    });
+}
+
+void BoardOfDirectorsPanel::ShowMoney(const Club& club)
+{
+    const FinanceController& books = club.Finances();
+    const int fundsLeft = books.GetRemainingTransferBudget(true);
+    _money.SetFacts({
+        HealthFact(club),
+        MoneyFact("Overview.Balance", books._balance),
+        MoneyFact("Finances.Revenue", books.GetAnnualRevenue()),
+        MoneyFact("Accounts.Net", books.GetAnnualNet()),
+        MoneyFact("Overview.WageBill", books.GetTotalWageBill(true)),
+        MoneyFact("Budgets.WagesLeft", books.GetRemainingWageBudget(true)),
+        MoneyFact("Budgets.FundsSpent", books._transferBudget - fundsLeft),
+        MoneyFact("Budgets.FundsLeft", fundsLeft),
+    });
+    transferFeeText.SetText(ReinvestmentText(club));
+}
+
+void BoardOfDirectorsPanel::OnClickManager()
+{
+    if (Staff* manager = MyClub() ? MyClub()->GetManager() : nullptr)
+        Links::OpenStaff(*manager);
+}

@@ -1,0 +1,86 @@
+#include "screens/club/FinancesPanel.h"
+
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/World.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+
+struct Revenue {
+    const char* term;
+    int thisSeason;
+    int lastSeason;
+};
+
+std::string Change(const Revenue& revenue)
+{
+    if (revenue.lastSeason == 0)
+        return "-";
+    const double rise = static_cast<double>(revenue.thisSeason) - revenue.lastSeason;
+    return Utils::StringFormat("{0}%", ToInt(rise * 100 / revenue.lastSeason));
+}
+
+} // namespace
+
+FinancesPanel::FinancesPanel() : ClubPage("club/Finances")
+{
+    OnClick("commercialManager", OnClubFanbase);
+    RefreshOn(SetTicketPricePopUp::ticketPriceChanged);
+}
+
+void FinancesPanel::Show(Club& club)
+{
+    const FinanceController& books = club.Finances();
+    balanceTextCol.SetAmount(books._balance);
+    balanceTextCol.Set("note", Localization::Format("Finances.LastWeek", Cash(books.GetLastWeekNet())));
+    netTextCol.SetAmount(books.GetAnnualNet());
+    netTextCol.Set("note", Localization::Format("Finances.OnRevenue", Cash(books.GetAnnualRevenue())));
+    wageBudgetTextCol.SetBudget(books.GetRemainingWageBudget(true), books.GetWeeklyWageBudget(), "Budgets.WagesUsed");
+    transferBudgetTextCol.SetBudget(books.GetRemainingTransferBudget(true), books._transferBudget, "Budgets.FundsUsed");
+    ShowRevenue(books);
+
+    boardAvatar.SetBoard(&club);
+    boardConfidence.SetConfidence(ToInt(User().IsChairman() ? UserMorale().boardConfidenceInFinances : UserMorale().boardConfidenceInYou));
+    _standing.SetFacts({
+        HealthFact(club),
+        {"Finances.WageShare", Utils::StringFormat("{0}%", books.GetFinancialFairPlay())},
+        MoneyFact("Finances.TransferDealings", books.GetTransferProfitLoss()),
+    });
+    _tickets.SetClub(club);
+}
+
+void FinancesPanel::ShowRevenue(const FinanceController& books)
+{
+    const std::vector<Revenue> kinds = {
+        {"Accounts.Gate", books._netGateIncome, books._lastYearsGateReceipts},
+        {"Accounts.Merchandise", books._netMerchIncome, books._lastYearsMerchandiseRevenue},
+        {"Accounts.Commercial", books._netCommercialIncome, books._lastYearsCommercialSalesRevenue},
+        {"Accounts.Competitions", books._netCompetitionIncome, books._lastYearsCompetitionIncome},
+        {"Accounts.Sponsorship", books._netSponsorshipIncome, books._lastYearsSponsorshipRevenue},
+        {"Finances.TvDeal", ToInt(books._tvMoney), books._lastYearsTVRevenue},
+    };
+    int largest = 0;
+    for (const Revenue& kind : kinds)
+        largest = std::max({largest, kind.thisSeason, kind.lastSeason});
+    _revenue.SetListData(kinds, [largest](const Text& row, const Revenue& kind) {
+        row.Set("caption", Localization::Text(kind.term));
+        row.SetText(Cash(kind.thisSeason));
+        row.Set("before", ScriptLocalization::PreviousYearAmount(Cash(kind.lastSeason)));
+        row.Set("change", Change(kind));
+        row.Set("share", ShareOf(kind.thisSeason, largest));
+        row.Set("shareBefore", ShareOf(kind.lastSeason, largest));
+        row.SetTone(kind.lastSeason != 0 && kind.thisSeason >= kind.lastSeason ? Tone::Good : Tone::Quiet);
+    });
+}
+
+void FinancesPanel::OnClubFanbase()
+{
+    if (!MyClub())
+        return;
+    Staff* seller = MyClub()->GetStaffMember(StaffType::CommercialManager);
+    if (seller && Presenter::Current().Has(Screen::OwnStaff))
+        Presenter::Current().Open({.screen = Screen::OwnStaff, .staff = seller});
+    else
+        Presenter::Current().Open({.screen = Screen::StaffList});
+}

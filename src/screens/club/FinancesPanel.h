@@ -1,0 +1,26 @@
+#pragma once
+
+#include "screens/club/Ticketing.h"
+
+class FinanceController;
+
+/// The club's money at a glance: what it has, what it may spend, and how the season compares with the last.
+class FinancesPanel : public ClubPage {
+public:
+    FinancesPanel();
+
+private:
+    void Show(Club& club) override;
+    void ShowRevenue(const FinanceController& books);
+    static void OnClubFanbase();
+
+    Figure balanceTextCol = Find("balance");
+    Figure netTextCol = Find("net");
+    Figure wageBudgetTextCol = Find("wages");
+    Figure transferBudgetTextCol = Find("transfers");
+    ScrollList<Text> _revenue = Find("revenue");
+    Avatar boardAvatar = Find("face");
+    ConfidenceMeter boardConfidence = Find("confidence");
+    Facts _standing = Find("standing");
+    TicketsCard _tickets{Find("tickets")};
+};

@@ -1,0 +1,95 @@
+#include "screens/club/FinancialBreakdown_Panel.h"
+
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/Money.h"
+#include "game/clubs/finance/SeasonProjection.h"
+#include "game/core/World.h"
+#include "text/Localization.h"
+
+#include <span>
+
+namespace {
+
+struct Line {
+    const char* term;
+    int Ledger::*lastWeek;
+    int Ledger::*season;
+};
+
+constexpr Line kIncome[] = {
+    {"Accounts.Gate", &Ledger::_lwGateIncome, &Ledger::_netGateIncome},
+    {"Accounts.Merchandise", &Ledger::_lwMerchIncome, &Ledger::_netMerchIncome},
+    {"Accounts.Sponsorship", &Ledger::_lwSponsorshipIncome, &Ledger::_netSponsorshipIncome},
+    {"Accounts.Tv", &Ledger::_lwTVIncome, &Ledger::_netTVIncome},
+    {"Accounts.Commercial", &Ledger::_lwCommercialIncome, &Ledger::_netCommercialIncome},
+    {"Accounts.Competitions", &Ledger::_lwCompetitionIncome, &Ledger::_netCompetitionIncome},
+    {"Accounts.TransferFees", &Ledger::_lwTransferFeesIncome, &Ledger::_netTransferFeesIncome},
+    {"Accounts.Other", &Ledger::_lwOtherIncome, &Ledger::_netOtherIncome},
+};
+
+constexpr Line kCosts[] = {
+    {"Accounts.PlayerWages", &Ledger::_lwWageCosts, &Ledger::_netWageCosts},
+    {"Accounts.OtherWages", &Ledger::_lwOtherWageCosts, &Ledger::_netOtherWageCosts},
+    {"Accounts.TransferFees", &Ledger::_lwTransferCosts, &Ledger::_netTransferCosts},
+    {"Accounts.Agents", &Ledger::_lwAgentCosts, &Ledger::_netAgentCosts},
+    {"Accounts.Operating", &Ledger::_lwOperatingCosts, &Ledger::_netOperatingCosts},
+    {"Accounts.Stadium", &Ledger::_lwStadCosts, &Ledger::_netStadCosts},
+    {"Accounts.Commercial", &Ledger::_lwCommercialCosts, &Ledger::_netCommercialCosts},
+    {"Accounts.Training", &Ledger::_lwTrainingCosts, &Ledger::_netTrainingCosts},
+    {"Accounts.Academy", &Ledger::_lwAcademyCosts, &Ledger::_netAcademyCosts},
+    {"Accounts.Development", &Ledger::_lwDevCosts, &Ledger::_netDevCosts},
+    {"Accounts.Interest", &Ledger::_lwInterestCharged, &Ledger::_netInterestCharged},
+};
+
+struct Tally {
+    int lastWeek;
+    int season;
+};
+
+void ShowLines(ScrollList<Widget>& rows, std::span<const Line> lines, const Ledger& books, Tally total)
+{
+    rows.Show(Count(lines) + 1, [&](const Widget& row, int i) {
+        const bool isTotal = i == Count(lines);
+        const Tally tally = isTotal ? total : Tally{books.*lines[i].lastWeek, books.*lines[i].season};
+        row.Set("total", isTotal);
+        row.Set("caption", Localization::Text(isTotal ? "Accounts.Total" : lines[i].term));
+        row.Set("week", Cash(tally.lastWeek));
+        row.Set("season", Cash(tally.season));
+        row.Set("share", ShareOf(tally.season, total.season));
+    });
+}
+
+} // namespace
+
+void ProjectionCard::SetClub(const Club& club)
+{
+    const SeasonProjection projection = SeasonProjection::UpdateFinanceStrings();
+    _facts.SetFacts({
+        MoneyFact("Projection.Balance", club.Finances()._balance),
+        MoneyFact("Projection.Profit", projection.ProfitOrLoss()),
+        MoneyFact("Projection.Repayments", projection.loanPaymentsRemaining),
+        MoneyFact("Projection.Closing", projection.projectedClosingBalance),
+        MoneyFact("Projection.Overdraft", User().GetOverDraftLimit()),
+    });
+    overdraftWarningObj.SetVisible(projection.BreaksOverdraft());
+}
+
+void FinancialBreakdown_Panel::Show(Club& club)
+{
+    const Ledger& books = club.Finances();
+    const int income = Money::Difference(books.GetLastWeekIncome(), books._lwLoansRecieved);
+    const int costs = Money::Difference(books.GetLastWeekOutgoings(), books._lwLoanRepayements);
+    ShowLines(_income, kIncome, books, {income, books.GetAnnualRevenue()});
+    ShowLines(_costs, kCosts, books, {costs, books.GetAnnualCosts()});
+
+    _annNetText.SetAmount(books.GetAnnualNet());
+    _lastWeek.SetFacts({
+        MoneyFact("Accounts.Opening", Money::Difference(books._balance, books.GetLastWeekNet())),
+        MoneyFact("Accounts.Net", Money::Difference(income, costs)),
+        MoneyFact("Accounts.LoansReceived", books._lwLoansRecieved),
+        MoneyFact("Accounts.LoansRepaid", books._lwLoanRepayements),
+        MoneyFact("Accounts.Closing", books._balance),
+    });
+    _projection.SetClub(club);
+}

@@ -1,0 +1,166 @@
+// The club's money, its board and its fans, as a director and as a chairman.
+
+#include "game/calendar/DateManager.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/AdvertisingSales.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "game/messages/mail/MailManager.h"
+#include "screens/club/BudgetsPanel.h"
+#include "screens/club/Investors.h"
+#include "screens/club/Ticketing.h"
+#include "tour/Tour.h"
+
+namespace {
+
+FinanceController& Books()
+{
+    return MyClub()->Finances();
+}
+
+void OpenMail(Tour& tour, MailType type, MailOptions options = {})
+{
+    options.staff = MyClub()->GetStaffMember(StaffType::CommercialManager);
+    options.club = MyClub();
+    options.answer = MailAnswer::Due;
+    MailManager::AddMail(type, options.staff->_name, options);
+    Presenter::Current().Open({.screen = Screen::Inbox, .mail = MailManager::GetMail(type)});
+    tour.Settle();
+}
+
+/// Taps a button that costs coins, and answers with the price that it showed.
+int Buy(Tour& tour, const Node& button)
+{
+    const int price = button.GetInt("price");
+    tour.Require(button.GetText("detail") == Facts::Coins(price), "the price is on the button");
+    tour.Tap(button);
+    return price;
+}
+
+void MoveBudget(Tour& tour)
+{
+    Books()._transferBudget += 500'000;
+    tour.OpenTab("Budgets");
+    const Ledger before = Books();
+    tour.Tap("wages/move");
+    const int moved = before._transferBudget - Books()._transferBudget;
+    tour.Require(moved > 0 && Books().GetTotalWageBudget() == before.GetTotalWageBudget() + moved, "money moves to wages");
+
+    Books()._transferBudget -= Books().GetRemainingTransferBudget(true);
+    const Ledger spentUp = Books();
+    tour.Tap("wages/move");
+    tour.Expect<NotEnoughFundsPopUp>();
+    tour.Tap("cancel");
+    tour.Require(Books() == spentUp && tour.Sees("too little left"), "a refusal says why and changes nothing");
+    tour.Tap("askForMore");
+    tour.Tap("both");
+    tour.Tap("meetBoard");
+    tour.AnswerInterruptions();
+}
+
+void SignAnAdvertiser(Tour& tour)
+{
+    Books().ClearAllAdvertiseringSlots();
+    Books()._remainingStadiumAdvertisingOffers = 0;
+    MailManager::ClearMail(true);
+    User()._coins = 0;
+    tour.OpenTab("Advertising.Tab");
+    Buy(tour, tour.Row("boards", 0).Find("buy"));
+    tour.Require(tour.Sees("Not enough coins") && !AdvertisingSales::AreAdvertisingOffersPending(), "no coins, no campaign");
+    tour.AnswerInterruptions();
+    User().AddCoins(50'000);
+    const int price = Buy(tour, tour.Row("boards", 0).Find("buy"));
+    tour.Require(User()._coins == 50'000 - price && AdvertisingSales::AreAdvertisingOffersPending(), "the campaign costs what it said");
+
+    OpenMail(tour, MailType::AdvertisingOffer, {.value1 = 3, .value2 = 400});
+    tour.Tap("right");
+    tour.AnswerInterruptions();
+    Books()._remainingStadiumAdvertisingOffers = 0;
+    Books().UpdateSponsorship(SponsorshipType::NamingRights, 5, 2027, 900'000);
+    tour.OpenTab("Advertising.Tab");
+    tour.Require(Books().GetStadiumAdvertiser(0) == 3 && !tour.Row("boards", 0).Find("buy").IsVisible(), "a board that is sold shows no price");
+    tour.Picture("StadiumAdvertisingPanel-sold");
+}
+
+void SetTicketPrices(Tour& tour)
+{
+    OpenMail(tour, MailType::SetSeasonTicketPrice);
+    tour.Tap("right");
+    tour.Expect<SetTicketPricePopUp>();
+    tour.Tap("level/less");
+    tour.Tap("confirm");
+    tour.Require(User().GatePrice() == GatePriceEnum::Decrease1 && !MailManager::DoesMailExist(MailType::SetSeasonTicketPrice),
+                 "setting the season ticket's price answers the mail");
+
+    DateManager::SetDate(Date(2022, 12, 1));
+    tour.OpenTab("Finances.Tab");
+    tour.Tap("changePrice");
+    tour.Tap("level/more");
+    tour.Back();
+    tour.Require(User().GatePrice() == GatePriceEnum::Decrease1, "backing out keeps the price");
+    tour.Tap("changePrice");
+    tour.Tap("level/more");
+    tour.Tap("level/more");
+    tour.Picture("SetTicketPricePopUp-steep");
+    const std::string shown = Text(tour.Find("price")).GetText();
+    tour.Tap("confirm");
+    tour.Require(shown == Cash(FinanceController::GetHomeVenueTicketPrice(*MyClub())) && Text(tour.Find("tickets/price")).GetText() == shown,
+                 "the fans pay the price that was shown");
+}
+
+const Journey kDirector([](Tour& tour) {
+    tour.StartCareer();
+    tour.SkipTo(Date(2022, 8, 16));
+    for (const char* tab : {"Finances.Tab", "Accounts.Title", "Sponsors.Title", "Raise Finance", "Hub.Board", "Hub.Fans"})
+        tour.OpenTab(tab);
+    tour.Tap(tour.Row("campaigns", 0).Find("start"));
+    tour.Tap("answer0");
+    tour.AnswerInterruptions();
+    tour.Require(User().campaignController.socialMediaCampaignRunning && tour.Sees("Running"), "the campaign starts");
+    tour.OpenTab("Activities.Title");
+    tour.Tap("investment");
+    tour.Expect<InvestmentPanel>();
+
+    MoveBudget(tour);
+    SignAnAdvertiser(tour);
+    SetTicketPrices(tour);
+});
+
+const Journey kChairman([](Tour& tour) {
+    tour.StartCareer(UserRole::Chairman, [] { return *std::ranges::max_element(AllClubs(), {}, &Club::_fanbase); });
+    tour.OpenTab("Budgets");
+    const Ledger before = Books();
+    tour.Tap("funds/set/more");
+    tour.Require(Books()._transferBudget > before._transferBudget && Books().GetTotalWageBudget() == before.GetTotalWageBudget(),
+                 "a chairman sets his own budget");
+    tour.Picture("BudgetsPanel-chairman");
+    tour.Tap("salaryLevel/more");
+    tour.Require(User().DirectorSalary() == 110, "and in June his own salary");
+    tour.OpenTab("Hub.Board");
+    tour.Picture("BoardOfDirectorsPanel-chairman");
+
+    Books()._balance = -1;
+    Books()._financialHealth = 3;
+    User().AddCoins(50'000);
+    tour.OpenTab("Raise Finance");
+    tour.Picture("RaiseFinanceScreenUtil-bank");
+    const int coins = User()._coins;
+    const std::string offered = Text(tour.Find("shortLoan")).GetText();
+    const int fee = Buy(tour, tour.Find("shortLoan/apply"));
+    tour.Tap("answer0");
+    tour.Require(User()._coins == coins - fee && Cash(User()._bankLoanOutstanding) == offered, "the loan is the one that was offered");
+    tour.AnswerInterruptions();
+    tour.Require(tour.Sees("Still to repay") && !tour.Sees("Long loan"), "there is one loan at a time");
+
+    UserMsgData().OverdraftWarningsTriggered = 3;
+    Buy(tour, tour.Find("overdraft/apply"));
+    tour.Tap("answer0");
+    tour.AnswerInterruptions();
+    tour.Require(User().GetOverDraftLimit() > 0 && tour.FindOptional("fundraiser") && tour.FindOptional("injection"),
+                 "a club in trouble has its last resorts");
+    tour.Picture("RaiseFinanceScreenUtil-trouble");
+    tour.OpenTab("Finances.Tab");
+    tour.Picture("FinancesPanel-chairman");
+});
+
+} // namespace
