@@ -6,6 +6,8 @@ ClubPage {
     title: qsTr("Accounts.Title")
 
     Columns {
+        Layout.fillHeight: true
+
         Stack {
             Layout.fillHeight: true
             Layout.preferredWidth: 5

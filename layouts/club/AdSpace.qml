@@ -16,7 +16,7 @@ Card {
 
     Rectangle {
         Layout.fillWidth: true
-        implicitHeight: Theme.portrait ? 48 : 52
+        implicitHeight: Theme.portrait ? 48 : 44
         radius: 6
         color: card.income ? "transparent" : card.locked ? Theme.card : Theme.faded(Theme.good, 0.12)
 

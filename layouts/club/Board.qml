@@ -14,10 +14,12 @@ ClubPage {
     ]
 
     Columns {
+        Layout.fillHeight: true
+
         Stack {
             Layout.fillHeight: true
             Card {
-                BoardFace { objectName: "board"; size: 88 }
+                BoardFace { objectName: "board"; size: Theme.portrait ? 88 : 120 }
                 Facts { objectName: "character" }
                 RowLayout {
                     Label { kind: "quiet"; text: qsTr("Board.Reputation") }

@@ -14,7 +14,17 @@ ClubPage {
     ]
 
     Columns {
-        Budget { objectName: "wages"; Layout.fillHeight: true; heading: qsTr("Budgets.WagesLeft"); moveText: qsTr("Budgets.MoveToWages"); settable: page.chairman }
+        Layout.fillHeight: true
+
+        Budget {
+            objectName: "wages"
+            Layout.fillHeight: true
+            heading: qsTr("Budgets.WagesLeft")
+            moveText: qsTr("Budgets.MoveToWages")
+            settable: page.chairman
+
+            Label { kind: "quiet"; wrap: true; visible: !page.chairman; text: qsTr("Budgets.AboutMoving") }
+        }
         Stack {
             Layout.fillHeight: true
             Budget {
@@ -36,7 +46,7 @@ ClubPage {
             Card {
                 heading: qsTr("Budgets.Season")
                 spacing: 0
-                Facts { objectName: "season"; Layout.topMargin: 8 }
+                Facts { objectName: "season"; Layout.topMargin: 8; rowSpacing: page.chairman ? 0 : 4 }
                 Stat { objectName: "bonus" }
             }
             Projection { objectName: "projection"; Layout.fillHeight: true }
@@ -49,7 +59,7 @@ ClubPage {
         Columns {
             columnSpacing: 44
             Facts { objectName: "salary"; Layout.preferredWidth: 1 }
-            Stepper { id: level; objectName: "salaryLevel"; Layout.preferredWidth: 1; caption: qsTr("Budgets.SalaryLevel") }
+            Stepper { objectName: "salaryLevel"; Layout.preferredWidth: 1; caption: qsTr("Budgets.SalaryLevel") }
             Label { kind: "quiet"; wrap: true; Layout.preferredWidth: 1; text: qsTr("Budgets.SalaryInJune") }
         }
     }

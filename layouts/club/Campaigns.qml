@@ -21,7 +21,7 @@ Rows {
             Emblem { iconName: card.iconName; tone: card.running ? "good" : "info" }
             Label { kind: "strong"; wrap: true; text: card.text }
             Chip { visible: card.running; tone: "good"; soft: true; text: qsTr("Fans.Running") }
-            PaidButton { objectName: "start"; visible: !card.running; fill: false; text: qsTr("Fans.Start") }
+            PaidButton { objectName: "start"; visible: !card.running; fill: false; Layout.minimumWidth: implicitWidth; text: qsTr("Fans.Start") }
         }
         Stat { caption: card.gain; text: card.cost }
     }

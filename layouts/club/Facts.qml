@@ -3,4 +3,7 @@ import QtQuick.Layouts
 import "../kit"
 
 // Captions with their figures; see Facts.
-Rows { row: Stat {} }
+Rows {
+    rowSpacing: Theme.portrait ? 0 : 4
+    row: Stat {}
+}

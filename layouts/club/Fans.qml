@@ -10,13 +10,16 @@ ClubPage {
     actions: Button { objectName: "moreFans"; kind: "main"; fill: Theme.portrait; text: qsTr("Overview.MoreFans"); iconName: "group_add" }
 
     Columns {
+        Layout.fillHeight: true
+
         Card {
             heading: qsTr("Overview.Fanbase")
             Layout.fillHeight: true
+            spacing: Theme.gap
 
             RowLayout {
                 spacing: Theme.padding
-                Portrait { objectName: "face"; size: 104 }
+                Portrait { objectName: "face"; size: Theme.portrait ? 104 : 140 }
                 ColumnLayout {
                     spacing: 2
                     Label { objectName: "fanbase"; kind: "figure" }
@@ -35,7 +38,7 @@ ClubPage {
             heading: qsTr("Fans.Spending")
             Layout.fillHeight: true
 
-            Art { objectName: "kit"; Layout.alignment: Qt.AlignHCenter; implicitWidth: 104; implicitHeight: 156 }
+            Art { objectName: "kit"; Layout.alignment: Qt.AlignHCenter; implicitWidth: implicitHeight * 2 / 3; implicitHeight: Theme.portrait ? 132 : 216 }
             Facts { objectName: "spending" }
         }
     }

@@ -15,6 +15,8 @@ ClubPage {
         Figure { objectName: "transfers"; Layout.fillHeight: true; heading: qsTr("Finances.FundsLeft") }
     }
     Columns {
+        Layout.fillHeight: true
+
         Card {
             heading: qsTr("Finances.Revenue")
             Layout.preferredWidth: 1.5
@@ -22,7 +24,7 @@ ClubPage {
 
             Rows {
                 objectName: "revenue"
-                spacing: 8
+                spacing: Theme.portrait ? Theme.gap : 22
                 row: GridLayout {
                     id: line
                     property string caption
@@ -55,7 +57,7 @@ ClubPage {
             heading: qsTr("Finances.BoardsView")
             Layout.fillHeight: true
 
-            Portrait { objectName: "face"; size: 104; Layout.alignment: Qt.AlignHCenter }
+            Portrait { objectName: "face"; size: Theme.portrait ? 104 : 176; Layout.alignment: Qt.AlignHCenter }
             MeterRow { objectName: "confidence"; caption: qsTr(page.chairman ? "Finances.InTheFinances" : "Finances.InYou") }
             Facts { objectName: "standing" }
         }

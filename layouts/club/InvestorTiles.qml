@@ -4,6 +4,7 @@ import "../kit"
 
 // See InvestorTiles.
 Rows {
+    Layout.fillHeight: true
     columns: Theme.portrait ? 1 : 3
     spacing: Theme.gap
     row: Tile {
@@ -12,29 +13,30 @@ Rows {
         property string about
         property string fans
         property bool raisesCap
-        property string coins
+        // The rise of the wage cap, for an investor who brings one.
         property string price
+        property string coins
         property string lock
 
-        Layout.fillHeight: true
+        stretch: true
         opacity: enabled || !parent || !parent.enabled ? 1 : 0.55
 
         RowLayout {
+            Layout.fillHeight: false
             spacing: Theme.gap
-            Emblem { iconName: tile.lock ? "lock" : tile.iconName; tone: tile.raisesCap ? "caution" : "info" }
-            Label { kind: "strong"; wrap: true; text: tile.text }
-            RowLayout {
-                Layout.fillWidth: false
-                Art { picture: "coin"; size: 20 }
-                Label { kind: "strong"; fill: false; text: tile.coins }
-            }
+            Emblem { size: Theme.portrait ? 44 : 64; iconName: tile.lock ? "lock" : tile.iconName; tone: tile.raisesCap ? "caution" : "info" }
+            Label { kind: Theme.portrait ? "strong" : "title"; wrap: true; text: tile.text }
         }
-        Label { kind: "speech"; wrap: true; text: tile.about }
+        Label { kind: Theme.portrait ? "body" : "speech"; wrap: true; text: tile.about }
         Label { kind: "quiet"; wrap: true; text: tile.lock; visible: text !== "" }
-        Row {
-            spacing: 8
+        Spacer {}
+        RowLayout {
+            Layout.fillHeight: false
             Chip { soft: true; tone: "info"; text: tile.fans }
             Chip { soft: true; tone: "caution"; text: tile.price; visible: tile.raisesCap }
+            Spacer {}
+            Art { picture: "coin"; size: 20 }
+            Label { kind: "strong"; fill: false; text: tile.coins }
         }
     }
 }

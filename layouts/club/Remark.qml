@@ -12,5 +12,5 @@ RowLayout {
     spacing: 8
 
     Icon { id: symbol; text: "warning"; tone: "caution"; size: 20; Layout.alignment: Qt.AlignTop }
-    Label { id: words; kind: "quiet"; tone: symbol.tone; wrap: true }
+    Label { id: words; kind: "quiet"; tone: symbol.tone; wrap: true; topPadding: 2; Layout.alignment: Qt.AlignTop }
 }

@@ -6,13 +6,15 @@ ClubPage {
     title: qsTr("Sponsors.Title")
 
     Columns {
+        Layout.fillHeight: true
+
         Card {
             Layout.fillHeight: true
 
             Art {
                 objectName: "kit"
                 Layout.alignment: Qt.AlignHCenter
-                size: Theme.portrait ? 180 : 260
+                size: Theme.portrait ? 180 : 320
 
                 Art { objectName: "shirtSponsor"; x: (parent.width - width) / 2; y: parent.height * 0.38; width: parent.width * 0.42; height: width / 3 }
             }
@@ -33,9 +35,10 @@ ClubPage {
                 property string expiry
                 property string revenue
 
-                Layout.fillHeight: true
+                stretch: true
 
                 RowLayout {
+                    Layout.fillHeight: true
                     spacing: Theme.gap
                     Art { objectName: "logo"; size: 52; visible: card.sponsor !== "" }
                     Emblem { visible: card.sponsor === ""; implicitWidth: 52; implicitHeight: 52; iconName: "search"; tone: "quiet" }
@@ -48,7 +51,7 @@ ClubPage {
                         Layout.fillWidth: false
                         spacing: 4
                         Label { kind: Theme.portrait ? "strong" : "title"; align: "right"; text: card.revenue }
-                        Label { kind: "quiet"; align: "right"; text: card.expiry }
+                        Label { kind: "quiet"; align: "right"; text: card.expiry; visible: text !== "" }
                     }
                 }
             }

@@ -15,7 +15,7 @@ Card {
     }
     Rows {
         objectName: "lines"
-        spacing: 9
+        spacing: Theme.portrait ? 9 : 14
         row: ColumnLayout {
             id: line
             property string caption

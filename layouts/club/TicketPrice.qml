@@ -16,7 +16,7 @@ Dialog {
             ColumnLayout {
                 spacing: 2
                 Label { objectName: "club"; kind: "strong" }
-                Label { objectName: "description"; kind: "quiet" }
+                Label { objectName: "description"; kind: "quiet"; wrap: true }
             }
             Label { objectName: "price"; kind: "figure"; fill: false }
         }

@@ -12,5 +12,5 @@ Card {
     }
     Label { kind: "quiet"; wrap: true; visible: !change.visible; text: qsTr("Tickets.Fixed") }
     MeterRow { objectName: "crowd"; caption: qsTr("Tickets.Crowd"); tone: "info" }
-    Facts { objectName: "facts" }
+    Facts { objectName: "facts"; rowSpacing: Theme.portrait ? 0 : 10 }
 }

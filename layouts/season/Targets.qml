@@ -4,25 +4,24 @@ import "../kit"
 
 // The board's targets; see TargetsExpectationsPanel.
 Rows {
-    row: TableRow {
+    spacing: Theme.portrait ? Theme.gap : 20
+    row: RowLayout {
         id: target
 
         property bool onTarget
 
-        tappable: false
+        spacing: Theme.gap
 
-        Emblem { iconName: target.onTarget ? "check" : "flag"; tone: target.onTarget ? "good" : "poor" }
+        Emblem { size: Theme.portrait ? 44 : 56; iconName: target.onTarget ? "check" : "flag"; tone: target.onTarget ? "good" : "poor" }
         ColumnLayout {
-            Layout.preferredWidth: 3
+            Layout.fillHeight: false
             spacing: 2
-            Label { objectName: "type"; kind: "quiet"; wrap: true }
+            RowLayout {
+                Label { objectName: "type"; kind: "heading" }
+                Label { kind: "quiet"; fill: false; tone: target.onTarget ? "good" : "poor"; text: qsTr(target.onTarget ? "Targets.Met" : "Targets.NotMet") }
+            }
             Label { objectName: "expectation"; kind: "strong"; wrap: true }
-        }
-        ColumnLayout {
-            Layout.preferredWidth: 2
-            spacing: 2
-            Label { kind: "quiet"; align: "right"; tone: target.onTarget ? "good" : "poor"; text: qsTr(target.onTarget ? "Targets.Met" : "Targets.NotMet") }
-            Label { objectName: "current"; align: "right"; wrap: true }
+            Label { objectName: "current"; kind: "quiet"; wrap: true; visible: text !== "" }
         }
     }
 }

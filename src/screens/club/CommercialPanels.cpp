@@ -14,7 +14,8 @@ namespace {
 
 using PurchaseID = StoreManager::PurchaseID;
 
-constexpr std::array kMainDeals = {SponsorshipType::Kit, SponsorshipType::ShirtS, SponsorshipType::Partner1, SponsorshipType::Partner2, SponsorshipType::Partner3};
+constexpr std::array kMainDeals = {SponsorshipType::Kit, SponsorshipType::ShirtS, SponsorshipType::Partner1,
+                                   SponsorshipType::Partner2, SponsorshipType::Partner3};
 constexpr int kPartners = Index(PremiumAdvertisingType::max);
 constexpr int kPremiumSpaces = kPartners + 1;
 
@@ -86,7 +87,8 @@ void StadiumAdvertisingTile::SetUnavailable() const
     Set("note", ScriptLocalization::StadiumUpgradeRequired());
 }
 
-void StadiumAdvertisingTile::SetPremiumAdvertiser(int sponsor, int amount, bool offersPending, int basePrice, int possibleIncome, const std::string& expirystring) const
+void StadiumAdvertisingTile::SetPremiumAdvertiser(int sponsor, int amount, bool offersPending, int basePrice,
+                                                  int possibleIncome, const std::string& expirystring) const
 {
     ShowSpace(sponsor, amount, offersPending, basePrice);
     Set("vacancy", ScriptLocalization::PotentialIncome(Cash(possibleIncome)));
@@ -106,10 +108,12 @@ void StadiumAdvertisingPanel::Show(Club& club)
 {
     const Sales boards = ShowBoards(club);
     const Sales premium = ShowPremiumSpaces(club);
-    _boardSales.SetText(Localization::Format("Advertising.Sold", boards.sold, club.Finances().GetNumStadiumAdvertisingSlots(), Cash(boards.revenue)));
-    _premiumSales.SetText(Localization::Format("Advertising.Sold", premium.sold, kPremiumSpaces, Cash(premium.revenue)));
-    Root().Set("title", club.GetGroundName());
-    Root().Set("subtitle", Localization::Format("Advertising.Total", Cash(Money::Sum(boards.revenue, premium.revenue))));
+    _boardSales.SetText(Localization::Format("Advertising.Sold", boards.sold,
+                                             club.Finances().GetNumStadiumAdvertisingSlots(), Cash(boards.revenue)));
+    _premiumSales.SetText(
+        Localization::Format("Advertising.Sold", premium.sold, kPremiumSpaces, Cash(premium.revenue)));
+    Root().Set("subtitle", club.GetGroundName());
+    totalRevenue.SetText(Cash(Money::Sum(boards.revenue, premium.revenue)));
 }
 
 StadiumAdvertisingPanel::Sales StadiumAdvertisingPanel::ShowBoards(const Club& club)
@@ -135,7 +139,8 @@ StadiumAdvertisingPanel::Sales StadiumAdvertisingPanel::ShowPremiumSpaces(const 
     const auto showPartner = [&](const StadiumAdvertisingTile& tile, PremiumAdvertisingType type) {
         const int sponsor = books.GetStadiumAdvertiser(type);
         const int revenue = books.GetStadiumAdvertiserRevenue(type);
-        const PurchaseID campaign = type == PremiumAdvertisingType::DigitalPartner ? PurchaseID::DigitalPartner : PurchaseID::ScoreboardPartner;
+        const PurchaseID campaign =
+            type == PremiumAdvertisingType::DigitalPartner ? PurchaseID::DigitalPartner : PurchaseID::ScoreboardPartner;
         tile.Set("heading", SponsorshipManager::GetPremiumAdTypeString(type));
         tile.SetPremiumAdvertiser(sponsor, revenue, AdvertisingSales::ArePremiumAdvertisingOffersPending(type),
                                   StoreManager::GetBasePrice(campaign), books.GetPremiumSponsorshipAmount(type, true));
@@ -148,7 +153,8 @@ StadiumAdvertisingPanel::Sales StadiumAdvertisingPanel::ShowPremiumSpaces(const 
         tile.Set("heading", SponsorshipManager::GetSponsorShipTypeString(naming));
         tile.SetPremiumAdvertiser(books.GetSponsor(naming), revenue, AdvertisingSales::AreNamingRightsOffersPending(),
                                   StoreManager::GetBasePrice(PurchaseID::NamingRights),
-                                  Utils::RoundToSignificantFigure(books.GetBaseSponsorshipAmount(naming, true)), Expiry(books, naming));
+                                  Utils::RoundToSignificantFigure(books.GetBaseSponsorshipAmount(naming, true)),
+                                  Expiry(books, naming));
         sales.Add(books.GetSponsor(naming), revenue);
         Sell(tile, AdvertisingSales::OnSelectNamingRights);
     };

@@ -56,4 +56,5 @@ private:
     ScrollList<StadiumAdvertisingTile> premiumAdvertisingTiles = Find("premium");
     Text _boardSales = Find("boardSales");
     Text _premiumSales = Find("premiumSales");
+    Text totalRevenue = Find("total");
 };

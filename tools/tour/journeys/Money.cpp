@@ -1,5 +1,6 @@
 // The club's money, its board and its fans, as a director and as a chairman.
 
+#include "base/Format.h"
 #include "game/calendar/DateManager.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/AdvertisingSales.h"
@@ -39,12 +40,12 @@ int Buy(Tour& tour, const Node& button)
 
 void MoveBudget(Tour& tour)
 {
-    Books()._transferBudget += 500'000;
     tour.OpenTab("Budgets");
     const Ledger before = Books();
     tour.Tap("wages/move");
     const int moved = before._transferBudget - Books()._transferBudget;
-    tour.Require(moved > 0 && Books().GetTotalWageBudget() == before.GetTotalWageBudget() + moved, "money moves to wages");
+    tour.Require(moved > 0 && Books().GetTotalWageBudget() == before.GetTotalWageBudget() + moved,
+                 "money moves to wages");
 
     Books()._transferBudget -= Books().GetRemainingTransferBudget(true);
     const Ledger spentUp = Books();
@@ -66,19 +67,22 @@ void SignAnAdvertiser(Tour& tour)
     User()._coins = 0;
     tour.OpenTab("Advertising.Tab");
     Buy(tour, tour.Row("boards", 0).Find("buy"));
-    tour.Require(tour.Sees("Not enough coins") && !AdvertisingSales::AreAdvertisingOffersPending(), "no coins, no campaign");
+    tour.Require(tour.Sees("Not enough coins") && !AdvertisingSales::AreAdvertisingOffersPending(),
+                 "no coins, no campaign");
     tour.AnswerInterruptions();
     User().AddCoins(50'000);
     const int price = Buy(tour, tour.Row("boards", 0).Find("buy"));
-    tour.Require(User()._coins == 50'000 - price && AdvertisingSales::AreAdvertisingOffersPending(), "the campaign costs what it said");
+    tour.Require(User()._coins == 50'000 - price && AdvertisingSales::AreAdvertisingOffersPending(),
+                 "the campaign costs what it said");
 
     OpenMail(tour, MailType::AdvertisingOffer, {.value1 = 3, .value2 = 400});
     tour.Tap("right");
     tour.AnswerInterruptions();
     Books()._remainingStadiumAdvertisingOffers = 0;
-    Books().UpdateSponsorship(SponsorshipType::NamingRights, 5, 2027, 900'000);
+    Books().UpdateSponsorship(SponsorshipType::NamingRights, 5, 2025, 900'000);
     tour.OpenTab("Advertising.Tab");
-    tour.Require(Books().GetStadiumAdvertiser(0) == 3 && !tour.Row("boards", 0).Find("buy").IsVisible(), "a board that is sold shows no price");
+    tour.Require(Books().GetStadiumAdvertiser(0) == 3 && !tour.Row("boards", 0).Find("buy").IsVisible(),
+                 "a board that is sold shows no price");
     tour.Picture("StadiumAdvertisingPanel-sold");
 }
 
@@ -89,7 +93,8 @@ void SetTicketPrices(Tour& tour)
     tour.Expect<SetTicketPricePopUp>();
     tour.Tap("level/less");
     tour.Tap("confirm");
-    tour.Require(User().GatePrice() == GatePriceEnum::Decrease1 && !MailManager::DoesMailExist(MailType::SetSeasonTicketPrice),
+    tour.Require(User().GatePrice() == GatePriceEnum::Decrease1 &&
+                     !MailManager::DoesMailExist(MailType::SetSeasonTicketPrice),
                  "setting the season ticket's price answers the mail");
 
     DateManager::SetDate(Date(2022, 12, 1));
@@ -104,14 +109,16 @@ void SetTicketPrices(Tour& tour)
     tour.Picture("SetTicketPricePopUp-steep");
     const std::string shown = Text(tour.Find("price")).GetText();
     tour.Tap("confirm");
-    tour.Require(shown == Cash(FinanceController::GetHomeVenueTicketPrice(*MyClub())) && Text(tour.Find("tickets/price")).GetText() == shown,
+    tour.Require(shown == Cash(FinanceController::GetHomeVenueTicketPrice(*MyClub())) &&
+                     Text(tour.Find("tickets/price")).GetText() == shown,
                  "the fans pay the price that was shown");
 }
 
 const Journey kDirector([](Tour& tour) {
     tour.StartCareer();
     tour.SkipTo(Date(2022, 8, 16));
-    for (const char* tab : {"Finances.Tab", "Accounts.Title", "Sponsors.Title", "Raise Finance", "Hub.Board", "Hub.Fans"})
+    for (const char* tab :
+         {"Finances.Tab", "Accounts.Title", "Sponsors.Title", "Raise Finance", "Hub.Board", "Hub.Fans"})
         tour.OpenTab(tab);
     tour.Tap(tour.Row("campaigns", 0).Find("start"));
     tour.Tap("answer0");
@@ -120,6 +127,12 @@ const Journey kDirector([](Tour& tour) {
     tour.OpenTab("Activities.Title");
     tour.Tap("investment");
     tour.Expect<InvestmentPanel>();
+    const int coins = User()._coins;
+    const std::string price = tour.Row("investors", 0).GetText("coins");
+    tour.TapRow("investors", 0);
+    tour.Tap("buy");
+    tour.Require(FormatNumber(coins - User()._coins, "N0") == price, "an investor costs what his tile says");
+    tour.AnswerInterruptions();
 
     MoveBudget(tour);
     SignAnAdvertiser(tour);
@@ -131,7 +144,8 @@ const Journey kChairman([](Tour& tour) {
     tour.OpenTab("Budgets");
     const Ledger before = Books();
     tour.Tap("funds/set/more");
-    tour.Require(Books()._transferBudget > before._transferBudget && Books().GetTotalWageBudget() == before.GetTotalWageBudget(),
+    tour.Require(Books()._transferBudget > before._transferBudget &&
+                     Books().GetTotalWageBudget() == before.GetTotalWageBudget(),
                  "a chairman sets his own budget");
     tour.Picture("BudgetsPanel-chairman");
     tour.Tap("salaryLevel/more");
@@ -148,19 +162,24 @@ const Journey kChairman([](Tour& tour) {
     const std::string offered = Text(tour.Find("shortLoan")).GetText();
     const int fee = Buy(tour, tour.Find("shortLoan/apply"));
     tour.Tap("answer0");
-    tour.Require(User()._coins == coins - fee && Cash(User()._bankLoanOutstanding) == offered, "the loan is the one that was offered");
+    tour.Require(User()._coins == coins - fee && Cash(User()._bankLoanOutstanding) == offered,
+                 "the loan is the one that was offered");
     tour.AnswerInterruptions();
     tour.Require(tour.Sees("Still to repay") && !tour.Sees("Long loan"), "there is one loan at a time");
 
-    UserMsgData().OverdraftWarningsTriggered = 3;
     Buy(tour, tour.Find("overdraft/apply"));
     tour.Tap("answer0");
     tour.AnswerInterruptions();
-    tour.Require(User().GetOverDraftLimit() > 0 && tour.FindOptional("fundraiser") && tour.FindOptional("injection"),
-                 "a club in trouble has its last resorts");
-    tour.Picture("RaiseFinanceScreenUtil-trouble");
+    tour.Require(User().GetOverDraftLimit() > 0, "the overdraft is arranged");
+    UserMsgData().OverdraftWarningsTriggered = 3;
     tour.OpenTab("Finances.Tab");
     tour.Picture("FinancesPanel-chairman");
+    tour.OpenTab("Accounts.Title");
+    tour.Picture("FinancialBreakdown_Panel-chairman");
+    tour.OpenTab("Raise Finance");
+    tour.Require(tour.FindOptional("fundraiser") && tour.FindOptional("injection"),
+                 "a club in trouble has its last resorts");
+    tour.Picture("RaiseFinanceScreenUtil-trouble");
 });
 
 } // namespace
