@@ -41,17 +41,19 @@ bool NewBoardKeepsUser(int boardStyle)
            User().GetTimeInCurrentJob() < kDaysOfGrace;
 }
 
-int QuartersOfTransferBudgetInvested(int tier)
+// The smaller the club, the further a new owner's money goes.
+std::int64_t DrawTransferInvestment(std::int64_t budget, int tier)
 {
-    return tier == 1 ? 2 : tier == 2 ? Random::Range(3, 6) : Random::Range(2, 5);
+    if (tier == 1)
+        return budget / 4 * 2;
+    return tier == 2 ? budget / 4 * Random::Range(3, 6) : budget * Random::Range(2, 5);
 }
 
 void Invest(Club& club)
 {
     FinanceController& finances = club.Finances();
-    const std::int64_t quarter = finances._initialTransferBudget / 4;
     const int transfers =
-        Utils::RoundToSignificantFigure(static_cast<float>(quarter * QuartersOfTransferBudgetInvested(club._tier)));
+        Utils::RoundToSignificantFigure(DrawTransferInvestment(finances._initialTransferBudget, club._tier));
     const int extraWages = ToInt(finances._wageBudget * Random::Range(0.18f, 0.25f));
     const int weeklyWages = Utils::RoundToSignificantFigure(extraWages / 52);
     finances.NewBoardInvestment(transfers, weeklyWages * 52);

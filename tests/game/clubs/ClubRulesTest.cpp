@@ -166,6 +166,31 @@ TEST_F(ClubRules, NewBoardDismissesOnlyAnUnwantedUserWhoIsOutOfContract)
     EXPECT_THAT(Said(), testing::IsEmpty());
 }
 
+TEST_F(ClubRules, NewBoardInvestsMoreOfTheBudgetTheLowerTheClubPlays)
+{
+    struct Case {
+        int tier, least, most;
+    };
+    user.SignContract(2);
+    club.Finances()._initialTransferBudget = 400'000;
+    for (const auto [tier, least, most] :
+         {Case{1, 200'000, 200'000}, Case{2, 300'000, 500'000}, Case{3, 800'000, 1'600'000}}) {
+        club._tier = tier;
+        std::vector<int> invested;
+        for (int takeover = 0; takeover < 100; ++takeover) {
+            Forget();
+            memory.BoardTakenOver = false;
+            const int before = club.Finances()._balance;
+            club.SetupNewBoard();
+            if (WasSaid(MessageType::NewBoardInvestment))
+                invested.push_back(club.Finances()._balance - before);
+        }
+        ASSERT_FALSE(invested.empty());
+        EXPECT_EQ(std::ranges::min(invested), least);
+        EXPECT_EQ(std::ranges::max(invested), most);
+    }
+}
+
 TEST_F(ClubRules, FullQuotaBlocksOnlyThePlayersItCounts)
 {
     using Policy = Utils::ForeignPlayerPolicy;

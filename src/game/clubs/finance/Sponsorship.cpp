@@ -196,8 +196,9 @@ void FinanceController::CheckSponsorshipRenewals()
         }
     }
 
+    // Naming rights outlast the user's spell at a club, so their last day may have passed while he was away.
     constexpr SponsorshipType naming = SponsorshipType::NamingRights;
-    if (GetSponsor(naming) != kNoSponsor && GetSponsorExpiry(naming) == today) {
+    if (GetSponsor(naming) != kNoSponsor && GetSponsorExpiry(naming) <= today) {
         UpdateSponsorship(naming, kNoSponsor, today.Year(), 0);
         _remainingStadiumNamingRightsOffers = 0;
     }

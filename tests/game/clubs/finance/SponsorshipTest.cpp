@@ -45,6 +45,16 @@ TEST_F(Sponsors, AdvertisersAndNamingRightsPayUpFrontAndNeverWeekly)
     EXPECT_EQ(books.GetStadiumAdvertisingSlotsAvailable(), 5);
 }
 
+TEST_F(Sponsors, NamingRightsEndEvenIfTheUserWasAwayOnTheirLastDay)
+{
+    books.UpdateSponsorship(SponsorshipType::NamingRights, 4, 2025, 9'000'000);
+    for (const auto& [today, sponsor] : {std::pair{Date(2025, 6, 29), 4}, {Date(2026, 2, 1), kNoSponsor}}) {
+        DateManager::SetDate(today);
+        books.CheckSponsorshipRenewals();
+        EXPECT_EQ(books.GetSponsor(SponsorshipType::NamingRights), sponsor);
+    }
+}
+
 TEST_F(Sponsors, ADealThatLapsesIsReplacedByTheEndOfSeptember)
 {
     club._expectedRank = 1;
