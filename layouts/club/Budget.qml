@@ -8,9 +8,14 @@ Figure {
     property alias moveText: move.text
     property bool settable: false
     property string refusal
+    property alias about: about.text
+
+    stretch: true
 
     Facts { objectName: "facts" }
+    Label { id: about; objectName: "about"; kind: "quiet"; wrap: true; visible: text !== "" }
+    Spacer {}
+    Remark { visible: card.refusal !== ""; text: card.refusal }
     Button { id: move; objectName: "move"; fill: true; iconName: "swap_horiz" }
     Stepper { objectName: "set"; visible: card.settable; caption: qsTr("Budgets.Set"); figureWidth: 120 }
-    Remark { visible: card.refusal !== ""; text: card.refusal }
 }

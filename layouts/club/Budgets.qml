@@ -16,51 +16,47 @@ ClubPage {
     Columns {
         Layout.fillHeight: true
 
-        Budget {
-            objectName: "wages"
-            Layout.fillHeight: true
-            heading: qsTr("Budgets.WagesLeft")
-            moveText: qsTr("Budgets.MoveToWages")
-            settable: page.chairman
-
-            Label { kind: "quiet"; wrap: true; visible: !page.chairman; text: qsTr("Budgets.AboutMoving") }
-        }
         Stack {
             Layout.fillHeight: true
-            Budget {
-                objectName: "funds"
-                Layout.fillHeight: true
-                heading: qsTr("Budgets.FundsLeft")
-                moveText: qsTr("Budgets.MoveToFunds")
-                settable: page.chairman
+            Layout.preferredWidth: 2
 
-                Label { objectName: "reinvestment"; kind: "quiet"; wrap: true }
+            Columns {
+                Layout.fillHeight: true
+                Budget {
+                    objectName: "wages"
+                    heading: qsTr("Budgets.WagesLeft")
+                    moveText: qsTr("Budgets.MoveToWages")
+                    settable: page.chairman
+                    about: page.chairman ? "" : qsTr("Budgets.AboutMoving")
+                }
+                Budget { objectName: "funds"; heading: qsTr("Budgets.FundsLeft"); moveText: qsTr("Budgets.MoveToFunds"); settable: page.chairman }
             }
             Card {
-                BoardFace { objectName: "board"; visible: !page.chairman }
-                Facts { objectName: "health" }
+                visible: !page.chairman
+                BoardFace { objectName: "board" }
+            }
+            Card {
+                heading: qsTr("Budgets.Salary")
+                visible: page.chairman
+
+                Columns {
+                    columnSpacing: 44
+                    Facts { objectName: "salary"; Layout.preferredWidth: 1; rowSpacing: 0 }
+                    Stepper { id: level; objectName: "salaryLevel"; Layout.preferredWidth: 1; caption: qsTr("Budgets.SalaryLevel") }
+                    Label { kind: "quiet"; wrap: true; visible: !level.visible; Layout.preferredWidth: 1; text: qsTr("Budgets.SalaryInJune") }
+                }
             }
         }
         Stack {
             Layout.fillHeight: true
             Card {
                 heading: qsTr("Budgets.Season")
-                spacing: 0
-                Facts { objectName: "season"; Layout.topMargin: 8; rowSpacing: page.chairman ? 0 : 4 }
+                spacing: 4
+                Facts { objectName: "season" }
                 Stat { objectName: "bonus" }
+                Facts { objectName: "health" }
             }
             Projection { objectName: "projection"; Layout.fillHeight: true }
-        }
-    }
-    Card {
-        heading: qsTr("Budgets.Salary")
-        visible: page.chairman
-
-        Columns {
-            columnSpacing: 44
-            Facts { objectName: "salary"; Layout.preferredWidth: 1 }
-            Stepper { objectName: "salaryLevel"; Layout.preferredWidth: 1; caption: qsTr("Budgets.SalaryLevel") }
-            Label { kind: "quiet"; wrap: true; Layout.preferredWidth: 1; text: qsTr("Budgets.SalaryInJune") }
         }
     }
 }

@@ -4,7 +4,8 @@ import "../kit"
 
 // The board's targets; see TargetsExpectationsPanel.
 Rows {
-    spacing: Theme.portrait ? Theme.gap : 20
+    Layout.topMargin: 8
+    spacing: Theme.portrait ? Theme.gap : 28
     row: RowLayout {
         id: target
 
@@ -21,7 +22,11 @@ Rows {
                 Label { kind: "quiet"; fill: false; tone: target.onTarget ? "good" : "poor"; text: qsTr(target.onTarget ? "Targets.Met" : "Targets.NotMet") }
             }
             Label { objectName: "expectation"; kind: "strong"; wrap: true }
-            Label { objectName: "current"; kind: "quiet"; wrap: true; visible: text !== "" }
+            RowLayout {
+                visible: current.text !== ""
+                Label { kind: "quiet"; fill: false; text: qsTr("Board.Position") }
+                Label { id: current; objectName: "current" }
+            }
         }
     }
 }

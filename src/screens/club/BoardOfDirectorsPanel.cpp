@@ -51,17 +51,16 @@ void BoardOfDirectorsPanel::ShowConfidence(const Club& club)
     const UserMoraleData& morale = UserMorale();
     std::vector<std::pair<const char*, float>> meters;
     if (User().IsChairman()) {
-        meters = {{"Overview.BoardInFinances", morale.boardConfidenceInFinances}, {"Overview.FansInYou", morale.fansConfidenceInYou}};
+        meters = {{"Overview.BoardInFinances", morale.boardConfidenceInFinances},
+                  {"Overview.FansInYou", morale.fansConfidenceInYou}};
         if (const Staff* manager = club.GetManager())
             meters.emplace_back("Board.ManagersMorale", manager->_morale);
     } else {
         meters = {{"Overview.BoardInYou", morale.boardConfidenceInYou},
-                  {"Overview.BoardInManager", morale.boardConfidenceInManager},
+                  {User().IsManager() ? "Board.InYourManagement" : "Overview.BoardInManager",
+                   morale.boardConfidenceInManager},
                   {"Overview.BoardInFinances", club.Finances().GetFinancialConfidence()}};
     }
-    // A manager is judged as the manager.
-    if (User().IsManager())
-        meters = {{"Overview.BoardInYou", morale.boardConfidenceInManager}, meters.back()};
     _confidence.SetListData(meters, [](const ConfidenceMeter& meter, const auto& reading) {
         meter.Set("caption", Localization::Text(reading.first));
         meter.SetConfidence(ToInt(reading.second));

@@ -39,7 +39,7 @@ private:
 
     BudgetCard _wages{Find("wages")};
     BudgetCard _funds{Find("funds")};
-    Text transferFeeText = Find("reinvestment");
+    Text transferFeeText = Find("funds/about");
     Facts _season = Find("season");
     Text commitedAnnualBonus = Find("bonus");
     ProjectionCard _projection{Find("projection")};

@@ -40,8 +40,9 @@ void FinancesPanel::Show(Club& club)
     transferBudgetTextCol.SetBudget(books.GetRemainingTransferBudget(true), books._transferBudget, "Budgets.FundsUsed");
     ShowRevenue(books);
 
-    boardAvatar.SetBoard(&club);
-    boardConfidence.SetConfidence(ToInt(User().IsChairman() ? UserMorale().boardConfidenceInFinances : UserMorale().boardConfidenceInYou));
+    User().IsChairman() ? boardAvatar.SetUser() : boardAvatar.SetBoard(&club);
+    boardConfidence.SetConfidence(
+        ToInt(User().IsChairman() ? UserMorale().boardConfidenceInFinances : UserMorale().boardConfidenceInYou));
     _standing.SetFacts({
         HealthFact(club),
         {"Finances.WageShare", Utils::StringFormat("{0}%", books.GetFinancialFairPlay())},

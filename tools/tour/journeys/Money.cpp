@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "game/calendar/DateManager.h"
+#include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/AdvertisingSales.h"
 #include "game/core/Staff.h"
@@ -134,9 +135,32 @@ const Journey kDirector([](Tour& tour) {
     tour.Require(FormatNumber(coins - User()._coins, "N0") == price, "an investor costs what his tile says");
     tour.AnswerInterruptions();
 
+    for (const auto& [tab, button, role] :
+         {std::tuple{"Finances.Tab", "commercialManager", StaffType::CommercialManager},
+          {"Hub.Board", "manager", StaffType::Manager}}) {
+        tour.OpenTab(tab);
+        tour.Tap(button);
+        tour.Require(tour.Sees(MyClub()->GetStaffMember(role)->_name), "the button leads to his card");
+    }
+
     MoveBudget(tour);
     SignAnAdvertiser(tour);
     SetTicketPrices(tour);
+});
+
+const Journey kManager([](Tour& tour) {
+    tour.StartCareer(UserRole::Manager);
+    for (const std::string tab : {"Finances.Tab", "Budgets", "Hub.Board", "Hub.Fans"}) {
+        tour.OpenTab(tab);
+        ScrollView(tour.Find("cards")).ScrollToEnd();
+        tour.Picture(tour.Front()->Name() + "-manager");
+    }
+    GameController::Instance().SetClub(nullptr, -1, false, false, UserRole::Director);
+    tour.Wait(2);
+    tour.AnswerInterruptions();
+    Presenter::Current().Open({.screen = Screen::Budgets});
+    tour.Settle();
+    tour.Require(tour.Sees("no club"), "the pages outlive the job");
 });
 
 const Journey kChairman([](Tour& tour) {
