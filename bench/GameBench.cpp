@@ -22,7 +22,7 @@ namespace {
 
 constexpr uint64_t kSeed = 1;
 constexpr Date kBusyDay(2022, 8, 20); // The window is open and the leagues have begun.
-constexpr int kMatchesPlayed = 300; // Every country has that many league matches left.
+constexpr int kMatchesPlayed = 300;   // Every country has that many league matches left.
 
 /// A director's career, saved to a real folder that goes when it does.
 class Career {
@@ -133,5 +133,9 @@ BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Match, played, true)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);
 BENCHMARK_CAPTURE(Match, drawn, false)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);
 BENCHMARK(LineUp)->Unit(benchmark::kMicrosecond)->Iterations(20'000);
-BENCHMARK_CAPTURE(MarketList, unfiltered, InterestedFilterStstus::NotInterested)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK_CAPTURE(MarketList, interested, InterestedFilterStstus::Interested)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(MarketList, unfiltered, InterestedFilterStstus::NotInterested)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+BENCHMARK_CAPTURE(MarketList, interested, InterestedFilterStstus::Interested)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);

@@ -90,8 +90,9 @@ void AutoPlayer::TalkTerms(const ScreenRequest& request)
 {
     if (!MyClub())
         return;
-    ContractNegotiation talks = request.player ? ContractNegotiation(*request.player)
-                                               : ContractNegotiation(*request.staff, static_cast<StaffType>(request.value));
+    ContractNegotiation talks = request.player
+                                    ? ContractNegotiation(*request.player)
+                                    : ContractNegotiation(*request.staff, static_cast<StaffType>(request.value));
     while (talks.IsIntro())
         talks.MoveOn();
     for (int round = 0; round < kMostRounds && !talks.IsConcluded() && !talks.WasBlocked(); ++round) {

@@ -27,7 +27,8 @@ void AutoPlayer::Visit(const ScreenRequest& request)
     case Screen::OwnStaff: return request.staff ? OwnStaff::OnClickRenewContract(*request.staff) : void();
     case Screen::MakeBid: return BidFor(request);
     case Screen::ReceivedBid: return HaggleOverSale(request);
-    case Screen::ListPlayer: return IsMyClub(request.player->GetClub()) ? PlayerListing(*request.player).OnAccept() : void();
+    case Screen::ListPlayer:
+        return IsMyClub(request.player->GetClub()) ? PlayerListing(*request.player).OnAccept() : void();
     case Screen::PlayerTerms:
     case Screen::StaffTerms: return TalkTerms(request);
     default: return;
