@@ -14,8 +14,13 @@ void AddTransferPanels(PanelManager& scene)
         return;
     const auto openMarket = [] { Presenter::Current().Open({.screen = Screen::TransferMarket}); };
     scene.Add<TransferMarketMain_Panel>(Groups::Pages).Tab({Area::Transfers, "Market.Overview", 10});
-    scene.Add<TransferMarket_Panel>(Groups::Pages).Shows(Screen::TransferMarket).Tab({Area::Transfers, "Market.Tab", 20, {}, openMarket});
-    scene.Add<TransferMarketShortlist_Panel>(Groups::Pages).Shows(Screen::Shortlist).Tab({Area::Transfers, "Market.Shortlist", 30});
+    scene.Add<TransferMarket_Panel>(Groups::Pages)
+        .Shows(Screen::TransferMarket)
+        .Tab({Area::Transfers, "Market.Tab", 20, {}, openMarket});
+    scene.Add<TransferMarketShortlist_Panel>(Groups::Pages)
+        .Shows(Screen::Shortlist)
+        .Shows(Screen::ScoutResults)
+        .Tab({Area::Transfers, "Market.Shortlist", 30});
 
     scene.Add<TransferRules>(Groups::PopUps).Shows(Screen::TransferRules);
     scene.Add<StaffRenewContractPopUp>(Groups::PopUps).Shows(Screen::PlayerTerms).Shows(Screen::StaffTerms);

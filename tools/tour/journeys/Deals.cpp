@@ -49,6 +49,14 @@ Player& FindTarget(Tour& tour)
     const int row = IndexOf(market.Results(), target);
     ManagedScrollList<Node>(tour.Find("players")).ScrollTo(row);
     tour.Settle();
+    for (const bool shortlisted : {true, false}) {
+        tour.TapRow("players", row);
+        tour.Tap("shortlist");
+        tour.Back();
+        const Node line = tour.Row("players", row);
+        tour.Require(line.Find("lister").IsVisible() == shortlisted && line.Find("listedBy").IsVisible() == shortlisted,
+                     "a row names a lister only while there is one");
+    }
     tour.TapRow("players", row);
     return *target;
 }
@@ -113,8 +121,9 @@ Player& Sell(Tour& tour)
 
 Player& Renew(Tour& tour)
 {
-    Player& regular = *FirstWhere(MyClub()->Squad().GetFirstStringPlayers(),
-                                  [](const Player* player) { return !player->_retiring && !PlayerApproach::CheckContractOffer(*player); });
+    Player& regular = *FirstWhere(MyClub()->Squad().GetFirstStringPlayers(), [](const Player* player) {
+        return !player->_retiring && !PlayerApproach::CheckContractOffer(*player);
+    });
     const int expiry = regular.GetContractExpiryYear();
     Links::OpenPlayer(regular);
     tour.Settle();
@@ -142,7 +151,12 @@ const Journey kASummersBusiness([](Tour& tour) {
                      FindPlayer(renewedID)->_wages == wage && Funds() == funds,
                  "the deals survive a reload");
     tour.OpenTab("Market.Overview");
-    tour.Require(tour.Sees(FindPlayer(bought)->_playerName) && tour.Sees(FindPlayer(sold)->_playerName), "both moves are listed");
+    tour.Require(tour.Sees(FindPlayer(bought)->_playerName) && tour.Sees(FindPlayer(sold)->_playerName),
+                 "both moves are listed");
+    TransferMarket::transferHistory.front().player = nullptr;
+    tour.OpenTab("Market.Tab");
+    tour.OpenTab("Market.Overview");
+    tour.Require(Text(tour.Row("moves", 0).Find("age")).GetText().empty(), "a forgotten player has no age");
     tour.Tap("rules");
     tour.Back();
     Presenter::Current().Open({.screen = Screen::TransferRules, .value = 1, .text = "E_1"});

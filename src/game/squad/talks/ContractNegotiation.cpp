@@ -65,7 +65,7 @@ ContractNegotiation::ContractNegotiation(Staff& client, StaffType role)
 
 void ContractNegotiation::Open(int presentWage, int boardsWage, int agentsTerm)
 {
-    const int demands = Demands().agentDemands;
+    const int demands = openingDemand = Demands().agentDemands;
     const int startingWage = renewal ? presentWage : RoundToSignificantFigure(boardsWage);
     wage = {startingWage, ToInt(kLowestWageShare * startingWage),
             RoundToSignificantFigure(kHighestWageMultiple * std::max(startingWage, demands))};
@@ -74,8 +74,10 @@ void ContractNegotiation::Open(int presentWage, int boardsWage, int agentsTerm)
     startingTerm = Clamp(agentsTerm, desiredTerms.min, desiredTerms.max);
     term = Clamp(startingTerm, allowedTerms.min, allowedTerms.max);
 
-    const int openingFee = RoundToSignificantFigure(GetActualTerm() * startingWage * Money::kWeeksPerYear * kSigningOnShare);
-    signingOnFee = {openingFee, RoundToSignificantFigure(0.5f * openingFee), RoundToSignificantFigure(1.5f * openingFee)};
+    const int openingFee =
+        RoundToSignificantFigure(GetActualTerm() * startingWage * Money::kWeeksPerYear * kSigningOnShare);
+    signingOnFee = {openingFee, RoundToSignificantFigure(0.5f * openingFee),
+                    RoundToSignificantFigure(1.5f * openingFee)};
 
     otherOffersMade = !renewal && HasOtherOffers();
     agentDemandsText = (renewal ? T::ToAgreeNewDeal : T::AgentWageDemand)(GetFormattedCurrency(demands), startingTerm);
@@ -220,7 +222,7 @@ std::string ContractNegotiation::Introduction() const
 std::string ContractNegotiation::Words() const
 {
     const auto demand = [this] {
-        const int asked = Demands().agentDemands;
+        const int asked = openingDemand;
         const int onSigning = RoundToSignificantFigure(kSigningOnShare * Money::kWeeksPerYear * startingTerm * asked);
         return T::StaffContractIntro(GetFormattedCurrency(asked), startingTerm, GetFormattedCurrency(onSigning));
     };

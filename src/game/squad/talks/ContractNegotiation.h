@@ -138,6 +138,7 @@ private:
     WageOfferState currentState = WageOfferState::newIntro;
     std::string displayText;
     int startingTerm = 0;
+    int openingDemand = 0; ///< Demands vary a little from one asking to the next, and he must not quote two.
     bool otherOffersMade = false;
     bool _blocked = false;
 };

@@ -10,13 +10,23 @@ using State = ContractNegotiation::WageOfferState;
 /// Its people will sign for 2,000 a week. Over three years that makes 2,100 a week and 33,000 on signing: 360,600.
 class ContractTalks : public TalksTest {
 protected:
+    /// Only a player who earns more than the club would offer him asks for the same every time.
+    bool AlwaysHoldsOutFor(Player& player, int wage)
+    {
+        for (int asking = 0; asking < 100; ++asking) {
+            if (player.GetNewMinimumAndAgentDemands(ours).minWage != wage)
+                return false;
+        }
+        return true;
+    }
+
     Player& Client(Club& club)
     {
         Player& player = Add(club, PlayingPosition::CM, 72);
         for (player._overall = 72; player._overall > 50; --player._overall) {
             player._potential = player._overall;
             for (player._wages = 200; player._wages < 4'000; player._wages += 10) {
-                if (player.GetNewMinimumAndAgentDemands(ours).minWage == 2'000)
+                if (AlwaysHoldsOutFor(player, 2'000))
                     return player;
             }
         }
@@ -151,7 +161,8 @@ TEST_F(ContractTalks, ANewAssistantNeedsOneOfTheTwoPostsToBeFree)
     Staff& newcomer = Holder(rival, StaffType::Manager);
     ContractNegotiation talks(newcomer, StaffType::AssistantManager1);
     EXPECT_EQ(Offer(talks, 500'000, 1'000), State::makeInitialOffer);
-    EXPECT_EQ(Warning(), ScriptLocalization::FireBeforeHire(StaffController::GetStaffRoleString(StaffType::AssistantManager1)));
+    EXPECT_EQ(Warning(),
+              ScriptLocalization::FireBeforeHire(StaffController::GetStaffRoleString(StaffType::AssistantManager1)));
 
     Vacate(StaffType::AssistantManager2);
     EXPECT_EQ(Offer(talks, 500'000, 1'000), State::feeAgreed);

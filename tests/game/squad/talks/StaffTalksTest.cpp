@@ -1,5 +1,7 @@
 #include "TalksTest.h"
 #include "base/Lists.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/core/Fixture.h"
 #include "game/messages/PaidApproach.h"
 #include "game/squad/dealings/Rehab.h"
 #include "game/squad/market/MarketSearch.h"
@@ -129,6 +131,37 @@ TEST_F(StaffTalks, ForcingTacticsWorksOnlyOnAnEasygoingManagerButAlwaysStartsThe
     ManagerTalks::ForceTactics(manager, FormationID::Preset_343, 2, 0);
     EXPECT_EQ(manager._preferredFormation, FormationID::Preset_343);
     EXPECT_EQ(manager._mentality, 2);
+}
+
+TEST_F(StaffTalks, FormAndCardsDecideWhatCanBeRaisedAndARaisedTopicRestsForTwoWeeks)
+{
+    const auto fixtures = FixtureManager::GetAllFixturesForClub(&ours);
+    const auto play = [&](int match, int ourGoals, int theirGoals) {
+        Fixture& fixture = *fixtures.at(match);
+        const bool home = fixture._homeTeam == &ours;
+        fixture._played = true;
+        fixture._homeScore = home ? ourGoals : theirGoals;
+        fixture._awayScore = home ? theirGoals : ourGoals;
+    };
+    DateManager::SetDate(Date(2022, 11, 1));
+    play(0, 1, 0), play(1, 0, 0), play(2, 0, 0);
+    EXPECT_FALSE(IsOpen(Topic::DemandImprovements));
+    play(3, 0, 1);
+    EXPECT_TRUE(IsOpen(Topic::DemandImprovements));
+    play(3, 0, 0); // Six points.
+    EXPECT_TRUE(IsOpen(Topic::PraisePerformance));
+
+    ManagerTalks::Raise(Topic::PraisePerformance);
+    DateManager::SetDate(Today().AddDays(7));
+    EXPECT_FALSE(IsOpen(Topic::PraisePerformance));
+    DateManager::SetDate(Today().AddDays(7));
+    EXPECT_TRUE(IsOpen(Topic::PraisePerformance));
+
+    ours.Squad().lastStartingEleven = {ours.Squad().allPlayers.front()};
+    for (const int yellows : {4, 5}) {
+        ours.Squad().allPlayers.front()->_lastMatchStats._yellowCards = yellows;
+        EXPECT_EQ(IsOpen(Topic::PoorDiscipline), yellows == 5);
+    }
 }
 
 TEST_F(StaffTalks, RenewalsAndCoursesHaveTheirLimits)
