@@ -10,6 +10,13 @@ void RecordIo::Text(std::string& field)
         _writer->WriteText(field);
 }
 
+void RecordIo::Name(std::string& field)
+{
+    constexpr size_t kLongestName = 1'000;
+    Text(field);
+    Require(field.size() <= kLongestName, "name");
+}
+
 void RecordIo::DateText(Date& field)
 {
     if (_writer) {

@@ -38,6 +38,9 @@ public:
     void F32(float& field) { Number<float>(field); }
     void F64(std::floating_point auto& field) { Number<double>(field); }
     void Text(std::string& field);
+    /// A text that is damaged if it is far longer than anybody could type: a career with such a name could not be
+    /// saved.
+    void Name(std::string& field);
 
     /// A date as its "M/d/yyyy" text. The empty text is the unset date; any other that does not parse is damage.
     void DateText(Date& field);

@@ -45,7 +45,7 @@ enum class Screen {
     Account,
     Editor,            ///< The names of the world, with their export and import.
     CompetitionEditor, ///< The league tables, as the way to the clubs to be renamed; at the league of `club`, if any.
-    TransferRules, ///< Of the competition `text`; `value` 1 asks for its past winners instead.
+    TransferRules,     ///< Of the competition `text`; `value` 1 asks for its past winners instead.
     NamePackImport,
 
     // Career

@@ -16,7 +16,9 @@ inline void AgreeContract(Tour& tour, const std::string& picture)
     tour.Picture(picture);
     for (int round = 0; round < 20 && !talks.IsConcluded(); ++round) {
         if (talks.CanAdjust())
-            tour.Tap(talks.State() == increaseTerm ? "term/more" : talks.State() == decreaseTerm ? "term/less" : "wage/more");
+            tour.Tap(talks.State() == increaseTerm   ? "term/more"
+                     : talks.State() == decreaseTerm ? "term/less"
+                                                     : "wage/more");
         tour.Tap("accept");
     }
     tour.Require(talks.State() == feeAgreed, "the contract is agreed");

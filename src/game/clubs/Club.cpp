@@ -63,8 +63,8 @@ void Club::SeasonStats::Fields(RecordIo& io)
 void Club::EditorExportData::Fields(RecordIo& io)
 {
     io.I16(clubID);
-    io.Text(name);
-    io.Text(groundName);
+    io.Name(name);
+    io.Name(groundName);
     io.I8(kit.style);
     io.Text(kit.color1);
     io.Text(kit.color2);
@@ -74,12 +74,12 @@ void Club::EditorExportData::Fields(RecordIo& io)
 void Club::Fields(RecordIo& io)
 {
     io.I16(_clubID);
-    io.Text(_clubName);
+    io.Name(_clubName);
     io.Enum<int16_t>(_countryID, Country::Max);
     io.I8(_tier);
     io.Require(_tier >= 0, "tier");
     io.I8(_lastTier);
-    io.Text(_ground);
+    io.Name(_ground);
     io.I8(_boardStyle);
     io.I8(_boardType);
     if (io.IsReading() && _boardType < 1)

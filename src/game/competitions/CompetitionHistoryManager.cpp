@@ -124,8 +124,9 @@ int CompetitionHistoryManager::GetCupIdx(std::string_view cupID)
     if (Contains(kContinentalCups, cupID))
         return IndexOf(kContinentalCups, cupID);
     const Competition& cup = CompetitionManager::GetCompetition(cupID);
-    return Contains(CompetitionManager::Cups, &cup) ? Count(kContinentalCups) + PlaceAmong(CompetitionManager::Cups, cup)
-                                                    : -1;
+    return Contains(CompetitionManager::Cups, &cup)
+               ? Count(kContinentalCups) + PlaceAmong(CompetitionManager::Cups, cup)
+               : -1;
 }
 
 int CompetitionHistoryManager::GetNumManageableLeagues()

@@ -49,7 +49,7 @@ struct NameRecord {
     void Fields(RecordIo& io)
     {
         io.Text(compID);
-        io.Text(name);
+        io.Name(name);
     }
 };
 

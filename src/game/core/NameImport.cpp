@@ -48,7 +48,7 @@ PersonName PersonName::Of(const Staff& staff)
 void PersonName::Fields(RecordIo& io)
 {
     io.I16(id);
-    io.Text(name);
+    io.Name(name);
     io.I32(avatarID);
 }
 

@@ -61,7 +61,7 @@ void PlayerSeasonStats::Fields(RecordIo& io)
 void Player::Fields(RecordIo& io)
 {
     io.I16(_pID);
-    io.Text(_playerName);
+    io.Name(_playerName);
     BirthDateField(io, *this);
     io.I16(_countryID);
     io.I16(_clubID);

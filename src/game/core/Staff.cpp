@@ -42,7 +42,7 @@ SelectionPreference DrawSelection()
 void Staff::Fields(RecordIo& io)
 {
     io.I16(_staffID);
-    io.Text(_name);
+    io.Name(_name);
     Contract::DateField(io, _dateOfBirth);
     io.Enum(_position, StaffType::Max);
     io.I16(_clubID);

@@ -19,7 +19,7 @@ struct CompetitionName {
     void Fields(RecordIo& io)
     {
         io.Text(compID);
-        io.Text(name);
+        io.Name(name);
     }
 };
 

@@ -31,8 +31,9 @@ struct StatChange {
 /// A log of changes to such figures, kept beside the game's own files.
 namespace StatsChangeManager {
 
-constexpr Stat kStats[] = {{"userexperience"}, {"usermanagerialrating"}, {"managermorale"},        {"managertactics"},
-                           {"managerloyalty"}, {"manageroverallrating"}, {"managermanmanagement"}, {"managermotivation"}};
+constexpr Stat kStats[] = {{"userexperience"},       {"usermanagerialrating"}, {"managermorale"},
+                           {"managertactics"},       {"managerloyalty"},       {"manageroverallrating"},
+                           {"managermanmanagement"}, {"managermotivation"}};
 
 /// The colour to draw a figure in, which is that of one that has not changed.
 constexpr Colour QueryStatChange(std::string_view /*statId*/, std::string_view /*recordId*/)

@@ -35,7 +35,8 @@ std::string HighestEarner(const std::vector<Player*>& players)
 ClubOverviewPanel::ClubOverviewPanel() : BasePanel("career/ClubOverview")
 {
     OnClubClick("apply", [this](Club& club) { ApplyPressed(club); });
-    OnClubClick("buy", [](Club& club) { Panel<InterviewPanel>().StartInterview(club, InterviewType::PurchaseClub, -1); });
+    OnClubClick("buy",
+                [](Club& club) { Panel<InterviewPanel>().StartInterview(club, InterviewType::PurchaseClub, -1); });
     OnClick("sell", JobProspect::OfferToSellClub);
     OnClick("editor", [this] {
         _editing = !_editing;
@@ -78,7 +79,8 @@ void ClubOverviewPanel::OnClubClick(std::string_view name, std::function<void(Cl
 
 void ClubOverviewPanel::OpenOnClick(std::string_view name, Screen screen, int value) const
 {
-    OnClubClick(name, [=](Club& club) { Presenter::Current().Open({.screen = screen, .club = &club, .value = value}); });
+    OnClubClick(name,
+                [=](Club& club) { Presenter::Current().Open({.screen = screen, .club = &club, .value = value}); });
 }
 
 void ClubOverviewPanel::ShowClubJobID(int clubID, InterviewType fromInterviewType)
@@ -139,8 +141,9 @@ void ClubOverviewPanel::ShowStanding(const Club& club)
 {
     ClubBanner(Find("banner")).SetClub(club);
     Image(Find("awayKit")).SetPicture(PictureOf::Strip(club.GetAwayKit()));
-    Image(Find("fan")).SetPicture(PictureOf::Portrait(Utils::GetFansAvatar(), club._kitStyle + 1,
-                                                      Utils::HexToColor(club._color1), Utils::HexToColor(club._color2)));
+    Image(Find("fan"))
+        .SetPicture(PictureOf::Portrait(Utils::GetFansAvatar(), club._kitStyle + 1, Utils::HexToColor(club._color1),
+                                        Utils::HexToColor(club._color2)));
     RatingColour(Find("reputation")).SetRating(ToInt(club.GetClubAttractiveness()));
     Facts::List facts = Facts::OfBoard(club);
     facts.push_back({"Overview.Fanbase", FormatNumber(club._fanbase, "N0")});
@@ -176,8 +179,9 @@ void ClubOverviewPanel::ShowPeople(Club& club)
 {
     using enum StaffType;
     const std::vector<Player*>& players = club.Squad().GetPlayers();
-    const int expiring = CountIf(
-        players, [](const Player* player) { return player->GetRemainingContractMonths() <= kMonthsOfAnExpiringContract; });
+    const int expiring = CountIf(players, [](const Player* player) {
+        return player->GetRemainingContractMonths() <= kMonthsOfAnExpiringContract;
+    });
     RatingColour(Find("squadRating")).SetRating(club.GetClubRating());
     RatingColour(Find("staffRating")).SetRating(club.GetStaffRating());
     _squad.SetFacts({{"Overview.Players", std::to_string(Count(players))},

@@ -35,7 +35,9 @@ Facts::List Facts::OfBoard(const Club& club)
     const bool behind = club.GetLeagueInfo().played > 0 && club._leagueRank > club._expectedRank;
     return {{"Overview.Target", club.GetExpectedFinishAsString()},
             {"Overview.Position", club.GetCurrentPositionString(),
-             club.GetLeagueInfo().played == 0 ? Tone::Normal : behind ? Tone::Poor : Tone::Good},
+             club.GetLeagueInfo().played == 0 ? Tone::Normal
+             : behind                         ? Tone::Poor
+                                              : Tone::Good},
             {"Overview.Style", Utils::GetPlayingStyleString(club._playingStyle)},
             {"Overview.Owners", club.GetBoardTypeString()},
             {"Overview.Board", club.GetBoardStyleString()}};
@@ -98,9 +100,10 @@ void UserCard::ShowUser() const
     const int rating = ToInt(user.GetRating());
     Avatar(Find("avatar")).SetUser();
     Text(Find("name")).SetText(user.GetFormalName());
-    Text(Find("role")).SetText(user.IsManager()    ? Utils::GetRoleString(StaffType::Manager)
-                               : user.IsChairman() ? Terms::Chairman()
-                                                   : Terms::Director_of_Football());
+    Text(Find("role"))
+        .SetText(user.IsManager()    ? Utils::GetRoleString(StaffType::Manager)
+                 : user.IsChairman() ? Terms::Chairman()
+                                     : Terms::Director_of_Football());
     Text(Find("nationality")).SetTextOrHide(user._nationality);
     Text(Find("badge")).SetText(user.GetCoachingLevelString());
     RatingColour(Find("rating")).SetRating(rating);

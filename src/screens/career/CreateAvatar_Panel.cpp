@@ -99,7 +99,8 @@ std::vector<const CreateAvatar_Panel::Part*> CreateAvatar_Panel::PartsOnOffer() 
         {"Portrait.Face", &AvatarSeed::_faceID, GetFaceCount},
         {"Portrait.Gender", &AvatarSeed::_genderID, [](int) { return 2; }},
         {"Portrait.Hair", &AvatarSeed::_hairStyleID, GetHairCount},
-        {"Portrait.Beard", &AvatarSeed::_facialHairID, [](int gender) { return gender == kMan ? GetFacialHairCount() : 0; }},
+        {"Portrait.Beard", &AvatarSeed::_facialHairID,
+         [](int gender) { return gender == kMan ? GetFacialHairCount() : 0; }},
         {"Portrait.Accessories", &AvatarSeed::_accessoryID, [](int) { return GetAccessoryCount(); }},
         {"Portrait.Clothes", &AvatarSeed::_clothesID, GetClothesCount},
     };
@@ -129,7 +130,8 @@ void CreateAvatar_Panel::ShowChoices()
     const AvatarSeed parts = _avatar.GetParts();
     const Part& part = *offered.at(_tab);
     _options.SetChoices(
-        part.count(parts._genderID), part.ChoiceOf(parts), [&](int choice) { return Preview(part.With(parts, choice)); },
+        part.count(parts._genderID), part.ChoiceOf(parts),
+        [&](int choice) { return Preview(part.With(parts, choice)); },
         [this, &part, parts](int choice) { Change(part.With(parts, choice)); });
     ShowColours(_skin, AvatarManager::kSkinColours, AvatarManager::GetSkinColor, &AvatarSeed::_skinColorID);
     ShowColours(_hairColour, AvatarManager::kHairColours, AvatarManager::GetHairColor, &AvatarSeed::_hairColorID);

@@ -15,7 +15,8 @@ void HireAgentPopUp::Refresh()
         const int cost = Utils::GetAgentCost(agent);
         Avatar(card.Find("avatar")).SetFromSeed(Utils::GetAgentAvatar(agent));
         Text(card.Find("name")).SetText(Utils::GetAgentName(agent));
-        Text(card.Find("boost")).SetText(ScriptLocalization::RepBoost() + " +" + std::to_string(Utils::GetAgentRepBoost(agent)));
+        Text(card.Find("boost"))
+            .SetText(ScriptLocalization::RepBoost() + " +" + std::to_string(Utils::GetAgentRepBoost(agent)));
         const Button hire = card.Find("hire");
         hire.SetText(Localization::Text(hired ? "Profile.Hired" : "Profile.Hire"));
         hire.Set("detail", Facts::Coins(cost));

@@ -87,9 +87,9 @@ void InterviewPanel::ShowOffer(Club& club)
     ClubBadge(Find("crest")).SetBadge(&club);
     if (_interview.interviewType != InterviewType::PurchaseClub)
         return _terms.SetFacts(Facts::OfPay(JobProspect::At(club, _interview.interviewType)));
-    _terms.SetFacts({{"Interview.Price", Facts::Coins(club.GetTakoverCost())},
-                     {"Interview.Purse", Facts::Coins(User().GetCoinBalance()),
-                      _interview.CanAccept() ? Tone::Good : Tone::Bad}});
+    _terms.SetFacts(
+        {{"Interview.Price", Facts::Coins(club.GetTakoverCost())},
+         {"Interview.Purse", Facts::Coins(User().GetCoinBalance()), _interview.CanAccept() ? Tone::Good : Tone::Bad}});
 }
 
 void InterviewPanel::ActivePanelUpdate()

@@ -134,7 +134,8 @@ void JobsScreen_Panel::ShowLeagueChoice()
 {
     std::vector<std::string> leagues;
     for (int tier = 1; tier <= CompetitionManager::GetLeagueCountForCountry(_search.country); ++tier)
-        leagues.push_back(CompetitionManager::GetCompetitionName(CompetitionManager::GetLeagueID(_search.country, tier)));
+        leagues.push_back(
+            CompetitionManager::GetCompetitionName(CompetitionManager::GetLeagueID(_search.country, tier)));
     competitionDropdown.SetOptions(leagues, _search.tier - 1);
     Image(Find("flag")).SetPicture(PictureOf::Flag(_search.country));
     Image(Find("competitionBadge"))
@@ -147,7 +148,8 @@ void JobsScreen_Panel::PopulateJobsList()
     const int kept = IndexOf(clubs, _selectedClub);
     const bool startWithFirst = !clubs.empty() && !Window::Instance().IsPortrait();
     Preview(kept >= 0 ? _selectedClub : startWithFirst ? clubs.front() : nullptr);
-    jobList.SetListData(clubs, [this](JobButton& row, Club* club) { row.SetTeam(*club, *this, club == _selectedClub); });
+    jobList.SetListData(clubs,
+                        [this](JobButton& row, Club* club) { row.SetTeam(*club, *this, club == _selectedClub); });
     if (kept >= 0)
         jobList.ScrollTo(kept);
 }

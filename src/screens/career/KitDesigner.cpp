@@ -15,7 +15,8 @@ constexpr Colour kPalette[] = {
 
 } // namespace
 
-KitDesigner::KitDesigner(Node root, std::function<void()> changed) : _root(std::move(root)), _changed(std::move(changed))
+KitDesigner::KitDesigner(Node root, std::function<void()> changed)
+    : _root(std::move(root)), _changed(std::move(changed))
 {
     _part.OnChanged([this](int) { Redraw(); });
     for (const Slider& slider : {_red, _green, _blue}) {
@@ -27,7 +28,8 @@ KitDesigner::KitDesigner(Node root, std::function<void()> changed) : _root(std::
 void KitDesigner::SetKit(const Kit& kit)
 {
     _kit = kit;
-    _part.SetOptions({Localization::Text("Kit.Shirt"), Localization::Text("Kit.Trim"), Localization::Text("Kit.Shorts")});
+    _part.SetOptions(
+        {Localization::Text("Kit.Shirt"), Localization::Text("Kit.Trim"), Localization::Text("Kit.Shorts")});
     Redraw();
     _changed();
 }
@@ -56,7 +58,10 @@ void KitDesigner::Redraw()
 {
     Image(_root.Find("strip")).SetPicture(PictureOf::Strip(_kit));
     _styles.SetChoices(
-        Kit::kLastStyle, _kit.style - 1, [this](int index) { return PictureOf::Shirt({index + 1, _kit.color1, _kit.color2}); },
+        Kit::kLastStyle, _kit.style - 1,
+        [this](int index) {
+            return PictureOf::Shirt({index + 1, _kit.color1, _kit.color2});
+        },
         [this](int index) { SetKitStyle(index + 1); });
 
     const Colour colour = Utils::HexToColor(PartColour());

@@ -62,11 +62,12 @@ void CareerHistoryListItem::SetHistory(const ClubRecord& history) const
     const float average = history._leaguePlayed > 0 ? static_cast<float>(history._points) / history._leaguePlayed : 0;
     ClubBadge(Find("crest")).SetBadge(club);
     Text(Find("club")).SetText(club ? club->_clubName : "");
-    Text(Find("dates")).SetText(Localization::Format("Profile.Spell", Dates::Medium(history._startDate.value_or(Today())),
-                                                     Dates::Medium(history._endDate.value_or(Today()))));
+    Text(Find("dates"))
+        .SetText(Localization::Format("Profile.Spell", Dates::Medium(history._startDate.value_or(Today())),
+                                      Dates::Medium(history._endDate.value_or(Today()))));
     Text(Find("results"))
-        .SetText(Utils::StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}   {8}", Terms::P(), history._played, Terms::W(),
-                                     history._won, Terms::D(), history._drawn, Terms::L(), history._lost,
+        .SetText(Utils::StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}   {8}", Terms::P(), history._played,
+                                     Terms::W(), history._won, Terms::D(), history._drawn, Terms::L(), history._lost,
                                      Terms::AveragePtsPerGame(FormatNumber(average, "F2"))));
 }
 
@@ -174,7 +175,8 @@ void MyProfilePanel::UpdateInteractionsBtns()
         button.SetEnabled(User().CanAffordDP(cost));
         button.OnClick([this, statement] {
             if (PressStatements::Make(statement))
-                Presenter::Current().ShowNotification(Localization::Text("Press.Made"), Localization::Text("Press.MadeAbout"), false);
+                Presenter::Current().ShowNotification(Localization::Text("Press.Made"),
+                                                      Localization::Text("Press.MadeAbout"), false);
             UpdateInteractionsBtns();
         });
     });

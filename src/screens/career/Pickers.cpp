@@ -23,7 +23,7 @@ void Swatches::SetChoices(std::span<const Colour> colours, int chosen, const std
 }
 
 void PictureChoice::SetChoices(int count, int chosen, const std::function<std::string(int)>& pictureOf,
-                         const std::function<void(int)>& choose)
+                               const std::function<void(int)>& choose)
 {
     Show(count, [&](Button& tile, int index) {
         tile.Set("picture", pictureOf(index));

@@ -14,7 +14,8 @@ namespace {
 constexpr float kArrowSeconds = 2;
 
 /// By `BudgetDesk::Refusal`.
-constexpr const char* kRefusals[] = {"Budgets.NoTransferFunds", "Budgets.AtWageCap", "Budgets.AtWageBill", "Budgets.AtCeiling", "Budgets.AlreadySpent"};
+constexpr const char* kRefusals[] = {"Budgets.NoTransferFunds", "Budgets.AtWageCap", "Budgets.AtWageBill",
+                                     "Budgets.AtCeiling", "Budgets.AlreadySpent"};
 
 bool BoardHasMoreToGive()
 {
@@ -27,8 +28,12 @@ BudgetsPanel::BudgetsPanel() : ClubPage("club/Budgets")
 {
     _wages.move.OnClick([this] { Move(&BudgetDesk::OnMoveToWageBudget, _wages); });
     _funds.move.OnClick([this] { Move(&BudgetDesk::OnMoveToAvailableFunds, _funds); });
-    _wages.set.OnStep([this](int step) { Apply(step > 0 ? &BudgetDesk::OnIncreaseWageBudget : &BudgetDesk::OnDecreaseWageBudget, _wages); });
-    _funds.set.OnStep([this](int step) { Apply(step > 0 ? &BudgetDesk::OnIncreaseAvailableFunds : &BudgetDesk::OnDecreaseAvailableFunds, _funds); });
+    _wages.set.OnStep([this](int step) {
+        Apply(step > 0 ? &BudgetDesk::OnIncreaseWageBudget : &BudgetDesk::OnDecreaseWageBudget, _wages);
+    });
+    _funds.set.OnStep([this](int step) {
+        Apply(step > 0 ? &BudgetDesk::OnIncreaseAvailableFunds : &BudgetDesk::OnDecreaseAvailableFunds, _funds);
+    });
     salaryNegBtns.OnStep([this](int step) {
         step > 0 ? BudgetDesk::OnIncreaseSalary() : BudgetDesk::OnDecreaseSalary();
         Refresh();
@@ -74,10 +79,12 @@ void BudgetsPanel::ShowWages(const Club& club)
 void BudgetsPanel::ShowFunds(const Club& club)
 {
     const int budget = _desk->GetAvailableFundsBudget();
-    _funds.SetBudget(club.Finances().GetRemainingTransferBudget(true), club.Finances()._transferBudget, "Budgets.FundsUsed");
+    _funds.SetBudget(club.Finances().GetRemainingTransferBudget(true), club.Finances()._transferBudget,
+                     "Budgets.FundsUsed");
     _funds.move.Set("detail", Localization::Format("Budgets.More", Cash(_desk->GetAnnualStep())));
     _funds.set.SetText(Cash(club.Finances()._transferBudget));
-    _funds.facts.SetFacts({MoneyFact("Budgets.Funds", budget), MoneyFact("Budgets.FundsSpent", _desk->GetFundsSpent())});
+    _funds.facts.SetFacts(
+        {MoneyFact("Budgets.Funds", budget), MoneyFact("Budgets.FundsSpent", _desk->GetFundsSpent())});
     transferFeeText.SetText(ReinvestmentText(club));
 }
 
@@ -91,7 +98,8 @@ void BudgetsPanel::ShowSeason(const Club& club)
         MoneyFact("Budgets.ProjectedSpend", books.GetProjectedAnnualSpend()),
         MoneyFact("Budgets.Surplus", _desk->GetProjectedSurplus()),
     });
-    commitedAnnualBonus.Set("caption", ScriptLocalization::ComittededBonusPercentage(ToInt(User().hittingTargetBonus * 100)));
+    commitedAnnualBonus.Set("caption",
+                            ScriptLocalization::ComittededBonusPercentage(ToInt(User().hittingTargetBonus * 100)));
     commitedAnnualBonus.SetText(Cash(books.GetEndOfSeasoRewardBonus()));
 }
 
@@ -163,7 +171,8 @@ void BudgetIncreasePopUp::Request(void (FinanceController::*request)())
         return;
     (MyClub()->Finances().*request)();
     Dismiss();
-    Presenter::Current().ShowNotification(ScriptLocalization::The_Board(), Localization::Text("Budgets.AnswerByMail"), false);
+    Presenter::Current().ShowNotification(ScriptLocalization::The_Board(), Localization::Text("Budgets.AnswerByMail"),
+                                          false);
 }
 
 NotEnoughFundsPopUp::NotEnoughFundsPopUp() : BasePanel("club/NotEnoughFunds")

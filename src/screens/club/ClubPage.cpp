@@ -51,8 +51,9 @@ void PaidButton::OnBuy(std::function<void()> handler) const
         const int price = button.GetInt("price");
         if (User().CanAfford(price))
             return handler();
-        WarningPopUpList::NewWarning({Localization::Text("Money.NotEnoughCoins"),
-                                      Localization::Format("Money.CoinsNeeded", Facts::Coins(price), Facts::Coins(User().GetCoinBalance()))});
+        WarningPopUpList::NewWarning(
+            {Localization::Text("Money.NotEnoughCoins"),
+             Localization::Format("Money.CoinsNeeded", Facts::Coins(price), Facts::Coins(User().GetCoinBalance()))});
     });
 }
 
@@ -70,7 +71,8 @@ Facts::Fact HealthFact(const Club& club)
 {
     constexpr Tone kTones[] = {Tone::Good, Tone::Good, Tone::Caution, Tone::Poor, Tone::Bad};
     const FinanceController& books = club.Finances();
-    return {"Financial Health", books.GetFinancialHealthString(), kTones[std::clamp(books._financialHealth, 1, Count(kTones)) - 1]};
+    return {"Financial Health", books.GetFinancialHealthString(),
+            kTones[std::clamp(books._financialHealth, 1, Count(kTones)) - 1]};
 }
 
 float ShareOf(int part, int whole)
@@ -82,6 +84,7 @@ float ShareOf(int part, int whole)
 
 std::string ReinvestmentText(const Club& club)
 {
-    const float share = FinanceController::GetFinancialHealthModifier(FinanceController::FinancialHealthMod::TransferReinvest, &club);
+    const float share =
+        FinanceController::GetFinancialHealthModifier(FinanceController::FinancialHealthMod::TransferReinvest, &club);
     return ScriptLocalization::BoardAllowPerOfTransferFee(ToInt(share * 100));
 }

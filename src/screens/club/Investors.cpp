@@ -43,6 +43,7 @@ void InvestorTiles::SetClub(const Club& club, bool open, const char* (*lockOf)(P
 void InvestmentPanel::Show(Club& club)
 {
     _investors.SetClub(club, true, [](PurchaseID id) {
-        return id == PurchaseID::BillionaireInvestment && !Bank::IsBillionaireInterested() ? "Investors.TooRich" : nullptr;
+        return id == PurchaseID::BillionaireInvestment && !Bank::IsBillionaireInterested() ? "Investors.TooRich"
+                                                                                           : nullptr;
     });
 }

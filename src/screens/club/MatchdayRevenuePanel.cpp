@@ -21,9 +21,12 @@ struct Campaign {
 };
 
 constexpr std::array kCampaigns = {
-    Campaign{CampaignType::SocialMedia, "SocialMediaCampaign", "thumb_up", "Fans.WonLastMonth", &FanbaseCampaignController::socialMediaCampaignMonthlyFanbase},
-    Campaign{CampaignType::Community, "CommunityCampaign", "volunteer_activism", "Fans.WonLastMonth", &FanbaseCampaignController::communityCampaignMonthlyFanbase},
-    Campaign{CampaignType::EmergingMarkets, "EmergingMarketsCampaign", "public", "Fans.WonInAll", &FanbaseCampaignController::emergingMarketsCampaignTotalFanbase},
+    Campaign{CampaignType::SocialMedia, "SocialMediaCampaign", "thumb_up", "Fans.WonLastMonth",
+             &FanbaseCampaignController::socialMediaCampaignMonthlyFanbase},
+    Campaign{CampaignType::Community, "CommunityCampaign", "volunteer_activism", "Fans.WonLastMonth",
+             &FanbaseCampaignController::communityCampaignMonthlyFanbase},
+    Campaign{CampaignType::EmergingMarkets, "EmergingMarketsCampaign", "public", "Fans.WonInAll",
+             &FanbaseCampaignController::emergingMarketsCampaignTotalFanbase},
 };
 
 } // namespace
@@ -49,7 +52,8 @@ void FanbaseCampaignsPanel::UpdatePanel(const Club& club)
 MatchdayRevenuePanel::MatchdayRevenuePanel() : ClubPage("club/Fans")
 {
     increaseFanbaseBtn.OnClick([] {
-        Presenter::Current().Open({.screen = Screen::Purchase, .value = Index(StoreManager::PurchaseID::FanbaseIncrease)});
+        Presenter::Current().Open(
+            {.screen = Screen::Purchase, .value = Index(StoreManager::PurchaseID::FanbaseIncrease)});
     });
     RefreshOn(FanbaseCampaignController::CampaignStarted);
     RefreshOn(SetTicketPricePopUp::ticketPriceChanged);
@@ -83,6 +87,7 @@ void MatchdayRevenuePanel::ShowFanbase(const Club& club)
 
     const int before = User().campaignController.lastMonthsFanbase;
     currentFanbase.SetText(FormatNumber(club._fanbase, "N0"));
-    lastMonthsFanbase.SetText(ScriptLocalization::LastMonthsFB(FormatNumber(before < 1 ? club._fanbase : before, "N0")));
+    lastMonthsFanbase.SetText(
+        ScriptLocalization::LastMonthsFB(FormatNumber(before < 1 ? club._fanbase : before, "N0")));
     Root().Set("growth", club._fanbase - before);
 }

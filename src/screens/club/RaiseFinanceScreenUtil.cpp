@@ -24,7 +24,8 @@ const char* WageCapLock(StoreManager::PurchaseID id)
 
 } // namespace
 
-void RaiseFinancesChairmanComponent::Offer::Show(std::string_view sum, const Facts::List& terms, std::string_view note, int price)
+void RaiseFinancesChairmanComponent::Offer::Show(std::string_view sum, const Facts::List& terms, std::string_view note,
+                                                 int price)
 {
     SetText(sum);
     facts.SetFacts(terms);
@@ -64,7 +65,8 @@ void RaiseFinancesChairmanComponent::ShowOverdraft(const Club& club)
         _overdraft.Show(Cash(User().GetOverDraftLimit()), {{"Bank.Until", Dates::Medium(User().overdraftExpiryDate)}},
                         Localization::Text("Bank.Arranged"));
     } else if (Bank::CanApplyForOverdraft()) {
-        _overdraft.Show(Cash(club.Finances().GetOverdraftLimit()), {{"Bank.Until", Dates::Medium(ZEFUser::GetOverdraftExpiryDate())}},
+        _overdraft.Show(Cash(club.Finances().GetOverdraftLimit()),
+                        {{"Bank.Until", Dates::Medium(ZEFUser::GetOverdraftExpiryDate())}},
                         Localization::Text("Bank.OverdraftAbout"), StoreManager::GetOverdraftCost());
     } else {
         _overdraft.Show("", {}, Refusal(1, "Bank.NoOverdraftNeeded"));
@@ -82,7 +84,8 @@ void RaiseFinancesChairmanComponent::ShowLoans(const Club& club)
         _longLoan.ShowLoan(Bank::GetLongLoanDetails(club));
     } else if (const std::optional<RunningLoan> loan = Bank::GetRunningLoan()) {
         _loan.Show(Cash(loan->remainingBalance),
-                   {{"Bank.Remaining", ScriptLocalization::LoanMonths(loan->remainingMonths)}, MoneyFact("Bank.Monthly", loan->monthlyPayment)},
+                   {{"Bank.Remaining", ScriptLocalization::LoanMonths(loan->remainingMonths)},
+                    MoneyFact("Bank.Monthly", loan->monthlyPayment)},
                    Localization::Text("Bank.Owed"));
     } else {
         _loan.Show("", {}, Refusal(FinanceController::kInAdministration, "Bank.NoLoanNeeded"));
@@ -96,7 +99,8 @@ void RaiseFinancesChairmanComponent::ShowLastResorts(const Club& club)
     _injection.SetVisible(Bank::IsCashInjectionAvailable());
     if (Bank::IsFundraiserAvailable()) {
         const auto [low, high] = Bank::GetFundraiserEstimate(club);
-        _fundraiser.Show("", {}, ScriptLocalization::FansFundsInfo(Cash(low), Cash(high)), User().GetSupportersFundraiserDetails().coinCost);
+        _fundraiser.Show("", {}, ScriptLocalization::FansFundsInfo(Cash(low), Cash(high)),
+                         User().GetSupportersFundraiserDetails().coinCost);
     }
     if (Bank::IsCashInjectionAvailable()) {
         const FundingOffer offer = User().GetPersonalInvestmentDetails();

@@ -48,7 +48,8 @@ void SetTicketPricePopUp::Refresh()
         return;
     clubBadge.SetBadge(MyClub());
     clubName.SetText(MyClub()->_clubName);
-    descriptionText.SetText(ticketType == TicketType::SeasonTicket ? ScriptLocalization::SeasonTicketPrice() : ScriptLocalization::Average_Ticket_Price());
+    descriptionText.SetText(ticketType == TicketType::SeasonTicket ? ScriptLocalization::SeasonTicketPrice()
+                                                                   : ScriptLocalization::Average_Ticket_Price());
     currentTicketPrice = User().GatePrice();
     UpdateTicketPriceText();
 }
@@ -58,11 +59,13 @@ void SetTicketPricePopUp::UpdateTicketPriceText()
     const Club* club = MyClub();
     if (!club)
         return;
-    ticketPriceText.SetText(Cash(ticketType == TicketType::SeasonTicket ? club->Finances().GetSeasonTicketPrice(currentTicketPrice)
-                                                                        : ToInt(FinanceController::GetActualTicketPrice(currentTicketPrice))));
+    ticketPriceText.SetText(Cash(ticketType == TicketType::SeasonTicket
+                                     ? club->Finances().GetSeasonTicketPrice(currentTicketPrice)
+                                     : ToInt(FinanceController::GetActualTicketPrice(currentTicketPrice))));
     _level.SetText(Localization::Format("Tickets.Level", Index(currentTicketPrice)));
     _level.AllowSteps(currentTicketPrice > GatePriceEnum::DecreaseMin, currentTicketPrice < GatePriceEnum::IncreaseMax);
-    ShowCrowd(_demand, ToInt(club->_fanbase * club->GetFanDesireForPlayerClub(currentTicketPrice)), club->GetCapacity(false));
+    ShowCrowd(_demand, ToInt(club->_fanbase * club->GetFanDesireForPlayerClub(currentTicketPrice)),
+              club->GetCapacity(false));
     _anger.Set("raised", TicketOffice::WouldAngerFans(currentTicketPrice));
 }
 

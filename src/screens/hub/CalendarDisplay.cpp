@@ -59,7 +59,8 @@ void CalendarDisplay::CalendarEntry::SetDate(Date date)
 
 void CalendarDisplay::CalendarEntry::ShowPlans(const Club& club) const
 {
-    if (const auto matches = FixtureManager::GetAllFixturesForClubBetweenDates(club._clubID, _date, _date); !matches.empty()) {
+    if (const auto matches = FixtureManager::GetAllFixturesForClubBetweenDates(club._clubID, _date, _date);
+        !matches.empty()) {
         const Club* opponent = matches[0]->_homeTeam == &club ? matches[0]->_awayTeam : matches[0]->_homeTeam;
         _badge.SetVisible(true);
         _badge.SetBadge(opponent);

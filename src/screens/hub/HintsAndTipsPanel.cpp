@@ -8,9 +8,9 @@ using namespace ClubHealth;
 
 namespace {
 
-constexpr const char* kIcons[Index(HintType::Max)] = {"sports",  "mood",           "badge",           "groups",
-                                                      "mood",    "directions_run", "medical_services", "cake",
-                                                      "schema",  "star",           "account_balance", "forum"};
+constexpr const char* kIcons[Index(HintType::Max)] = {
+    "sports", "mood",   "badge", "groups",          "mood", "directions_run", "medical_services",
+    "cake",   "schema", "star",  "account_balance", "forum"};
 constexpr Tone kTones[] = {Tone::Bad, Tone::Caution, Tone::Good};
 
 } // namespace

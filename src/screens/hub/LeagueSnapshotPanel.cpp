@@ -26,7 +26,8 @@ Tone ZoneOf(const League& league, int place)
         return Tone::Info;
     if (fromTheBottom <= league.GetRelegationCount(true))
         return Tone::Bad;
-    return fromTheBottom <= league.GetRelegationCount(true) + league.RelegationPlayoffCount() ? Tone::Poor : Tone::Normal;
+    return fromTheBottom <= league.GetRelegationCount(true) + league.RelegationPlayoffCount() ? Tone::Poor
+                                                                                              : Tone::Normal;
 }
 
 } // namespace

@@ -16,7 +16,8 @@ using OutsideLinks::Link;
 
 namespace {
 
-constexpr std::pair<const char*, Screen> kWaysOn[] = {{"editor", Screen::Editor}, {"account", Screen::Account},
+constexpr std::pair<const char*, Screen> kWaysOn[] = {{"editor", Screen::Editor},
+                                                      {"account", Screen::Account},
                                                       {"freeCoins", Screen::EarnCoins},
                                                       {"overview", Screen::ClubOverview}};
 

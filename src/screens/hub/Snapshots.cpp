@@ -22,8 +22,9 @@ constexpr int kFixturesInTheStrip = 7;
 FixtureManager::List FixturesAroundToday(const Club& club)
 {
     const FixtureManager::List past = FixtureManager::GetLastXFixturesForClub(club._clubID, kFixturesInTheStrip);
-    FixtureManager::List coming = Filter(FixtureManager::GetAllFixturesForClub(&club),
-                                         [](const Fixture* each) { return !each->_played && each->_matchDate >= Today(); });
+    FixtureManager::List coming = Filter(FixtureManager::GetAllFixturesForClub(&club), [](const Fixture* each) {
+        return !each->_played && each->_matchDate >= Today();
+    });
     SortBy(coming, &Fixture::_matchDate);
     if (Count(past) + Count(coming) < kFixturesInTheStrip)
         return {};
@@ -62,8 +63,10 @@ void NextMatchPanel::RefreshPanel()
         _nmCompetition.SetText("");
         return _nmNextMatchDate.SetText(Localization::Text("Hub.NoMatch"));
     }
-    _nmCompetition.SetText(Localization::Format("Hub.NextMatch", CompetitionManager::GetCompetitionName(next->_compID)));
-    _nmNextMatchDate.SetText(next->_matchDate == Today() ? Localization::Text("Hub.Today") : Dates::Short(next->_matchDate));
+    _nmCompetition.SetText(
+        Localization::Format("Hub.NextMatch", CompetitionManager::GetCompetitionName(next->_compID)));
+    _nmNextMatchDate.SetText(next->_matchDate == Today() ? Localization::Text("Hub.Today")
+                                                         : Dates::Short(next->_matchDate));
 }
 
 void FixturesSnapshotPanel::Entry::SetFixture(const Fixture& fixture) const
@@ -74,10 +77,13 @@ void FixturesSnapshotPanel::Entry::SetFixture(const Fixture& fixture) const
     opponent.SetText(other ? other->_clubName : Localization::Text("Hub.ToBeDecided"));
     competition.SetText((atHome ? ScriptLocalization::HomeShort() : ScriptLocalization::AwayShort()) + " · " +
                         CompetitionManager::GetShortCompetitionName(fixture._compID));
-    date.SetTextOrHide(fixture._played ? "" : Localization::Format("Hub.DayAndMonth", fixture._matchDate.Day(), fixture._matchDate.Month()));
+    date.SetTextOrHide(fixture._played ? ""
+                                       : Localization::Format("Hub.DayAndMonth", fixture._matchDate.Day(),
+                                                              fixture._matchDate.Month()));
     score.SetVisible(fixture._played);
-    score.SetText(fixture.WentToPenalties() ? Utils::StringFormat("({0})-({1})", fixture._homePenalties, fixture._awayPenalties)
-                                            : Utils::StringFormat("{0}-{1}", fixture._homeScore, fixture._awayScore));
+    score.SetText(fixture.WentToPenalties()
+                      ? Utils::StringFormat("({0})-({1})", fixture._homePenalties, fixture._awayPenalties)
+                      : Utils::StringFormat("{0}-{1}", fixture._homeScore, fixture._awayScore));
     const Club* winner = fixture.GetWinner();
     score.SetTone(!winner ? Tone::Quiet : IsMyClub(winner) ? Tone::Good : Tone::Bad);
 }
@@ -94,7 +100,8 @@ void FixturesSnapshotPanel::RefreshPanel()
 void FinancialSnapshotPanel::RefreshPanel() const
 {
     if (!MyClub())
-        return ShowNotApplicable({balanceTextCol, wageBudgetTextCol, transferBudgetTextCol, netTextCol, financialHealthText});
+        return ShowNotApplicable(
+            {balanceTextCol, wageBudgetTextCol, transferBudgetTextCol, netTextCol, financialHealthText});
     const FinanceController& finances = MyClub()->Finances();
     balanceTextCol.SetAmount(finances._balance);
     wageBudgetTextCol.SetAmount(finances.GetRemainingWageBudget(true));

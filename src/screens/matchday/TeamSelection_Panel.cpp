@@ -142,7 +142,8 @@ void TeamSelection_Panel::Confirm()
 void TeamSelection_Panel::ShowManager(const Node& speech) const
 {
     ShowSpeaker(speech, _selection->GetSquad().manager,
-                _selection->IsUnder23() ? Localization::Text("LineUp.Under23Remarks") : _selection->GetManagersRemarks());
+                _selection->IsUnder23() ? Localization::Text("LineUp.Under23Remarks")
+                                        : _selection->GetManagersRemarks());
 }
 
 void TeamSelection_Panel::ShowScout(const Node& speech) const

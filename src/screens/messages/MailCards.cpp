@@ -57,7 +57,8 @@ void PersonCard::SetPlayer(const Player& player) const
     captain.SetVisible(player.IsCaptain());
     suspensionInfo.SetTextOrHide(player.IsSuspended() ? ScriptLocalization::Suspension(player.GetBanDuration()) : "");
     const std::string recovery = player.IsInjured() ? player.GetEstimatedDaysLeftUntilRecoveryString() : "";
-    injuredText.SetTextOrHide(player.IsInjured() ? ScriptLocalization::InjuredExpectedReturn(Utf8::ToLower(recovery)) : "");
+    injuredText.SetTextOrHide(player.IsInjured() ? ScriptLocalization::InjuredExpectedReturn(Utf8::ToLower(recovery))
+                                                 : "");
     _fitness.SetValue(player._fitness / 100);
     _sharpness.SetValue(player.GetMatchSharpness() / 100);
 }

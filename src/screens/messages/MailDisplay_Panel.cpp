@@ -80,7 +80,8 @@ void MailDisplay_Panel::ShowPeople(const MailCard& card)
 {
     _people.SetVisible(IsOneOf(card.layout, Layout::Comparison, Layout::PlayerList, Layout::StaffList));
     if (card.layout == Layout::StaffList)
-        _entries.SetListData(card.applicants, [](const SquadComparerEntry& row, Staff* staff) { row.SetStaff(*staff); });
+        _entries.SetListData(card.applicants,
+                             [](const SquadComparerEntry& row, Staff* staff) { row.SetStaff(*staff); });
     else
         _entries.SetListData(card.players, [](const SquadComparerEntry& row, Player* each) { row.SetPlayer(*each); });
     _people.Set("heading", Localization::Text(card.layout == Layout::StaffList    ? "Mail.Applicants"

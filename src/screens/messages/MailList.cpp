@@ -11,7 +11,8 @@ void MailList::PopulateList(const Mail* shown)
         SetMail(row, mail);
         row.Set("selected", mail.get() == shown);
     });
-    if (const auto found = std::ranges::find(mails, shown, [](const auto& mail) { return mail.get(); }); found != mails.end())
+    if (const auto found = std::ranges::find(mails, shown, [](const auto& mail) { return mail.get(); });
+        found != mails.end())
         _rows.ScrollTo(static_cast<int>(found - mails.begin()));
 }
 

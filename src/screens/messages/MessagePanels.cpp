@@ -24,7 +24,8 @@ struct UnansweredPopUps {
         AdvisorDialogue::Instance().DismissThisPanel();
         RewardsList::OnPopUpsDestroyed();
         Newspaper::StopShowing();
-        if (const PhoneCall* call = PhoneCall::Current(); call && MyClub() && call->GetType() == PhoneCallType::SackedByBoard)
+        if (const PhoneCall* call = PhoneCall::Current();
+            call && MyClub() && call->GetType() == PhoneCallType::SackedByBoard)
             PhoneCall::SetPendingPhoneCall(call->GetType());
         PhoneCall::HardReset();
     }

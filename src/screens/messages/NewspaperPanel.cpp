@@ -1,9 +1,9 @@
 #include "screens/messages/NewspaperPanel.h"
 
 #include "game/core/Player.h"
+#include "game/core/World.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/messages/news/NewspaperPage.h"
-#include "game/core/World.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Dates.h"
 
@@ -13,8 +13,9 @@ constexpr float kSecondsToLand = 0.25f;
 
 NewspaperPanel::NewspaperPanel() : Interruption("messages/Newspaper")
 {
-    m_transitionManager.SetTransitions({Transition::Fade(0, 1, kSecondsToLand), Transition::Zoom(1.4f, 1, kSecondsToLand)},
-                                       {Transition::Fade(1, 0, kSecondsToLand / 2)});
+    m_transitionManager.SetTransitions(
+        {Transition::Fade(0, 1, kSecondsToLand), Transition::Zoom(1.4f, 1, kSecondsToLand)},
+        {Transition::Fade(1, 0, kSecondsToLand / 2)});
     OnClick("close", Newspaper::OnDismiss);
 }
 

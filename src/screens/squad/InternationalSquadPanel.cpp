@@ -43,7 +43,8 @@ void InternationalSquadPanel::Refresh()
             Refresh();
         });
     });
-    playerMarkers.SetListData(PlayerLists::NationalSquad(nation),
-                              [&](const InternationalPlayerMarker& marker, Player* player) { marker.SetPlayer(nation, *player); });
+    playerMarkers.SetListData(
+        PlayerLists::NationalSquad(nation),
+        [&](const InternationalPlayerMarker& marker, Player* player) { marker.SetPlayer(nation, *player); });
     Root().Set("calledUp", playerMarkers.Count() > 0);
 }

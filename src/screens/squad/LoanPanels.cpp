@@ -97,8 +97,9 @@ void LoanAgreement_Popup::Refresh()
     managersAvatar.SetStaff(manager);
     Text(Find("name")).SetText(manager._name);
     Text(Find("role")).SetText(player->GetClub()->_clubName);
-    Text(Find("budget")).SetText(
-        T::RemainingWageBudgetAmount(Utils::GetFormattedCurrency(MyClub()->Finances().GetRemainingWageBudget(true))));
+    Text(Find("budget"))
+        .SetText(T::RemainingWageBudgetAmount(
+            Utils::GetFormattedCurrency(MyClub()->Finances().GetRemainingWageBudget(true))));
 
     _agreement.emplace(*player, *MyClub());
     _options.Show(Count(_agreement->Options()), [this](const Figures& card, int option) {

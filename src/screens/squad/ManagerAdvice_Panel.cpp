@@ -36,7 +36,8 @@ void PlayerAdvice_Display::SetPlayer(const SquadNeeds::Entry& place) const
     _avatar.SetNullAvatar();
     _name.SetText("?");
     _position.SetPlayingPosition(place.role);
-    OnClick([role = place.role] { Presenter::Current().Open({.screen = Screen::TransferMarket, .value = Index(role)}); });
+    OnClick(
+        [role = place.role] { Presenter::Current().Open({.screen = Screen::TransferMarket, .value = Index(role)}); });
 }
 
 void PlayerAdvice_Display::SetPlayer(Player& player) const
@@ -88,7 +89,8 @@ void ManagerAdvice_Panel::SwitchFormation()
     if (!_needs || !MyClub())
         return;
     const Staff& manager = *MyClub()->GetManager();
-    const FormationID shown = formation.GetSelected() == 0 ? manager._preferredFormation : manager.GetSecondaryFormation();
+    const FormationID shown =
+        formation.GetSelected() == 0 ? manager._preferredFormation : manager.GetSecondaryFormation();
     ShowLineUp(shown, _needs->SwitchFormation(shown));
 }
 

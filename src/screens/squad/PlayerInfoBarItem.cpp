@@ -4,7 +4,8 @@
 #include "text/ScriptLocalization.h"
 #include "ui/Emblems.h"
 
-PlayerInfoBarItem::PlayerInfoBarItem(Node bar, BasePanel& detailsPanel) : _bar(std::move(bar)), PlayerDetailsBasePanel(detailsPanel)
+PlayerInfoBarItem::PlayerInfoBarItem(Node bar, BasePanel& detailsPanel)
+    : _bar(std::move(bar)), PlayerDetailsBasePanel(detailsPanel)
 {
     _bar.OnClick([this] { OnPlayerDetailsButtonClick(); });
 }
@@ -20,13 +21,15 @@ void PlayerInfoBarItem::SetData(const Data& data) const
     _bar.Put("rating", data.rating);
     Text(_bar.Find("rating")).SetColour(StatsChangeManager::QueryStatChange("", PlayerId));
     if (data.kitNumber >= 1 && data.kitNumber <= kKits)
-        KitImage(_bar.Find("kit")).SetShirt(data.kitNumber, Utils::HexToColor(data.primaryColour), Utils::HexToColor(data.secondaryColour));
+        KitImage(_bar.Find("kit"))
+            .SetShirt(data.kitNumber, Utils::HexToColor(data.primaryColour), Utils::HexToColor(data.secondaryColour));
 }
 
 void PlayerInfoBarItem::OnPlayerDetailsButtonClick()
 {
     PlayerDetailsBasePanel.BringIn();
     _announcements.push_back(PlayerDetailsBasePanel.BringInComplete.Connect([this] {
-        Broadcast(Type == PlayerType::Youth ? "PopulateYouthPlayerDetailsFields" : "PopulatePlayerDetailsFields", PlayerId);
+        Broadcast(Type == PlayerType::Youth ? "PopulateYouthPlayerDetailsFields" : "PopulatePlayerDetailsFields",
+                  PlayerId);
     }));
 }

@@ -50,7 +50,9 @@ void PlayerInfoEntry::UpdateButtons(Player& player, const std::function<void()>&
 void PlayerInfoEntry::SetPlayerToEdit(Player& player) const
 {
     const auto leadTo = [&](const char* button, Screen screen) {
-        Button(Find(button)).OnClick([&player, screen] { Presenter::Current().Open({.screen = screen, .player = &player}); });
+        Button(Find(button)).OnClick([&player, screen] {
+            Presenter::Current().Open({.screen = screen, .player = &player});
+        });
     };
     Draw(player);
     leadTo("editName", Screen::NameEditor);

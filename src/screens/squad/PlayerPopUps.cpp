@@ -22,17 +22,19 @@ void ShirtNumberPopUp::ShowFor(Player& player)
 {
     const Club& club = *player.GetClub();
     Root().Set("title", Localization::Format("Player.ShirtFor", player._playerName));
-    shirtNumberBtns.SetListData(OwnPlayer::ShirtNumbersFor(player), [&](const AssignShirtNumberBtn& button, int number) {
-        const Player* wearer = FirstWhere(club.Squad().GetPlayers(), [&](const Player* p) { return p->_shirtNumber == number; });
-        button.shirt.SetNumber(club, number);
-        button.wearer.SetText(wearer ? wearer->_playerName : Localization::Text("Player.ShirtFree"));
-        button.wearer.SetTone(wearer ? Tone::Quiet : Tone::Good);
-        button.Set("selected", wearer == &player);
-        button.OnClick([this, &player, number] {
-            OwnPlayer::OnSetShirtNumber(player, number);
-            Dismiss();
+    shirtNumberBtns.SetListData(
+        OwnPlayer::ShirtNumbersFor(player), [&](const AssignShirtNumberBtn& button, int number) {
+            const Player* wearer =
+                FirstWhere(club.Squad().GetPlayers(), [&](const Player* p) { return p->_shirtNumber == number; });
+            button.shirt.SetNumber(club, number);
+            button.wearer.SetText(wearer ? wearer->_playerName : Localization::Text("Player.ShirtFree"));
+            button.wearer.SetTone(wearer ? Tone::Quiet : Tone::Good);
+            button.Set("selected", wearer == &player);
+            button.OnClick([this, &player, number] {
+                OwnPlayer::OnSetShirtNumber(player, number);
+                Dismiss();
+            });
         });
-    });
     BringIn();
 }
 

@@ -20,7 +20,8 @@ constexpr int kFewestLetters = 3;
 void SetPlayer(const PlayerLine& row, Player& player)
 {
     const PlayerSeasonStats& season = player._seasonStats;
-    const double goalsPerGame = season._matchesPlayed > 0 ? static_cast<double>(season.Goals()) / season._matchesPlayed : 0;
+    const double goalsPerGame =
+        season._matchesPlayed > 0 ? static_cast<double>(season.Goals()) / season._matchesPlayed : 0;
     row.Link(player);
     row.Set("mine", IsMyClub(player.GetClub()));
     row.Put("played", season._matchesPlayed);
@@ -74,7 +75,8 @@ void PlayerStatsPanel::SetupOptions()
     _countryDropdown.SetOptions(countryOptions, club ? std::max(IndexOf(activeCountries, club->GetCountry()), 0) : 0);
     CountryChanged();
     if (club)
-        _tierSelect.SetSelected(Clamp(club->GetTier(false), 1, CompetitionManager::GetLeagueCountForCountry(SelectedCountry())) - 1);
+        _tierSelect.SetSelected(
+            Clamp(club->GetTier(false), 1, CompetitionManager::GetLeagueCountForCountry(SelectedCountry())) - 1);
     _statSelect.SetOptions({T::Played(), T::Assists(), T::SHOTS(), T::Goals(), T::GoalsPerGame(), T::StarPlayer()},
                            Index(PlayerLists::StatType::Goals));
 }
@@ -96,8 +98,8 @@ void PlayerStatsPanel::PopulateList()
     Root().Set("subtitle", CompetitionManager::GetCompetitionName(league));
     CompetitionBadge(Find("leagueBadge")).SetCompetition(league);
 
-    const auto leaders =
-        PlayerLists::LeagueLeaders(SelectedCountry(), tier, static_cast<PlayerLists::StatType>(_statSelect.GetSelected()));
+    const auto leaders = PlayerLists::LeagueLeaders(SelectedCountry(), tier,
+                                                    static_cast<PlayerLists::StatType>(_statSelect.GetSelected()));
     _playerList.Show(Count(leaders), [leaders](const PlayerLine& row, int place) {
         row.Put("place", place + 1);
         SetPlayer(row, *leaders.at(place));

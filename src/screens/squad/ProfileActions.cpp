@@ -130,7 +130,9 @@ void PlayerInfo_Panel::AddScouting(Actions& actions)
 {
     using enum PlayerScoutReportType;
     const Player& player = *_player;
-    const auto daysLeft = [&](auto type) { return TransferMarket::GetRemainingScoutingReoprtDuration(player._pID, type); };
+    const auto daysLeft = [&](auto type) {
+        return TransferMarket::GetRemainingScoutingReoprtDuration(player._pID, type);
+    };
     const bool potentialUnderWay = TransferMarket::IsScoutReportInProgress(player._pID, PotentialReport);
     const bool potentialWanted = player.CanGetPotentialReport() && !player._potentialScouted && !potentialUnderWay;
 
@@ -138,7 +140,9 @@ void PlayerInfo_Panel::AddScouting(Actions& actions)
         actions.push_back({"scouting", "schedule", Localization::Format("Player.Scouting", daysLeft(ScoutReport))});
     } else if (!player.PlayerScouted()) {
         const StaffType scout = PlayerReports::GetScoutForReport(player)->GetStaffRole();
-        const auto ask = [this](bool both) { return Doing([both](Player& p) { PlayerReports::OnScoutPlayer(p, both); }); };
+        const auto ask = [this](bool both) {
+            return Doing([both](Player& p) { PlayerReports::OnScoutPlayer(p, both); });
+        };
         actions.push_back({"scout", "visibility", Localization::Text("Player.Scout"), ask(false),
                            TransferMarket::GetScoutReportCost(player, scout)});
         if (potentialWanted)
@@ -148,7 +152,8 @@ void PlayerInfo_Panel::AddScouting(Actions& actions)
     if (potentialUnderWay)
         actions.push_back({"potentialDue", "schedule", T::ReportDue(daysLeft(PotentialReport))});
     else if (potentialWanted)
-        actions.push_back({"getPotential", "insights", T::Get_Potential_Report(), Doing(PlayerReports::OnPotentialReport)});
+        actions.push_back(
+            {"getPotential", "insights", T::Get_Potential_Report(), Doing(PlayerReports::OnPotentialReport)});
 }
 
 void PlayerInfo_Panel::AddRetraining(Actions& actions)
@@ -156,13 +161,16 @@ void PlayerInfo_Panel::AddRetraining(Actions& actions)
     const Player& player = *_player;
     if (!OwnPlayer::IsOursAndHere(player) && !player.IsScholar())
         return;
-    const auto isOption = [](const Player::RetrainingOption& option) { return option.position != PlayingPosition::Count; };
+    const auto isOption = [](const Player::RetrainingOption& option) {
+        return option.position != PlayingPosition::Count;
+    };
     if (const PlayerRetrainingTimer* timer = User().GetPlayerRetrainingTimer(player._pID))
         actions.push_back({"retraining", "schedule",
                            T::TrainingInProgress(Player::GetExactRoleString(timer->newPos),
                                                  Dates::Medium(Today().AddDays(timer->countdown)))});
     else if (std::ranges::any_of(player.GetPotentialPositions(), isOption))
-        actions.push_back({"retrain", "sync_alt", Localization::Text("Player.Retrain"), Doing(GetPotentialPositions_Pressed)});
+        actions.push_back(
+            {"retrain", "sync_alt", Localization::Text("Player.Retrain"), Doing(GetPotentialPositions_Pressed)});
 }
 
 void PlayerInfo_Panel::AddPerks(Actions& actions)
@@ -189,5 +197,6 @@ void PlayerInfo_Panel::AddClubBusiness(Actions& actions)
         actions.push_back({"shirtNumber", "checkroom", Localization::Text("Player.ChangeShirt"),
                            Doing([](Player& p) { Panel<ShirtNumberPopUp>().ShowFor(p); })});
     if (!player.IsOnLoan())
-        actions.push_back({"release", "person_remove", Localization::Text("Player.Release"), Doing(OwnPlayer::OnClickTerminateContract)});
+        actions.push_back({"release", "person_remove", Localization::Text("Player.Release"),
+                           Doing(OwnPlayer::OnClickTerminateContract)});
 }

@@ -39,7 +39,8 @@ std::string ContractEndOf(const Player& player)
         return T::NotApplicable();
     if (!player.IsScholar() && !player.PlayerScouted())
         return kUnknownTerms;
-    return player.GetContractExpiry().IsSet() && !player.IsFreeAgent() ? Dates::Medium(player.GetContractExpiry()) : T::Expired();
+    return player.GetContractExpiry().IsSet() && !player.IsFreeAgent() ? Dates::Medium(player.GetContractExpiry())
+                                                                       : T::Expired();
 }
 
 Term ManagersThoughtsOn(const Player& player)
@@ -97,9 +98,10 @@ void ProfileHeader::SetPlayer(const Player& player) const
     Set("tint", club ? Utils::HexToColor(club->_color1) : Colour::Rgb(0x3A3A3A));
     Flag(Find("flag")).SetCountry(player._countryID);
     const bool leftFooted = IsOneOf(player._dominantFoot, Side::Left, Side::LeftPrefersRight);
-    Put("build", Localization::Format("Player.Build", T::Aged(), player.GetAge(), std::to_string(player._height) + T::cm(),
-                                      std::to_string(player._weight) + T::kg(),
-                                      Localization::Text(leftFooted ? "Player.LeftFoot" : "Player.RightFoot")));
+    Put("build",
+        Localization::Format("Player.Build", T::Aged(), player.GetAge(), std::to_string(player._height) + T::cm(),
+                             std::to_string(player._weight) + T::kg(),
+                             Localization::Text(leftFooted ? "Player.LeftFoot" : "Player.RightFoot")));
     const Button clubLink = Find("clubLink");
     clubLink.Set("tappable", club != nullptr);
     clubLink.OnClick([club] { Links::OpenClub(*club); });
@@ -133,16 +135,19 @@ void ProfileHeader::ShowNotices(const Player& player) const
     Text(Find("onLoan")).SetTextOrHide(lender ? T::OnLoanFrom(lender->_clubName) : "");
     Text(Find("loanEnds")).SetTextOrHide(lender ? T::ExpiryShort(Dates::Medium(player.GetLoanExpiryDate())) : "");
     Text(Find("banned")).SetTextOrHide(player.IsSuspended() ? T::Suspension(player._banDuration) : "");
-    Text(Find("injury")).SetTextOrHide(
-        player.IsInjured() ? T::InjuredExpectedReturn(Utf8::ToLower(player.GetEstimatedDaysLeftUntilRecoveryString())) : "");
+    Text(Find("injury"))
+        .SetTextOrHide(player.IsInjured()
+                           ? T::InjuredExpectedReturn(Utf8::ToLower(player.GetEstimatedDaysLeftUntilRecoveryString()))
+                           : "");
 }
 
 void SkillsCard::SetPlayer(const Player& player)
 {
     constexpr const char* kNames[] = {"Player.Goalkeeping", "Player.Defending", "Player.Passing", "Player.Attacking",
                                       "Player.Finishing",   "Player.Crossing",  "Player.Pace"};
-    constexpr std::pair<const char*, Tone> kGrowth[] = {
-        {"Player.GrowthToCome", Tone::Good}, {"Player.GrowthAchieved", Tone::Info}, {"Player.GrowthDecline", Tone::Poor}};
+    constexpr std::pair<const char*, Tone> kGrowth[] = {{"Player.GrowthToCome", Tone::Good},
+                                                        {"Player.GrowthAchieved", Tone::Info},
+                                                        {"Player.GrowthDecline", Tone::Poor}};
 
     const auto skills = PlayerReports::SkillsOf(player);
     const PotentialReport potential(player);
@@ -169,9 +174,9 @@ void PositionsCard::SetPlayer(const Player& player)
         float along, across; ///< Shares of the pitch, from his own goal and from the left wing.
     };
     constexpr Spot kSpots[] = {
-        {GK, 0, 0.5f},   {CB, 0.19f, 0.33f}, {CB, 0.19f, 0.67f}, {LB, 0.19f, 0},     {RB, 0.19f, 1},
-        {LWB, 0.4f, 0},  {RWB, 0.4f, 1},     {CDM, 0.38f, 0.5f}, {CM, 0.59f, 0.5f},  {LM, 0.62f, 0},
-        {RM, 0.62f, 1},  {CAM, 0.8f, 0.5f},  {LW, 0.86f, 0},     {RW, 0.86f, 1},     {CF, 1, 0.5f},
+        {GK, 0, 0.5f},  {CB, 0.19f, 0.33f}, {CB, 0.19f, 0.67f}, {LB, 0.19f, 0},    {RB, 0.19f, 1},
+        {LWB, 0.4f, 0}, {RWB, 0.4f, 1},     {CDM, 0.38f, 0.5f}, {CM, 0.59f, 0.5f}, {LM, 0.62f, 0},
+        {RM, 0.62f, 1}, {CAM, 0.8f, 0.5f},  {LW, 0.86f, 0},     {RW, 0.86f, 1},    {CF, 1, 0.5f},
     };
     constexpr Tone kByAptitude[] = {Tone::Quiet, Tone::Poor, Tone::Caution, Tone::Good};
 
@@ -208,12 +213,18 @@ void PlayerStatsDisplay::SetPlayer(const Player& player) const
 {
     const PlayerSeasonStats& season = player._seasonStats;
     const std::pair<const char*, int> counts[] = {
-        {"played", season._matchesPlayed},    {"subbed", season._subbedOn},
-        {"goals", season.Goals()},            {"leagueGoals", season._leagueGoals},
-        {"assists", season._assists},         {"shots", season._shots},
-        {"stars", season._starPlayer},        {"passes", season._successfulPasses + season._failedPasses},
-        {"completed", season._successfulPasses}, {"fouls", season._fouls},
-        {"yellows", season._yellowCards},     {"reds", season._redCards},
+        {"played", season._matchesPlayed},
+        {"subbed", season._subbedOn},
+        {"goals", season.Goals()},
+        {"leagueGoals", season._leagueGoals},
+        {"assists", season._assists},
+        {"shots", season._shots},
+        {"stars", season._starPlayer},
+        {"passes", season._successfulPasses + season._failedPasses},
+        {"completed", season._successfulPasses},
+        {"fouls", season._fouls},
+        {"yellows", season._yellowCards},
+        {"reds", season._redCards},
     };
     const bool known = player.PlayerScouted();
     for (const auto& [name, count] : counts)
@@ -239,8 +250,8 @@ void ReportCard::SetPlayer(const Player& player)
     if (!club)
         return;
     const Staff& speaker = *(IsKnownToManager(player) ? club->GetManager()
-                             : player.IsScholar()       ? club->GetStaffMember(StaffType::AcademyManager)
-                                                        : PlayerReports::GetScoutForReport(player));
+                             : player.IsScholar()     ? club->GetStaffMember(StaffType::AcademyManager)
+                                                      : PlayerReports::GetScoutForReport(player));
     Avatar(Find("speaker")).SetStaff(speaker);
     Put("speakerName", speaker._name);
     Put("speakerRole", Utils::GetRoleString(speaker));

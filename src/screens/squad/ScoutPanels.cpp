@@ -70,9 +70,12 @@ void ScoutSearch_Panel::Refresh()
     Offer("contract", {T::Any(), T::Expiring()}, [&](int i) { search._contractStatus = i; });
     Offer("age", BriefTexts::Ages(), [&](int i) { search._age = i; });
     Offer("character", BriefTexts::Characters(), [&](int i) { search._mentalityAtributes = i; });
-    Offer("wage", TextsOf(brief.wageLimits, BriefTexts::Limit), [&](int i) { search._maxWage = brief.wageLimits.at(i); });
-    Offer("value", TextsOf(brief.valueLimits, BriefTexts::Limit), [&](int i) { search._maxPrice = brief.valueLimits.at(i); });
-    Offer("style", TextsOf(brief.playStyleOptions, BriefTexts::Style), [&](int i) { search.playStyle = brief.playStyleOptions.at(i); });
+    Offer("wage", TextsOf(brief.wageLimits, BriefTexts::Limit),
+          [&](int i) { search._maxWage = brief.wageLimits.at(i); });
+    Offer("value", TextsOf(brief.valueLimits, BriefTexts::Limit),
+          [&](int i) { search._maxPrice = brief.valueLimits.at(i); });
+    Offer("style", TextsOf(brief.playStyleOptions, BriefTexts::Style),
+          [&](int i) { search.playStyle = brief.playStyleOptions.at(i); });
     UpdateTierToggles();
     UpdatePositionToggles();
 }
@@ -102,7 +105,8 @@ void ScoutSearch_Panel::UpdateTierToggles()
     Offer("tier", tiers, [this](int tier) { _brief->request.tier = tier; });
 }
 
-void ScoutSearch_Panel::Offer(std::string_view name, const std::vector<std::string>& options, std::function<void(int)> chosen) const
+void ScoutSearch_Panel::Offer(std::string_view name, const std::vector<std::string>& options,
+                              std::function<void(int)> chosen) const
 {
     const Dropdown choice = Find(name);
     choice.SetOptions(options);

@@ -116,5 +116,6 @@ std::string BriefTexts::Style(PlayStyle style)
 
 std::string BriefTexts::Tier(Country country, int tier)
 {
-    return tier == 0 ? T::Any() : CompetitionManager::GetCompetitionName(CompetitionManager::GetLeagueID(country, tier));
+    return tier == 0 ? T::Any()
+                     : CompetitionManager::GetCompetitionName(CompetitionManager::GetLeagueID(country, tier));
 }

@@ -12,15 +12,16 @@ struct Choice {
 };
 
 constexpr Choice kChoices[] = {
-    {"position", FilterChoice::Position}, {"age", FilterChoice::Age},
+    {"position", FilterChoice::Position},   {"age", FilterChoice::Age},
     {"status", FilterChoice::Availability}, {"interest", FilterChoice::Interest},
-    {"style", FilterChoice::Style},       {"region", FilterChoice::Region},
-    {"order", FilterChoice::Order},       {"listedBy", FilterChoice::ShortlistedBy},
+    {"style", FilterChoice::Style},         {"region", FilterChoice::Region},
+    {"order", FilterChoice::Order},         {"listedBy", FilterChoice::ShortlistedBy},
 };
 
 } // namespace
 
-ShortlistFilterPanel::ShortlistFilterPanel(Node root, Shortlist shortlist) : _root(std::move(root)), shortlistPanel(std::move(shortlist))
+ShortlistFilterPanel::ShortlistFilterPanel(Node root, Shortlist shortlist)
+    : _root(std::move(root)), shortlistPanel(std::move(shortlist))
 {
     for (const Choice& choice : kChoices)
         Dropdown(_root.Find(choice.name)).OnChanged([this](int) { UpdateSearch_Pressed(); });

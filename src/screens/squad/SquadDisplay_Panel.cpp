@@ -8,7 +8,8 @@
 
 void SquadDisplay_Panel::Refresh()
 {
-    constexpr const char* kHeadings[] = {"Squad.Goalkeepers", "Squad.Defenders", "Squad.Midfielders", "Squad.Attackers"};
+    constexpr const char* kHeadings[] = {"Squad.Goalkeepers", "Squad.Defenders", "Squad.Midfielders",
+                                         "Squad.Attackers"};
     const Club* club = MyClub();
     if (!club)
         return _blocks.ClearList();

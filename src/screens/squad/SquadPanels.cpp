@@ -35,7 +35,9 @@ void AddHubPages(PanelManager& scene)
     scene.Add<LoanWatchPanel>(Groups::Pages);
     scene.Add<YouthAcademyPanel>(Groups::Pages).Shows(Screen::YouthAcademy).Tab({Area::Squad, "Academy.Title", 50});
     scene.Add<PlayerStatsPanel>(Groups::Pages).Tab({Area::Squad, "Leaders.Title", 60, [] { return true; }});
-    scene.Add<InternationalSquadPanel>(Groups::Pages).Shows(Screen::NationalSquad).Tab({Area::Squad, "Squad.Nations", 70, [] { return true; }});
+    scene.Add<InternationalSquadPanel>(Groups::Pages)
+        .Shows(Screen::NationalSquad)
+        .Tab({Area::Squad, "Squad.Nations", 70, [] { return true; }});
     scene.Add<ScoutHubPanel>(Groups::Pages).Tab({Area::Transfers, "Scouting.Title", 40});
     scene.Add<PlayerSearchPanel>(Groups::Pages).Tab({Area::Transfers, "Search.Title", 50});
 

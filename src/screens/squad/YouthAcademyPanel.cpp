@@ -81,7 +81,8 @@ void YouthAcademyPanel::OnPromote()
     if (!selectedPlayer)
         return;
     YouthManager::Promote(*selectedPlayer);
-    Presenter::Current().ShowNotification(Localization::Format("Academy.Promoted", selectedPlayer->_playerName),
-                                          Localization::Format("Academy.PromotedTerms", Utils::GetFormattedCurrency(selectedPlayer->_wages)), false);
+    Presenter::Current().ShowNotification(
+        Localization::Format("Academy.Promoted", selectedPlayer->_playerName),
+        Localization::Format("Academy.PromotedTerms", Utils::GetFormattedCurrency(selectedPlayer->_wages)), false);
     ShowPlayers();
 }

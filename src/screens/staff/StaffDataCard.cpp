@@ -59,7 +59,8 @@ void StaffDataCard::UpdateDisplayData(const Staff& staff) const
     Put("nation", Utils::GetNationality(staff._countryID));
     Put("wage", club ? T::WageAmount(Utils::GetFormattedCurrency(staff._wage)) : "-");
     Put("ends", club && !staff.IsCaretaker() ? staff.GetContractExpiryYearString() : "-");
-    Text(FindOptional("joined")).SetTextOrHide(club ? T::JoinedTheClubOn(Dates::Medium(staff.ContractStartDate())) : "");
+    Text(FindOptional("joined"))
+        .SetTextOrHide(club ? T::JoinedTheClubOn(Dates::Medium(staff.ContractStartDate())) : "");
     ContractStatusColour(FindOptional("status")).SetContractStatus(staff.GetContractStatus());
     Put("level", (offThePitch ? Staff::GetPhysioQualification : Staff::GetCoachingQualification)(staff.GetRating()));
     Put("levelBadge", offThePitch ? "school" : "verified");
@@ -79,7 +80,8 @@ void StaffDataCard::SetBlankCard(StaffType role) const
 void StaffDataCardAttributes::SetupAttributes(const Staff& staff)
 {
     const auto skills = SkillsOf(staff.GetStaffRole());
-    const float values[] = {staff._attribute1, staff._attribute2, staff._attribute3, staff._attribute4, staff._attribute5};
+    const float values[] = {staff._attribute1, staff._attribute2, staff._attribute3, staff._attribute4,
+                            staff._attribute5};
     SetVisible(!skills.empty());
     ratings.Show(Count(skills), [&](const Meter& row, int i) {
         row.Set("caption", Localization::Text(skills[i]));

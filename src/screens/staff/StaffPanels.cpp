@@ -22,11 +22,15 @@ void AddStaffPanels(PanelManager& scene)
 {
     if (!scene.IsHub() && !scene.Is(SceneID::UserCreation))
         return;
-    scene.Add<Staff_Panel>(Groups::Pages, false).Shows(Screen::StaffList).Tab(TabFor(Screen::StaffList, "Staff.BackRoom", 10));
+    scene.Add<Staff_Panel>(Groups::Pages, false)
+        .Shows(Screen::StaffList)
+        .Tab(TabFor(Screen::StaffList, "Staff.BackRoom", 10));
     scene.Add<Staff_Panel>(Groups::Pages, true).Named("StaffEditor").Shows(Screen::StaffEditor);
     if (!scene.IsHub())
         return;
-    scene.Add<StaffTransferMarket_Panel>(Groups::Pages).Shows(Screen::StaffMarket).Tab(TabFor(Screen::StaffMarket, "Staff.Market", 20));
+    scene.Add<StaffTransferMarket_Panel>(Groups::Pages)
+        .Shows(Screen::StaffMarket)
+        .Tab(TabFor(Screen::StaffMarket, "Staff.Market", 20));
     scene.Add<TrainingPanel>(Groups::Pages).Tab({Area::Staff, "Staff.Training", 30});
     scene.Add<MyStaffDataCard>(Groups::Pages).Shows(Screen::OwnStaff);
     scene.Add<StaffSearchDataCard>(Groups::Pages).Shows(Screen::OtherStaff);

@@ -21,7 +21,7 @@ namespace T = ScriptLocalization;
 using ManagerTalks::Topic;
 
 /// By `Topic`. Their words are "Staff.<name>" and "Staff.<name>Hint".
-constexpr const char* kTopicIcons[] = {"trending_up", "thumb_up", "style",       "edit_note", "flag",        "campaign",
+constexpr const char* kTopicIcons[] = {"trending_up", "thumb_up", "style",      "edit_note", "flag",        "campaign",
                                        "psychology",  "star",     "child_care", "chair",     "beach_access"};
 
 void ShowManager(const Node& dialog)
@@ -31,7 +31,8 @@ void ShowManager(const Node& dialog)
     Avatar(who.Find("avatar")).SetStaff(manager);
     RatingColour(who.Find("rating")).SetRating(manager.GetRating());
     who.Put("name", manager._name);
-    who.Put("detail", Utils::GetPersonalityString(manager._personality) + " · " + Utils::GetMoraleString(manager._morale));
+    who.Put("detail",
+            Utils::GetPersonalityString(manager._personality) + " · " + Utils::GetMoraleString(manager._morale));
 }
 
 std::string CoinsText(int coins)
@@ -121,13 +122,14 @@ void StaffTrainingPopUp::ShowFor(Staff& staff)
         const char* icon;
     };
     const StaffType role = staff.GetStaffRole();
-    const Course course = role == StaffType::Physiotherapist ? Course{T::INCREASE_PHYSIO_LEVEL, T::EnrolPhysio, "healing"}
-                          : role == StaffType::CommercialManager ? Course{T::INCREASE_COMMERCIAL_LEVEL, T::EnrolCommercialManager, "work"}
-                          : Course{T::INCREASE_COACHING_LEVEL, T::EnrolStaff, "verified"};
+    const Course course =
+        role == StaffType::Physiotherapist     ? Course{T::INCREASE_PHYSIO_LEVEL, T::EnrolPhysio, "healing"}
+        : role == StaffType::CommercialManager ? Course{T::INCREASE_COMMERCIAL_LEVEL, T::EnrolCommercialManager, "work"}
+                                               : Course{T::INCREASE_COACHING_LEVEL, T::EnrolStaff, "verified"};
     const int price = StoreManager::GetStaffTrainingPrice(&staff);
     avatar.SetStaff(staff);
-    Show({course.title(), staff._name, Staff::GetNextQualification(staff), course.words(),
-          CoinsText(price), Localization::Text("Staff.Enrol"), course.icon, User().CanAfford(price)},
+    Show({course.title(), staff._name, Staff::GetNextQualification(staff), course.words(), CoinsText(price),
+          Localization::Text("Staff.Enrol"), course.icon, User().CanAfford(price)},
          [this, &staff] {
              Dismiss();
              OwnStaff::BuyCourse(staff);
@@ -148,11 +150,13 @@ void PhysioPopUp::Open(const ScreenRequest& request)
           .headline = InjuryData::GetInjuryName(player._injuryIndex),
           .words = Localization::Format(persuading ? "Staff.PersuadeWords" : "Staff.RehabWords",
                                         T::NumDays(player.GetDaysLeftUntilRecovery())),
-          .price = persuading ? Localization::Format("Staff.BothPrices", DirectorPointsText(persuasion.points), CoinsText(persuasion.coins))
+          .price = persuading ? Localization::Format("Staff.BothPrices", DirectorPointsText(persuasion.points),
+                                                     CoinsText(persuasion.coins))
                               : CoinsText(StoreManager::GetPlayerRehabPrice(player)),
           .action = Localization::Text(persuading ? "Staff.HaveAWord" : "Staff.BookClinic"),
           .icon = "healing",
-          .affordable = persuading ? User().CanAffordDP(persuasion.points) && User().CanAfford(persuasion.coins) : User().CanAfford(StoreManager::GetPlayerRehabPrice(player))},
+          .affordable = persuading ? User().CanAffordDP(persuasion.points) && User().CanAfford(persuasion.coins)
+                                   : User().CanAfford(StoreManager::GetPlayerRehabPrice(player))},
          [this, &player] {
              if (Rehab::Buy(player))
                  Dismiss();
@@ -167,7 +171,8 @@ void SpecialistTrainingPopUp::Open(const ScreenRequest& request)
     avatar.SetPlayer(*request.player);
     Show({T::SpecialistTraining(), request.player->_playerName, request.player->GetRoleString(),
           Localization::Text("Staff.SpecialistWords"),
-          CoinsText(StoreManager::GetBasePrice(StoreManager::PurchaseID::PlayerTraining)), T::ButtonOkay(), "fitness_center"},
+          CoinsText(StoreManager::GetBasePrice(StoreManager::PurchaseID::PlayerTraining)), T::ButtonOkay(),
+          "fitness_center"},
          [this] { Dismiss(); });
     BringIn();
 }

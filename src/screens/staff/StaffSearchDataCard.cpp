@@ -22,7 +22,9 @@ std::string CompareWithOurStaff(const Staff& staff)
     const int lead = staff.GetRating() - MyClub()->GetStaffRating();
     const bool support = StaffController::IsSupportRole(staff.GetStaffRole());
     return Paragraphs({
-        lead > 0 ? T::StaffRatedHigherThanAverage() : lead < 0 ? T::StaffRatedLowerThanAverage() : T::StaffRatedSameAverage(),
+        lead > 0   ? T::StaffRatedHigherThanAverage()
+        : lead < 0 ? T::StaffRatedLowerThanAverage()
+                   : T::StaffRatedSameAverage(),
         support ? T::StaffFacilities(StaffController::GetFacilitiesRequiredForSupportStaff(staff.GetStaffRole())) : "",
     });
 }
@@ -32,7 +34,8 @@ std::string SuitedRoles(const Staff& staff)
     const Staff::DesiredRoles roles = staff.GetDesiredRoles();
     if (IsOffThePitch(staff.GetStaffType()) || roles.main == Max)
         return {};
-    return T::StaffPositionInfo(Utils::GetRoleString(roles.main), roles.backup == Max ? "" : Utils::GetRoleString(roles.backup));
+    return T::StaffPositionInfo(Utils::GetRoleString(roles.main),
+                                roles.backup == Max ? "" : Utils::GetRoleString(roles.backup));
 }
 
 std::string FormationNote(const Staff& staff)
@@ -83,7 +86,8 @@ void StaffSearchDataCard::Refresh()
         return Find("quickHire").SetVisible(false);
     const bool needsCompensation = StaffApproach::NeedsCompensation(staff);
     Text(Find("approach")).SetText(needsCompensation ? T::Make_Approach() : T::Offer_Contract());
-    Root().Set("buyable", needsCompensation && staff.GetCompensationValue(*MyClub()).response != Staff::StaffCompensationResponse::RejectOffer);
+    Root().Set("buyable", needsCompensation && staff.GetCompensationValue(*MyClub()).response !=
+                                                   Staff::StaffCompensationResponse::RejectOffer);
     ShowBoardsView(staff);
     ShowQuickHire(staff);
 }

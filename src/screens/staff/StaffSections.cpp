@@ -63,7 +63,8 @@ std::string CoachsNotes(const Staff& coach)
 {
     const bool forced = coach.GetStaffRole() == HeadCoach && User().ForceCoachToMatchYourPlayStyle == 1;
     return Paragraphs({
-        Utils::GetTacticalInfoString(coach.GetPreferredPlaystyle(true), MyClub()->GetManager()->GetPreferredPlaystyle(true)),
+        Utils::GetTacticalInfoString(coach.GetPreferredPlaystyle(true),
+                                     MyClub()->GetManager()->GetPreferredPlaystyle(true)),
         forced ? T::CoachingStyleRequested(GetPlayingStyleString(User().PreferredPlaystyle)) : "",
         DressingRoomNote(coach.GetStaffRole()),
     });
@@ -93,7 +94,8 @@ void MyStaffDataCard::UpdatePanels(const Staff& staff)
     switch (role) {
     case Manager: return page.Put("record", Utils::GetRecordAsString(&User()._currentManagerRecords));
     case Physiotherapist:
-        injuries.SetListData(MyClub()->Squad().GetInjuredPlayers(), [](const InjuredPlayerBtn& row, Player* player) { row.SetPlayer(*player); });
+        injuries.SetListData(MyClub()->Squad().GetInjuredPlayers(),
+                             [](const InjuredPlayerBtn& row, Player* player) { row.SetPlayer(*player); });
         return page.Offer("noInjuries", injuries.Count() == 0);
     case SportsScientist: return ShowUnfitPlayers();
     case CommercialManager: return ShowCommercial();
@@ -106,7 +108,8 @@ void MyStaffDataCard::UpdatePanels(const Staff& staff)
 void MyStaffDataCard::ShowNotes(const Staff& staff) const
 {
     const StaffType role = staff.GetStaffRole();
-    const bool coaches = role == HeadCoach || staff.GetStaffType() == HeadCoach || StaffController::IsAssistantRole(role);
+    const bool coaches =
+        role == HeadCoach || staff.GetStaffType() == HeadCoach || StaffController::IsAssistantRole(role);
     Text(Find("notes")).SetText(role == Manager ? ManagersNotes(staff) : coaches ? CoachsNotes(staff) : "");
 }
 
@@ -115,7 +118,8 @@ void MyStaffDataCard::ShowCommercial() const
     const Figures box = Find("commercialBox");
     const FinanceController& finances = MyClub()->Finances();
     box.Put("sponsorship", GetFormattedCurrency(finances.GetSponsorshipRevenue(SponsorshipType::max, true)));
-    box.Put("commercial", GetFormattedCurrency(Money::Product(finances.GetWeeklyCommercialIncome(), Money::kWeeksPerYear)));
+    box.Put("commercial",
+            GetFormattedCurrency(Money::Product(finances.GetWeeklyCommercialIncome(), Money::kWeeksPerYear)));
     box.Put("gate", GetFormattedCurrency(ToInt(finances.GetGateReceiptsPerGame())));
     box.Put("merchandise", GetFormattedCurrency(ToInt(finances.GetMerchRevenuePerGame())));
     box.Put("ticket", GetFormattedCurrency(ToInt(finances.GetAverageTicketPrice())));

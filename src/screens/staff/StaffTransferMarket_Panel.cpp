@@ -30,7 +30,8 @@ void StaffTransferFilter_Panel::OnChanged(const std::function<void()>& handler) 
 
 void StaffTransferFilter_Panel::SetupOptions(StaffType role) const
 {
-    std::vector<std::string> roles{T::Manager(), T::Assistant_Manager(), T::Head_Coach(), T::Academy_Manager(), T::U23Manager()};
+    std::vector<std::string> roles{T::Manager(), T::Assistant_Manager(), T::Head_Coach(), T::Academy_Manager(),
+                                   T::U23Manager()};
     const bool hasEntry = Contains(kRoles, role);
     if (!hasEntry)
         roles.push_back(role == Max ? T::Any() : Utils::GetRoleString(role));
@@ -105,6 +106,7 @@ void StaffTransferMarket_Panel::SetStaff(const StaffDataCard& row, Staff& staff)
     row.Put("style", tactician ? Utils::GetPlayingStyleString(staff._preferredPlaystyle()) : "");
     row.Put("formation", tactician ? Utils::GetFormationString(staff._preferredFormation) : "");
     const StaffType role = filter._staffRole == Max ? staff.GetDesiredRoles().main : filter._staffRole;
-    InterestMark(row.Find("interest")).SetResponse(MyClub() ? staff.GetApproachResponsForRole(MyClub(), role) : ClubApproachResponse::NotInterested);
+    InterestMark(row.Find("interest"))
+        .SetResponse(MyClub() ? staff.GetApproachResponsForRole(MyClub(), role) : ClubApproachResponse::NotInterested);
     row.OnClick([&staff] { Links::OpenStaff(staff); });
 }

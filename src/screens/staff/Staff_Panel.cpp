@@ -17,7 +17,8 @@ namespace {
 
 using enum StaffType;
 
-constexpr StaffType kKeyPosts[] = {Manager, AssistantManager1, AssistantManager2, HeadCoach, AcademyManager, U23Manager};
+constexpr StaffType kKeyPosts[] = {Manager,   AssistantManager1, AssistantManager2,
+                                   HeadCoach, AcademyManager,    U23Manager};
 constexpr int kMostMonthsLeftToWarn = 11;
 constexpr int kMostContractsListed = 6;
 

@@ -61,7 +61,9 @@ void TransfersMakeOfferPopUp::Refresh()
     ShowPlayer(Find("subject"), player);
     ClubBadge(Find("crest")).SetBadge(player.GetClub());
     Avatar(Find("you")).SetUser();
-    Text(Find("valuation")).SetText(T::PlayerValuation(player.GetClub()->_clubName, GetFormattedCurrency(player.GetGenericPlayerValuation())));
+    Text(Find("valuation"))
+        .SetText(
+            T::PlayerValuation(player.GetClub()->_clubName, GetFormattedCurrency(player.GetGenericPlayerValuation())));
     Text(Find("funds")).SetText(GetFormattedCurrency(TransferBid::AvailableFunds()));
     ShowState();
 }
@@ -179,6 +181,7 @@ void TransferListPlayerPopUp::Refresh()
 {
     const Player& player = _listing->player;
     ShowPlayer(Find("subject"), player);
-    Text(Find("advice")).SetText(T::OurRecommendenationAmount(GetFormattedCurrency(player.GetGenericPlayerValuation())));
+    Text(Find("advice"))
+        .SetText(T::OurRecommendenationAmount(GetFormattedCurrency(player.GetGenericPlayerValuation())));
     ShowSum(priceText, _listing->GetActualTransferFee(), _listing->transferFee, true);
 }

@@ -17,7 +17,8 @@ void TalksPopUp::SetSpeaker(int portrait, std::string_view name, std::string_vie
 void TalksPopUp::SetSpeaker(const Club& club) const
 {
     const Staff* manager = club.GetManager();
-    SetSpeaker(manager ? manager->_avatarID : AvatarSeed::GetSeedForBoard(&club), manager ? manager->_name : "", club._clubName);
+    SetSpeaker(manager ? manager->_avatarID : AvatarSeed::GetSeedForBoard(&club), manager ? manager->_name : "",
+               club._clubName);
 }
 
 void TalksPopUp::Say(std::string words)

@@ -22,7 +22,8 @@ void TransferMarketListItem::SetPlayer(Player* player) const
     Link(*player);
     const bool scouted = player->PlayerScouted();
     Put("style", scouted ? Utils::GetPlayingStyleString(player->_preferredPlaystyle) : "?");
-    Put("wage", scouted || !player->GetClub() ? ScriptLocalization::WageAmount(GetFormattedCurrency(player->_wages)) : "?");
+    Put("wage",
+        scouted || !player->GetClub() ? ScriptLocalization::WageAmount(GetFormattedCurrency(player->_wages)) : "?");
     Put("value", GetFormattedCurrency(player->GetGenericPlayerValuation()));
     Put("ends", player->GetClub() ? player->GetContractExpiryYearString() : "");
     interest.SetResponse(MyClub() ? player->GetApproachResponsForRole(MyClub()) : ClubApproachResponse::NotInterested);
@@ -31,7 +32,9 @@ void TransferMarketListItem::SetPlayer(Player* player) const
     const StaffType listedBy = TransferMarket::GetShortlistedBy(*player);
     const Staff* lister = listedBy == StaffType::Max ? nullptr : HolderOf(MyClub(), listedBy);
     const bool byUser = TransferMarket::IsShortlisted(*player) && listedBy == StaffType::Max;
-    Put("listedBy", byUser ? ScriptLocalization::You() : listedBy == StaffType::Max ? "" : Utils::GetRoleString(listedBy));
+    Put("listedBy", byUser                       ? ScriptLocalization::You()
+                    : listedBy == StaffType::Max ? ""
+                                                 : Utils::GetRoleString(listedBy));
     shortlistAvatar.SetVisible(byUser || lister);
     if (byUser)
         shortlistAvatar.SetUser();

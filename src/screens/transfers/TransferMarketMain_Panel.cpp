@@ -76,7 +76,9 @@ void TransferMarketMain_Panel::ShowWindow() const
     state.SetTone(open ? Tone::Good : Tone::Caution);
 
     const Date nextSummer(Today().Year(), 7, 1), nextWinter(Today().Year() + 1, 1, 1);
-    const Date turn = open ? Today().AddDays(TransferMarket::GetDaysLeftOfTransferWindow())
-                      : Today() < nextSummer ? nextSummer : nextWinter;
-    Text(Find("windowDate")).SetText(Localization::Format(open ? "Market.WindowCloses" : "Market.WindowOpens", Dates::Medium(turn)));
+    const Date turn = open                   ? Today().AddDays(TransferMarket::GetDaysLeftOfTransferWindow())
+                      : Today() < nextSummer ? nextSummer
+                                             : nextWinter;
+    Text(Find("windowDate"))
+        .SetText(Localization::Format(open ? "Market.WindowCloses" : "Market.WindowOpens", Dates::Medium(turn)));
 }

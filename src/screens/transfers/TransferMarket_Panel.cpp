@@ -121,7 +121,8 @@ void TransferMarket_Panel::Prepare(const ScreenRequest& request)
 void TransferMarket_Panel::Refresh()
 {
     const bool byName = !searchString.empty();
-    Root().Set("title", byName ? T::PlayerSearch() + " - " + (searchString == "!" ? "" : searchString) : T::Transfer_Market());
+    Root().Set("title",
+               byName ? T::PlayerSearch() + " - " + (searchString == "!" ? "" : searchString) : T::Transfer_Market());
     Root().Set("byName", byName);
     Root().Set("filtering", false);
     ShowBudgets(Find("budgets"));
@@ -142,8 +143,7 @@ TransferMarketShortlist_Panel::TransferMarketShortlist_Panel()
       filterPanel(Find("filter"), {TransferMarket_Panel::filter,
                                    [] { return MarketSearch::GetRefinedPlayerList(TransferMarket_Panel::filter); },
                                    [this] { RefineList(); }})
-{
-}
+{}
 
 void TransferMarketShortlist_Panel::Refresh()
 {
@@ -159,7 +159,8 @@ void TransferMarketShortlist_Panel::RefineList()
 {
     const std::vector<Player*> shown = MarketSearch::GetRefinedPlayerList(TransferMarket_Panel::filter);
     const int all = Count(MarketSearch::GetShortlistedPlayers());
-    Root().Set("subtitle", Count(shown) == all ? CountText(all) : Localization::Format("Market.SomeOf", Count(shown), all));
+    Root().Set("subtitle",
+               Count(shown) == all ? CountText(all) : Localization::Format("Market.SomeOf", Count(shown), all));
     _list.Set("emptyText", Localization::Text(all == 0 ? "Market.ShortlistEmpty" : "Market.NoMatch"));
     _list.SetListData(shown, std::mem_fn(&TransferMarketListItem::SetPlayer));
 }

@@ -22,8 +22,9 @@ void TransferRules::Refresh()
         return candidate->_compID == compID || candidate->_playoffID == compID;
     });
     const Country country = league ? league->_country
-                            : Contains(Club::kContinentalCups, compID) ? Country::Max
-                                                                       : CompetitionManager::GetCompetition(compID)._country;
+                            : Contains(Club::kContinentalCups, compID)
+                                ? Country::Max
+                                : CompetitionManager::GetCompetition(compID)._country;
     Flag(Find("flag")).SetCountry(country);
     CompetitionBadge(Find("competition")).SetCompetition(compID);
     Text(Find("name")).SetText(CompetitionManager::GetCompetitionName(compID));
@@ -32,8 +33,9 @@ void TransferRules::Refresh()
     Root().Set("history", history);
     if (history)
         return SetupCompetitionHistory(league != nullptr);
-    Text(Find("words")).SetTextOrHide(country == Country::Max ? Localization::Text("Market.ContinentalRules")
-                                                              : Utils::GetLeagueForeignPolicyString(country));
+    Text(Find("words"))
+        .SetTextOrHide(country == Country::Max ? Localization::Text("Market.ContinentalRules")
+                                               : Utils::GetLeagueForeignPolicyString(country));
 }
 
 void TransferRules::SetupCompetitionHistory(bool isLeague)

@@ -58,8 +58,10 @@ TEST_F(FirstJobTest, TheOfferNamesTheYearInWhichTheContractReallyEnds)
 TEST_F(FirstJobTest, TheBoardJudgesItsSquadAndManagerByTheirStanding)
 {
     namespace Terms = ScriptLocalization;
-    for (const auto& [strength, verdict] : {std::pair(4, Terms::InterviewSquadStrong), {5, Terms::InterviewSquadGood},
-                                            {7, Terms::InterviewSquadGood}, {8, Terms::InterviewSquadNotStrong}}) {
+    for (const auto& [strength, verdict] : {std::pair(4, Terms::InterviewSquadStrong),
+                                            {5, Terms::InterviewSquadGood},
+                                            {7, Terms::InterviewSquadGood},
+                                            {8, Terms::InterviewSquadNotStrong}}) {
         const std::vector<Club*> table = ClubIn(Country::England, 4).GetCurrentLeague()->GetLeagueTable();
         for (int i = 0; i < Count(table); ++i)
             table[i]->_clubRating = 80 - i;
@@ -72,11 +74,13 @@ TEST_F(FirstJobTest, TheBoardJudgesItsSquadAndManagerByTheirStanding)
     Club& club = ClubIn(Country::England, 3);
     BoardInterview interview(club, InterviewType::Standard, 1);
     interview.currentState = State::currentManager;
-    for (const auto& [lead, verdict] :
-         {std::pair(7, Terms::InterviewCurrentManagerGood), {6, Terms::InterviewCurrentManagerAverage},
-          {-2, Terms::InterviewCurrentManagerAverage}, {-3, Terms::InterviewCurrentManagerPoor}}) {
+    for (const auto& [lead, verdict] : {std::pair(7, Terms::InterviewCurrentManagerGood),
+                                        {6, Terms::InterviewCurrentManagerAverage},
+                                        {-2, Terms::InterviewCurrentManagerAverage},
+                                        {-3, Terms::InterviewCurrentManagerPoor}}) {
         club._clubRating = club.GetManager()->GetRating() - lead;
-        EXPECT_EQ(interview.GetDisplayText(), Terms::InterviewCurrentManager(club.GetManager()->_name, verdict())) << lead;
+        EXPECT_EQ(interview.GetDisplayText(), Terms::InterviewCurrentManager(club.GetManager()->_name, verdict()))
+            << lead;
     }
 }
 

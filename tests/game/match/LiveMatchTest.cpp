@@ -60,7 +60,8 @@ TEST_F(LiveMatch, ManagerJudgesChangesByHisPersonalityAndRemembersTheLastOnes)
     squad.manager->_personality = 5;
     changes.SwitchMarkers(Seat(0), Seat(1));
     EXPECT_EQ(changes.GetVerdict(), Verdict::NoChanges);
-    for (const auto& [slot, verdict] : {std::pair{1, Verdict::CanAgree}, {2, Verdict::NotHappy}, {3, Verdict::Refused}}) {
+    for (const auto& [slot, verdict] :
+         {std::pair{1, Verdict::CanAgree}, {2, Verdict::NotHappy}, {3, Verdict::Refused}}) {
         changes.SwitchMarkers(Slot(slot), Seat(slot));
         EXPECT_EQ(changes.GetCost(), 3 * slot);
         EXPECT_EQ(changes.GetVerdict(), verdict);
@@ -151,7 +152,10 @@ TEST_F(LiveMatch, EveryLineOfCommentaryGetsTheNamesThatItNeeds)
     const Player& one = *squad.activePlayers[1];
     const Player& other = *squad.activePlayers[2];
     for (int round = 0; round < 300; ++round) {
-        Texts said{Corner(one, dice), Miss(dice), Save(one, round % 2, dice), Goal(one, dice),
+        Texts said{Corner(one, dice),
+                   Miss(dice),
+                   Save(one, round % 2, dice),
+                   Goal(one, dice),
                    Foul(round % 2, static_cast<MatchEngine::Card>(1 + round % 3), one, other, dice),
                    NewGamePlan(club, squad.manager, static_cast<GamePlan>(round % 5), round % 2, dice)};
         for (int type = 0; type <= int(ShotType::Rebound); ++type)
@@ -183,8 +187,9 @@ TEST_F(LiveMatch, QuietRemarksComeAtTheirTimesAndPreferWhoIsOnTop)
 TEST_F(LiveMatch, TeamTalkFollowsTheScoreTheShotsAndTheWeakestOutfielder)
 {
     const auto talk = [](int lead, int onTarget, int offTarget, int against) {
-        return HalfTimeTalk::ManagersLines({._goals = 3 + lead, ._shotsOnTarget = onTarget, ._shotsOffTarget = offTarget},
-                                           {._goals = 3, ._shotsOnTarget = against});
+        return HalfTimeTalk::ManagersLines(
+            {._goals = 3 + lead, ._shotsOnTarget = onTarget, ._shotsOffTarget = offTarget},
+            {._goals = 3, ._shotsOnTarget = against});
     };
     EXPECT_EQ(talk(1, 2, 5, 6), Lines("HalfTimeWin", {5, 6}));
     EXPECT_EQ(talk(3, 5, 0, 0), Lines("HalfTimeWin", {13, 14, 15, 16, 17, 18}));

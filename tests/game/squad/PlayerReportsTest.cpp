@@ -1,10 +1,10 @@
+#include "game/squad/dealings/PlayerReports.h"
 #include "game/calendar/DateManager.h"
 #include "game/squad/PlayerLists.h"
 #include "game/squad/SquadNeeds.h"
 #include "game/squad/SquadSummary.h"
 #include "game/squad/StatsChangeManager.h"
 #include "game/squad/YouthManager.h"
-#include "game/squad/dealings/PlayerReports.h"
 #include "game/squad/dealings/ScoutBrief.h"
 #include "game/squad/market/FilterChoices.h"
 #include "game/squad/market/TransferMarket.h"
@@ -25,7 +25,9 @@ TEST_F(PlayerReportsTest, PotentialScalesTheSkillsThatCanGrow)
     player._defending = player._pace = 50;
     EXPECT_EQ(PotentialReport(player).skills[1], 62);
     EXPECT_EQ(PotentialReport(player).skills[6], 50);
-    for (const auto& [potential, verdict] : {std::pair{88.5f, T::PotentialReportStarLevel}, {88.0f, T::PotentialReportHighestLevel}, {49.0f, T::PotentialReportNonLeague}}) {
+    for (const auto& [potential, verdict] : {std::pair{88.5f, T::PotentialReportStarLevel},
+                                             {88.0f, T::PotentialReportHighestLevel},
+                                             {49.0f, T::PotentialReportNonLeague}}) {
         player._potential = potential;
         EXPECT_EQ(PotentialReport(player).verdict, verdict) << potential;
     }
@@ -35,7 +37,8 @@ TEST_F(PlayerReportsTest, TheScoutJudgesTheYoungByPromiseAndTheRestAgainstTheSqu
 {
     Player& player = *rival.Squad().GetPlayers().front();
     player._dateOfBirth = Today().AddYears(-28);
-    for (const auto& [gap, quality] : {std::pair{0, T::ScoutReportAddQuality}, {4, T::ScoutReportStrengthen}, {5, T::ScoutReportWontImprove}}) {
+    for (const auto& [gap, quality] :
+         {std::pair{0, T::ScoutReportAddQuality}, {4, T::ScoutReportStrengthen}, {5, T::ScoutReportWontImprove}}) {
         player._overall = club.GetClubRating() - gap;
         EXPECT_EQ(ScoutReport(player, club).quality, quality) << gap;
     }
@@ -107,7 +110,8 @@ TEST_F(PlayerReportsTest, AProspectIsNamedInSpringAndLeavesTheAcademyWhenPromote
     Player& scholar = *YouthManager::GetScholars().front();
     scholar._potential = 99;
     scholar._behaviour = 51;
-    for (const auto& [date, named] : {std::pair{Date(2023, 3, 31), false}, {{2023, 4, 1}, true}, {{2023, 6, 6}, true}, {{2023, 6, 7}, false}}) {
+    for (const auto& [date, named] :
+         {std::pair{Date(2023, 3, 31), false}, {{2023, 4, 1}, true}, {{2023, 6, 6}, true}, {{2023, 6, 7}, false}}) {
         DateManager::SetDate(date);
         EXPECT_EQ(Contains(YouthManager::GetProspects(), &scholar), named) << date.ToShortString();
     }
@@ -135,7 +139,8 @@ TEST_F(PlayerReportsTest, TheLogOfChangesIsReadBack)
     std::vector<StatChange> read;
     StatsChangeManager::GetAllStatChanges([&](std::vector<StatChange> changes) { read = std::move(changes); });
     ASSERT_EQ(Count(read), 1);
-    EXPECT_EQ(std::tuple(read[0].StatId, read[0].ChangeAmount, read[0].ChangeDate), std::tuple("managermorale", -3, Today()));
+    EXPECT_EQ(std::tuple(read[0].StatId, read[0].ChangeAmount, read[0].ChangeDate),
+              std::tuple("managermorale", -3, Today()));
 }
 
 } // namespace

@@ -131,7 +131,8 @@ const Journey kFillingOtherPosts([](Tour& tour) {
     tour.OpenTab("Staff.BackRoom");
     tour.TapRow("supportPosts", 0);
     tour.Expect<MailDisplay_Panel>();
-    Staff* physio = FirstWhere(AllStaff(), [](const Staff* staff) { return staff->IsFreeAgent() && staff->_position == Physiotherapist; });
+    Staff* physio = FirstWhere(
+        AllStaff(), [](const Staff* staff) { return staff->IsFreeAgent() && staff->_position == Physiotherapist; });
     Links::OpenStaff(*physio);
     tour.Settle();
     tour.Picture("Candidate-physio");

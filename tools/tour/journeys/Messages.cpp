@@ -29,7 +29,9 @@ using RewardType = Reward::RewardType;
 
 Club& Rival()
 {
-    return *FirstWhere(AllClubs(), [](const Club* club) { return !IsMyClub(club) && club->_currentLeague == MyClub()->_currentLeague; });
+    return *FirstWhere(AllClubs(), [](const Club* club) {
+        return !IsMyClub(club) && club->_currentLeague == MyClub()->_currentLeague;
+    });
 }
 
 Player& PlayerOf(const Club& club, int index = 5)
@@ -47,7 +49,9 @@ const Journey kEveryMailCard([](Tour& tour) {
     const std::string players = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, false, false, 5);
     const std::tuple<const char*, MailType, MailOptions> mails[] = {
         {"plain", MailType::SeasonTicketSales, {.value1 = 2100, .value2 = 840'000}},
-        {"player", MailType::TransferOfferReceived1, {.answer = 3, .player = &ours, .club = &Rival(), .value1 = 90'000}},
+        {"player",
+         MailType::TransferOfferReceived1,
+         {.answer = 3, .player = &ours, .club = &Rival(), .value1 = 90'000}},
         {"staff", MailType::ManagerStaffRecommend, {.staff = &manager}},
         {"comparison", MailType::ManagerSigningReqReserve, {.answer = 3, .player = &theirs}},
         {"sponsor", MailType::SponsorOfferAgreed, {.club = MyClub(), .value2 = 4, .value3 = 900, .value4 = 2}},
@@ -107,7 +111,8 @@ const Journey kOneAfterAnother([](Tour& tour) {
     tour.Tap("claim");
 
     Player& target = PlayerOf(Rival());
-    WarningPopUpList::NewWarning({Utils::GetAgentName(target), "My client has no wish to talk to you.", Utils::GetAgentAvatar(target), false, &target});
+    WarningPopUpList::NewWarning({Utils::GetAgentName(target), "My client has no wish to talk to you.",
+                                  Utils::GetAgentAvatar(target), false, &target});
     tour.Settle();
     tour.Tap("bypass");
     tour.Expect<TickerTapePopUp>();

@@ -68,7 +68,8 @@ void ArriveAtTheHub(Tour& tour)
 void PlayToMatchDayAndComeBack(Tour& tour, const std::string& slot = "slot1")
 {
     const auto career = [] {
-        return std::tuple(MyClub()->_clubID, MyClub()->_clubName, MyClub()->Finances()._balance, User().userRole, Today());
+        return std::tuple(MyClub()->_clubID, MyClub()->_clubName, MyClub()->Finances()._balance, User().userRole,
+                          Today());
     };
     tour.AdvanceUntil();
     tour.Require(GameController::Instance().IsMatchDay(), "it is match day");

@@ -26,7 +26,8 @@ void BriefTheHeadScout(Tour& tour)
     tour.AnswerInterruptions();
     const UserPlayerSearchRequest* search = TransferMarket::GetScoutSearch(StaffType::HeadScout);
     tour.Require(search && search->_positions == std::vector{PlayingPosition::CB, PlayingPosition::CM} &&
-                     search->_age == UserPlayerSearchRequest::Prime, "the scout goes out with the brief");
+                     search->_age == UserPlayerSearchRequest::Prime,
+                 "the scout goes out with the brief");
 }
 
 const Journey kScouting([](Tour& tour) {
@@ -51,7 +52,8 @@ const Journey kScouting([](Tour& tour) {
     tour.Expect<PlayerInfo_Panel>();
     tour.Require(!tour.Sees("??"), "a find comes with his report");
 
-    Links::OpenPlayer(*FirstWhere(AllPlayers(), [](const Player* p) { return p->IsFreeAgent() && !p->PlayerScouted(); }));
+    Links::OpenPlayer(
+        *FirstWhere(AllPlayers(), [](const Player* p) { return p->IsFreeAgent() && !p->PlayerScouted(); }));
     tour.Settle();
     if (tour.IsPortrait())
         tour.Choose("sections", 3);
@@ -79,8 +81,8 @@ const Journey kPlayerBar([](Tour& tour) {
     bar.PlayerId = "7";
     bar.SetData({"T.Marsh", "GK", "Goalkeeper", "2024", "58", "17", 2, "C8102E", "FFFFFF"});
     std::string heard;
-    const Connection listener =
-        PlayerInfoBarItem::Broadcast.Connect([&](const std::string& message, const std::string& id) { heard = message + id; });
+    const Connection listener = PlayerInfoBarItem::Broadcast.Connect(
+        [&](const std::string& message, const std::string& id) { heard = message + id; });
     tour.TapText("T.Marsh");
     tour.Require(heard == "PopulateYouthPlayerDetailsFields7", "the details panel is told whom to show");
 });

@@ -83,12 +83,14 @@ void RetrainAPlayer(Tour& tour)
     tour.Tap("retrain");
     tour.Tap("option2/buy");
     tour.AnswerInterruptions();
-    tour.Require(User().IsPlayerRetraining(pupil._pID) && tour.Sees("Retraining as"), "the profile shows the retraining");
+    tour.Require(User().IsPlayerRetraining(pupil._pID) && tour.Sees("Retraining as"),
+                 "the profile shows the retraining");
 }
 
 void LendAndRecall(Tour& tour)
 {
-    Player& loanee = PlayerWhere(tour, MyClub()->Squad().GetPlayers(), [](const Player* p) { return OwnPlayer::IsFitForLoan(*p); });
+    Player& loanee =
+        PlayerWhere(tour, MyClub()->Squad().GetPlayers(), [](const Player* p) { return OwnPlayer::IsFitForLoan(*p); });
     User().ClearLoanOffers();
     tour.OpenTab("Loans.Tab");
     OpenProfile(tour, loanee);
@@ -140,8 +142,9 @@ void BorrowAPlayer(Tour& tour)
 void PromoteAScholar(Tour& tour)
 {
     tour.OpenTab("Academy.Title");
-    Player& scholar = PlayerWhere(tour, {YouthManager::firstYearScholars.begin(), YouthManager::firstYearScholars.end()},
-                                  [](const Player* player) { return player; });
+    Player& scholar =
+        PlayerWhere(tour, {YouthManager::firstYearScholars.begin(), YouthManager::firstYearScholars.end()},
+                    [](const Player* player) { return player; });
     tour.TapRow("scholars", 0);
     tour.Picture("Academy-chosen");
     tour.Tap("promote");

@@ -89,9 +89,7 @@ void GoOnActivity(Club& club, DiaryEvent activity)
         TickerTapeList::NewMessage(speaker, message, {.delay = DiaryManager::GetActivityDuration(activity)});
     };
     switch (activity) {
-    case DiaryEvent::squadStaffLuxeryBreak:
-        StoreManager::DoLuxaryRetreat();
-        break;
+    case DiaryEvent::squadStaffLuxeryBreak: StoreManager::DoLuxaryRetreat(); break;
     case DiaryEvent::squadMoraleCamp:
         StoreManager::DoMoraleCamp();
         reportOnReturn(User().IsManager() ? MessageSpeaker(club.Squad().GetCaptain()) : club.GetManager(),
@@ -109,9 +107,7 @@ void GoOnActivity(Club& club, DiaryEvent activity)
         StoreManager::DoTeamBuildingBreak();
         reportOnReturn(club.GetManager(), MessageType::TeamBuildingBreakReturn);
         break;
-    case DiaryEvent::squadRehab:
-        StoreManager::DoSquadRehab();
-        break;
+    case DiaryEvent::squadRehab: StoreManager::DoSquadRehab(); break;
     case DiaryEvent::staffBreak:
         reportOnReturn(club.GetManager(), MessageType::StaffBreakReturn);
         StoreManager::DoStaffBreak();
@@ -124,8 +120,7 @@ void GoOnActivity(Club& club, DiaryEvent activity)
         reportOnReturn(club.GetManager(), MessageType::TrainingCampReturn);
         StoreManager::DoTrainingCamp();
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -21,9 +21,16 @@ enum class DiaryEvent : std::uint8_t {
 };
 
 constexpr DiaryEvent kDiaryActivities[] = {
-    DiaryEvent::squadStaffLuxeryBreak, DiaryEvent::squadMoraleCamp, DiaryEvent::squadRecoveryResort,
-    DiaryEvent::managerAwayTrip, DiaryEvent::teamBuildingBreak, DiaryEvent::squadRehab, DiaryEvent::staffBreak,
-    DiaryEvent::teamNightOut, DiaryEvent::trainingCamp, DiaryEvent::friendly,
+    DiaryEvent::squadStaffLuxeryBreak,
+    DiaryEvent::squadMoraleCamp,
+    DiaryEvent::squadRecoveryResort,
+    DiaryEvent::managerAwayTrip,
+    DiaryEvent::teamBuildingBreak,
+    DiaryEvent::squadRehab,
+    DiaryEvent::staffBreak,
+    DiaryEvent::teamNightOut,
+    DiaryEvent::trainingCamp,
+    DiaryEvent::friendly,
 };
 
 /// How hard one training day is.

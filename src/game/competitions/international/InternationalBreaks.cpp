@@ -197,7 +197,8 @@ std::string CompetitionManager::GetSquadStringFromPlayerList(const std::vector<P
         std::vector<std::string> names;
         for (const Player* player : players) {
             if (player->GetRole() == role)
-                names.push_back(player->_playerName + (player->GetClub() ? "(" + player->GetClub()->_clubName + ")" : ""));
+                names.push_back(player->_playerName +
+                                (player->GetClub() ? "(" + player->GetClub()->_clubName + ")" : ""));
         }
         if (!names.empty())
             lines.push_back(Join(names, ", "));

@@ -41,8 +41,9 @@ struct Tournament {
 
 const Nations kEuropeanPowers = {France,   Italy,       England, Belgium, Germany,     Spain,
                                  Portugal, Netherlands, Croatia, Romania, Switzerland, Sweden};
-const Nations kEuropeanHopefuls = {Wales,   Austria, Turkey,  Ukraine,         Poland, Serbia,  Slovakia, Czech_Republic,
-                                   Iceland, Denmark, Hungary, NorthernIreland, Greece, Ireland, Norway};
+const Nations kEuropeanHopefuls = {Wales,   Austria,         Turkey,         Ukraine, Poland,
+                                   Serbia,  Slovakia,        Czech_Republic, Iceland, Denmark,
+                                   Hungary, NorthernIreland, Greece,         Ireland, Norway};
 const Nations kSouthAmericanHopefuls = {Paraguay, Ecuador, Venezuela, Bolivia, Peru, Uruguay, Colombia};
 const Nations kAfricanPowers = {Nigeria, Tunisia, Cameroon, Morocco, IvoryCoast, Senegal, Egypt, Ghana};
 

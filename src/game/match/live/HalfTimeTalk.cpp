@@ -100,7 +100,8 @@ std::vector<std::string> HalfTimeTalk::AssistantsLines(const MatchSquad& side)
     std::vector<std::string> lines;
     Add(lines, "AsstManagerGen", 1, 2);
     const Player* worst = LowestOutfielder(side, [](const Player& player) { return player._matchRating[0]; });
-    const int severity = CountIf(kPoorRatings, [worst](int rating) { return worst && worst->_matchRating[0] < rating; });
+    const int severity =
+        CountIf(kPoorRatings, [worst](int rating) { return worst && worst->_matchRating[0] < rating; });
     if (severity > 0)
         Add(lines, "AsstManagerPer", 3 * severity - 2, 3, worst->_playerName);
     return lines;

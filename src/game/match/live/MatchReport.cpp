@@ -60,8 +60,9 @@ void MatchReport::SendUnder23Report(const Fixture& fixture, const Club& club)
         return std::pair(SquadController::GetPlayerMatchPoints(*player),
                          SquadController::GetPlayerExtraMatchPoints(*player));
     });
-    const std::string result = Utils::StringFormat("{0} {1} - {2} {3}", fixture._homeTeam->_clubName, fixture._homeScore,
-                                                   fixture._awayTeam->_clubName, fixture._awayScore);
+    const std::string result =
+        Utils::StringFormat("{0} {1} - {2} {3}", fixture._homeTeam->_clubName, fixture._homeScore,
+                            fixture._awayTeam->_clubName, fixture._awayScore);
     MailManager::AddMail(MailType::U23Game, u23Manager->_name,
                          {.expiry = kReportExpiry,
                           .club = fixture._homeTeam == &club ? fixture._awayTeam : fixture._homeTeam,

@@ -16,10 +16,16 @@ struct BodyRow {
 
 /// The kinds whose body is not the term "E_" and their name.
 constexpr BodyRow kOtherBodies[] = {
-    {{PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5, PlayerBehaviour6, PlayerBehaviour7, StaffJobApply, StaffJobApply2}, {}},
+    {{PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5, PlayerBehaviour6,
+      PlayerBehaviour7, StaffJobApply, StaffJobApply2},
+     {}},
     {{UpgradeSeatingConfirmed}, Terms::E_UpgradeSeatingConfirmedNEW},
-    {{UpgradeFacilitiesConfirmed, UpgradeTrainingGConfirmed, UpgradeAcademyConfirmed, UpgradeFitnessConfirmed, UpgradeMedicalConfirmed}, Terms::E_UpgradeCommenced},
-    {{UpgradeFacilitiesCompleted, UpgradeTrainingGCompleted, UpgradeAcademyCompleted, UpgradeFitnessCompleted, UpgradeMedicalCompleted}, Terms::E_UpgradeCompleted},
+    {{UpgradeFacilitiesConfirmed, UpgradeTrainingGConfirmed, UpgradeAcademyConfirmed, UpgradeFitnessConfirmed,
+      UpgradeMedicalConfirmed},
+     Terms::E_UpgradeCommenced},
+    {{UpgradeFacilitiesCompleted, UpgradeTrainingGCompleted, UpgradeAcademyCompleted, UpgradeFitnessCompleted,
+      UpgradeMedicalCompleted},
+     Terms::E_UpgradeCompleted},
     {{SponsorOfferGood}, Terms::E_SponsorOfferGoodNEW},
     {{SponsorOfferNotGood}, Terms::E_SponsorOfferNotGoodNEW},
     {{FundsIncreaseCapacity}, Terms::E_IncreaseCapacity},
@@ -51,7 +57,11 @@ constexpr BodyRow kManagerModeBodies[] = {
     {{ManagerSigningReqReserve, ManagerSigningReqReserveUpgrade}, Terms::E_ManagerSigningReqReserveNEW},
 };
 
-constexpr MailType kShownAsWritten[] = {PlayersReturn, LoanOffers, WageCapRequestNo, ContractsExpiringEndSeason, AdminPointsDeduction, AdminPointsDeductionDelay, PlayerPreInterest, PlayerPreInterestNo, ShortlistPlayerFree};
+constexpr MailType kShownAsWritten[] = {PlayersReturn,        LoanOffers,
+                                        WageCapRequestNo,     ContractsExpiringEndSeason,
+                                        AdminPointsDeduction, AdminPointsDeductionDelay,
+                                        PlayerPreInterest,    PlayerPreInterestNo,
+                                        ShortlistPlayerFree};
 
 std::string BodyText(MailType type)
 {

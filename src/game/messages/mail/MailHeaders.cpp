@@ -22,7 +22,8 @@ Value PostTaken(Mail& mail)
 
 Value LeagueName(Mail& mail)
 {
-    const League* league = mail.GetClub() ? CompetitionManager::GetLeague(mail.GetClub()->GetCountry(), mail._value1) : nullptr;
+    const League* league =
+        mail.GetClub() ? CompetitionManager::GetLeague(mail.GetClub()->GetCountry(), mail._value1) : nullptr;
     if (!league) {
         Log::Error("Top scorers email sent for league which does not exist");
         return std::nullopt;
@@ -53,21 +54,35 @@ constexpr HeaderRow kHeaders[] = {
     {{YouthPlayerPromoted}, Terms::EH_YouthPlayer__0_, {PlayerName}},
     {{ScoutYouthPlayerRecommend2}, Terms::EH_YouthPlayerRecommend__0_, {PlayerName}},
     {{ScoutPlayerRecommend}, Terms::EH_ScoutReport__0_, {PlayerName}},
-    {{AgentPlayerOffer, AgentPlayerOfferBung, AgentPlayerBoardSuprised, AgentOffersIllegalPlayer, PlayerNoNewDeal, LoanPlayerClubRecall, LoanPlayerUsRecall, BoardBlocksContractSquadToBig, LoanExpired, InjuredLoanBackToAIClub, InjuredLoanBackToOurClub, ScoutReportComp, LoanToBuy, LoanToBuyOutOfContract, PlayerPreInterest, PlayerPreInterestNo, ShortlistPlayerFree}, Terms::EH_Re__0_, {PlayerName}},
+    {{AgentPlayerOffer, AgentPlayerOfferBung, AgentPlayerBoardSuprised, AgentOffersIllegalPlayer, PlayerNoNewDeal,
+      LoanPlayerClubRecall, LoanPlayerUsRecall, BoardBlocksContractSquadToBig, LoanExpired, InjuredLoanBackToAIClub,
+      InjuredLoanBackToOurClub, ScoutReportComp, LoanToBuy, LoanToBuyOutOfContract, PlayerPreInterest,
+      PlayerPreInterestNo, ShortlistPlayerFree},
+     Terms::EH_Re__0_,
+     {PlayerName}},
     {{PersonRetiring, BoardBlocksContractBudget}, Terms::EH_Re__0_, {PersonName}},
-    {{PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5, PlayerBehaviour6, PlayerBehaviour7}, Terms::EH_UnacceptableBehaviour},
+    {{PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5, PlayerBehaviour6,
+      PlayerBehaviour7},
+     Terms::EH_UnacceptableBehaviour},
     {{UpgradeAcademyConfirmed, UpgradeAcademyCompleted, AcademyRecommends}, Terms::EH_YouthAcademy},
     {{YouthPlayerReleased}, Terms::EH_YouthAcademy, {ReleasedYoungsters}},
 
     // Transfers and loans.
-    {{ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade, ManagerSigningReqReserveUpgrade, U23ManagerSigningReq, U23ManagerSigningReqSS}, Terms::EH_TransferTarget},
+    {{ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade,
+      ManagerSigningReqReserveUpgrade, U23ManagerSigningReq, U23ManagerSigningReqSS},
+     Terms::EH_TransferTarget},
     {{TransferTargets}, Terms::E_KeyTargets},
     {{AgentPlayerOffers, AgentplayersExpiring, AgentplayersUnhappy}, Terms::Transfer_Targets},
     {{TransferListRemoval, TransferListAccepted, TransferListBlocked}, Terms::EH_TransferStatus__0_, {PlayerName}},
-    {{TransferOfferReceived1, OfferWithNoFee, TransferCompletedAdvisor, TransferOfferWithdrawn, TransferOfferAccepted, TransferCancelled, YourTransferOfferAccepted}, Terms::EH_TransferOffer__0_, {PlayerName}},
+    {{TransferOfferReceived1, OfferWithNoFee, TransferCompletedAdvisor, TransferOfferWithdrawn, TransferOfferAccepted,
+      TransferCancelled, YourTransferOfferAccepted},
+     Terms::EH_TransferOffer__0_,
+     {PlayerName}},
     {{TransferOfferReceived2}, Terms::EH_ImprovedTransferOffer__0_, {PlayerName}},
     {{TransferOfferReceived3}, Terms::EH_FinalOffer__0_, {PlayerName}},
-    {{TransferCompleted, YourTransferCompleted, TransferCompletedBoard, PlayerSoldByBoard}, Terms::EH_TransferCompleted__0_, {PlayerName}},
+    {{TransferCompleted, YourTransferCompleted, TransferCompletedBoard, PlayerSoldByBoard},
+     Terms::EH_TransferCompleted__0_,
+     {PlayerName}},
     {{PlayerTransferRequest}, Terms::EH_TransferRequest__0_, {PlayerName}},
     {{PlayerUnhappyListed}, Terms::EH_NotHappy},
     {{YourTransferFailed, TransferRejectedOutBid}, Terms::EH_TransferOff__0_, {PersonName}},
@@ -77,7 +92,9 @@ constexpr HeaderRow kHeaders[] = {
     {{TransferWindowClosing}, Terms::EH_TransferWindowClosing},
     {{TransferWindowClosed}, Terms::EH_TransferWindowClosed},
     {{ManagerEnquiryPlayer, LoanEnquiryPlayerRefused, LoanOfferPlayerReject}, Terms::EH__0__Availability, {PlayerName}},
-    {{LoanPlayerAgreed, LoanOfferPlayerAccepted, ManagerAgreeLoan}, Terms::EH__0_Loanto_1_finalised, {PlayerName, ClubName}},
+    {{LoanPlayerAgreed, LoanOfferPlayerAccepted, ManagerAgreeLoan},
+     Terms::EH__0_Loanto_1_finalised,
+     {PlayerName, ClubName}},
     {{LoanEnquiryPlayerBlocked}, Terms::EH__0_Blocks_1_LoanMove, {StaffName, PlayerName}},
     {{LoanOfferClub, LoanOfferClubAccept}, Terms::EH__0_LoanOffer, {PlayerName}},
     {{LoanOffers}, Terms::LoanOffers},
@@ -85,24 +102,37 @@ constexpr HeaderRow kHeaders[] = {
     // Contracts.
     {{ManagerNewPlayerDealRequest, ManagerKeyPlayerDealRequest}, Terms::EH__0_NewContract, {PlayerName}},
     {{ManagerNewStaffDealRequest}, Terms::EH__0_NewContract, {StaffName}},
-    {{PlayerInDemandWantsNewDeal, PlayerWantsToEndCareerWithClub, PlayerReactionPositive, PlayerReactionNegative}, Terms::EH_NewContractRequest__0_, {PlayerName}},
+    {{PlayerInDemandWantsNewDeal, PlayerWantsToEndCareerWithClub, PlayerReactionPositive, PlayerReactionNegative},
+     Terms::EH_NewContractRequest__0_,
+     {PlayerName}},
     {{PlayerWantsDeal}, Terms::EH__0_ContractRequest, {PersonName}},
     {{PlayerWantsImprovedDeal, PlayerWantsImprovedContract}, Terms::EH__0_ContractRequest, {PlayerName}},
     {{StaffWantsBetterDeal}, Terms::EH__0_ContractRequest, {StaffName}},
     {{PlayeDoesntWantDeal}, Terms::EH__0_ContractExpiring, {PersonName}},
-    {{ContractRenewalAccepted, NewContractOfferConfirmed, ContractOfferAccepted}, Terms::EH__0_ContractProposalAccepted, {PersonName}},
-    {{ContractRenewalRejected, NewContractOfferRejected, ContractRejectedOutBid}, Terms::EH__0_ContractProposalRejected, {PersonName}},
-    {{ContractOfferInterested, ContractOfferConsider, ContractOfferConsiderButOtherBids}, Terms::EH__0_ContractOffer, {PersonName}},
+    {{ContractRenewalAccepted, NewContractOfferConfirmed, ContractOfferAccepted},
+     Terms::EH__0_ContractProposalAccepted,
+     {PersonName}},
+    {{ContractRenewalRejected, NewContractOfferRejected, ContractRejectedOutBid},
+     Terms::EH__0_ContractProposalRejected,
+     {PersonName}},
+    {{ContractOfferInterested, ContractOfferConsider, ContractOfferConsiderButOtherBids},
+     Terms::EH__0_ContractOffer,
+     {PersonName}},
     {{ManagerNoPlayerDealRequest_EmailB}, Terms::EH__0_ContractRenewal, {PlayerName}},
     {{ManagerNoNewStaffDealRequest_EmailB}, Terms::EH__0_ContractRenewal, {StaffName}},
     {{ContractExpired, BoardContractsExpiring, StaffContractsExpiring}, Terms::EH_ContractsExpired},
     {{ContractsExpiringEndSeason}, Terms::EH_ContractExpiring},
-    {{TerminateContractBoardRefusal1, TerminateContractBoardRefusal2, TerminateContractAgreed, TerminateContractBoardRefusal3}, Terms::EH_ContractTermination__0_, {PersonName}},
+    {{TerminateContractBoardRefusal1, TerminateContractBoardRefusal2, TerminateContractAgreed,
+      TerminateContractBoardRefusal3},
+     Terms::EH_ContractTermination__0_,
+     {PersonName}},
 
     // Staff.
     {{ManagerStaffRecommend}, Terms::EH_Recommended_0_, {RoleName}},
     {{ManagerNoNewStaffDealRequest, ManagerStaffMemberNoGood, AssistantManagerReturns}, Terms::EH_Re__0_, {StaffName}},
-    {{StaffOfferNo, StaffOfferAccepted, StaffApproachRequest, StaffApproachStaffRequest, StaffApproachStaffWillLeave}, Terms::EH_Approachfor_0_, {StaffName}},
+    {{StaffOfferNo, StaffOfferAccepted, StaffApproachRequest, StaffApproachStaffRequest, StaffApproachStaffWillLeave},
+     Terms::EH_Approachfor_0_,
+     {StaffName}},
     {{StaffTransferComplete}, Terms::EH__0_Joinsas_1_, {StaffName, PostTaken}},
     {{StaffTransferBlocked, StaffTransferFailed}, Terms::EH__0_ContractDealOff, {StaffName}},
     {{StaffApproachFailed}, Terms::EH__0_Notinterestedinjoining_1_, {StaffName, ClubName}},
@@ -117,24 +147,39 @@ constexpr HeaderRow kHeaders[] = {
     {{MediaReportsManagerInDemand}, Terms::EH_MediaReports},
     {{ExBoardMemberAdvice}, Terms::EH_MediaCampaign},
     {{BoardConfInManager1, BoardConfInManager2}, Terms::EH_BoardConfidencein_0_, {StaffName}},
-    {{BoardSacksManager, YouSackManagerBoardHappy, YouSackManagerBoardNotHappy}, Terms::EH_ContractTermination__0_, {StaffName}},
+    {{BoardSacksManager, YouSackManagerBoardHappy, YouSackManagerBoardNotHappy},
+     Terms::EH_ContractTermination__0_,
+     {StaffName}},
     {{BoardSacksYou, BoardDismissesYou, BoardAcceptsResignation}, Terms::EH_ContractTermination__0_, {UsersName}},
     {{NewBoardAtClub, NewBoardInstalledAtClub}, Terms::EH_ClubTakeover},
-    {{FansNotHappyNoTickets, FansNotHappyWithAmbition, FansNotHappyStadium, FansNotHappyFacilities}, Terms::EH_FansNotHappy},
-    {{BoardInternalInvestigation, BoardDemandsResignation, BoardSupportsYou, InvestigationOutcomeNothing, InvestigationOutcomeGuilty}, Terms::EH_InvestigationIntoIllegalsTransferDealings},
+    {{FansNotHappyNoTickets, FansNotHappyWithAmbition, FansNotHappyStadium, FansNotHappyFacilities},
+     Terms::EH_FansNotHappy},
+    {{BoardInternalInvestigation, BoardDemandsResignation, BoardSupportsYou, InvestigationOutcomeNothing,
+      InvestigationOutcomeGuilty},
+     Terms::EH_InvestigationIntoIllegalsTransferDealings},
     {{JobEmail1, JobEmail2, JobEmail3, JobEmail4, JobEmail5, AgentJobOffer}, Terms::EH_JobOffer__0_, {ClubName}},
     {{AgentJobFind}, Terms::EH_AgentJobFind},
 
     // Money and building.
-    {{WeeklyFinance, UnexpectedCosts, InjectedFunds, EndOfYearFinance, Dividends, PromotionWageRise, RelegationWageFall, QtrBudgetReview, LoanRecieved, QtrBudgetReviewCM, OverdraftExceeded, OverdraftExceeded2, OverdraftExceeded3}, Terms::EH_Finances},
+    {{WeeklyFinance, UnexpectedCosts, InjectedFunds, EndOfYearFinance, Dividends, PromotionWageRise, RelegationWageFall,
+      QtrBudgetReview, LoanRecieved, QtrBudgetReviewCM, OverdraftExceeded, OverdraftExceeded2, OverdraftExceeded3},
+     Terms::EH_Finances},
     {{AnnualTaxPaid, AnnualTaxRebate}, Terms::EH_AnnualTax},
-    {{WageBudgetIncreaseRequest, BudgetIncreaseRequestRefused, AllBudgetsIncreaseRequest, WageCapRequestYes, WageCapRequestNo}, Terms::EH_WageandTransferBudgets},
+    {{WageBudgetIncreaseRequest, BudgetIncreaseRequestRefused, AllBudgetsIncreaseRequest, WageCapRequestYes,
+      WageCapRequestNo},
+     Terms::EH_WageandTransferBudgets},
     {{TVMoney, TVMoneyAwarded, CupGameTV, CupGameAutoTV}, Terms::EH_TV},
-    {{AdvertisingEmailGreat, AdvertisingEmailGood, AdvertisingEmailBad, AdvertisingOffer, AdvertisingOfferIncrease, AdvertisingSpaceAvailable, ScoreboardOrDigitalPartner, StadiumNamingRights, PremiumAdvertisingOffer, AdvertisingOfferNotInterested, NamingRightsOffer, CommManagerAgreesAdvertisingOffer}, Terms::EH_StadiumAdvertising},
+    {{AdvertisingEmailGreat, AdvertisingEmailGood, AdvertisingEmailBad, AdvertisingOffer, AdvertisingOfferIncrease,
+      AdvertisingSpaceAvailable, ScoreboardOrDigitalPartner, StadiumNamingRights, PremiumAdvertisingOffer,
+      AdvertisingOfferNotInterested, NamingRightsOffer, CommManagerAgreesAdvertisingOffer},
+     Terms::EH_StadiumAdvertising},
     {{SeasonTicketSales}, Terms::EH_SeasonTicketSales},
     {{SetSeasonTicketPrice}, Terms::EH_TicketPrices},
     {{AdminPointsDeduction, AdminPointsDeductionDelay}, Terms::PointsDeduction},
-    {{UpgradeSeatingConfirmed, UpgradeSeatingCompleted, UpgradeStadiumConfirmed, UpgradeStadiumCompleted, UpgradeFacilitiesConfirmed, UpgradeFacilitiesCompleted, FundsIncreaseCapacity, FundsIncreaseCapacityNo, StadiumUpgradeNewContract}, Terms::EH_StadiumDevelopment},
+    {{UpgradeSeatingConfirmed, UpgradeSeatingCompleted, UpgradeStadiumConfirmed, UpgradeStadiumCompleted,
+      UpgradeFacilitiesConfirmed, UpgradeFacilitiesCompleted, FundsIncreaseCapacity, FundsIncreaseCapacityNo,
+      StadiumUpgradeNewContract},
+     Terms::EH_StadiumDevelopment},
     {{UpgradeTrainingGConfirmed, UpgradeTrainingGCompleted}, Terms::EH_TrainingGroundDevelopment},
     {{UpgradeFitnessConfirmed, UpgradeFitnessCompleted}, Terms::FitnessFacilities},
     {{UpgradeMedicalConfirmed, UpgradeMedicalCompleted}, Terms::MedicalFacilities},
@@ -163,7 +208,11 @@ struct ReplyRow {
 
 constexpr ReplyRow kReplies[] = {
     {{PlayerUnhappyNoDeal, TransferAgreePayement}, " ", PersonName},
-    {{SponsorRenewal, SponsorNoRenewal, SponsorOfferGood, SponsorOfferNotGood, SponsorOfferAgreed, SponsorOfferFinal, SponsorshipDealAgreed, SponsorshipRenewalAgreed, SponsorshipExpired, BoardSponsorExpectations, BoardLikesSponsorDeal, SponsorNoRenewalTargetsHit}, " ", SponsorshipName},
+    {{SponsorRenewal, SponsorNoRenewal, SponsorOfferGood, SponsorOfferNotGood, SponsorOfferAgreed, SponsorOfferFinal,
+      SponsorshipDealAgreed, SponsorshipRenewalAgreed, SponsorshipExpired, BoardSponsorExpectations,
+      BoardLikesSponsorDeal, SponsorNoRenewalTargetsHit},
+     " ",
+     SponsorshipName},
     {{CampaignReport}, " - ", Campaign},
 };
 
@@ -171,7 +220,8 @@ std::string BuildHeader(Mail& mail)
 {
     if (const HeaderRow* row = RowFor(kHeaders, mail._mailType)) {
         const auto values = Gather(row->values, mail);
-        return values ? Utils::StringFormatList(row->term(), std::vector<FormatArg>(values->begin(), values->end())) : "";
+        return values ? Utils::StringFormatList(row->term(), std::vector<FormatArg>(values->begin(), values->end()))
+                      : "";
     }
     if (const ReplyRow* row = RowFor(kReplies, mail._mailType)) {
         const Value topic = row->topic(mail);

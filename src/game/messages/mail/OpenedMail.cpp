@@ -9,7 +9,8 @@ namespace {
 
 void Answer(Mail& mail, std::span<const MailAnswerRule> MailAnswerRules::*button, Ending ending)
 {
-    for (const MailAnswerRules& topic : {TransferMailAnswers(), ContractMailAnswers(), MoneyMailAnswers(), ClubMailAnswers()}) {
+    for (const MailAnswerRules& topic :
+         {TransferMailAnswers(), ContractMailAnswers(), MoneyMailAnswers(), ClubMailAnswers()}) {
         if (const MailAnswerRule* rule = RowFor(topic.*button, mail._mailType)) {
             if (rule->step)
                 rule->step(mail);

@@ -27,6 +27,7 @@ bool Rehab::Buy(Player& player)
     if (persuading)
         TickerTapeList::NewMessage(physio, MessageType::PhysioPlayerReturn, {.param1 = player._pID});
     else if (!NeedsOnlyPersuading(player))
-        TickerTapeList::NewMessage(physio, MessageType::PlayerReturnsRehab, {.delay = kDaysAtClinic, .param1 = player._pID});
+        TickerTapeList::NewMessage(physio, MessageType::PlayerReturnsRehab,
+                                   {.delay = kDaysAtClinic, .param1 = player._pID});
     return true;
 }

@@ -33,8 +33,12 @@ constexpr Option<PlayingPosition> kPositions[] = {
 };
 
 constexpr Option<std::pair<int, int>> kAges[] = {
-    {T::Any, {0, 100}},              {T::Under18, {0, 17}},           {T::Under21, {0, 21}},
-    {{"Filter.Age21To25"}, {21, 25}}, {{"Filter.Age26To30"}, {26, 30}}, {{"Filter.AgeOver30"}, {31, 100}},
+    {T::Any, {0, 100}},
+    {T::Under18, {0, 17}},
+    {T::Under21, {0, 21}},
+    {{"Filter.Age21To25"}, {21, 25}},
+    {{"Filter.Age26To30"}, {26, 30}},
+    {{"Filter.AgeOver30"}, {31, 100}},
 };
 
 constexpr Option<PlayerFilterStatus> kAvailability[] = {
@@ -52,8 +56,11 @@ constexpr Option<InterestedFilterStstus> kInterest[] = {
 };
 
 constexpr Option<PlayStyle> kStyles[] = {
-    {T::Any, PlayStyle::max},           {T::Passing, PlayStyle::Possession},      {T::Direct, PlayStyle::Direct},
-    {T::Long_Ball, PlayStyle::LongBall}, {T::Counter_Attack, PlayStyle::Counter},
+    {T::Any, PlayStyle::max},
+    {T::Passing, PlayStyle::Possession},
+    {T::Direct, PlayStyle::Direct},
+    {T::Long_Ball, PlayStyle::LongBall},
+    {T::Counter_Attack, PlayStyle::Counter},
 };
 
 constexpr Option<Country> kRegions[] = {

@@ -28,7 +28,8 @@ float RatingOf(const Staff* staff)
 template <class Person>
 std::vector<Person*> Ranked(std::vector<Person*> people, int sortOrder = kHighToLow)
 {
-    SortBy(people, [&](const Person* person) { return sortOrder == kHighToLow ? -RatingOf(person) : RatingOf(person); });
+    SortBy(people,
+           [&](const Person* person) { return sortOrder == kHighToLow ? -RatingOf(person) : RatingOf(person); });
     return people;
 }
 

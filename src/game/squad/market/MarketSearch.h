@@ -8,7 +8,8 @@
 class Player;
 class Staff;
 
-/// The lists that the user's searches of the two markets show: by rating, the best first unless a filter says otherwise.
+/// The lists that the user's searches of the two markets show: by rating, the best first unless a filter says
+/// otherwise.
 namespace MarketSearch {
 
 std::vector<Player*> Players(const PlayerFilter& filter);

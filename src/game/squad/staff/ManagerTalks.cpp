@@ -92,20 +92,24 @@ bool IsOpen(Topic topic)
     switch (topic) {
     case Topic::DemandImprovements:
     case Topic::PraisePerformance: return TopicOfForm() == topic;
-    case Topic::PoorDiscipline: return !WasRaisedLately(memory.ManagerQuestionDisciplineWeek) && WasLastMatchIllDisciplined();
+    case Topic::PoorDiscipline:
+        return !WasRaisedLately(memory.ManagerQuestionDisciplineWeek) && WasLastMatchIllDisciplined();
     case Topic::SuggestTactics:
-        return memory.WeekSuggestTacticsUsed == -1 || DateManager::GetWeek() >= memory.WeekSuggestTacticsUsed + kWeeksBetweenTactics;
+        return memory.WeekSuggestTacticsUsed == -1 ||
+               DateManager::GetWeek() >= memory.WeekSuggestTacticsUsed + kWeeksBetweenTactics;
     case Topic::SetTarget:
         return memory.MatchesRemainingForSetTarget == 0 && MyClub()->GetLeagueInfo().played >= kMatchesBeforeATarget;
     case Topic::VoteOfConfidence:
-        return !memory.VoteOfConfidenceInManagerThisSeason && UserMorale().boardConfidenceInManager < kConfidenceThatNeedsAVote;
+        return !memory.VoteOfConfidenceInManagerThisSeason &&
+               UserMorale().boardConfidenceInManager < kConfidenceThatNeedsAVote;
     case Topic::ChangePhilosophy: return User()._managerHireConditions > ManagerControl::Philosophy;
     case Topic::RestSquad:
         return !Today().IsBetween(5, 26, 31) && Today().Month() != 6 &&
                User().diary.CanAddSquadDayOffToday(User().diary.GetThisMonthsDiary());
     default:
         const bool overridden = memory.OverrideSelectionPref != SelectionPreference::None;
-        return FindRow(kPolicies, &Policy::topic, topic)->preference != (overridden ? memory.OverrideSelectionPref : Manager()._selection);
+        return FindRow(kPolicies, &Policy::topic, topic)->preference !=
+               (overridden ? memory.OverrideSelectionPref : Manager()._selection);
     }
 }
 
@@ -219,8 +223,11 @@ void ManagerTalks::ForceTactics(Staff& manager, FormationID formation, int menta
         return Say(manager, ManagerForceTacticsDisagree);
     if (IsHeadstrong(manager))
         return Say(manager, ManagerForceTacticsDisagree,
-                   {.back = ScriptLocalization::ButtonOkay, .answer = ScriptLocalization::ConvinceManager,
-                    .param1 = mentality, .param2 = tactic, .param3 = Index(formation)});
+                   {.back = ScriptLocalization::ButtonOkay,
+                    .answer = ScriptLocalization::ConvinceManager,
+                    .param1 = mentality,
+                    .param2 = tactic,
+                    .param3 = Index(formation)});
 
     Say(manager, ManagerForceTacticsAgree);
     manager._mentality = mentality;
@@ -266,5 +273,7 @@ void ManagerTalks::AskToAdoptStyle(Staff& manager, int delay)
         TickerTapeList::NewMessage(manager, ManagerWontAdoptPlaystyle, {.delay = delay});
     else
         TickerTapeList::NewMessage(manager, ManagerAdoptPlaystyle,
-                                   {.backBtnText = ScriptLocalization::BtnNo(), .advanceBtnText = ScriptLocalization::BtnYes(), .delay = delay});
+                                   {.backBtnText = ScriptLocalization::BtnNo(),
+                                    .advanceBtnText = ScriptLocalization::BtnYes(),
+                                    .delay = delay});
 }

@@ -99,7 +99,8 @@ void OwnStaff::OnClickTerminateContract(Staff& staff)
 bool OwnStaff::IsAlternativeRoleAvailable(const Staff& staff)
 {
     return std::ranges::any_of(staff.GetPotentialRolesForStaff(), [&](StaffType role) {
-        const bool sideways = StaffController::IsAssistantRole(role) && StaffController::IsAssistantRole(staff.GetStaffRole());
+        const bool sideways =
+            StaffController::IsAssistantRole(role) && StaffController::IsAssistantRole(staff.GetStaffRole());
         return !sideways && !MyClub()->Staffing().GetRealStaffMember(role);
     });
 }
@@ -165,7 +166,8 @@ std::optional<StaffRefusal> OwnStaff::CheckTraining(const Staff& staff)
 {
     if (staff.GetAge() > kOldestStudent || staff.IsRetiring())
         return StaffRefusal::TooOldToTrain;
-    if (staff.GetRating() > std::min(kHighestRatingWillingToTrain, MyClub()->GetClubRating() + kLeadOverClubThatEndsTraining))
+    if (staff.GetRating() >
+        std::min(kHighestRatingWillingToTrain, MyClub()->GetClubRating() + kLeadOverClubThatEndsTraining))
         return StaffRefusal::NothingLeftToLearn;
     return std::nullopt;
 }

@@ -68,7 +68,8 @@ bool IsVetoedByManager(const Staff& staff)
 {
     const Staff* manager = MyClub()->GetPermanentStaffMember(StaffType::Manager);
     return manager && StaffController::IsKeyRole(staff.GetStaffRole()) &&
-           staff.GetRating() + kGapTheManagerAccepts < manager->GetRating() && staff.GetRating() < kRatingNoManagerRefuses;
+           staff.GetRating() + kGapTheManagerAccepts < manager->GetRating() &&
+           staff.GetRating() < kRatingNoManagerRefuses;
 }
 
 void GoToCompensation(const Staff& staff)
@@ -171,7 +172,8 @@ void StaffApproach::OnDoGoToSalary(Staff& staff, StaffType role)
         return Refuse(StaffRefusal::CannotFundUnder23s, staff);
 
     const int agent = Utils::Agent(staff).number;
-    const MessageOptions aboutRole{.delay = kFrontOfQueue, .param1 = staff._staffID, .param2 = Index(role), .param3 = 0};
+    const MessageOptions aboutRole{
+        .delay = kFrontOfQueue, .param1 = staff._staffID, .param2 = Index(role), .param3 = 0};
     const ClubApproachResponse response = staff.GetApproachResponsForRole(MyClub(), role);
     if (response == ClubApproachResponse::Persuadable)
         TickerTapeList::NewMessage(agent, ThanksPersuade, OkayOr(T::Persuade, aboutRole));
@@ -202,7 +204,8 @@ int StaffApproach::InterviewScore(const Staff& staff)
 {
     // A man out of work is in no position to ask for much.
     const int allowance = staff.GetClub() ? 5 : 7;
-    return MyClub()->GetClubRating() - ToInt(staff.GetRatingForRole(StaffType::Manager)) - staff._personality + allowance;
+    return MyClub()->GetClubRating() - ToInt(staff.GetRatingForRole(StaffType::Manager)) - staff._personality +
+           allowance;
 }
 
 void StaffApproach::PromiseControl(StaffType role, int score)

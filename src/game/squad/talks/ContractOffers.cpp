@@ -7,8 +7,8 @@
 #include "game/Presenter.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -76,7 +76,8 @@ bool ContractNegotiation::WouldBoardBlock() const
     float limit = 1 + MyClub()->GetBudgetMargin();
     if (staff && !renewal)
         limit = Today().Month() == kJune ? kStaffWageLimitInJune : kStaffWageLimit;
-    const int64_t bill = int64_t{GetActualWageOffer()} - (renewal ? PresentWage() : 0) + finances.GetTotalWageBill(true);
+    const int64_t bill =
+        int64_t{GetActualWageOffer()} - (renewal ? PresentWage() : 0) + finances.GetTotalWageBill(true);
     return !User().IsChairman() && bill > limit * finances.GetWeeklyWageBudget();
 }
 
@@ -114,7 +115,8 @@ Response ContractNegotiation::JudgePackage()
             return Response::RejectOfferForOtherBids;
         if (Utils::HasAgentLostConfidenceInYou(agent))
             return Response::RejectOfferThreshold;
-        const bool wageIsWeaker = int64_t{wage.amount} * wanted.signingOnFee < int64_t{signingOnFee.amount} * wanted.minWage;
+        const bool wageIsWeaker =
+            int64_t{wage.amount} * wanted.signingOnFee < int64_t{signingOnFee.amount} * wanted.minWage;
         return wageIsWeaker ? Response::ImproveWageOffer : Response::ImproveSignOnFeeOffer;
     }
     if (rivals)
@@ -139,9 +141,7 @@ void ContractNegotiation::OnAccept()
     case Response::TermTooLong: return SetState(decreaseTerm);
     case Response::FinalOffer: return SetState(finalOffer);
     case Response::RejectOfferForOtherBids:
-    case Response::ConsideringOffer:
-        JoinOtherBids();
-        return SetState(consideringBids);
+    case Response::ConsideringOffer: JoinOtherBids(); return SetState(consideringBids);
     case Response::AcceptOffer:
         renewal ? Renew() : staff ? AssignStaffToClub() : AssignPlayerToClub();
         return SetState(feeAgreed);
@@ -185,7 +185,8 @@ void ContractNegotiation::SetUltimatumTerms()
 {
     wage.amount = RoundWage(RoundToSignificantFigure(Demands().agentDemands));
     term = Clamp(term, desiredTerms.min, desiredTerms.max);
-    signingOnFee.amount = RoundToSignificantFigure(GetActualTerm() * wage.amount * Money::kWeeksPerYear * kSigningOnShare);
+    signingOnFee.amount =
+        RoundToSignificantFigure(GetActualTerm() * wage.amount * Money::kWeeksPerYear * kSigningOnShare);
 }
 
 void ContractNegotiation::JoinOtherBids() const

@@ -33,8 +33,11 @@ int PlayerListing::GetActualTransferFee() const
 void PlayerListing::OnAccept() const
 {
     if (!MarketRules::CanBeSpared(player)) {
-        MailFromMyClub(MailType::TransferListBlocked, {.expiry = 14, .answer = MailAnswer::MustOpen, .player = &player,
-                                                       .club = MyClub(), .value1 = GetActualTransferFee()});
+        MailFromMyClub(MailType::TransferListBlocked, {.expiry = 14,
+                                                       .answer = MailAnswer::MustOpen,
+                                                       .player = &player,
+                                                       .club = MyClub(),
+                                                       .value1 = GetActualTransferFee()});
         return;
     }
     const int price = std::min(GetActualTransferFee(), player.GetGenericPlayerValuation());
@@ -51,6 +54,7 @@ void PlayerListing::OnOfferToClubs() const
         return WarnFromBoard(ScriptLocalization::TransferPlayerBlocked());
 
     WarnFromBoard(ScriptLocalization::E_LoanAccepted());
-    if (std::ranges::none_of(kSignsOfASale, [&](MailType kind) { return MailManager::DoesMailForPlayerExist(kind, player); }))
+    if (std::ranges::none_of(kSignsOfASale,
+                             [&](MailType kind) { return MailManager::DoesMailForPlayerExist(kind, player); }))
         TransferMarket::FindImmediateBuyersForPlayer(player, GetActualTransferFee(), false);
 }

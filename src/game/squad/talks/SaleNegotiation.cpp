@@ -185,7 +185,12 @@ void SaleNegotiation::DoAccept() const
                        {.expiry = 7, .player = &player, .club = &bidder, .value1 = GetActualOffer()});
     } else {
         MailManager::AddMail(MailType::TransferAgreePayement, Utils::GetAgentName(player),
-                             {.expiry = 7, .answer = MailAnswer::Due, .player = &player, .club = &bidder,
-                              .value1 = currentBid.amount, .value2 = wage, .value5 = currentBid.amount});
+                             {.expiry = 7,
+                              .answer = MailAnswer::Due,
+                              .player = &player,
+                              .club = &bidder,
+                              .value1 = currentBid.amount,
+                              .value2 = wage,
+                              .value5 = currentBid.amount});
     }
 }

@@ -2,8 +2,8 @@
 
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
@@ -28,7 +28,8 @@ constexpr float kOverdraft = 0.05f, kOverdraftInJune = 0.2f;
 Termination Judge(const Staff& staff)
 {
     const StaffType role = staff.GetStaffRole();
-    if (User().IsChairman() || (StaffController::IsAssistantRole(role) && UserMsgData().PromotedAssistantManagerToManager))
+    if (User().IsChairman() ||
+        (StaffController::IsAssistantRole(role) && UserMsgData().PromotedAssistantManagerToManager))
         return Termination::Agreed;
     if (role != StaffType::Manager && !BoardWillPaySeverance(MyClub()->Staffing().GetDefaultSeverence(staff)))
         return Termination::TooDear;
@@ -41,7 +42,8 @@ Termination Judge(const Player& player)
     if (!MarketRules::CanBeSpared(player) || player.IsOnLoan() ||
         (player._squadStatus == SquadStatus::FirstString && !User().IsChairman()))
         return Termination::TooValuable;
-    return BoardWillPaySeverance(SquadController::GetDefaultSeverence(player)) ? Termination::Agreed : Termination::TooDear;
+    return BoardWillPaySeverance(SquadController::GetDefaultSeverence(player)) ? Termination::Agreed
+                                                                               : Termination::TooDear;
 }
 
 void Dismiss(Staff& staff)

@@ -3,8 +3,8 @@
 #include "base/Lists.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
@@ -84,7 +84,8 @@ std::string TransferBid::Speech() const
     case makeInitialOffer:
         if (IsOneOf(player._squadStatus, SquadStatus::Reserves, SquadStatus::Surplus))
             return T::MakeOfferReserves(player._playerName);
-        return (player._squadStatus == SquadStatus::Prospects ? T::MakeOfferProspects : T::MakeOfferFirstString)(player._playerName);
+        return (player._squadStatus == SquadStatus::Prospects ? T::MakeOfferProspects
+                                                              : T::MakeOfferFirstString)(player._playerName);
     case improveOffer: return T::ImproveOffer();
     case finalOffer: return T::FinalOffer(figure);
     case ultimatum: return T::Ultimatum(figure);

@@ -6,8 +6,7 @@
 
 CommentaryManager::CommentaryManager(Node root, const Territory& territory)
     : MatchDisplayPanel(std::move(root)), _territory(territory)
-{
-}
+{}
 
 void CommentaryManager::PanelBringIn()
 {

@@ -196,7 +196,8 @@ void ActiveMatch_Panel::SubMade(const Club& club, const Player& on, const Player
     _matchEngine->AddDelay(Hold::kSubstitution);
     PlaySound(MatchSound::Substitution);
     const SubEvent_Entry entry = QueueEntry(side);
-    entry.SetEvent(side == 0 ? WithClock(on) : _matchEngine->GetMatchTimeString(true) + on._playerName, off._playerName);
+    entry.SetEvent(side == 0 ? WithClock(on) : _matchEngine->GetMatchTimeString(true) + on._playerName,
+                   off._playerName);
 }
 
 void ActiveMatch_Panel::EndOfHalf(int half)

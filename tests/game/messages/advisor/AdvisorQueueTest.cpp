@@ -1,8 +1,8 @@
 #include "game/calendar/awards/SeasonAwards.h"
 #include "game/core/DataManager.h"
-#include "support/ConversationTest.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/rewards/RewardsList.h"
+#include "support/ConversationTest.h"
 
 using enum MessageType;
 using testing::ElementsAre;

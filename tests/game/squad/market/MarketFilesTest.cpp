@@ -35,7 +35,8 @@ TEST_F(MarketFilesTest, ThePlayerMarketReadsBackAsWritten)
     mine->Squad().Hire(AddPlayer(nullptr, 55), 500);
     TransferMarket::PlayerTransferBidMade(listed, 40'000, true, true);
     TransferMarket::SetManagerRequest(*FindPlayer(0), TransferPrio::FirstString);
-    TransferMarket::AddScoutSearch(mine->GetStaffMember(HeadScout), {._positions = {PlayingPosition::GK}, .playersFound = {7}});
+    TransferMarket::AddScoutSearch(mine->GetStaffMember(HeadScout),
+                                   {._positions = {PlayingPosition::GK}, .playersFound = {7}});
     TransferMarket::RegisterInterest(listed);
     TransferMarket::RegisterInterest(youngster);
     const std::string written = TransferMarket::SaveToText();

@@ -73,10 +73,12 @@ protected:
     {
         auto record = std::make_unique<Staff>();
         record->_staffID = Count(AllStaff()) + 1;
-        record->InitialiseAsNewStaffMember("A.Coach" + std::to_string(record->_staffID), rating, Country::England, role);
+        record->InitialiseAsNewStaffMember("A.Coach" + std::to_string(record->_staffID), rating, Country::England,
+                                           role);
         record->_dateOfBirth = Date(1980, 1, 1);
         record->preferredPlayStyle = 1;
-        record->_attribute1 = record->_attribute2 = record->_attribute3 = record->_attribute4 = record->_attribute5 = rating;
+        record->_attribute1 = record->_attribute2 = record->_attribute3 = record->_attribute4 = record->_attribute5 =
+            rating;
         return store.AddStaff(std::move(record));
     }
 

@@ -46,8 +46,9 @@ TEST_F(PlayerMarketTest, WindowsIncludeBothTheirEnds)
         bool open;
         int daysIn, daysLeft;
     };
-    for (const Case& c : {Case{{2023, 6, 30}, false, 0, 0}, Case{{2023, 7, 1}, true, 0, 61}, Case{{2023, 8, 31}, true, 61, 0},
-                          Case{{2023, 12, 31}, false, 0, 0}, Case{{2024, 1, 16}, true, 15, 15}, Case{{2024, 2, 1}, false, 0, 0}}) {
+    for (const Case& c :
+         {Case{{2023, 6, 30}, false, 0, 0}, Case{{2023, 7, 1}, true, 0, 61}, Case{{2023, 8, 31}, true, 61, 0},
+          Case{{2023, 12, 31}, false, 0, 0}, Case{{2024, 1, 16}, true, 15, 15}, Case{{2024, 2, 1}, false, 0, 0}}) {
         DateManager::SetDate(c.date);
         SCOPED_TRACE(c.date.ToShortString());
         EXPECT_EQ(TransferMarket::IsOpen(), c.open);
@@ -240,8 +241,8 @@ TEST_F(PlayerMarketTest, TheDeeperTheDebtTheSoonerTheBoardOverridesARefusal)
         int health;
         double refused, accepted; // In valuations.
     };
-    for (const Case& c : {Case{2.1, 3, 2.9, 3.1}, Case{2.1, 4, 1.19, 1.21}, Case{2.1, 5, 1, 1.01}, Case{1.1, 4, 1.39, 1.41},
-                          Case{1.1, 5, 1.09, 1.11}}) {
+    for (const Case& c : {Case{2.1, 3, 2.9, 3.1}, Case{2.1, 4, 1.19, 1.21}, Case{2.1, 5, 1, 1.01},
+                          Case{1.1, 4, 1.39, 1.41}, Case{1.1, 5, 1.09, 1.11}}) {
         Player& ours = AddPlayer(mine, 60);
         mine->Finances()._balance = -c.debt * mine->Finances().GetThreshold();
         mine->Finances()._financialHealth = c.health;
@@ -295,7 +296,8 @@ TEST_F(PlayerMarketTest, ABidderOpensHigherForAPlayerWhoWouldImproveIt)
     struct Case {
         int rating, style, opening, full;
     };
-    for (const Case& c : {Case{65, 0, 1'500'000, 2'500'000}, Case{64, 1, 1'400'000, 2'000'000}, Case{60, 7, 1'400'000, 1'600'000}}) {
+    for (const Case& c :
+         {Case{65, 0, 1'500'000, 2'500'000}, Case{64, 1, 1'400'000, 2'000'000}, Case{60, 7, 1'400'000, 1'600'000}}) {
         const auto offer = TransferFees::GetInitialOffer(AddPlayer(mine, c.rating), *rival, 2'000'000, c.style);
         EXPECT_EQ(offer.openingBid, c.opening);
         EXPECT_EQ(offer.actualFullOffer, c.full);

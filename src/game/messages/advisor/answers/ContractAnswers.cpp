@@ -104,7 +104,11 @@ void BoardOffers(MessageType offer, const MessageAnswer& answer)
 {
     const TickerTapeEntry& talks = answer.entry;
     Say(answer.SpeakingClub(), offer,
-        {.back = Terms::Decline, .answer = Terms::Accept, .param1 = talks.param1, .param2 = talks.param2, .param3 = talks.param3});
+        {.back = Terms::Decline,
+         .answer = Terms::Accept,
+         .param1 = talks.param1,
+         .param2 = talks.param2,
+         .param3 = talks.param3});
 }
 
 void HearOffer(MessageAnswer& answer)
@@ -153,7 +157,10 @@ void AskForPaidContract(MessageAnswer& answer)
 void StayUnpaid(MessageAnswer& answer)
 {
     Say(answer.SpeakingClub(), EndSeasonExpireNewDeal1Year,
-        {.back = Terms::Decline, .answer = Terms::Accept, .param1 = answer.entry.param1, .param2 = answer.entry.param2});
+        {.back = Terms::Decline,
+         .answer = Terms::Accept,
+         .param1 = answer.entry.param1,
+         .param2 = answer.entry.param2});
 }
 
 constexpr AnswerRule kRules[] = {

@@ -144,7 +144,8 @@ void BuyScoutReport(MessageAnswer& answer)
         return;
     }
     const auto quote = TransferMarket::GetScoutReportAndPotentialCost(*player, scout);
-    std::ignore = answer.Paid(StoreManager::PurchaseScoutAndPotentialReport(*player, quote.cost, quote.duration, scout));
+    std::ignore =
+        answer.Paid(StoreManager::PurchaseScoutAndPotentialReport(*player, quote.cost, quote.duration, scout));
 }
 
 void BuyPotentialReport(MessageAnswer& answer)

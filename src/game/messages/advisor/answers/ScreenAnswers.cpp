@@ -1,8 +1,8 @@
+#include "game/OutsideLinks.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
 #include "game/messages/advisor/answers/MessageAnswer.h"
-#include "game/OutsideLinks.h"
 
 // Messages whose answer takes the user to where he can do something about them.
 namespace {
@@ -10,7 +10,8 @@ namespace {
 using enum MessageType;
 
 /// In the order of the buttons.
-constexpr OutsideLinks::Link kCommunities[] = {OutsideLinks::Link::Facebook, OutsideLinks::Link::Twitter, OutsideLinks::Link::Forum};
+constexpr OutsideLinks::Link kCommunities[] = {OutsideLinks::Link::Facebook, OutsideLinks::Link::Twitter,
+                                               OutsideLinks::Link::Forum};
 
 template <Screen Target>
 void Show(MessageAnswer& answer)

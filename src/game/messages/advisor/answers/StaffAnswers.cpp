@@ -171,8 +171,10 @@ void RefuseWish(MessageAnswer& answer, Staff& manager)
 {
     const Staff* unwanted = TickerTapeEntry::GetStaff(answer.entry.param1);
     if (unwanted && manager._personality >= kMostEasygoingWhoInsists &&
-        IsOneOf(unwanted->GetStaffRole(), StaffType::AssistantManager1, StaffType::AssistantManager2, StaffType::HeadCoach))
-        Say(manager, ManagerDemandsStaffTermination, {.back = Terms::Refuse, .answer = Terms::Accept, .param1 = unwanted->_staffID});
+        IsOneOf(unwanted->GetStaffRole(), StaffType::AssistantManager1, StaffType::AssistantManager2,
+                StaffType::HeadCoach))
+        Say(manager, ManagerDemandsStaffTermination,
+            {.back = Terms::Refuse, .answer = Terms::Accept, .param1 = unwanted->_staffID});
     else
         Say(manager, ManagerStaffTerminationRejected);
 }
@@ -256,7 +258,8 @@ Termination JudgePayOff(const Staff& staff)
 {
     const StaffType role = staff.GetStaffRole();
     // An interim manager must always be able to get his old post back.
-    if (UserMsgData().PromotedAssistantManagerToManager && (User().IsChairman() || StaffController::IsAssistantRole(role)))
+    if (UserMsgData().PromotedAssistantManagerToManager &&
+        (User().IsChairman() || StaffController::IsAssistantRole(role)))
         return Termination::Agreed;
     if (role != StaffType::Manager && !BoardWillPaySeverance(Staffing().GetDefaultSeverence(staff)))
         return Termination::TooDear;
@@ -308,7 +311,10 @@ void GoToTerms(MessageAnswer& answer)
 void BalkAtDemands(MessageAnswer& answer)
 {
     Say(answer.SpeakingStaff(), ManagerIntSummary2,
-        {.back = Terms::ButtonOkay, .answer = Terms::AGREE, .param1 = answer.entry.param1, .param2 = answer.entry.param2});
+        {.back = Terms::ButtonOkay,
+         .answer = Terms::AGREE,
+         .param1 = answer.entry.param1,
+         .param2 = answer.entry.param2});
 }
 
 constexpr AnswerRule kRules[] = {
@@ -321,7 +327,8 @@ constexpr AnswerRule kRules[] = {
 
     {{ManagerWantsImprovedDeal}, ForSpeaker<GrantRaise>, ForSpeaker<RefuseRaise>},
     {{ManagerQuitThreatInterference}, NoteQuitThreat},
-    {{ManagerQuitsInterference, ManagerQuitsNoInvestmentAndBehindTarget, CoachResigns, ManagerQuitsNoStaff}, ForSpeaker<Leave>},
+    {{ManagerQuitsInterference, ManagerQuitsNoInvestmentAndBehindTarget, CoachResigns, ManagerQuitsNoStaff},
+     ForSpeaker<Leave>},
     {{AssistantManPromoteNo}, ForSpeaker<LeaveIfResigning>},
     {{ManagerResignsUnhappy}, AcceptManagersResignation},
     {{ManagerContractExpireWontRenew}, SeeManagerOff},

@@ -61,7 +61,8 @@ void GrantNewContract(Mail& demand, Player& player)
 {
     player.SetWage(demand._value1);
     player.ExtendContract(demand._value2);
-    Newspaper::SetPendingNewspaper(NewsPaperHeadline::MajorRenewalPlayer, {.param1 = player._pID, .param2 = demand._value2});
+    Newspaper::SetPendingNewspaper(NewsPaperHeadline::MajorRenewalPlayer,
+                                   {.param1 = player._pID, .param2 = demand._value2});
 }
 
 void SignForLife(Mail&, Player& player)
@@ -95,15 +96,18 @@ void Join(const Mail& approach, Staff& staff, Club& suitor)
 void WalkOut(Mail& approach, Staff& staff, Club& suitor)
 {
     const std::string board = MailManager::GetFromMyClubAddress();
-    MailManager::AddMail(StaffApproachStaffResigns, board, {.expiry = 7, .delay = 1, .answer = MailAnswer::MustOpen, .staff = &staff});
-    MailManager::AddMail(StaffResignsJoinsClub, board,
-                         FollowUp(approach, {.expiry = 7, .delay = 2, .answer = MailAnswer::MustOpen, .valuesKept = 2}));
+    MailManager::AddMail(StaffApproachStaffResigns, board,
+                         {.expiry = 7, .delay = 1, .answer = MailAnswer::MustOpen, .staff = &staff});
+    MailManager::AddMail(
+        StaffResignsJoinsClub, board,
+        FollowUp(approach, {.expiry = 7, .delay = 2, .answer = MailAnswer::MustOpen, .valuesKept = 2}));
     Join(approach, staff, suitor);
 }
 
 void GrantPermission(Mail& approach, Staff& staff, Club& suitor)
 {
-    const MailOptions outcome = FollowUp(approach, {.expiry = 14, .delay = 1, .answer = MailAnswer::MustOpen, .valuesKept = 2});
+    const MailOptions outcome =
+        FollowUp(approach, {.expiry = 14, .delay = 1, .answer = MailAnswer::MustOpen, .valuesKept = 2});
     const float lowestWage = std::max(staff._wage * 0.7f * ((staff._morale + 30) / 100), staff.GetMinimumWage());
     if (lowestWage > approach._value2)
         return MailManager::AddMail(StaffApproachFailed, staff._name, outcome);
@@ -114,8 +118,9 @@ void GrantPermission(Mail& approach, Staff& staff, Club& suitor)
 void RefuseSuitor(Mail& approach, Staff& staff, Club& suitor)
 {
     if (staff.GetAtrractivenessWithMorale() + kStepUpWorthAskingFor < suitor.GetClubRating())
-        MailManager::AddMail(StaffApproachStaffRequest, staff._name,
-                             FollowUp(approach, {.expiry = 14, .delay = 1, .answer = MailAnswer::Due, .valuesKept = 2}));
+        MailManager::AddMail(
+            StaffApproachStaffRequest, staff._name,
+            FollowUp(approach, {.expiry = 14, .delay = 1, .answer = MailAnswer::Due, .valuesKept = 2}));
 }
 
 void RefuseHisOwnRequest(Mail& request, Staff& staff, Club& suitor)
@@ -135,7 +140,8 @@ void RefuseBetterDeal(Mail& demand, Staff& staff, Club& suitor)
         return WalkOut(demand, staff, suitor);
     if (worthJoining && staff._morale == kContentMorale)
         return;
-    MailManager::AddMail(StaffApproachStaffWillLeave, staff._name, FollowUp(demand, {.expiry = 14, .delay = 1, .valuesKept = 2}));
+    MailManager::AddMail(StaffApproachStaffWillLeave, staff._name,
+                         FollowUp(demand, {.expiry = 14, .delay = 1, .valuesKept = 2}));
     MoraleManager::UpdateStaffMoraleAfterRefusedTransferOrContract(staff);
     staff.SetWontRenewContract();
 }
@@ -152,7 +158,10 @@ void GrantBetterDeal(Mail& demand)
 }
 
 constexpr MailAnswerRule kLeft[] = {
-    {{ManagerStaffRecommend, ManagerNewPlayerDealRequest, ManagerNewStaffDealRequest, PlayerWantsDeal, BoardBlocksContractBudget, ManagerKeyPlayerDealRequest, ContractsExpiringEndSeason}, nullptr, Ending::Return},
+    {{ManagerStaffRecommend, ManagerNewPlayerDealRequest, ManagerNewStaffDealRequest, PlayerWantsDeal,
+      BoardBlocksContractBudget, ManagerKeyPlayerDealRequest, ContractsExpiringEndSeason},
+     nullptr,
+     Ending::Return},
     {{ManagerNoPlayerDealRequest_EmailB, ManagerNoNewStaffDealRequest_EmailB}, nullptr, Ending::CloseAndReturn},
     {{PlayerInDemandWantsNewDeal}, ForOurPlayer<RefuseDealAfterBid>, Ending::CloseAndReturn},
     {{PlayerWantsImprovedDeal}, ForOurPlayer<RefuseRaise>, Ending::CloseAndReturn},
@@ -163,7 +172,11 @@ constexpr MailAnswerRule kLeft[] = {
 };
 
 constexpr MailAnswerRule kRight[] = {
-    {{ManagerStaffRecommend, ManagerNewPlayerDealRequest, ManagerNewStaffDealRequest, PersonRetiring, PlayerWantsDeal, NewContractOfferRejected, NewContractOfferConfirmed, ContractOfferInterested, BoardBlocksContractBudget, ManagerNoPlayerDealRequest_EmailB, ManagerNoNewStaffDealRequest_EmailB, ManagerKeyPlayerDealRequest}, ViewProfile, Ending::Keep},
+    {{ManagerStaffRecommend, ManagerNewPlayerDealRequest, ManagerNewStaffDealRequest, PersonRetiring, PlayerWantsDeal,
+      NewContractOfferRejected, NewContractOfferConfirmed, ContractOfferInterested, BoardBlocksContractBudget,
+      ManagerNoPlayerDealRequest_EmailB, ManagerNoNewStaffDealRequest_EmailB, ManagerKeyPlayerDealRequest},
+     ViewProfile,
+     Ending::Keep},
     {{ContractsExpiringEndSeason}, ShowSquad, Ending::Keep},
     {{InterimManagerReturns}, Show<Screen::StaffList>, Ending::Keep},
     {{PlayerInDemandWantsNewDeal}, ForOurPlayer<GrantDealAfterBid>, Ending::Close},

@@ -119,13 +119,15 @@ void BuyAdvertisingPush(Mail& suggestion)
     if (suggestion.GetClub())
         suggestion.GetClub()->Finances().RecalculateRemainingAdvertisingOffers(true);
     if (Staff* writer = suggestion.GetStaff())
-        MailManager::AddMail(AdvertisingEmailGreat, writer->_name, {.expiry = 14, .answer = MailAnswer::MustOpen, .staff = writer});
+        MailManager::AddMail(AdvertisingEmailGreat, writer->_name,
+                             {.expiry = 14, .answer = MailAnswer::MustOpen, .staff = writer});
 }
 
 void TakePremiumAdvertiser(Mail& offer, FinanceController& books)
 {
     if (offer._value3 >= 0 && offer._value3 < Index(PremiumAdvertisingType::max))
-        books.UpdatePremiumStadiumAdvertiser(static_cast<PremiumAdvertisingType>(offer._value3), offer._value1, offer._value2);
+        books.UpdatePremiumStadiumAdvertiser(static_cast<PremiumAdvertisingType>(offer._value3), offer._value1,
+                                             offer._value2);
 }
 
 /// The third value is the year in which the deal ends.
@@ -159,7 +161,10 @@ void SetTicketPrice(Mail& mail)
 constexpr MailAnswerRule kLeft[] = {
     {{SponsorOfferGood, SponsorOfferNotGood}, PhoneSponsor, Ending::Keep},
     {{AdvertisingOffer, AdvertisingOfferIncrease}, ForBooks<HoldOutForMore>, Ending::CloseAndReturn},
-    {{SponsorRenewal, WageBudgetIncreaseRequest, AllBudgetsIncreaseRequest, AdvertisingSpaceAvailable, PremiumAdvertisingOffer, NamingRightsOffer, SetSeasonTicketPrice}, nullptr, Ending::CloseAndReturn},
+    {{SponsorRenewal, WageBudgetIncreaseRequest, AllBudgetsIncreaseRequest, AdvertisingSpaceAvailable,
+      PremiumAdvertisingOffer, NamingRightsOffer, SetSeasonTicketPrice},
+     nullptr,
+     Ending::CloseAndReturn},
     {{EndOfYearFinance}, nullptr, Ending::Return},
 };
 

@@ -35,7 +35,8 @@ void ForBid(Mail& mail)
 
 bool BoardSellsAnyway(Mail& bid, Player& player, Club& bidder)
 {
-    return TransferMarket::AreBoardSellingPlayer(bidder, player, bid._value1, bid._value2, ContractRules::GetRandomAgentTerm(player));
+    return TransferMarket::AreBoardSellingPlayer(bidder, player, bid._value1, bid._value2,
+                                                 ContractRules::GetRandomAgentTerm(player));
 }
 
 void SayNotForSale(Mail& bid, Player& player, Club& bidder)
@@ -46,7 +47,8 @@ void SayNotForSale(Mail& bid, Player& player, Club& bidder)
 
 void Negotiate(Mail& bid, Player& player, Club& bidder)
 {
-    Presenter::Current().Open({.screen = Screen::ReceivedBid, .player = &player, .club = &bidder, .mail = bid.shared_from_this()});
+    Presenter::Current().Open(
+        {.screen = Screen::ReceivedBid, .player = &player, .club = &bidder, .mail = bid.shared_from_this()});
 }
 
 // Bids for a player whose contract is running out.
@@ -124,7 +126,8 @@ void AcceptCheapBid(Mail& bid, Player& player, Club& bidder)
         return BlockSale(player);
 
     const int fee = TransferFees::GetTransferNegotiationPayement(bid._mailType, bid._value1, bid._value3);
-    const float lowestWage = std::max(player._wages * 0.4f * ((player._morale + 15) / 100), player.GetMinimumWage() * 0.8f);
+    const float lowestWage =
+        std::max(player._wages * 0.4f * ((player._morale + 15) / 100), player.GetMinimumWage() * 0.8f);
     if (lowestWage > bid._value2) {
         MailOptions demand = FollowUp(bid, {.expiry = 7, .answer = MailAnswer::Due, .valuesKept = 4});
         demand.value5 = fee;
@@ -132,7 +135,8 @@ void AcceptCheapBid(Mail& bid, Player& player, Club& bidder)
     }
 
     if (const auto complaint = ManagersComplaint(player, fee); complaint && !User().IsManager())
-        TickerTapeList::NewMessage(MyClub()->GetManager(), *complaint, {.delay = 1, .param1 = player._pID, .param2 = bidder._clubID});
+        TickerTapeList::NewMessage(MyClub()->GetManager(), *complaint,
+                                   {.delay = 1, .param1 = player._pID, .param2 = bidder._clubID});
     CompleteSale(player, bidder, bid._value2, TransferFees::RoundTransferFee(fee));
 }
 
@@ -208,17 +212,95 @@ void BuyLoanee(Mail& offer)
 }
 
 /// Mails with no business of their own, whose answers drop or make a bid for whomever they name.
-constexpr std::initializer_list<MailType> kNotices = {ManagerNoNewStaffDealRequest, ManagerStaffMemberNoGood, ManagerBudgetToLowToTarget, PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5, PlayerBehaviour6, PlayerBehaviour7, MediaReportsManagerInDemand, WeeklyFinance, BoardSacksManager, YouSackManagerBoardHappy, BoardWantsToSackYou, ExBoardMemberAdvice, YouSackManagerBoardNotHappy, BoardSacksYou, UpgradeSeatingConfirmed, UpgradeSeatingCompleted, UpgradeStadiumConfirmed, UpgradeStadiumCompleted, UpgradeFacilitiesConfirmed, UpgradeFacilitiesCompleted, UpgradeTrainingGConfirmed, UpgradeTrainingGCompleted, UpgradeAcademyConfirmed, UpgradeAcademyCompleted, FansNotHappyNoTickets, FansNotHappyWithAmbition, FansNotHappyStadium, FansNotHappyFacilities, AgentPlayerOfferBung, AgentPlayerBoardSuprised, AgentOffersIllegalPlayer, BoardInternalInvestigation, BoardDemandsResignation, BoardDismissesYou, BoardAcceptsResignation, BoardSupportsYou, InvestigationOutcomeNothing, InvestigationOutcomeGuilty, TerminateContractBoardRefusal1, TerminateContractBoardRefusal2, TerminateContractAgreed, TransferListRemoval, TransferListAccepted, TransferListBlocked, TransferOfferWithdrawn, TransferOfferAccepted, TransferCancelled, PlayerTransferRequest, ManagerEnquiryPlayer, LoanPlayerAgreed, LoanEnquiryPlayerRefused, LoanEnquiryPlayerBlocked, PlayerNoNewDeal, LoanOfferPlayerReject, LoanOfferPlayerAccepted, LoanPlayerClubRecall, LoanPlayerUsRecall, PlayerUnhappyListed, LoanOfferClubAccept, UpgradeFitnessConfirmed, UpgradeFitnessCompleted, UpgradeMedicalConfirmed, UpgradeMedicalCompleted, StadiumUpgradeNewContract};
+constexpr std::initializer_list<MailType> kNotices = {ManagerNoNewStaffDealRequest,
+                                                      ManagerStaffMemberNoGood,
+                                                      ManagerBudgetToLowToTarget,
+                                                      PlayerBehaviour1,
+                                                      PlayerBehaviour2,
+                                                      PlayerBehaviour3,
+                                                      PlayerBehaviour4,
+                                                      PlayerBehaviour5,
+                                                      PlayerBehaviour6,
+                                                      PlayerBehaviour7,
+                                                      MediaReportsManagerInDemand,
+                                                      WeeklyFinance,
+                                                      BoardSacksManager,
+                                                      YouSackManagerBoardHappy,
+                                                      BoardWantsToSackYou,
+                                                      ExBoardMemberAdvice,
+                                                      YouSackManagerBoardNotHappy,
+                                                      BoardSacksYou,
+                                                      UpgradeSeatingConfirmed,
+                                                      UpgradeSeatingCompleted,
+                                                      UpgradeStadiumConfirmed,
+                                                      UpgradeStadiumCompleted,
+                                                      UpgradeFacilitiesConfirmed,
+                                                      UpgradeFacilitiesCompleted,
+                                                      UpgradeTrainingGConfirmed,
+                                                      UpgradeTrainingGCompleted,
+                                                      UpgradeAcademyConfirmed,
+                                                      UpgradeAcademyCompleted,
+                                                      FansNotHappyNoTickets,
+                                                      FansNotHappyWithAmbition,
+                                                      FansNotHappyStadium,
+                                                      FansNotHappyFacilities,
+                                                      AgentPlayerOfferBung,
+                                                      AgentPlayerBoardSuprised,
+                                                      AgentOffersIllegalPlayer,
+                                                      BoardInternalInvestigation,
+                                                      BoardDemandsResignation,
+                                                      BoardDismissesYou,
+                                                      BoardAcceptsResignation,
+                                                      BoardSupportsYou,
+                                                      InvestigationOutcomeNothing,
+                                                      InvestigationOutcomeGuilty,
+                                                      TerminateContractBoardRefusal1,
+                                                      TerminateContractBoardRefusal2,
+                                                      TerminateContractAgreed,
+                                                      TransferListRemoval,
+                                                      TransferListAccepted,
+                                                      TransferListBlocked,
+                                                      TransferOfferWithdrawn,
+                                                      TransferOfferAccepted,
+                                                      TransferCancelled,
+                                                      PlayerTransferRequest,
+                                                      ManagerEnquiryPlayer,
+                                                      LoanPlayerAgreed,
+                                                      LoanEnquiryPlayerRefused,
+                                                      LoanEnquiryPlayerBlocked,
+                                                      PlayerNoNewDeal,
+                                                      LoanOfferPlayerReject,
+                                                      LoanOfferPlayerAccepted,
+                                                      LoanPlayerClubRecall,
+                                                      LoanPlayerUsRecall,
+                                                      PlayerUnhappyListed,
+                                                      LoanOfferClubAccept,
+                                                      UpgradeFitnessConfirmed,
+                                                      UpgradeFitnessCompleted,
+                                                      UpgradeMedicalConfirmed,
+                                                      UpgradeMedicalCompleted,
+                                                      StadiumUpgradeNewContract};
 
 constexpr MailAnswerRule kLeft[] = {
     {{TransferOfferReceived1}, ForBid<SayNotForSale>, Ending::CloseAndReturn},
     {{OfferWithNoFee}, ForBid<RejectCheapBid>, Ending::CloseAndReturn},
     {{TransferAgreePayement}, CancelSale, Ending::CloseAndReturn},
     {{TransferCompletedAdvisor, LoanOfferClub}, nullptr, Ending::CloseAndReturn},
-    {{ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade, ManagerSigningReqReserveUpgrade, U23ManagerSigningReq, U23ManagerSigningReqSS}, DropTarget, Ending::CloseAndReturn},
+    {{ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade,
+      ManagerSigningReqReserveUpgrade, U23ManagerSigningReq, U23ManagerSigningReqSS},
+     DropTarget,
+     Ending::CloseAndReturn},
     {{PlayerPreInterest}, LoseInterest, Ending::CloseAndReturn},
-    {{ScoutYouthPlayerRecommend2, ScoutPlayerRecommend, YourTransferBlocked, TransferCompletedBoard, TransferTargets, AgentPlayerOffers, AgentplayersExpiring, AgentplayersUnhappy}, nullptr, Ending::Return},
-    {{ContractOfferInterested, BoardConfInManager1, BoardConfInManager2, YourTransferOfferAccepted, YourTransferFailed, YourTransferCompleted, StaffOfferNo, StaffOfferAccepted, StaffTransferComplete, StaffTransferBlocked, StaffTransferFailed, PlayerUnhappyNoDeal, ContractRenewalAccepted, ContractRenewalRejected, NewContractOfferRejected, NewContractOfferConfirmed}, WithdrawBid, Ending::CloseAndReturn},
+    {{ScoutYouthPlayerRecommend2, ScoutPlayerRecommend, YourTransferBlocked, TransferCompletedBoard, TransferTargets,
+      AgentPlayerOffers, AgentplayersExpiring, AgentplayersUnhappy},
+     nullptr,
+     Ending::Return},
+    {{ContractOfferInterested, BoardConfInManager1, BoardConfInManager2, YourTransferOfferAccepted, YourTransferFailed,
+      YourTransferCompleted, StaffOfferNo, StaffOfferAccepted, StaffTransferComplete, StaffTransferBlocked,
+      StaffTransferFailed, PlayerUnhappyNoDeal, ContractRenewalAccepted, ContractRenewalRejected,
+      NewContractOfferRejected, NewContractOfferConfirmed},
+     WithdrawBid,
+     Ending::CloseAndReturn},
     {kNotices, WithdrawBid, Ending::CloseAndReturn},
 };
 
@@ -227,7 +309,11 @@ constexpr MailAnswerRule kRight[] = {
     {{OfferWithNoFee}, ForBid<AcceptCheapBid>, Ending::Close},
     {{TransferAgreePayement}, ForBid<PayPlayerToLeave>, Ending::Close},
     {{TransferCompletedAdvisor}, ForBid<FollowAdviceToSell>, Ending::Close},
-    {{ScoutYouthPlayerRecommend2, ScoutPlayerRecommend, ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade, ManagerSigningReqReserveUpgrade, U23ManagerSigningReq, U23ManagerSigningReqSS, YourTransferBlocked, PlayerPreInterest}, ViewProfile, Ending::Keep},
+    {{ScoutYouthPlayerRecommend2, ScoutPlayerRecommend, ManagerSigningReq1stString, ManagerSigningReqReserve,
+      ManagerSigningReq1stStringUpgrade, ManagerSigningReqReserveUpgrade, U23ManagerSigningReq, U23ManagerSigningReqSS,
+      YourTransferBlocked, PlayerPreInterest},
+     ViewProfile,
+     Ending::Keep},
     {{TransferTargets, AgentPlayerOffers, AgentplayersExpiring, AgentplayersUnhappy}, ShowSquad, Ending::Keep},
     {{LoanOffers}, Show<Screen::LoanOffers>, Ending::Keep},
     {{LoanOfferClub}, TakeOnLoan, Ending::Close},

@@ -45,7 +45,10 @@ constexpr CardRule kRules[] = {
     // The squad and the academy.
     {{PlayerSuspended}, Card::Standard, {PlayerName, Number<1>}},
     {{PlayerSuspendedManyYellows}, Card::Standard, {PlayerName, Number<1>, Number<2>}},
-    {{YouthPlayerPromoted, PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5, PlayerBehaviour6, PlayerBehaviour7}, Card::Player, {PlayerName}},
+    {{YouthPlayerPromoted, PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5,
+      PlayerBehaviour6, PlayerBehaviour7},
+     Card::Player,
+     {PlayerName}},
     {{YouthPlayerReleased}, Card::Standard, {FixedText}},
     {{AcademyRecommends}, Card::Standard, {FixedText}, Single(Terms::Academy)},
 

@@ -70,7 +70,8 @@ Value BroadcastFee(const Fixture& fixture)
 
 Value RoundDrawn(Mail& mail)
 {
-    return mail._fixedString1 ? Value(CompetitionManager::GetRoundName(*mail._fixedString1, mail._value1)) : std::nullopt;
+    return mail._fixedString1 ? Value(CompetitionManager::GetRoundName(*mail._fixedString1, mail._value1))
+                              : std::nullopt;
 }
 
 Value MyLeague(Mail&)
@@ -122,7 +123,10 @@ bool AsksForSeniors(Mail& mail)
 constexpr CardRule kRules[] = {
     // The first team.
     {{Fixtures}, Card::Standard, {Game<1, HomeOrAway>, Game<1, Opponents>}, {Terms::Delete, Terms::EH_Fixtures}},
-    {{Friendlies}, Card::Standard, {Game<1, Day>, Game<1, Hosts>, Game<1, Visitors>, Game<2, Day>, Game<2, Hosts>, Game<2, Visitors>, Game<3, Day>, Game<3, Hosts>, Game<3, Visitors>}},
+    {{Friendlies},
+     Card::Standard,
+     {Game<1, Day>, Game<1, Hosts>, Game<1, Visitors>, Game<2, Day>, Game<2, Hosts>, Game<2, Visitors>, Game<3, Day>,
+      Game<3, Hosts>, Game<3, Visitors>}},
     {{CupDraw}, Card::Standard, {Game<2, HomeOrAway>, ClubName, CupName, RoundDrawn, Game<2, Day>}},
     {{CupDrawFinal}, Card::Standard, {CupName, RoundDrawn, ClubName, Game<2, Day>}},
     {{CupGameTV}, Card::Standard, {Game<1, CompetitionName>, Game<1, Opponents>, Game<1, BroadcastFee>}},
@@ -135,13 +139,19 @@ constexpr CardRule kRules[] = {
 
     // The under-23 side.
     {{U23GameThisWeek}, Card::Standard, {ClubName, SeniorsInU23Side<Terms::E_U23Game1stInc>}},
-    {{U23GameThisWeekToManager}, Card::Standard, {ClubName, SeniorsInU23Side<Terms::E_U23Game1stIncNEW>}, kDeclineOrAgree, AsksForSeniors},
+    {{U23GameThisWeekToManager},
+     Card::Standard,
+     {ClubName, SeniorsInU23Side<Terms::E_U23Game1stIncNEW>},
+     kDeclineOrAgree,
+     AsksForSeniors},
     {{U23GameThisWeekToManager}, Card::Standard, {ClubName, SeniorsInU23Side<Terms::E_U23Game1stIncNEW>}},
     {{WatchU23Match}, Card::Standard, {ClubName}, {Terms::No_Thanks, Terms::BeginMatch}},
     {{U23Game}, Card::Standard, {ClubName, FixedText, NamedPlayer<1>, NamedPlayer<2>}},
 
     // National teams.
-    {{InternationalCallups, WorldCup, AfricanCupOfNations, EuropeanChampionships, CopaAmerica, InternationalCallupsU21}, Card::Standard, {FixedText}},
+    {{InternationalCallups, WorldCup, AfricanCupOfNations, EuropeanChampionships, CopaAmerica, InternationalCallupsU21},
+     Card::Standard,
+     {FixedText}},
     {{QualifiedTeams}, Card::Standard, {TournamentYear, Tournament<1>, FixedText, kOpeningDay, kFinalDay}},
     {{SquadAnnounced}, Card::Standard, {CountryName, ThisYear, Tournament<2>, FixedText}, Single(Terms::View_Squad)},
     {{SquadAnnouncedQ}, Card::Standard, {CountryName, FixedText}, Single(Terms::View_Squad)},

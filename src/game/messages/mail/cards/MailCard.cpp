@@ -40,7 +40,8 @@ std::vector<Player*> RivalsFor(const Player* target)
 {
     if (!target || !MyClub())
         return {};
-    auto rivals = Filter(MyClub()->Squad().GetPlayers(), [&](Player* ours) { return ours->_position == target->_position; });
+    auto rivals =
+        Filter(MyClub()->Squad().GetPlayers(), [&](Player* ours) { return ours->_position == target->_position; });
     SortByDescending(rivals, &Player::_overall);
     rivals.resize(std::min(Count(rivals), kMostPlayersCompared));
     return rivals;
@@ -56,32 +57,22 @@ MailCard Furnish(Card card, Mail& mail)
 {
     Player* player = mail.GetPlayer();
     switch (card) {
-    case Card::Standard:
-        break;
+    case Card::Standard: break;
     case Card::Player:
-    case Card::Bid:
-        return {.layout = Layout::Player, .player = player, .showSquadReport = card == Card::Bid};
-    case Card::Staff:
-        return {.layout = Layout::Staff, .staff = mail.GetStaff()};
-    case Card::Person:
-        return Furnish(player ? Card::Player : Card::Staff, mail);
-    case Card::Comparison:
-        return {.layout = Layout::Comparison, .player = player, .players = RivalsFor(player)};
-    case Card::PlayerAndClub:
-        return {.layout = Layout::PlayerAndClub, .player = player, .club = mail.GetClub()};
-    case Card::SponsorOfValue1:
-        return {.layout = Layout::Sponsor, .sponsor = mail._value1};
-    case Card::SponsorOfValue2:
-        return {.layout = Layout::Sponsor, .sponsor = mail._value2};
-    case Card::PresentSponsor:
-        return {.layout = Layout::Sponsor, .sponsor = PresentSponsor(mail)};
-    case Card::Applicants:
-        return {.layout = Layout::StaffList, .applicants = Listed(mail, FindStaff)};
+    case Card::Bid: return {.layout = Layout::Player, .player = player, .showSquadReport = card == Card::Bid};
+    case Card::Staff: return {.layout = Layout::Staff, .staff = mail.GetStaff()};
+    case Card::Person: return Furnish(player ? Card::Player : Card::Staff, mail);
+    case Card::Comparison: return {.layout = Layout::Comparison, .player = player, .players = RivalsFor(player)};
+    case Card::PlayerAndClub: return {.layout = Layout::PlayerAndClub, .player = player, .club = mail.GetClub()};
+    case Card::SponsorOfValue1: return {.layout = Layout::Sponsor, .sponsor = mail._value1};
+    case Card::SponsorOfValue2: return {.layout = Layout::Sponsor, .sponsor = mail._value2};
+    case Card::PresentSponsor: return {.layout = Layout::Sponsor, .sponsor = PresentSponsor(mail)};
+    case Card::Applicants: return {.layout = Layout::StaffList, .applicants = Listed(mail, FindStaff)};
     case Card::Targets:
-        return {.layout = Layout::PlayerList,
-                .players = Filter(Listed(mail, FindPlayer), [](Player* listed) { return !IsMyClub(listed->GetClub()); })};
-    case Card::OwnPlayers:
-        return {.layout = Layout::PlayerList, .players = Listed(mail, FindPlayer)};
+        return {.layout = Layout::PlayerList, .players = Filter(Listed(mail, FindPlayer), [](Player* listed) {
+                                                  return !IsMyClub(listed->GetClub());
+                                              })};
+    case Card::OwnPlayers: return {.layout = Layout::PlayerList, .players = Listed(mail, FindPlayer)};
     }
     return {};
 }
@@ -96,7 +87,8 @@ bool HasItsSubject(const MailCard& card)
 /// An offer to buy a loanee makes no sense once he has no club.
 MailType KindToShow(Mail& mail)
 {
-    const bool outOfContract = mail._mailType == MailType::LoanToBuy && mail.GetPlayer() && !mail.GetPlayer()->GetClub();
+    const bool outOfContract =
+        mail._mailType == MailType::LoanToBuy && mail.GetPlayer() && !mail.GetPlayer()->GetClub();
     return outOfContract ? MailType::LoanToBuyOutOfContract : mail._mailType;
 }
 
