@@ -56,7 +56,7 @@ public:
     void SeasonContractUpdates();
     Routine EndOfSeason();
     Routine PrepareNewSeason();
-    /// A club that the user built or owns never drops out of the leagues.
+    /// A club that the user built or owns is lifted out of the bottom league's relegation places.
     void PreventRelegationFromBottomLeague();
 
     // The day's matches.

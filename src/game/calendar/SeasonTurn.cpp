@@ -107,6 +107,8 @@ void GameController::PreventRelegationFromBottomLeague()
 
     const std::vector<Club*> table = league->GetLeagueTable();
     const int lastSafePlace = std::max(league->GetTeamCount() - league->GetRelegationCount(true), 1);
+    if (_myClub->GetCurrentRank() <= lastSafePlace)
+        return; // Beaten in a play-off: docking points cannot help.
     const int points = _myClub->GetLeagueInfo().points;
     for (int place = lastSafePlace; place < _myClub->GetCurrentRank(); ++place)
         table[place - 1]->SetPoints(Random::Range(points - 5, points - 1));

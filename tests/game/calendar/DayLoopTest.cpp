@@ -5,10 +5,12 @@
 #include "game/calendar/awards/MonthlyAwards.h"
 #include "game/calendar/awards/SeasonAwards.h"
 #include "game/competitions/CompetitionManager.h"
+#include "game/competitions/Knockout.h"
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Player.h"
 #include "game/match/MatchEngine.h"
+#include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
 
@@ -173,8 +175,25 @@ TEST_F(DayLoopTest, AnOwnedClubIsLiftedOutOfTheBottomLeaguesDropZone)
 
     const std::vector<Club*> table = league.GetLeagueTable();
     EXPECT_EQ(table[21], &owned);
+    EXPECT_TRUE(TickerTapeList::IsTickerTapePending(MessageType::ClubsPointsDeducted));
     EXPECT_LE(table[22]->GetLeagueInfo().points, 18);
     EXPECT_GE(table[23]->GetLeagueInfo().points, 15);
+}
+
+TEST_F(DayLoopTest, AnOwnedClubThatLosesItsRelegationTieIsPromisedNoReprieve)
+{
+    League& league = *CompetitionManager::GetLeagueByID("G_3");
+    Club& owned = TakeJob(UserRole::Chairman, league.GetLeagueTable()[17]);
+    const FixtureManager::List legs = FixtureManager::GetAllFixturesForCompetition("G_3_P");
+    Knockout::DrawTie(*legs[0], *legs[1], &ClubIn(Country::Germany, 4), &owned);
+    legs[0]->_homeScore = 1;
+    legs[0]->_played = legs[1]->_played = true;
+    owned.SetCurrentRank(18);
+    ASSERT_TRUE(owned.CheckForRelegation());
+
+    Game().PreventRelegationFromBottomLeague();
+
+    EXPECT_FALSE(TickerTapeList::IsTickerTapePending(MessageType::ClubsPointsDeducted));
 }
 
 TEST_F(DayLoopTest, TheSeasonEndsOnItsLastFridayAndTheNextIsPreparedOnTheSeventhOfJune)

@@ -51,6 +51,19 @@ TEST_F(JobsTest, AUserWhoManagedTheTeamLeavesItToItsOwnManager)
     EXPECT_EQ(next.GetManager()->GetClub(), &next);
 }
 
+TEST_F(JobsTest, AMovePaysTheSigningOnBonusThatWasOffered)
+{
+    const Club& first = TakeJob();
+    DateManager::SetDate(Today().AddDays(300));
+    Club& next = ClubIn(Country::England, 3);
+    const int offered = next.GetSigningOnBonusCalc(&first, &next);
+    ASSERT_GT(offered, 0);
+
+    GameController::Instance().SetClub(&next, 2, false, false, UserRole::Director);
+
+    EXPECT_EQ(User().signingOnBonus, offered);
+}
+
 TEST_F(JobsTest, BuyingOnesOwnClubKeepsTheAcademyAndGoesToTheHub)
 {
     Club& club = TakeJob();

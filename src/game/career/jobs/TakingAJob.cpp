@@ -38,6 +38,8 @@ struct JobChange {
     bool chairman;
     /// The user stays at the club, in another role.
     bool roleOnly;
+    /// Grows with the time served in the old job, so it is worked out before that job ends.
+    int signingOnBonus;
 
     bool IsMove() const { return oldClub && oldClub != newClub; }
     bool IsArrival() const { return newClub && !roleOnly; }
@@ -145,7 +147,7 @@ void AgreePay(const Club& club, const JobChange& change)
     user.monthlyWage = change.chairman ? user.GetMonthlyWage() : salaried ? club.GetMonthlyWageCalc() : 0;
     user.winBonus = salaried ? club.GetWinBonusCalc() : 0;
     user.hitTargetBonus = change.chairman ? 0 : club.GetHitTargetBonusCalc(change.anyClubMode);
-    user.signingOnBonus = salaried ? club.GetSigningOnBonusCalc(change.oldClub, &club) : 0;
+    user.signingOnBonus = salaried ? change.signingOnBonus : 0;
     if (user.signingOnBonus > 0)
         RewardsList::NewReward(Reward::RewardType::SigningOnFee);
 }
@@ -168,7 +170,8 @@ void GameController::SetClub(Club* club, int term, bool customClub, bool anyClub
                            .term = term,
                            .anyClubMode = anyClubMode,
                            .chairman = userRole == UserRole::Chairman,
-                           .roleOnly = club && club == _myClub && userRole != user.userRole};
+                           .roleOnly = club && club == _myClub && userRole != user.userRole,
+                           .signingOnBonus = club ? club->GetSigningOnBonusCalc(_myClub, club) : 0};
     const bool leavesDugout = _myClub && user.IsManager();
     pauseMessagesWhileNewClubSetUp = true;
     LeaveOldJob(change);
