@@ -10,6 +10,7 @@
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
 #include "screens/squad/ScoutPanels.h"
+#include "screens/transfers/TransferMarket_Panel.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Dates.h"
 #include "ui/PanelManager.h"
@@ -66,6 +67,12 @@ void TransferMarketMain_Panel::Refresh()
     page.Put("received", GetFormattedCurrency(fees.received));
     ProfitLossTextColour(Find("funds")).SetAmount(MyClub()->Finances().GetRemainingTransferBudget(true));
     ProfitLossTextColour(Find("wages")).SetAmount(MyClub()->Finances().GetRemainingWageBudget(true));
+}
+
+void TransferMarketMain_Panel::BringInCompleteEvent()
+{
+    // The market is the likeliest next page and the slowest to build, so it is made while this one is being read.
+    Panel<TransferMarket_Panel>();
 }
 
 void TransferMarketMain_Panel::ShowWindow() const

@@ -16,6 +16,7 @@ public:
 
 private:
     void Refresh() override;
+    void BringInCompleteEvent() override;
     void ShowWindow() const;
 
     ManagedScrollList<TransferEntryListItem> _history = Find("moves");
