@@ -14,10 +14,12 @@ std::string NameFrom(std::string_view term, int index)
     return index < Count(names) ? names[index] : std::string();
 }
 
+/// Some languages inflect a month that follows a day.
 std::string Write(std::string_view pattern, Date date)
 {
     return Localization::Format(pattern, Dates::DayName(date), date.Day(), Dates::MonthName(date),
-                                NameFrom("Date.ShortMonths", date.Month() - 1), date.Year());
+                                NameFrom("Date.ShortMonths", date.Month() - 1), date.Year(),
+                                NameFrom("Date.MonthsAfterADay", date.Month() - 1));
 }
 
 } // namespace
