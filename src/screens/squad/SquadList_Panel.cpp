@@ -39,20 +39,21 @@ void SquadFigures::Show(const Club& club, SquadSummary::SquadList list) const
 {
     const SquadSummary squad(club, list);
     const Staff* u23Manager = club.GetStaffMember(StaffType::U23Manager);
-    Set("under23", u23Manager && list == SquadSummary::SquadList::U23);
+    const bool under23 = u23Manager && list == SquadSummary::SquadList::U23;
+    Set("under23", under23);
     if (u23Manager)
         ShowManager(Find("manager"), *u23Manager);
 
     RatingColour(Find("clubRating")).SetRating(club.GetClubRating());
     RatingColour(Find("bestEleven")).SetRating(squad.bestEleven);
     RatingColour(Find("depth")).SetRating(squad.depth);
-    Offer("lacksDepth", squad.LacksDepth());
+    Offer("lacksDepth", !under23 && squad.LacksDepth());
     for (int role = 0; role < Count(squad.roleCounts); ++role)
         Put("role" + std::to_string(role), squad.roleCounts[role]);
     Put("available", Utils::StringFormat("{0}/{1}", squad.available, squad.Total()));
     Put("absent", Localization::Format("Squad.Absent", squad.injured, squad.suspended, Count(squad.loanedOut)));
     Put("limit", ScriptLocalization::MaxSquad(club.Squad().GetTargetSquadSize()));
-    Offer("short", squad.IsShortOfPlayers());
+    Offer("short", !under23 && squad.IsShortOfPlayers());
     ShowCondition(Find("squadFitness"), squad.fitness);
     ShowCondition(Find("squadSharpness"), squad.sharpness);
     MoraleFace(Find("squadMorale")).SetMorale(squad.Total() > 0 ? squad.morale : kOkayMorale);

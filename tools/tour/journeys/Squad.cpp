@@ -87,6 +87,23 @@ void RetrainAPlayer(Tour& tour)
                  "the profile shows the retraining");
 }
 
+void StartTalks(Tour& tour)
+{
+    const auto leadsTo = [&](Player& player, const char* button, Screen screen) {
+        OpenProfile(tour, player);
+        tour.Tap(button);
+        tour.Require(Presenter::Current().IsShowing(screen), std::string(button) + " opens its pop-up");
+        Presenter::Current().Close(screen);
+        tour.Settle();
+        tour.AnswerInterruptions();
+    };
+    const std::vector<Player*>& squad = MyClub()->Squad().GetPlayers();
+    leadsTo(PlayerWhere(tour, squad, [](const Player* p) { return !PlayerApproach::CheckContractOffer(*p); }), "renew", Screen::PlayerTerms);
+    leadsTo(PlayerWhere(tour, squad, [](const Player* p) { return OwnPlayer::CanList(*p) && !p->IsTransferListed(); }), "sell", Screen::ListPlayer);
+    leadsTo(PlayerWhere(tour, AllPlayers(), [](const Player* p) { return p->GetClub() && !IsMyClub(p->GetClub()) && !PlayerApproach::CheckApproach(*p); }),
+            "approach", Screen::MakeBid);
+}
+
 void LendAndRecall(Tour& tour)
 {
     Player& loanee =
@@ -180,6 +197,11 @@ void ReadTheReports(Tour& tour)
     tour.Tap(tour.Find("countries").Children().at(1));
     tour.Picture("NationalSquad-named");
 
+    Links::OpenSquad(*FirstWhere(AllClubs(), [](const Club* club) { return !club->Squad().GetU23Squad().empty(); }));
+    tour.Settle();
+    tour.Choose("selection", 2);
+    tour.Picture("Squad-under-23s");
+
     Presenter::Current().Open({.screen = Screen::SquadEditor, .club = MyClub()});
     tour.Settle();
     tour.Tap(tour.Row("editorList", 0).Find("editName"));
@@ -193,6 +215,7 @@ const Journey kSquad([](Tour& tour) {
     UserMsgData().DaysOverBudget = UserMsgData().DaysOverTransferBudget = 0;
     BrowseTheSquad(tour);
     RetrainAPlayer(tour);
+    StartTalks(tour);
     LendAndRecall(tour);
     BorrowAPlayer(tour);
     PromoteAScholar(tour);
