@@ -98,9 +98,14 @@ void StartTalks(Tour& tour)
         tour.AnswerInterruptions();
     };
     const std::vector<Player*>& squad = MyClub()->Squad().GetPlayers();
-    leadsTo(PlayerWhere(tour, squad, [](const Player* p) { return !PlayerApproach::CheckContractOffer(*p); }), "renew", Screen::PlayerTerms);
-    leadsTo(PlayerWhere(tour, squad, [](const Player* p) { return OwnPlayer::CanList(*p) && !p->IsTransferListed(); }), "sell", Screen::ListPlayer);
-    leadsTo(PlayerWhere(tour, AllPlayers(), [](const Player* p) { return p->GetClub() && !IsMyClub(p->GetClub()) && !PlayerApproach::CheckApproach(*p); }),
+    leadsTo(PlayerWhere(tour, squad, [](const Player* p) { return !PlayerApproach::CheckContractOffer(*p); }), "renew",
+            Screen::PlayerTerms);
+    leadsTo(PlayerWhere(tour, squad, [](const Player* p) { return OwnPlayer::CanList(*p) && !p->IsTransferListed(); }),
+            "sell", Screen::ListPlayer);
+    leadsTo(PlayerWhere(tour, AllPlayers(),
+                        [](const Player* p) {
+                            return p->GetClub() && !IsMyClub(p->GetClub()) && !PlayerApproach::CheckApproach(*p);
+                        }),
             "approach", Screen::MakeBid);
 }
 
