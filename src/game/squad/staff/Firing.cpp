@@ -205,7 +205,7 @@ void StaffController::ReactToDeparture(Staff& firee, bool firedByBoard)
     }
     TransferMarket::CancelScoutSearch(role);
     MoraleManager::UpdateMoraleAfterLosingStaff(firee);
-    InviteApplicants(role);
+    InviteApplicants(role, firee);
 }
 
 void StaffController::CheckAssistantAndCoachAfterFiringManager(bool wouldNotRenew)

@@ -172,8 +172,9 @@ public:
     int GetSupportStaffRating(StaffType position) const;
     bool IsWithinSupportStaffRating(StaffType position, int rating) const;
     static std::string GetFacilitiesRequiredForSupportStaff(StaffType position);
-    /// Mails the user a list of applicants; false when there is none to send.
-    bool GenerateApplicantsForSupportStaffRole(StaffType supportRole, int numApplicants);
+    /// Mails the user a list of applicants; false when there is none to send. Spare records become new people, but not
+    /// that of `leaver`, whom the news of the vacancy still has to name.
+    bool GenerateApplicantsForSupportStaffRole(StaffType supportRole, int numApplicants, const Staff* leaver = nullptr);
     /// Puts a new person into the role; null for a key role.
     Staff* CreateSupportStaff(Club& forClub, StaffType supportRole);
     void GenerateSupportingStaffWhenPlayerJoinsClub();
@@ -209,7 +210,7 @@ private:
     static bool IsLeavingAnyway(const Staff& staff);
     void ReactToDeparture(Staff& firee, bool firedByBoard);
     /// Mails the user applicants for a support role that has fallen vacant.
-    void InviteApplicants(StaffType role);
+    void InviteApplicants(StaffType role, const Staff& leaver);
     /// Drops the mails that put people forward for a role that has been filled.
     void ClearApplications(StaffType role) const;
     std::shared_ptr<StaffSearchRequest> FindSearch(StaffType role) const;

@@ -59,11 +59,11 @@ Staff& AddRecord()
 }
 
 /// The first record from `position` on of someone in this line of work who has no club; `position` moves past it.
-Staff* NextUnattached(StaffType role, std::size_t& position, std::size_t end)
+Staff* NextUnattached(StaffType role, std::size_t& position, std::size_t end, const Staff* except = nullptr)
 {
     while (position < end) {
         Staff* staff = AllStaff()[position++];
-        if (!staff->GetClub() && staff->GetStaffRole(true) == role) {
+        if (staff != except && !staff->GetClub() && staff->GetStaffRole(true) == role) {
             StaffTransferMarket::ClearPlayerBid(*staff);
             return staff;
         }
@@ -133,7 +133,8 @@ std::string StaffController::GetFacilitiesRequiredForSupportStaff(StaffType posi
     return row ? row->facility() : std::string();
 }
 
-bool StaffController::GenerateApplicantsForSupportStaffRole(StaffType supportRole, int numApplicants)
+bool StaffController::GenerateApplicantsForSupportStaffRole(StaffType supportRole, int numApplicants,
+                                                            const Staff* leaver)
 {
     if (!IsSupportRole(supportRole))
         return false;
@@ -143,7 +144,7 @@ bool StaffController::GenerateApplicantsForSupportStaffRole(StaffType supportRol
     std::size_t position = 0;
     const std::size_t knownPeople = AllStaff().size();
     for (int count = 0; count < numApplicants; ++count) {
-        Staff* applicant = NextUnattached(supportRole, position, knownPeople);
+        Staff* applicant = NextUnattached(supportRole, position, knownPeople, leaver);
         if (!applicant || applicant->_lastClub == _parentClub->_clubID ||
             !IsWithinSupportStaffRating(supportRole, applicant->GetRating()))
             applicant =
@@ -165,9 +166,9 @@ bool StaffController::GenerateApplicantsForSupportStaffRole(StaffType supportRol
     return true;
 }
 
-void StaffController::InviteApplicants(StaffType role)
+void StaffController::InviteApplicants(StaffType role, const Staff& leaver)
 {
-    if (IsMyClub(_parentClub) && GenerateApplicantsForSupportStaffRole(role, kApplicantsPerVacancy)) {
+    if (IsMyClub(_parentClub) && GenerateApplicantsForSupportStaffRole(role, kApplicantsPerVacancy, &leaver)) {
         TickerTapeList::NewMessage(_parentClub, MessageType::SupportStaffApplicants,
                                    {.delay = kFrontOfQueue, .param1 = static_cast<int>(role)});
     }
@@ -253,5 +254,5 @@ void StaffController::ChangeStaffRole(Staff& staff, StaffType newRole)
     Vacate(oldRole);
     if (oldRole == StaffType::Manager || IsAssistantRole(oldRole))
         RetryInterimManagersReturn();
-    InviteApplicants(oldRole);
+    InviteApplicants(oldRole, staff);
 }

@@ -165,11 +165,31 @@ TEST_F(StaffControllerTest, AVacantSupportRoleDrawsSixApplicantsOfTheFacilitiesS
     mine->Staffing().Fire(&physio, true, false, false);
 
     ASSERT_EQ(Mails(MailType::MultipleStaffJobApply).size(), 1u);
-    EXPECT_EQ(Mails(MailType::MultipleStaffJobApply)[0]->_fixedString1, "1,2,3,4,5,6,");
-    EXPECT_NE(physio._name, name); // The man just sacked does not apply; his record does.
+    EXPECT_EQ(Mails(MailType::MultipleStaffJobApply)[0]->_fixedString1, "2,3,4,5,6,7,");
+    EXPECT_EQ(physio._name, name); // The news of his leaving must still name him.
     for (const Staff* applicant : AllStaff()) {
         EXPECT_TRUE(applicant->IsFreeAgent());
         EXPECT_THAT(applicant->GetRating(), testing::AllOf(testing::Ge(65), testing::Le(71)));
+    }
+
+    mine->Staffing().GenerateApplicantsForSupportStaffRole(Physiotherapist, 6);
+    EXPECT_EQ(Mails(MailType::MultipleStaffJobApply)[0]->_fixedString1, "1,2,3,4,5,6,");
+    EXPECT_NE(physio._name, name); // He never applies for his old job; in time his record does.
+}
+
+TEST_F(StaffControllerTest, AManagerWaitsSevenWeeksBetweenStaffDemands)
+{
+    Staff& manager = Employ(mine, Manager, 60);
+    int& mark = UserMsgData().LastManagerStaffCheck;
+    const struct {
+        int mark, week, markAfter;
+    } cases[] = {{11, 10, 11}, {11, 16, 11}, {11, 17, 18}, {0, 3, 4}};
+    for (const auto& [before, week, after] : cases) {
+        DateManager::SetDate(Date(2023, 6, 7).AddDays(7 * week + 3));
+        ASSERT_EQ(DateManager::GetWeek(), week);
+        mark = before;
+        mine->Staffing().CheckManagerWantsStaff(manager);
+        EXPECT_EQ(mark, after) << "marked " << before << ", week " << week;
     }
 }
 
