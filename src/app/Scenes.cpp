@@ -13,6 +13,7 @@
 #include "screens/online/OnlinePanels.h"
 #include "screens/season/SeasonPanels.h"
 #include "screens/squad/SquadPanels.h"
+#include "screens/stadium/StadiumPanels.h"
 #include "screens/staff/StaffPanels.h"
 #include "screens/transfers/TransferPanels.h"
 #include "ui/PanelManager.h"
@@ -32,6 +33,7 @@ void AddPanels(PanelManager& scene)
     AddSquadPanels(scene);
     AddMatchDayPanels(scene);
     AddOnlinePanels(scene);
+    AddStadiumPanels(scene);
     AddLiveMatchPanels(scene);
     AddSeasonPanels(scene);
 }

@@ -23,6 +23,21 @@ QVector3D Rotation(const SolidCamera& camera)
     return {-camera.pitch, -camera.yaw, 0};
 }
 
+/// Shadows are spread over these bounds, and would be too faint to see if they took in the ground to the horizon.
+std::pair<Vec3, Vec3> BoundsOfBuildings(const Solid& solid)
+{
+    Vec3 low, high;
+    for (const Face& face : solid) {
+        if (face.LiesOnTheGround())
+            continue;
+        for (const Vec3& corner : {face.a, face.b, face.c}) {
+            low = {std::min(low.x, corner.x), std::min(low.y, corner.y), std::min(low.z, corner.z)};
+            high = {std::max(high.x, corner.x), std::max(high.y, corner.y), std::max(high.z, corner.z)};
+        }
+    }
+    return {low, high};
+}
+
 /// Gives the geometry the faces that lie on the ground, or all the others.
 void Upload(QQuick3DGeometry& geometry, const Solid& solid, bool onTheGround)
 {
@@ -32,7 +47,6 @@ void Upload(QQuick3DGeometry& geometry, const Solid& solid, bool onTheGround)
     };
 
     std::vector<Vertex> vertices;
-    Vec3 low, high;
     for (const Face& face : solid) {
         if (face.LiesOnTheGround() != onTheGround)
             continue;
@@ -41,8 +55,6 @@ void Upload(QQuick3DGeometry& geometry, const Solid& solid, bool onTheGround)
                                std::pow(face.colour.b, kGamma)};
         for (const Vec3& corner : {face.a, face.b, face.c}) {
             vertices.push_back({corner, normal, linear});
-            low = {std::min(low.x, corner.x), std::min(low.y, corner.y), std::min(low.z, corner.z)};
-            high = {std::max(high.x, corner.x), std::max(high.y, corner.y), std::max(high.z, corner.z)};
         }
     }
 
@@ -54,6 +66,7 @@ void Upload(QQuick3DGeometry& geometry, const Solid& solid, bool onTheGround)
     geometry.addAttribute(Attribute::ColorSemantic, offsetof(Vertex, colour), Attribute::F32Type);
     geometry.setVertexData(
         QByteArray(reinterpret_cast<const char*>(vertices.data()), vertices.size() * sizeof(Vertex)));
+    const auto [low, high] = BoundsOfBuildings(solid);
     geometry.setBounds(ToQt(low), ToQt(high));
     geometry.update();
 }

@@ -98,6 +98,9 @@ std::unique_ptr<QGuiApplication> StartQt()
     static int argumentCount = 1;
     qInstallMessageHandler(OnQtMessage);
     qputenv("QSG_RENDER_LOOP", "basic"); // Everything stays on the game's one thread.
+    QSurfaceFormat format;
+    format.setVersion(3, 0); // The least that Qt Quick 3D draws with.
+    QSurfaceFormat::setDefaultFormat(format);
     auto application = std::make_unique<QGuiApplication>(argumentCount, arguments);
     QGuiApplication::setFont(QFont("Inter"));
     return application;

@@ -1,0 +1,23 @@
+#include "screens/stadium/ConstructionDisplay.h"
+
+#include "base/Format.h"
+#include "game/clubs/stadium/ConstructionJob.h"
+#include "text/ScriptLocalization.h"
+
+namespace {
+constexpr int kMostDaysCounted = 28;
+} // namespace
+
+void ConstructionDisplay::Show(const ConstructionJob* job) const
+{
+    SetVisible(job != nullptr);
+    if (!job)
+        return;
+    const int days = job->GetRemainingJobDuration();
+    const float done = static_cast<float>(job->_daysPassed) / std::max(job->_jobLength, 1);
+    remainingDuration.SetText(days > kMostDaysCounted ? ScriptLocalization::RemainingDurationAmountWeeks(days / 7 + 1)
+                                                      : ScriptLocalization::RemainingDurationAmountDays(days));
+    progressBar.SetValue(done);
+    percentComplete.SetText(FormatNumber(done * 100, "00") + "%");
+    Set("expedited", job->_expedited);
+}

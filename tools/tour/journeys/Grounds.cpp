@@ -1,0 +1,154 @@
+#include "base/Format.h"
+#include "engine/Robot.h"
+#include "game/calendar/DateManager.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/clubs/stadium/BuildingPlans.h"
+#include "game/clubs/stadium/ConstructionController.h"
+#include "game/core/Utils.h"
+#include "game/core/World.h"
+#include "screens/stadium/BuildingWindows.h"
+#include "screens/stadium/FacilitiesUpgradePopUp.h"
+#include "screens/stadium/StadiumFacilities_Panel.h"
+#include "screens/stadium/StadiumUpgrade_Popup.h"
+#include "screens/stadium/Stadium_Panel.h"
+#include "tour/Tour.h"
+
+namespace {
+
+StadiumController& View()
+{
+    return Panel<Stadium_Panel>()._stadController;
+}
+
+void PictureOnArrival(Tour& tour, const std::string& name)
+{
+    tour.WaitUntil([] { return !View()._camCont.IsFlying(); }, "the camera to arrive", 2);
+    tour.Picture(name);
+}
+
+void SetLevels(Club& club, int stadiumLevel, int facilities)
+{
+    club._stadiumLevel = stadiumLevel;
+    club._facilitiesLevel = club._trainingLevel = club._youthLevel = facilities;
+    club._fitnessLevel = club._medicalLevel = facilities;
+}
+
+/// Taps the button, and requires that it takes the coins which the pop-up shows.
+void PayCoins(Tour& tour, std::string_view figure, std::string_view button)
+{
+    const std::string shown = tour.Find(figure).GetText("text");
+    const int before = User().GetCoinBalance();
+    tour.Tap(button);
+    tour.Require(FormatNumber(before - User().GetCoinBalance(), "N0") == shown, "the coins shown are those charged");
+    tour.AnswerInterruptions();
+}
+
+void BuyFitnessCentre(Tour& tour, Club& club)
+{
+    tour.Tap("previous");
+    tour.Require(tour.Sees("Medical centre"), "paging back from the stadium leads to the medical centre");
+    tour.Tap("previous");
+    tour.Tap("preview");
+    tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == 2, "the preview shows the next level");
+    tour.Tap("upgrade");
+    const int budget = club.Finances().GetRemainingTransferBudget(true);
+    const std::string shown = tour.Find("moneyCost").GetText("text");
+    tour.Tap("payMoney");
+    tour.Require(Utils::GetFormattedCurrency(budget - club.Finances().GetRemainingTransferBudget(true)) == shown,
+                 "the price shown is the price charged");
+    tour.AnswerInterruptions();
+    tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == 1, "the old building stands until the work is done");
+    PictureOnArrival(tour, "Works-fitness");
+
+    tour.Tap("expedite");
+    tour.Picture("Expedite");
+    PayCoins(tour, "expediteCost", "payExpedite");
+    tour.Require(!tour.Find("expedite").IsEnabled(), "a job is expedited only once");
+}
+
+const Journey kBuilding([](Tour& tour) {
+    tour.StartCareer(ZEFUser::UserRole::Director, [] {
+        return FirstWhere(AllClubs(),
+                          [](Club* club) { return club->_countryID == Country::England && club->_tier == 1; });
+    });
+    Club& club = *MyClub();
+    SetLevels(club, 12, 1);
+    User().AddCoins(150'000);
+    tour.OpenTab("Grounds.Stadium");
+    tour.Tap("upgradeFacilities");
+    PayCoins(tour, "coinCost", "payCoins");
+    tour.Require(!tour.FindOptional("upgradeFacilities"), "a running job is not sold again");
+    tour.Picture("Summary-works");
+
+    tour.Tap("visit");
+    tour.Expect<SeatingWindow>();
+    BuyFitnessCentre(tour, club);
+    tour.Tap("site0");
+    tour.Tap("more");
+    tour.Tap("more");
+    PictureOnArrival(tour, "Seating-preview");
+    tour.Tap("upgrade");
+    PayCoins(tour, "coinCost", "payCoins");
+    PictureOnArrival(tour, "Works-seating");
+
+    const float yaw = View()._camCont.View().yaw;
+    Robot::Swipe(tour.Find("view"), {100, -150});
+    tour.Wait(1);
+    tour.Require(View()._camCont.View().yaw > yaw + 10, "a drag turns the grounds");
+    tour.Require(View()._camCont.View().pitch > CameraSettings().yMinLimit - 0.1f, "the camera stays above the ground");
+    tour.Back();
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
+
+    tour.SkipTo(DateManager::GetDate().AddDays(28));
+    tour.OpenTab("Grounds.Stadium");
+    tour.TapText("Fitness centre");
+    tour.Expect<FacilityWindow>();
+    tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == 2, "the new fitness centre stands");
+});
+
+const Journey kNewStadiumAndRefusals([](Tour& tour) {
+    tour.StartCareer(ZEFUser::UserRole::Chairman);
+    Club& club = *MyClub();
+    SetLevels(club, 8, 1);
+    User().SpendCoins(User().GetCoinBalance());
+    club.Finances()._balance = -50'000'000;
+    tour.EnterScene(SceneID::Stadium);
+    tour.Tap("site1");
+    tour.Tap("upgrade");
+    tour.Require(!tour.FindOptional("payMoney") && !tour.FindOptional("payCoins"), "nothing can be paid");
+    tour.Picture("Refused");
+    tour.Back();
+    tour.Picture("Blocked");
+    tour.Tap("liftBlock");
+    tour.Require(!ConstructionController::AnyJobExists(club._clubID), "a refusal changes nothing");
+
+    User().AddCoins(50'000);
+    tour.Tap("site0");
+    tour.Tap("newStadium");
+    tour.Tap("more");
+    tour.Require(!tour.FindOptional("build"), "a club in debt cannot skip a tier");
+    tour.Back();
+    tour.Require(View().LevelShown(FocusTarget::Stadium) == 2, "closing the plans brings the real stadium back");
+    tour.Tap("newStadium");
+    tour.Require(tour.Find("price").GetText("text") == "40,000", "the plans quote the whole price");
+    tour.Tap("build");
+    PayCoins(tour, "coinCost", "payCoins");
+    tour.Require(BuildingPlans::RunningJob(club, ConstructionType::stadium) != nullptr, "the stadium is being built");
+    PictureOnArrival(tour, "Works-stadium");
+});
+
+const Journey kEveryModel([](Tour& tour) {
+    tour.StartCareer();
+    for (const int level : {1, 5, 8, 15, 20, 25, 26, 35}) {
+        SetLevels(*MyClub(), level, level == 35 ? 6 : 1 + level / 7);
+        tour.EnterScene(SceneID::Stadium);
+        PictureOnArrival(tour, "Stadium-" + std::to_string(level));
+        for (size_t site = 1; site < std::size(kSites) && (level == 1 || level == 35); ++site) {
+            tour.Tap("next");
+            PictureOnArrival(tour, "Site" + std::to_string(site) + (level == 1 ? "-first" : "-last"));
+        }
+    }
+});
+
+} // namespace
