@@ -1,5 +1,6 @@
 #include "screens/squad/ScoutPanels.h"
 
+#include "game/calendar/DateManager.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -24,7 +25,7 @@ std::vector<std::string> TextsOf(const auto& values, auto describe)
 ScoutHubPanel::ScoutHubPanel() : BasePanel("squad/Scouting")
 {
     RefreshOn(TransferMarket::OnScoutSearchCreated);
-    RefreshOn(TransferMarket::OnScoutReportCreated);
+    RefreshOn(DateManager::DateChanged);
 }
 
 void ScoutHubPanel::Refresh()

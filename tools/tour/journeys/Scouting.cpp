@@ -9,6 +9,7 @@
 #include "screens/squad/PlayerInfoBarItem.h"
 #include "screens/squad/PlayerInfo_Panel.h"
 #include "screens/squad/ScoutPanels.h"
+#include "text/ScriptLocalization.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -47,8 +48,12 @@ const Journey kScouting([](Tour& tour) {
     }
     const std::vector<int> finds = TransferMarket::GetShortlistedPlayerIDs();
     tour.Require(!finds.empty() && !TransferMarket::GetScoutSearch(StaffType::HeadScout), "the search ends with finds");
-    Links::OpenPlayer(*FindPlayer(finds.front()));
+    tour.WaitUntil([&] { return tour.Sees(ScriptLocalization::PlayerShortlists()); }, "the scout's return");
+    tour.Wait(4);
+    tour.TapText(ScriptLocalization::PlayerShortlists());
     tour.AnswerInterruptions();
+    tour.Require(Presenter::Current().IsShowing(Screen::Shortlist), "the scout leads to his finds");
+    Links::OpenPlayer(*FindPlayer(finds.front()));
     tour.Expect<PlayerInfo_Panel>();
     tour.Require(!tour.Sees("??"), "a find comes with his report");
 
