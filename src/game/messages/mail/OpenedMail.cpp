@@ -39,7 +39,6 @@ OpenedMail::OpenedMail(std::shared_ptr<Mail> mail) : _mail(std::move(mail))
     avatarSeed = _mail->GetAvatar();
     sender = _mail->_sender;
     header = _mail->GetHeader();
-    date = _mail->_sendDate;
     to = User()._firstName + " " + User()._lastName;
     if (!User()._firstName.empty())
         greeting = ScriptLocalization::Dear() + " " + User()._firstName;

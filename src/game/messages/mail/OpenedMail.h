@@ -28,7 +28,6 @@ public:
     int avatarSeed = -1;
     std::string sender; ///< Also signs the mail off.
     std::string header;
-    std::string date;
     std::string to;
     std::string greeting;
     MailCard card;

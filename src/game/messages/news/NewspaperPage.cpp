@@ -9,7 +9,6 @@
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/messages/news/HeadlineSubjects.h"
-#include "text/ScriptLocalization.h"
 
 namespace {
 
@@ -68,8 +67,7 @@ NewspaperPage::Interview PickInterview()
 
 } // namespace
 
-NewspaperPage::NewspaperPage(NewspaperData data, int headlineRnd)
-    : headlineData(std::move(data)), date(ScriptLocalization::NewspaperTitlePageAndDate(Today().ToShortString()))
+NewspaperPage::NewspaperPage(NewspaperData data, int headlineRnd) : headlineData(std::move(data))
 {
     const Story* story = FindRow(Stories(), &Story::kind, headlineData.PendingNewsPaperHeadline);
     if (!story || !HasUser())

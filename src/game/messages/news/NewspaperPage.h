@@ -29,7 +29,6 @@ public:
     static constexpr int kVariantRange = 300;
 
     NewspaperData headlineData;
-    std::string date;
     std::string headline; ///< In capitals.
     std::string subHeading;
     std::string quote;

@@ -1,6 +1,7 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/core/Fixture.h"
 #include "game/messages/calls/PhoneCall.h"
+#include "game/messages/news/Newspaper.h"
 #include "game/squad/market/TransferFees.h"
 #include "support/ConversationTest.h"
 
@@ -194,4 +195,27 @@ TEST_F(MailAnswers, DemandsMoveWagesContractsAndMorale)
     Receive(StaffApproachStaffRequest, approach).OnBack();
     EXPECT_EQ(coach.GetClub(), &rival);
     EXPECT_EQ(coach._wage, 4'000);
+}
+
+TEST_F(MailAnswers, StaffWhoMayTalkToAnotherClubLeaveOnlyForAFairWage)
+{
+    Staff& coach = *Fitting(StaffApproachRequest).staff;
+    coach._morale = 70;
+    coach._wage = 100'000; // He will go for seven tenths of it.
+    for (const auto& [wage, employer] : {std::pair(69'000, &club), {71'000, &rival}}) {
+        Receive(StaffApproachRequest, {.staff = &coach, .club = &rival, .value2 = wage}).OnAccept();
+        EXPECT_EQ(coach.GetClub(), employer);
+    }
+}
+
+TEST_F(MailAnswers, TurningDownAJobMakesThePapersOnlyWhileTheUserHasOne)
+{
+    const auto declineMakesNews = [&] {
+        Newspaper::ClearNewspaperHeadlines();
+        Receive(AgentJobOffer, {.answer = MailAnswer::Due, .club = &rival}).OnBack();
+        return Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::YouJobReject);
+    };
+    EXPECT_TRUE(declineMakesNews());
+    GameController::Instance().SetClub(nullptr, 0, false, false, UserRole::Director);
+    EXPECT_FALSE(declineMakesNews());
 }

@@ -47,9 +47,10 @@ void GoToInterview(Mail& offer)
                                    .value2 = offer._value2});
 }
 
+/// The papers praise the user's loyalty, so there is no story while he is out of work.
 void TurnJobDown(Mail& offer)
 {
-    if (offer.GetClub() && !Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::YouJobReject))
+    if (MyClub() && offer.GetClub() && !Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::YouJobReject))
         Newspaper::SetPendingNewspaper(NewsPaperHeadline::YouJobReject, {.param1 = offer._clubID});
 }
 
