@@ -103,7 +103,7 @@ void Player::Retire()
 {
     for (const MailType type : kMailsVoidOnRetirement)
         MailManager::ClearMailForPlayer(type, *this);
-    TransferMarket::RemoveScoutReportForRetiredPlayer(_pID);
+    TransferMarket::ForgetRetiredPlayer(*this);
     if (HasUser())
         User().ClearLoanOffersForPlayer(*this);
 

@@ -10,6 +10,7 @@
 #include "game/core/AvatarSeed.h"
 #include "game/core/Contract.h"
 #include "game/core/Utils.h"
+#include "game/squad/market/StaffTransferMarket.h"
 
 #include <algorithm>
 
@@ -139,6 +140,7 @@ void Staff::SetClubForYouAsManager(Club* club)
 
 void Staff::Retire()
 {
+    StaffTransferMarket::ClearPlayerBid(*this); // His record will be reused.
     _currentClub = nullptr;
     _retiring = false;
     _clubID = kJustRetiredClub;

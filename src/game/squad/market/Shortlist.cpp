@@ -96,6 +96,14 @@ void TransferMarket::UpdateShortListedPlayers()
     });
 }
 
+void TransferMarket::ForgetRetiredPlayer(const Player& player)
+{
+    RemoveScoutReportForRetiredPlayer(player._pID);
+    RemoveShortlistedPlayer(player);
+    CancelInterest(player);
+    openPlayerBids.erase(player._pID);
+}
+
 void TransferMarket::CheckShortlistOnWIndowOpening()
 {
     if (!MyClub())

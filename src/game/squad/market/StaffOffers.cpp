@@ -200,6 +200,20 @@ void StaffTransferMarket::ClearActiveOffers(const std::vector<Staff*>& staffMove
     });
 }
 
+void StaffTransferMarket::CompleteApproach(Staff& staff, Club& suitor, int wage, int fee, int term)
+{
+    StaffType role = StaffType::Max;
+    if (const auto list = ActiveOffers.extract(staff._staffID)) {
+        for (const StaffTransferOffer& offer : list.mapped().offers) {
+            if (offer._club != &suitor)
+                Lose(offer, staff);
+            else if (!IsStale(offer))
+                role = offer.role;
+        }
+    }
+    suitor.Staffing().Hire(staff, wage, fee, term, -1, role);
+}
+
 void StaffTransferMarket::NotifyActiveOffersOfStaffMovementWhenForceHiring(const Staff& forStaff)
 {
     const auto list = ActiveOffers.extract(forStaff._staffID);

@@ -68,6 +68,8 @@ public:
     static void InformMyClubIfNeeded(Club* joiningClub, bool anyBidsFromOurClub, Staff& staff);
     /// Drops every offer list but those that wait for the user's answer.
     static void ClearActiveOffers(const std::vector<Staff*>& staffMoveToMyClub);
+    /// One of the user's staff joins the club that approached him, in the post it offered. That settles its offer.
+    static void CompleteApproach(Staff& staff, Club& suitor, int wage, int fee, int term);
     /// Somebody has been appointed directly: the other clubs that wanted him search again.
     static void NotifyActiveOffersOfStaffMovementWhenForceHiring(const Staff& forStaff);
     static bool HasOfferBeenMadeForStaffMember(const Staff& staffMember);

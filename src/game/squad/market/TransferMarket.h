@@ -196,6 +196,8 @@ public:
     static void UpdateShortListedPlayers();
     /// Tells the user which shortlisted players are about to become free.
     static void CheckShortlistOnWIndowOpening();
+    /// His record will be reused, and the newcomer must inherit no report, shortlisting, interest or bid.
+    static void ForgetRetiredPlayer(const Player& player);
 
     // ---- Histories ----
 

@@ -275,6 +275,27 @@ TEST_F(PlayerMarketTest, AnAgreedDealFailsOnTheFourthDayUnlessThePlayerIsFree)
     EXPECT_TRUE(TransferMarket::IsPlayerBidOpen(freeAgent));
 }
 
+TEST_F(PlayerMarketTest, TheManagersPicksExpireFromTheShortlistAndTheRetiredLeaveNoTrace)
+{
+    Player& managersPick = AddPlayer(rival, 55);
+    Player& veteran = AddPlayer(nullptr, 55);
+    TransferMarket::AddShortlistedPlayer(managersPick, StaffType::Manager);
+    TransferMarket::AddShortlistedPlayer(veteran, StaffType::HeadScout);
+    TransferMarket::RegisterInterest(veteran);
+    TransferMarket::PlayerWagesProposed(veteran, false);
+    Wait(14);
+    TransferMarket::DailyUpdate();
+    EXPECT_TRUE(TransferMarket::IsShortlisted(managersPick));
+    Wait(1);
+    TransferMarket::DailyUpdate();
+    EXPECT_THAT(TransferMarket::GetShortlistedPlayerIDs(), ElementsAre(veteran._pID));
+
+    veteran.Retire();
+    EXPECT_THAT(TransferMarket::GetShortlistedPlayerIDs(), IsEmpty());
+    EXPECT_FALSE(TransferMarket::HasInterest(veteran));
+    EXPECT_FALSE(TransferMarket::IsPlayerBidOpen(veteran));
+}
+
 TEST_F(PlayerMarketTest, ImmediateBuyersWriteToTheUserAndTheBoardSellsAtHalfPrice)
 {
     Player& ours = AddPlayer(mine, RoundToInt(rival->GetClubAttractiveness()));

@@ -1,3 +1,4 @@
+#include "game/messages/mail/OpenedMail.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/squad/market/MarketTest.h"
 
@@ -115,6 +116,24 @@ TEST_F(StaffMarketTest, AnApproachForTheUsersStaffWaitsForHisAnswerAndThenEnds)
     ExpectSearchingAgain(*first, ours);
     EXPECT_EQ(ours.GetClub(), mine);
     EXPECT_FALSE(StaffTransferMarket::HasOfferBeenMadeForStaffMember(ours));
+}
+
+TEST_F(StaffMarketTest, AnAssistantWhoIsLetGoToManageElsewhereMovesAndIsPaidForOnce)
+{
+    Staff& ours = Employ(mine, StaffType::AssistantManager1, 60);
+    Approach(rival, ours, Manager);
+    ASSERT_EQ(Mails(MailType::StaffApproachRequest).size(), 1u);
+    const auto approach = Mails(MailType::StaffApproachRequest)[0];
+    approach->_value2 = 50'000;
+    OpenedMail(approach).OnAccept();
+    EXPECT_EQ(rival->GetManager(), &ours);
+    const int paid = rival->Finances()._twTransferCosts;
+    EXPECT_GT(paid, 0);
+
+    rival->Finances().WitholdTransferFunds(777);
+    StaffTransferMarket::ProcessOffers();
+    EXPECT_EQ(rival->Finances()._twTransferCosts, paid);
+    EXPECT_EQ(rival->Finances()._witheldTransfer, 777);
 }
 
 TEST_F(StaffMarketTest, AnOfferWhosePostWasFilledFreesItsFeeUnlessItPaidForTheHire)

@@ -7,6 +7,7 @@
 #include "game/messages/mail/answers/MailAnswers.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/squad/ContractRules.h"
+#include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/morale/MoraleManager.h"
 #include "game/squad/staff/StaffController.h"
 
@@ -89,8 +90,9 @@ void ForApproach(Mail& mail)
 
 void Join(const Mail& approach, Staff& staff, Club& suitor)
 {
-    suitor.Staffing().Hire(staff, approach._value2, approach._value1,
-                           ContractRules::GetRandomAgentTerm(staff.GetAge(), staff.GetRemainingContractMonths()));
+    StaffTransferMarket::CompleteApproach(
+        staff, suitor, approach._value2, approach._value1,
+        ContractRules::GetRandomAgentTerm(staff.GetAge(), staff.GetRemainingContractMonths()));
 }
 
 void WalkOut(Mail& approach, Staff& staff, Club& suitor)
