@@ -141,12 +141,6 @@ std::string NameOf(Achievement achievement)
     return std::string(EnumName<Achievement::NumAchievements>(achievement));
 }
 
-/// An achievement's texts are keyed by its name; the first one has no others.
-bool HasTexts(Achievement achievement)
-{
-    return Exists(achievement) && achievement != Achievement::MeetTarget;
-}
-
 /// The rating is a whole number, so half points are paid in pairs: one point with every second of them.
 int RatingPointsFor(const Prize& collected)
 {
@@ -184,14 +178,14 @@ float AchievementManager::GetAchievementRewardAmount(Achievement achievement)
 
 std::string AchievementManager::GetAchievementWonString(Achievement achievement)
 {
-    return HasTexts(achievement) ? Localization::Text(NameOf(achievement) + "ACH") : NameOf(achievement);
+    return Exists(achievement) ? Localization::Text(NameOf(achievement) + "ACH") : NameOf(achievement);
 }
 
 std::string AchievementManager::GetAchievementObtainString(Achievement achievement)
 {
     if (achievement == Achievement::ManagerOfTheMonth)
         return ScriptLocalization::ManagerOfTheMonthDesc();
-    return HasTexts(achievement) ? Localization::Text(NameOf(achievement)) : NameOf(achievement);
+    return Exists(achievement) ? Localization::Text(NameOf(achievement)) : NameOf(achievement);
 }
 
 bool AchievementManager::IsCompleted(Achievement achievement)
