@@ -57,6 +57,14 @@ Node WholeWindow()
 
 } // namespace
 
+std::string Words(std::string_view term)
+{
+    std::vector<std::string> runs = Split(Localization::Text(term), '}');
+    for (std::string& run : runs)
+        run = run.substr(0, run.find('{'));
+    return std::ranges::max(runs, {}, &std::string::size);
+}
+
 Journey::Journey(std::function<void(Tour&)> steps, const char* file)
     : name(std::filesystem::path(file).stem()), walk(std::move(steps))
 {

@@ -116,6 +116,9 @@ private:
     std::vector<Connection> _connections;
 };
 
+/// What to look for of a term in the language of the tour: the longest run of its text between placeholders.
+std::string Words(std::string_view term);
+
 /// One walk through a part of the game, from `Tour::Begin` on. It goes by the name of its file:
 ///
 ///     const Journey kSellingAPlayer([](Tour& tour) { ... });

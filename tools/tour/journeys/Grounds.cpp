@@ -47,7 +47,7 @@ void PayCoins(Tour& tour, std::string_view figure, std::string_view button)
 void BuyFitnessCentre(Tour& tour, Club& club)
 {
     tour.Tap("previous");
-    tour.Require(tour.Sees("Medical centre"), "paging back from the stadium leads to the medical centre");
+    tour.Require(tour.Sees(Words("Grounds.Medical")), "paging back from the stadium leads to the medical centre");
     tour.Tap("previous");
     tour.Tap("preview");
     tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == 2, "the preview shows the next level");
@@ -102,7 +102,7 @@ const Journey kBuilding([](Tour& tour) {
 
     tour.SkipTo(DateManager::GetDate().AddDays(28));
     tour.OpenTab("Grounds.Stadium");
-    tour.TapText("Fitness centre");
+    tour.TapText(Words("Grounds.Fitness"));
     tour.Expect<FacilityWindow>();
     tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == 2, "the new fitness centre stands");
 });

@@ -14,7 +14,8 @@ const Journey kToTheFirstMatch([](Tour& tour) {
     tour.Expect<HomeScreen_Panel>();
     tour.Require(!tour.FindOptional("board"), "a chairman has no board to please");
     tour.AdvanceUntil();
-    tour.Require(AdvanceButton::NextStep() == AdvanceButton::Step::Match && tour.Sees("Match day"), "it is match day");
+    tour.Require(AdvanceButton::NextStep() == AdvanceButton::Step::Match && tour.Sees(Words("Hub.MatchDay")),
+                 "it is match day");
     tour.Picture("HomeScreen_Panel-match-day");
 });
 

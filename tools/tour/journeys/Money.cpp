@@ -53,7 +53,8 @@ void MoveBudget(Tour& tour)
     tour.Tap("wages/move");
     tour.Expect<NotEnoughFundsPopUp>();
     tour.Tap("cancel");
-    tour.Require(Books() == spentUp && tour.Sees("too little left"), "a refusal says why and changes nothing");
+    tour.Require(Books() == spentUp && tour.Sees(Words("Budgets.NoTransferFunds")),
+                 "a refusal says why and changes nothing");
     tour.Tap("askForMore");
     tour.Tap("both");
     tour.Tap("meetBoard");
@@ -68,7 +69,7 @@ void SignAnAdvertiser(Tour& tour)
     User()._coins = 0;
     tour.OpenTab("Advertising.Tab");
     Buy(tour, tour.Row("boards", 0).Find("buy"));
-    tour.Require(tour.Sees("Not enough coins") && !AdvertisingSales::AreAdvertisingOffersPending(),
+    tour.Require(tour.Sees(Words("Money.NotEnoughCoins")) && !AdvertisingSales::AreAdvertisingOffersPending(),
                  "no coins, no campaign");
     tour.AnswerInterruptions();
     User().AddCoins(50'000);
@@ -124,7 +125,8 @@ const Journey kDirector([](Tour& tour) {
     tour.Tap(tour.Row("campaigns", 0).Find("start"));
     tour.Tap("answer0");
     tour.AnswerInterruptions();
-    tour.Require(User().campaignController.socialMediaCampaignRunning && tour.Sees("Running"), "the campaign starts");
+    tour.Require(User().campaignController.socialMediaCampaignRunning && tour.Sees(Words("Fans.Running")),
+                 "the campaign starts");
     tour.OpenTab("Activities.Title");
     tour.Tap("investment");
     tour.Expect<InvestmentPanel>();
@@ -160,7 +162,7 @@ const Journey kManager([](Tour& tour) {
     tour.AnswerInterruptions();
     Presenter::Current().Open({.screen = Screen::Budgets});
     tour.Settle();
-    tour.Require(tour.Sees("no club"), "the pages outlive the job");
+    tour.Require(tour.Sees(Words("Money.NoClub")), "the pages outlive the job");
 });
 
 const Journey kChairman([](Tour& tour) {
@@ -189,7 +191,7 @@ const Journey kChairman([](Tour& tour) {
     tour.Require(User()._coins == coins - fee && Cash(User()._bankLoanOutstanding) == offered,
                  "the loan is the one that was offered");
     tour.AnswerInterruptions();
-    tour.Require(tour.Sees("Still to repay") && !tour.Sees("Long loan"), "there is one loan at a time");
+    tour.Require(tour.Sees(Words("Bank.Owed")) && !tour.Sees(Words("Bank.LongLoan")), "there is one loan at a time");
 
     Buy(tour, tour.Find("overdraft/apply"));
     tour.Tap("answer0");

@@ -96,7 +96,7 @@ const Journey kDirector([](Tour& tour) {
 
     tour.Choose("parts", 1);
     tour.TapRow("options", 1);
-    tour.Require(!tour.Sees("Beard"), "a woman is offered no beard");
+    tour.Require(!tour.Sees(Words("Portrait.Beard")), "a woman is offered no beard");
     tour.Choose("parts", 0);
     tour.TapRow("options", 8);
     tour.TapRow("skin", 4);

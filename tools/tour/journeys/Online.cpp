@@ -24,9 +24,9 @@ void StartWith(Tour& tour, const std::string& serviceAddress)
     tour.Relaunch();
 }
 
-void Await(Tour& tour, std::string_view words)
+void Await(Tour& tour, std::string_view term)
 {
-    tour.WaitUntil([&] { return tour.Sees(words); }, words);
+    tour.WaitUntil([&] { return tour.Sees(Words(term)); }, term);
 }
 
 void Open(Tour& tour, Screen screen)
@@ -38,19 +38,19 @@ void Open(Tour& tour, Screen screen)
 void MakeAccountAndUpload(Tour& tour)
 {
     tour.Expect<LoadSaveGamePanel>();
-    Await(tour, "No cloud copy yet");
+    Await(tour, "Cloud.None");
     tour.Tap("newAccount");
     tour.Type("email", kEmail);
     tour.Type("password", kPassword);
     tour.Require(!tour.Find("create").IsEnabled(), "the password is to be typed twice");
     tour.Type("retyped", "four-four-TWO");
     tour.Tap("create");
-    tour.Require(tour.Sees("do not match"), "passwords that differ are refused");
+    tour.Require(tour.Sees(Words("ErrorPasswordsDontMatch")), "passwords that differ are refused");
     tour.Type("retyped", kPassword);
     tour.Tap("create");
     tour.Expect<LoadSaveGamePanel>();
     tour.Tap("slot1/upload");
-    Await(tour, "safe in the cloud");
+    Await(tour, "CloudSaveUploadSuccessful");
     tour.WaitUntil([&] { return bool(tour.FindOptional("loadCloud1")); }, "the copy");
     tour.Require(!tour.FindOptional("loadCloud2"), "a copy goes back to its own slot");
     tour.Picture("SaveSlots-uploaded");
@@ -63,9 +63,9 @@ void LogIn(Tour& tour)
     tour.Type("email", kEmail);
     tour.Type("password", "long-ball-game");
     tour.Tap("logIn");
-    Await(tour, "password is wrong");
+    Await(tour, "Online.WrongPassword");
     tour.Tap("resetPassword");
-    Await(tour, "reset link to alex@example.org");
+    Await(tour, "ResetPasswordMailSent");
     tour.Picture("LoginPanelEmail-recovery");
     tour.Type("password", kPassword);
     tour.Tap("logIn");
@@ -90,10 +90,10 @@ void ExchangeNames(Tour& tour, const std::string& serverFolder)
     tour.Tap("export");
     tour.Type("description", "Plainer names");
     tour.Tap("send");
-    Await(tour, "has been sent");
+    Await(tour, "Editor.Exported");
 
     tour.Tap("import");
-    Await(tour, "is damaged");
+    Await(tour, "Editor.DamagedPack");
     tour.Picture("EditorImport-listed");
     tour.Tap("use");
     tour.Expect<EditorMain>();
@@ -147,16 +147,16 @@ const Journey kOnline([](Tour& tour) {
     tour.WaitUntil([&] { return bool(tour.FindOptional("deleteCloud")); }, "the copy");
     tour.Tap("deleteCloud");
     tour.Tap("confirm");
-    Await(tour, "No cloud copy yet");
+    Await(tour, "Cloud.None");
 
     server.reset();
     tour.Tap("slot2/upload");
-    Await(tour, "can't be reached");
+    Await(tour, "Online.Unreachable");
     tour.Require(tour.Find("slot2/load").IsEnabled(), "the buttons work again");
     tour.Picture("SaveSlots-unreachable");
     tour.Relaunch();
     tour.Expect<LoginPanel>();
-    Await(tour, "can't be reached");
+    Await(tour, "Online.Unreachable");
     tour.Tap("skip");
     tour.Expect<LoadSaveGamePanel>();
     Platform::Files().Remove(serverFolder);

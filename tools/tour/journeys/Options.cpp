@@ -13,6 +13,7 @@
 #include "screens/hub/SettingsPanel.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "tour/Tour.h"
+#include "ui/Dates.h"
 #include "ui/SoundManager.h"
 
 namespace {
@@ -58,7 +59,7 @@ const Journey kLeavingTheClub([](Tour& tour) {
     tour.AnswerInterruptions();
     tour.Tap("resign");
     tour.Picture("ResignPopup-too-soon");
-    tour.Require(tour.Sees("5 Sep 2022"), "the board names the day from which he may leave");
+    tour.Require(tour.Sees(Dates::Medium(Date(2022, 9, 5))), "the board names the day from which he may leave");
     tour.Tap("stay");
 
     User()._currentClubRecords._startDate = Today().AddDays(-90);
@@ -76,7 +77,8 @@ const Journey kSavingAndRestarting([](Tour& tour) {
     tour.Tap("options");
     tour.Tap("save");
     tour.Wait(3);
-    tour.Require(tour.Find("lastSave").GetText("text") == "Tue 7 June 2022", "the date of the save is shown");
+    tour.Require(tour.Find("lastSave").GetText("text") == Dates::Long(Date(2022, 6, 7)),
+                 "the date of the save is shown");
     tour.Tap("restart");
     tour.Expect<SimpleQuestionPopUp>();
     tour.Tap("soft/accept");

@@ -30,9 +30,10 @@ const Journey kProfile([](Tour& tour) {
     tour.AnswerInterruptions();
     tour.Require(User().currentAgent == 0 && tour.FindOptional("findJobs"), "the agent is hired");
     const int points = User().GetDPBalance();
-    tour.TapText("first-class staff");
+    tour.TapText(Words("Press.StaffStrong"));
     tour.AnswerInterruptions();
-    tour.Require(User().GetDPBalance() == points - 2 && !tour.Sees("first-class staff"), "the statement is made once");
+    tour.Require(User().GetDPBalance() == points - 2 && !tour.Sees(Words("Press.StaffStrong")),
+                 "the statement is made once");
     tour.Picture("MyProfilePanel-used");
     tour.OpenTab("Activities.Title");
 

@@ -100,7 +100,7 @@ const Journey kWithoutAClub([](Tour& tour) {
     Links::OpenSquad(*AllClubs().at(3));
     tour.Settle();
     tour.TapRow("list", 0);
-    tour.Require(!tour.Sees("Make approach"), "there is nothing to bid with");
+    tour.Require(!tour.Sees(Words("Make Approach")), "there is nothing to bid with");
     tour.Picture("Profile-out-of-work");
 });
 

@@ -65,9 +65,9 @@ void BrowseTheSquad(Tour& tour)
         }
     }
     tour.Tap("boostFitness");
-    tour.Require(best[0]->_fitness == 95 && !tour.Sees("Fitness programme"), "the programme is bought once");
+    tour.Require(best[0]->_fitness == 95 && !tour.Sees(Words("Player.BoostFitness")), "the programme is bought once");
     tour.Tap("shirtNumber");
-    tour.TapText("Free");
+    tour.TapText(Words("Player.ShirtFree"));
     tour.Back();
     tour.TapRow("list", 1);
     tour.Picture("Profile-injured");
@@ -83,7 +83,7 @@ void RetrainAPlayer(Tour& tour)
     tour.Tap("retrain");
     tour.Tap("option2/buy");
     tour.AnswerInterruptions();
-    tour.Require(User().IsPlayerRetraining(pupil._pID) && tour.Sees("Retraining as"),
+    tour.Require(User().IsPlayerRetraining(pupil._pID) && tour.Sees(Words("TrainingInProgress")),
                  "the profile shows the retraining");
 }
 
@@ -127,7 +127,8 @@ void LendAndRecall(Tour& tour)
     tour.Picture("LoanOffers-two");
     tour.Tap(tour.Row("offers", 0).Find("accept"));
     tour.Require(loanee.GetClub() == &borrower && User().loanOffers.empty(), "one offer is taken and the other lapses");
-    tour.Require(tour.Sees("joins " + borrower._clubName), "the notice names the club that was accepted");
+    tour.Require(tour.Sees(Words("EH_{0}Loanto{1}finalised")) && tour.Sees(borrower._clubName),
+                 "the notice names the club that was accepted");
     User().AddLoanedPlayerMatchData(loanee, {.minutesPlayed = 78, .goals = 1, .rating = 7.4f});
     tour.Wait(4);
     tour.Tap("watch");
@@ -148,17 +149,17 @@ void BorrowAPlayer(Tour& tour)
     Links::OpenSquad(*target.GetClub());
     tour.Settle();
     tour.Choose("display", 2);
-    tour.Require(!tour.Sees("Loan player"), "another club's players cannot be lent out");
+    tour.Require(!tour.Sees(Words("Loan Player")), "another club's players cannot be lent out");
     OpenProfile(tour, target);
     tour.Tap("shortlist");
     tour.Require(TransferMarket::IsShortlisted(target), "he is shortlisted");
     tour.Tap("loan");
-    tour.WaitUntil([&] { return tour.Sees("Option to buy"); }, "the terms");
+    tour.WaitUntil([&] { return tour.Sees(Words("Loans.CanBuy")); }, "the terms");
     tour.Wait(1);
     tour.Picture("LoanAgreement-terms");
     tour.Tap("options/accept");
     tour.Expect<PlayerInfo_Panel>();
-    tour.Require(IsMyClub(target.GetClub()) && tour.Sees("On loan from"), "he joins on loan");
+    tour.Require(IsMyClub(target.GetClub()) && tour.Sees(Words("OnLoanFrom")), "he joins on loan");
 }
 
 void PromoteAScholar(Tour& tour)
