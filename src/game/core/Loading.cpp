@@ -169,6 +169,7 @@ Routine DataManager::LoadData1(bool newGame)
         Log::Info("Fixtures Loaded");
         co_await NextFrame();
         CompetitionManager::InitialiseLoadedGame(false);
+        WorldCheck::CheckCompetitions();
     } else {
         GenerateSeason();
     }

@@ -5,6 +5,7 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -50,5 +51,16 @@ void WorldCheck::CheckFixtures()
         const bool hasClubs = fixture->_homeTeam && fixture->_awayTeam;
         Require(hasClubs || fixture->_fixtureType != FixtureType::League, "a club of fixture {0} is missing",
                 fixture->_gameID);
+    }
+}
+
+void WorldCheck::CheckCompetitions()
+{
+    for (const Fixture* fixture : FixtureManager::GetAllFixtures()) {
+        try {
+            CompetitionManager::GetCompetition(fixture->_compID);
+        } catch (const std::runtime_error&) {
+            Require(false, "fixture {0} has no competition", fixture->_gameID);
+        }
     }
 }

@@ -9,4 +9,7 @@ void CheckRecords();
 /// There are fixtures, and every league match has both its clubs.
 void CheckFixtures();
 
+/// Once the competitions stand: each fixture belongs to one of them.
+void CheckCompetitions();
+
 } // namespace WorldCheck

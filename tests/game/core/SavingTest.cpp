@@ -118,6 +118,7 @@ TEST_F(SavingTest, DamageThatNoSingleRecordShowsLeadsToTheOtherFolder)
         [] { AllPlayers()[1]->_pID = AllPlayers()[0]->_pID; },
         [] { AllPlayers()[1]->_clubID = 4'000; },
         [] { User()._club = 4'000; },
+        [] { FixtureManager::GetAllFixtures().back()->_compID = "_2"; },
     };
     for (const auto& fault : faults) {
         fault();
