@@ -5,8 +5,7 @@ import QtQuick3D
 View3D {
     id: view
 
-    property QtObject ground: null
-    property QtObject buildings: null
+    property QtObject geometry: null
     property alias eye: camera.position
     property alias eyeRotation: camera.eulerRotation
     property alias fieldOfView: camera.fieldOfView
@@ -30,12 +29,12 @@ View3D {
         castsShadow: true
         shadowMapQuality: Light.ShadowMapQualityVeryHigh
         shadowFactor: 100
-        shadowFilter: 1
+        shadowFilter: 3
+        shadowBias: 0.001
         shadowMapFar: 2000
     }
     DirectionalLight { id: skyLight; ambientColor: Qt.rgba(view.ambient, view.ambient, view.ambient, 1) }
     DefaultMaterial { id: paint; vertexColorsEnabled: true; cullMode: Material.NoCulling }
 
-    Model { geometry: view.ground; materials: paint; castsShadows: false }
-    Model { geometry: view.buildings; materials: paint }
+    Model { geometry: view.geometry; materials: paint }
 }

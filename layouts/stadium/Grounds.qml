@@ -59,6 +59,7 @@ Item {
         property real wantedHeight: 300
 
         objectName: "windows"
+        enabled: !block.visible
         x: Theme.portrait ? 0 : parent.width - width - Theme.padding
         y: Theme.portrait ? parent.height - height : titleBar.height + Theme.padding
         width: Theme.portrait ? parent.width : grounds.windowWidth
@@ -66,6 +67,7 @@ Item {
     }
 
     Backdrop {
+        id: block
         objectName: "block"
         anchors.fill: parent
 

@@ -11,7 +11,7 @@ Item {
     property alias corner: cornerRow.data
     property alias buttons: buttonRow.data
 
-    Binding { target: pane.parent; property: "wantedHeight"; value: card.implicitHeight; when: pane.visible && pane.enabled; restoreMode: Binding.RestoreNone }
+    Binding { target: pane.parent; property: "wantedHeight"; value: card.implicitHeight; when: pane.visible && (pane.enabled || !pane.parent.enabled); restoreMode: Binding.RestoreNone }
 
     Card {
         id: card

@@ -56,9 +56,9 @@ struct SolidCamera {
 
 /// The light on every solid: the sun, which casts shadows, and a softer light from another quarter of the sky.
 namespace Daylight {
-inline constexpr SolidCamera kSun = {.pitch = 48, .yaw = 52};
+inline constexpr SolidCamera kSun = {.pitch = 43, .yaw = 62};
 inline constexpr SolidCamera kSkyLight = {.pitch = 35, .yaw = -70};
-inline constexpr float kSunStrength = 0.75f;
+inline constexpr float kSunStrength = 0.82f;
 inline constexpr float kSkyStrength = 0.2f;
 inline constexpr float kAmbient = 0.3f;
 inline constexpr Colour kSky = Colour::Rgb(0xB7D7EE);

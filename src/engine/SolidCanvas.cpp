@@ -38,8 +38,7 @@ std::pair<Vec3, Vec3> BoundsOfBuildings(const Solid& solid)
     return {low, high};
 }
 
-/// Gives the geometry the faces that lie on the ground, or all the others.
-void Upload(QQuick3DGeometry& geometry, const Solid& solid, bool onTheGround)
+void Upload(QQuick3DGeometry& geometry, const Solid& solid)
 {
     struct Vertex {
         Vec3 position, normal;
@@ -48,8 +47,6 @@ void Upload(QQuick3DGeometry& geometry, const Solid& solid, bool onTheGround)
 
     std::vector<Vertex> vertices;
     for (const Face& face : solid) {
-        if (face.LiesOnTheGround() != onTheGround)
-            continue;
         const Vec3 normal = face.Normal();
         const Colour linear = {std::pow(face.colour.r, kGamma), std::pow(face.colour.g, kGamma),
                                std::pow(face.colour.b, kGamma)};
@@ -71,15 +68,15 @@ void Upload(QQuick3DGeometry& geometry, const Solid& solid, bool onTheGround)
     geometry.update();
 }
 
-void ShowIn(QQuickItem& scene, const char* property, const Solid& solid, bool onTheGround)
+void ShowIn(QQuickItem& scene, const Solid& solid)
 {
-    auto* geometry = qobject_cast<QQuick3DGeometry*>(scene.property(property).value<QObject*>());
+    auto* geometry = qobject_cast<QQuick3DGeometry*>(scene.property("geometry").value<QObject*>());
     if (!geometry) {
         geometry = new QQuick3DGeometry;
         geometry->setParent(&scene);
-        scene.setProperty(property, QVariant::fromValue<QObject*>(geometry));
+        scene.setProperty("geometry", QVariant::fromValue<QObject*>(geometry));
     }
-    Upload(*geometry, solid, onTheGround);
+    Upload(*geometry, solid);
 }
 
 Node LoadScene(const Node& holder)
@@ -150,8 +147,7 @@ SolidCanvas::SolidCanvas(const Node& holder, Kind kind)
 void SolidCanvas::Show(Solid solid) const
 {
     if (QQuickItem* scene = _scene.Item()) {
-        ShowIn(*scene, "ground", solid, true);
-        ShowIn(*scene, "buildings", solid, false);
+        ShowIn(*scene, solid);
     } else if (auto* painting = static_cast<Painting*>(_painting.Item())) {
         painting->solid = std::move(solid);
         painting->Repaint();

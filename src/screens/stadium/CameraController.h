@@ -11,7 +11,7 @@ enum class FocusTarget { Stadium, Facilities, YouthGround, TrainingGround, Fitne
 /// How one building may be looked at, in metres and degrees. X is the yaw and Y the pitch.
 struct CameraSettings {
     float defaultDistance = 150;
-    float defaultXAngle = -24, defaultYAngle = 33;
+    float defaultXAngle = -24, defaultYAngle = 36;
     float minDistance = 70, maxDistance = 620;
     int yMinLimit = 22, yMaxLimit = 80;
 };

@@ -37,7 +37,10 @@ inline const Site& Site::Of(FocusTarget target)
 
 inline Vec3 Site::Focus(int level) const
 {
-    return centre + Vec3{0, level * (target == FocusTarget::Stadium ? 1.5f : 0.7f), 0};
+    // The first pitch lies in the west of its plot, and the rest is built as the level rises.
+    const bool hasPitches = target == FocusTarget::YouthGround || target == FocusTarget::TrainingGround;
+    return centre +
+           Vec3{hasPitches && level < 3 ? -plot.x / 7 : 0, level * (target == FocusTarget::Stadium ? 1.5f : 0.7f), 0};
 }
 
 inline CameraSettings Site::Settings(int level) const

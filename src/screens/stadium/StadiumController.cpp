@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kFacilityCraneHeight = 26;
 constexpr float kPortraitFieldOfView = 27;
-constexpr float kPortraitDistance = 1.1f;
+constexpr float kPortraitDistance = 1.05f;
 
 Livery LiveryOf(const Club* club)
 {

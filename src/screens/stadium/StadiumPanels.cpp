@@ -37,5 +37,5 @@ void AddStadiumPanels(PanelManager& scene)
     else
         scene.Add<StadiumFacilities_Panel>(Groups::Pages)
             .Shows(Screen::Facilities)
-            .Tab({Area::Club, "Grounds.Stadium", 50});
+            .Tab({Area::Club, "Grounds.Stadium", 40});
 }

@@ -6,12 +6,23 @@ using namespace Props;
 
 namespace {
 
-/// A lawn with trees along its back, and a path to the road.
+/// A hedged lawn with trees along its back, and a path to the road.
 void Plot(const ModelKit& kit, float width, float depth)
 {
     kit.Patch(width, depth, 1, kLawn);
     kit.At(0, depth / 4 + 2).Patch(5, depth / 2 + 4, 2, kPaving);
     TreeRow(kit.At(0, 3 - depth / 2), width - 6);
+    for (const float side : {-1, 1}) {
+        kit.At(side * (width / 2 - 1), 0).Box(1, 1.2f, depth - 1, kTurf);
+        kit.At(side * (width / 4 + 1.5f), depth / 2 - 1).Box(width / 2 - 4, 1.2f, 1, kTurf);
+    }
+}
+
+/// Trees on land that a later level will clear.
+void Copse(const ModelKit& kit, int level, int clearedAt)
+{
+    if (level < clearedAt)
+        Wood(kit, 20 + clearedAt, 18, 7);
 }
 
 void Flags(const ModelKit& kit, const Livery& livery)
@@ -68,6 +79,8 @@ void Helipad(const ModelKit& kit, Colour helicopter)
 void GroundsModels::Facilities(const ModelKit& kit, int level, const Livery& livery)
 {
     Plot(kit, 100, 80);
+    Copse(kit.At(-33, -12), level, 4);
+    Copse(kit.At(33, -16), level, 5);
     kit.At(0, 14).Patch(34 + 10 * level, 16 + 4 * level, 2, kPaving);
     for (int i = 0; i < std::min(level, 4); ++i)
         Kiosk(kit.At(-10 - 9 * i, 12 + (level > 3 ? 8 : 0)), i % 2 ? kAmber : livery.main);
@@ -99,6 +112,9 @@ void GroundsModels::Facilities(const ModelKit& kit, int level, const Livery& liv
 void GroundsModels::TrainingGround(const ModelKit& kit, int level, const Livery& livery)
 {
     Plot(kit, 160, 104);
+    Copse(kit.At(-46, -28), level, 5);
+    Copse(kit.At(44, -26), level, 4);
+    Copse(kit.At(46, 20), level, 3);
     const ModelKit pitch = kit.At(-40, 22);
     Pitch(pitch, 66);
     People(pitch, 5 + 2 * level, 44, livery.main);
@@ -134,6 +150,9 @@ void GroundsModels::TrainingGround(const ModelKit& kit, int level, const Livery&
 void GroundsModels::YouthGround(const ModelKit& kit, int level, const Livery& livery)
 {
     Plot(kit, 130, 90);
+    Copse(kit.At(-38, -22), level, 4);
+    Copse(kit.At(42, -22), level, 5);
+    Copse(kit.At(46, 20), level, 4);
     const ModelKit pitch = kit.At(-32, 20);
     Pitch(pitch, level < 3 ? 40 : 50);
     People(pitch, 4 + 2 * level, 30, livery.main);
@@ -170,6 +189,8 @@ void GroundsModels::FitnessCentre(const ModelKit& kit, int level, const Livery& 
 {
     Plot(kit, 96, 72);
     kit.At(0, 0).Patch(16 + 12 * level, 7, 2, kPaving);
+    Copse(kit.At(-31, -17), level, 5);
+    Copse(kit.At(32, -16), level, 6);
     if (level == 1)
         Block(kit.At(0, -8), 13, 8, 1, kSteel, livery.main);
     else
@@ -183,7 +204,9 @@ void GroundsModels::FitnessCentre(const ModelKit& kit, int level, const Livery& 
     }
     People(kit.At(0, 1), 2 + 2 * level, 12, livery.main);
 
-    if (level >= 2)
+    if (level == 1)
+        Pitch(kit.At(-19, 16), 20);
+    else
         RunningTrack(kit.At(-25, 20), 16, 13);
     if (level >= 4)
         Pool(kit.At(24, 22), 28, 12);
@@ -200,6 +223,8 @@ void GroundsModels::MedicalCentre(const ModelKit& kit, int level, const Livery& 
 {
     Plot(kit, 96, 72);
     kit.At(0, 4).Patch(18 + 11 * level, 10, 2, kPaving);
+    Copse(kit.At(-30, -14), level, 4);
+    Copse(kit.At(30, -14), level, 5);
     const float depth = level == 1 ? 8 : 18;
     const ModelKit roof =
         Block(kit.At(0, -1 - depth / 2), 8 + 4 * level, depth, std::max(level - 1, 1), kWhite, kGreen);
@@ -208,8 +233,7 @@ void GroundsModels::MedicalCentre(const ModelKit& kit, int level, const Livery& 
     for (int i = 0; i < level / 2; ++i)
         Van(kit.At(-10 - 8 * i, 6), 6, kGreen);
 
-    if (level >= 3)
-        CarPark(kit.At(-24, 20), 2 * level - 2, 1);
+    CarPark(kit.At(-8 - 3 * level, 16), 2 + level, 1);
     if (level >= 4)
         SolarPanels(Block(kit.At(-29, -12), 26, 16, level - 3, kCream, livery.main), 4);
     if (level >= 5) {

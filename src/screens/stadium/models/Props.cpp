@@ -89,6 +89,15 @@ void Props::TreeRow(const ModelKit& kit, float length)
     Spaced(kit, length, 13, [&](const ModelKit& spot, int i, float) { Tree(spot, i * 3 + ToInt(length)); });
 }
 
+void Props::Wood(const ModelKit& kit, float width, float depth, int trees)
+{
+    RandomSource chance(ToInt(width * depth) + trees);
+    for (int i = 0; i < trees; ++i) {
+        const float x = chance.Range(-width, width) / 2, z = chance.Range(-depth, depth) / 2;
+        Tree(kit.At(x, z), chance.Range(0, 100));
+    }
+}
+
 void Props::Car(const ModelKit& kit, int variety)
 {
     const Colour paint = kCarPaints[variety % std::size(kCarPaints)];
@@ -275,7 +284,7 @@ void Props::BuildingSite(const ModelKit& kit, float width, float depth, float cr
             panel.Box(share, 2.6f, 0.4f, i % 2 ? kWhite : kOrange);
         });
     });
-    Crane(kit.At(4 - width / 2, depth / 2 - 4, -20), craneHeight);
+    Crane(kit.At(-width / 3, depth / 2 - 4, -35), craneHeight);
     const ModelKit yard = kit.At(width / 2 - 6, depth / 2 - 4);
     yard.Box(7, 2.8f, 3, kAmber);
     yard.At(-9, 0).Drum(3, 0.4f, 2.2f, 7, kEarth);

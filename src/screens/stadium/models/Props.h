@@ -8,6 +8,7 @@ namespace Props {
 /// A `variety` picks a size or a colour; any number will do.
 void Tree(const ModelKit& kit, int variety);
 void TreeRow(const ModelKit& kit, float length);
+void Wood(const ModelKit& kit, float width, float depth, int trees);
 void Car(const ModelKit& kit, int variety);
 void Van(const ModelKit& kit, float length, Colour stripe);
 void CarPark(const ModelKit& kit, int bays, int rows);

@@ -40,11 +40,18 @@ void Street(const ModelKit& kit, int houses, RandomSource& chance)
     }
 }
 
-void Wood(const ModelKit& kit, float width, float depth, int trees, RandomSource& chance)
+/// A patchwork of crops on the land beyond the town.
+void Fields(const ModelKit& kit, RandomSource& chance)
 {
-    for (int i = 0; i < trees; ++i) {
-        const float x = chance.Range(-width, width) / 2, z = chance.Range(-depth, depth) / 2;
-        Props::Tree(kit.At(x, z), chance.Range(0, 100));
+    constexpr Colour kCrops[] = {kLawn, Colour::Rgb(0xCDC46F), Colour::Rgb(0x72A65A), Colour::Rgb(0xA9C468), kMeadow};
+    constexpr float kWidth = 140, kDepth = 120, kHeadland = 14;
+    constexpr int kRings = 9, kTownRings = 3;
+    for (int column = -kRings; column < kRings; ++column) {
+        for (int row = -kRings; row < kRings; ++row) {
+            const float x = column + 0.5f, z = row + 0.5f;
+            if (std::max(std::abs(x), std::abs(z)) > kTownRings)
+                kit.At(x * kWidth, z * kDepth).Patch(kWidth - kHeadland, kDepth - kHeadland, 1, chance.Pick(kCrops));
+        }
     }
 }
 
@@ -58,6 +65,7 @@ void GroundsModels::Meadow(const ModelKit& kit)
 void GroundsModels::Town(const ModelKit& kit, const Livery& livery)
 {
     RandomSource chance;
+    Fields(kit, chance);
     for (const float z : kCrossStreets)
         Road(kit.At(0, z), chance);
     for (const float x : kAvenues)
@@ -80,11 +88,11 @@ void GroundsModels::Town(const ModelKit& kit, const Livery& livery)
         kit.At(x, z).Disc(radius + 2.5f, 1, kCream);
         kit.At(x, z).Disc(radius, 2, kWater);
     }
-    Wood(kit.At(295, 0), 70, 210, 55, chance);
-    Wood(kit.At(-345, 0), 55, 210, 45, chance);
-    Wood(kit.At(0, 235), 255, 50, 45, chance);
-    Wood(kit.At(295, 175), 60, 80, 20, chance);
-    Wood(kit.At(-235, 195), 160, 60, 30, chance);
-    Wood(kit.At(0, -275), 255, 50, 40, chance);
-    Wood(kit.At(-240, -275), 170, 50, 30, chance);
+    Props::Wood(kit.At(295, 0), 70, 210, 55);
+    Props::Wood(kit.At(-345, 0), 55, 210, 45);
+    Props::Wood(kit.At(0, 235), 255, 50, 45);
+    Props::Wood(kit.At(295, 175), 60, 80, 20);
+    Props::Wood(kit.At(-235, 195), 160, 60, 30);
+    Props::Wood(kit.At(0, -275), 255, 50, 40);
+    Props::Wood(kit.At(-240, -275), 170, 50, 30);
 }
