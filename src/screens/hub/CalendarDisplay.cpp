@@ -10,6 +10,7 @@
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
+#include "screens/season/DiaryPanelEntry.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Dates.h"
 #include "ui/PanelManager.h"
@@ -20,17 +21,6 @@ constexpr int kCards = 7;
 constexpr float kDayLength = 0.25f;
 constexpr float kSecondsBeforeLeaving = 0.3f;
 
-constexpr std::pair<DiaryEvent, const char*> kActivityIcons[] = {
-    {DiaryEvent::squadStaffLuxeryBreak, "beach_access"},
-    {DiaryEvent::squadMoraleCamp, "emoji_people"},
-    {DiaryEvent::squadRecoveryResort, "spa"},
-    {DiaryEvent::managerAwayTrip, "flight"},
-    {DiaryEvent::teamBuildingBreak, "kayaking"},
-    {DiaryEvent::squadRehab, "healing"},
-    {DiaryEvent::staffBreak, "golf_course"},
-    {DiaryEvent::teamNightOut, "nightlife"},
-    {DiaryEvent::trainingCamp, "terrain"},
-};
 constexpr Colour kActivityColour = Colour::Rgb(0x60A5FA);
 
 constexpr Term kStages[] = {ScriptLocalization::Preparing_Fixtures, ScriptLocalization::Initialising_Budgets,
@@ -74,8 +64,8 @@ void CalendarDisplay::CalendarEntry::ShowPlans(const Club& club) const
         Set("activityColour", colour);
         _caption.SetText(Localization::Text(caption));
     };
-    if (const auto* activity = FindRow(kActivityIcons, &std::pair<DiaryEvent, const char*>::first, entry->todaysEvent))
-        show(activity->second, kActivityColour, "Calendar.Activity");
+    if (entry->IsActivity() && !entry->IsMatch())
+        show(DiaryPanelEntry::IconOf(entry->todaysEvent), kActivityColour, "Calendar.Activity");
     else if (entry->todaysEvent == DiaryEvent::recovery)
         show("self_improvement", DiaryManager::GetTrainingIntensityColour(*entry), "Calendar.Recovery");
     else if (entry->IsDayOff())

@@ -1,0 +1,60 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// One day of the diary: a box of the calendar, or when `flat` a line of a list. See DiaryPanelEntry.
+Tile {
+    id: day
+
+    property bool flat: Theme.portrait
+    property string date
+    property string detail
+    property string iconName
+    property color swatch
+    property bool trains
+    property bool isToday
+    property bool internationalBreak
+    property bool thisMonth: true
+
+    padding: 6
+    stretch: !flat
+    selected: isToday
+    inset: !crest.visible && !iconName
+    opacity: thisMonth ? 1 : 0.45
+
+    GridLayout {
+        Layout.fillHeight: true
+        Layout.minimumHeight: 32
+        columns: day.flat ? 2 : 1
+        rowSpacing: 0
+
+        RowLayout {
+            Layout.fillHeight: false
+            Layout.fillWidth: !day.flat
+            Layout.preferredWidth: 100
+            spacing: 2
+            Label { kind: "quiet"; text: day.date; tone: day.isToday ? "good" : "quiet" }
+            Icon { text: "public"; size: 14; tone: "caution"; visible: day.internationalBreak }
+        }
+        RowLayout {
+            Layout.fillHeight: true
+            spacing: 6
+            Art { id: crest; objectName: "crest"; size: 28; visible: picture !== "" }
+            Icon { text: day.iconName; tone: "info"; visible: text !== "" }
+            Rectangle { implicitWidth: 10; implicitHeight: 10; radius: 5; color: day.swatch; visible: day.trains }
+            ColumnLayout {
+                Layout.fillHeight: false
+                spacing: 0
+                Label {
+                    kind: "quiet"
+                    tone: day.trains ? "quiet" : "normal"
+                    font.weight: day.trains ? Font.Normal : Font.Bold
+                    text: day.text
+                    wrapMode: Text.Wrap
+                    maximumLineCount: day.detail ? 1 : 2
+                }
+                Label { kind: "quiet"; text: day.detail; visible: text !== "" }
+            }
+        }
+    }
+}

@@ -1,0 +1,38 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+Dialog {
+    dialogWidth: events.columns > 1 ? 920 : 500
+
+    Day { objectName: "day"; flat: true; enabled: false }
+    Rows {
+        id: events
+        objectName: "events"
+        columns: Theme.portrait || visibleChildren.length < 3 ? 1 : 2
+        spacing: 8
+        row: Card {
+            id: activity
+
+            property string iconName
+
+            inset: true
+            padding: Theme.gap
+
+            RowLayout {
+                spacing: 8
+                Emblem { iconName: activity.iconName; tone: "info" }
+                ColumnLayout {
+                    spacing: 0
+                    Label { objectName: "name"; kind: "strong"; wrap: true }
+                    Label { objectName: "duration"; kind: "quiet" }
+                }
+                Button { objectName: "add"; Layout.fillWidth: false; text: qsTr("Diary.Book") }
+                IconButton { objectName: "edit"; iconName: "edit"; filled: true }
+                Button { objectName: "remove"; Layout.fillWidth: false; kind: "danger"; text: qsTr("Diary.Remove") }
+            }
+            Effects { objectName: "effects" }
+        }
+    }
+    EmptyState { objectName: "noRoom"; iconName: "event_busy"; text: qsTr("Diary.NoRoom") }
+}

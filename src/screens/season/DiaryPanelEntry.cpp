@@ -1,0 +1,79 @@
+#include "screens/season/DiaryPanelEntry.h"
+
+#include "base/Lists.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/calendar/diary/DiaryManager.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionManager.h"
+#include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "text/ScriptLocalization.h"
+#include "ui/Dates.h"
+
+namespace {
+
+struct ActivityLook {
+    DiaryEvent activity;
+    const char* term;
+    const char* icon;
+};
+
+constexpr ActivityLook kLooks[] = {
+    {DiaryEvent::squadStaffLuxeryBreak, "Squad and Staff Luxury Break", "beach_access"},
+    {DiaryEvent::squadMoraleCamp, "Squad Morale Camp", "emoji_people"},
+    {DiaryEvent::squadRecoveryResort, "Squad Recovery Resort", "spa"},
+    {DiaryEvent::managerAwayTrip, "Manager Away Trip", "flight"},
+    {DiaryEvent::teamBuildingBreak, "TeamBuildingBreak", "kayaking"},
+    {DiaryEvent::squadRehab, "Squad Rehab", "healing"},
+    {DiaryEvent::staffBreak, "StaffBreak", "golf_course"},
+    {DiaryEvent::teamNightOut, "TeamNightOut", "nightlife"},
+    {DiaryEvent::trainingCamp, "TrainingCamp", "terrain"},
+    {DiaryEvent::friendly, "Diary.Friendly", "sports_soccer"},
+};
+
+} // namespace
+
+std::string DiaryPanelEntry::NameOf(DiaryEvent activity)
+{
+    const ActivityLook* look = FindRow(kLooks, &ActivityLook::activity, activity);
+    return look ? Localization::Text(look->term) : "";
+}
+
+const char* DiaryPanelEntry::IconOf(DiaryEvent activity)
+{
+    const ActivityLook* look = FindRow(kLooks, &ActivityLook::activity, activity);
+    return look ? look->icon : "";
+}
+
+void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
+{
+    const bool trains = IsOneOf(entry.todaysEvent, DiaryEvent::training, DiaryEvent::recovery);
+    Set("date", Dates::Short(date));
+    Set("isToday", date == Today());
+    Set("internationalBreak", CompetitionManager::IsInternationalBreak(date));
+    Set("trains", trains);
+    Set("swatch", DiaryManager::GetTrainingIntensityColour(entry));
+    Set("detail", "");
+    SetIcon(entry.IsMatch() ? "" : IconOf(entry.todaysEvent));
+    _crest.SetPicture("");
+
+    if (entry.IsMatch())
+        ShowMatch(entry.eventParam);
+    else if (trains)
+        SetText(Localization::Text(entry.todaysEvent == DiaryEvent::recovery ? "Recovery" : entry.IsDayOff() ? "DayOff" : "Training"));
+    else
+        SetText(NameOf(entry.todaysEvent));
+}
+
+void DiaryPanelEntry::ShowMatch(int gameID) const
+{
+    const Fixture* fixture = FixtureManager::GetFixture(gameID);
+    if (!fixture)
+        return SetText("");
+    const bool atHome = IsMyClub(fixture->_homeTeam);
+    const Club* opponent = atHome ? fixture->_awayTeam : fixture->_homeTeam;
+    _crest.SetBadge(opponent);
+    SetText(opponent ? opponent->_clubName : "TBD");
+    Set("detail", Localization::Text(atHome ? "HomeShort" : "AwayShort") + " · " +
+                      CompetitionManager::GetCompetitionName(fixture->_compID));
+}

@@ -1,0 +1,70 @@
+// Planning a month, and buying a boost.
+
+#include "game/calendar/FixtureManager.h"
+#include "game/clubs/Club.h"
+#include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "screens/season/DiaryPanel.h"
+#include "tour/Tour.h"
+
+namespace {
+
+Date FirstDayFor(const DiaryPlan& plan, DiaryEvent activity)
+{
+    Date day = plan.StartDate();
+    while (!Contains(plan.OfferedOn(day), activity))
+        day = day.AddDays(1);
+    return day;
+}
+
+void Book(Tour& tour, const DiaryPlan& plan, Date day, DiaryEvent activity)
+{
+    tour.TapRow("days", day.Day() - 1);
+    tour.Expect<DiaryAddRemoveEventPopUp>();
+    tour.Tap(tour.Row("events", IndexOf(plan.OfferedOn(day), activity)).Find("add"));
+}
+
+const Journey kPlanningJuly([](Tour& tour) {
+    tour.StartCareer();
+    User().AddCoins(100'000);
+    tour.SkipTo({2022, 6, 15});
+    Presenter::Current().Open({.screen = Screen::NextMonthPlanner});
+    const DiaryPlan& plan = tour.Expect<DiaryPanel>().Plan();
+
+    const Date matchDay = FirstDayFor(plan, DiaryEvent::friendly);
+    Book(tour, plan, matchDay, DiaryEvent::friendly);
+    tour.Expect<FriendlyTeamSelect>();
+    tour.Tap(tour.Row("teams", 1).Find("book"));
+    Book(tour, plan, FirstDayFor(plan, DiaryEvent::teamNightOut), DiaryEvent::teamNightOut);
+    tour.Picture("Planner-booked");
+    tour.TapRow("days", matchDay.Day() - 1);
+    tour.Picture("DiaryAddRemoveEventPopUp-friendly");
+    tour.Back();
+
+    const int left = User().GetCoinBalance() - plan.CoinCost();
+    tour.Tap("confirm");
+    tour.Require(User().GetCoinBalance() == left, "the plan is paid for");
+    const Fixture* friendly = FixtureManager::GetFixture(User().diary.GetDaysEvent(matchDay)->eventParam);
+    tour.Require(friendly && friendly->_matchDate == matchDay && friendly->Involves(MyClub()->_clubID), "the friendly is on");
+
+    tour.SkipTo({2022, 7, 20});
+    tour.OpenTab("Diary.Tab");
+    tour.Expect<DiaryPanel>();
+});
+
+const Journey kBuyingABoost([](Tour& tour) {
+    tour.StartCareer();
+    for (const auto id : {StoreManager::PurchaseID::BillionaireInvestment, StoreManager::PurchaseID::MoraleCamp}) {
+        Presenter::Current().Open({.screen = Screen::Purchase, .value = static_cast<int>(id)});
+        tour.Expect<PurchasePopup>();
+        tour.Picture("PurchasePopup-" + std::to_string(static_cast<int>(id)));
+        tour.Back();
+    }
+    User().AddCoins(20'000);
+    tour.OpenTab("Activities.Title");
+    tour.TapText("Ticket promotion");
+    tour.Tap("buy");
+    tour.Require(UserMsgData().ticketDemandBoostDaysRemaining > 0, "the promotion runs");
+});
+
+} // namespace
