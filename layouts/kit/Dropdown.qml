@@ -7,6 +7,8 @@ T.Button {
     id: dropdown
 
     property var options: []
+    // A picture for each option, if they have any.
+    property var pictures: []
     property int selected: 0
     signal chosen()
 
@@ -24,6 +26,7 @@ T.Button {
     onVisibleChanged: if (!visible && Theme.root.picker === dropdown) Theme.root.closePicker()
 
     contentItem: RowLayout {
+        Art { size: 24; picture: dropdown.pictures[dropdown.selected] ?? ""; visible: picture !== "" }
         Label { text: dropdown.text }
         Icon { text: "expand_more"; tone: "quiet" }
     }

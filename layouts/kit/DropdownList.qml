@@ -54,6 +54,7 @@ MouseArea {
                 selected: index === cover.owner.selected
                 onClicked: cover.choose(index)
 
+                Art { size: 24; picture: cover.owner.pictures[index] ?? ""; visible: picture !== "" }
                 Label { text: modelData }
             }
         }

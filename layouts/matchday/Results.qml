@@ -41,10 +41,10 @@ Page {
                 objectName: "table"
                 row: TableRow {
                     id: line
-                    property string zone
+                    property string tone: "normal"
                     tappable: false
 
-                    Rectangle { implicitWidth: 3; implicitHeight: 18; color: line.zone ? Theme.tone(line.zone) : "transparent" }
+                    Rectangle { implicitWidth: 3; implicitHeight: 18; color: line.tone === "normal" ? "transparent" : Theme.tone(line.tone) }
                     Cell { objectName: "rank"; span: 20; kind: "quiet"; align: "right" }
                     Art { objectName: "crest"; size: 22 }
                     Cell { objectName: "name"; kind: line.mine ? "strong" : "body" }

@@ -2,11 +2,11 @@ import QtQuick
 import QtQuick.Layouts
 import "../kit"
 
-// One day of the diary: a box of the calendar, or when `flat` a line of a list. See DiaryPanelEntry.
+// One day of the diary: a box of the calendar, or when `asLine` a line of a list. See DiaryPanelEntry.
 Tile {
     id: day
 
-    property bool flat: Theme.portrait
+    property bool asLine: Theme.portrait
     property string date
     property string detail
     property string iconName
@@ -17,7 +17,7 @@ Tile {
     property bool thisMonth: true
 
     padding: 6
-    stretch: !flat
+    stretch: !asLine
     selected: isToday
     inset: !crest.visible && !iconName
     opacity: thisMonth ? 1 : 0.45
@@ -25,12 +25,12 @@ Tile {
     GridLayout {
         Layout.fillHeight: true
         Layout.minimumHeight: 32
-        columns: day.flat ? 2 : 1
+        columns: day.asLine ? 2 : 1
         rowSpacing: 0
 
         RowLayout {
             Layout.fillHeight: false
-            Layout.fillWidth: !day.flat
+            Layout.fillWidth: !day.asLine
             Layout.preferredWidth: 100
             spacing: 2
             Label { kind: "quiet"; text: day.date; tone: day.isToday ? "good" : "quiet" }

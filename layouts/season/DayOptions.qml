@@ -5,7 +5,7 @@ import "../kit"
 Dialog {
     dialogWidth: events.columns > 1 ? 920 : 500
 
-    Day { objectName: "day"; flat: true; enabled: false }
+    Day { objectName: "day"; asLine: true; enabled: false }
     Rows {
         id: events
         objectName: "events"

@@ -4,6 +4,7 @@
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/World.h"
+#include "screens/season/LeagueTable_Display.h"
 
 namespace {
 
@@ -15,19 +16,6 @@ const League* LeagueToShow(Country country, int tier)
     }
     const int tiers = CompetitionManager::GetLeagueCountForCountry(country);
     return tiers == 0 ? nullptr : CompetitionManager::GetLeague(country, tier > tiers ? 1 : tier);
-}
-
-Tone ZoneOf(const League& league, int place)
-{
-    const int fromTheBottom = league.GetTeamCount() - place + 1;
-    if (place <= league.GetPromotionCount(true) || place == 1)
-        return Tone::Good;
-    if (place <= league.GetPromotionCount(true) + league.PromotionPlayoffCount())
-        return Tone::Info;
-    if (fromTheBottom <= league.GetRelegationCount(true))
-        return Tone::Bad;
-    return fromTheBottom <= league.GetRelegationCount(true) + league.RelegationPlayoffCount() ? Tone::Poor
-                                                                                              : Tone::Normal;
 }
 
 } // namespace
@@ -46,7 +34,7 @@ void LeagueSnapshotPanel::RefreshPanel(Country country, int tier)
         const Club& club = *table[index];
         const LeagueInfo& line = club.GetLeagueInfo();
         row.Set("mine", IsMyClub(&club));
-        row.SetTone(ZoneOf(*league, index + 1));
+        row.SetTone(LeagueEntry::ToneOf(*league, index + 1));
         row.place.SetText(index + 1);
         row.badge.SetBadge(&club);
         row.name.SetText(club._clubName);

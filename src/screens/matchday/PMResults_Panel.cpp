@@ -4,6 +4,7 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
+#include "screens/season/LeagueTable_Display.h"
 #include "game/match/day/MatchDay.h"
 #include "screens/matchday/PMPressConference_Panel.h"
 #include "text/Localization.h"
@@ -14,18 +15,6 @@
 namespace {
 
 constexpr float viewLeagueDuration = 8;
-
-const char* ZoneOf(const League& league, int rank)
-{
-    if (rank <= league.GetPromotionCount(true))
-        return "good";
-    if (rank <= league.GetPromotionCount(false))
-        return "info";
-    const int fromBottom = league.GetTeamCount() + 1 - rank;
-    if (fromBottom <= league.GetRelegationCount(true))
-        return "bad";
-    return fromBottom <= league.GetRelegationCount(false) ? "poor" : "";
-}
 
 } // namespace
 
@@ -67,7 +56,7 @@ void PMLeagueTable_Panel::SetUpLeagueTable()
         const Club* club = clubs[index];
         const LeagueInfo& line = club->GetLeagueInfo();
         row.Set("mine", IsMyClub(club));
-        row.Set("zone", ZoneOf(*league, index + 1));
+        row.SetTone(LeagueEntry::ToneOf(*league, index + 1));
         row.rank.SetText(index + 1);
         row.crest.SetPicture(PictureOf::Crest(club));
         row.name.SetText(club->_clubName);

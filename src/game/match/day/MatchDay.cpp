@@ -2,7 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Log.h"
-#include "game/calendar/FixtureManager.h"
+#include "game/calendar/FixtureQuery.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/LeftMatchMark.h"
 #include "game/clubs/Club.h"
@@ -20,13 +20,8 @@ Fixture* MatchDay::TodaysMatch()
 
 std::vector<Fixture*> MatchDay::FixturesAlongside(Fixture& fixture)
 {
-    const Club* myClub = fixture._fixtureType == FixtureType::Friendly ? MyClub() : nullptr;
-    const auto isOfInterest = [myClub](const Fixture* other) {
-        return other->_homeTeam && other->_awayTeam &&
-               (!myClub ||
-                IsOneOf(myClub->GetCountry(), other->_homeTeam->GetCountry(), other->_awayTeam->GetCountry()));
-    };
-    auto fixtures = Filter(FixtureManager::GetFixturesForCompetitionForDate(fixture._compID, Today()), isOfInterest);
+    auto fixtures = FixtureQuery{.compID = fixture._compID, .days = FixtureQuery::Days::Today}.Fixtures();
+    std::erase_if(fixtures, [](const Fixture* other) { return !other->_homeTeam || !other->_awayTeam; });
     if (!Contains(fixtures, &fixture))
         fixtures.push_back(&fixture);
     return fixtures;

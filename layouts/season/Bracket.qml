@@ -1,0 +1,92 @@
+import QtQuick
+import QtQuick.Layouts
+import "../kit"
+
+// The last four rounds of a cup; see KnockoutDisplay.
+Scroll {
+    id: bracket
+
+    property bool drawn
+    property string trophy
+
+    component Side: Rectangle {
+        id: side
+
+        property bool mine
+        property bool twoLegs
+
+        Layout.fillWidth: true
+        implicitHeight: Theme.portrait ? 28 : 21
+        radius: 4
+        color: mine ? Theme.faded(Theme.clubShade, 0.6) : "transparent"
+
+        RowLayout {
+            anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
+            Art { objectName: "crest"; size: side.height - 3 }
+            Cell { objectName: "name"; kind: Theme.portrait ? "body" : "quiet"; tone: "normal" }
+            Label { objectName: "firstLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: 18 }
+            Label { objectName: "secondLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: 18; visible: side.twoLegs }
+        }
+    }
+
+    component Round: ColumnLayout {
+        id: round
+
+        property alias heading: headingLabel.text
+        property bool fed: true
+        property string trophy
+
+        Layout.preferredWidth: 1
+        spacing: 2
+
+        Label { id: headingLabel; kind: "heading" }
+        Rows {
+            objectName: "ties"
+            Layout.fillHeight: true
+            row: Item {
+                id: tie
+
+                property bool twoLegs
+
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                implicitHeight: box.height + 4
+
+                Rectangle { visible: round.fed && !Theme.portrait; x: -14; y: parent.height / 4; width: 2; height: parent.height / 2; color: Theme.line }
+                Rectangle { visible: !Theme.portrait; x: round.fed ? -14 : 0; width: parent.width - x + (round.trophy ? 0 : 16); height: 2; anchors.verticalCenter: parent.verticalCenter; color: Theme.line }
+                Art { visible: !Theme.portrait; picture: round.trophy; size: 150; anchors { horizontalCenter: box.horizontalCenter; bottom: box.top; bottomMargin: 8 } }
+                Rectangle {
+                    id: box
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: parent.width
+                    height: sides.implicitHeight + 6
+                    radius: 8
+                    color: Theme.card
+                    border.color: Theme.line
+
+                    ColumnLayout {
+                        id: sides
+                        anchors { fill: parent; margins: 3 }
+                        spacing: 0
+                        Side { objectName: "home"; twoLegs: tie.twoLegs }
+                        Side { objectName: "away"; twoLegs: tie.twoLegs }
+                    }
+                }
+            }
+        }
+    }
+
+    stretch: true
+    spacing: 4
+
+    Label { visible: !bracket.drawn; kind: "quiet"; wrap: true; text: qsTr("Tables.NotDrawn") }
+    Columns {
+        Layout.fillHeight: true
+        columnSpacing: 28
+
+        Round { objectName: "lastSixteen"; heading: qsTr("Tables.LastSixteen"); fed: false }
+        Round { objectName: "quarterFinals"; heading: qsTr("Tables.QuarterFinals") }
+        Round { objectName: "semiFinals"; heading: qsTr("Tables.SemiFinals") }
+        Round { objectName: "final"; heading: qsTr("Tables.Final"); trophy: bracket.trophy }
+    }
+}

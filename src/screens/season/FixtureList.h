@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/calendar/FixtureQuery.h"
+#include "ui/ClubBadge.h"
+#include "ui/Emblems.h"
+#include "ui/Lists.h"
+
+class Club;
+
+/// A club's name, or what stands for a side that has yet to be drawn.
+std::string SideName(const Club* club);
+
+/// A line of `season/Fixtures`: a match, or the heading of a cup round.
+struct FixtureEntry : Widget {
+    Text home = Find("home");
+    Text away = Find("away");
+    Text score = Find("score");
+    ClubBadge homeBadge = Find("homeCrest");
+    ClubBadge awayBadge = Find("awayCrest");
+    CompetitionBadge competitionBadge = Find("badge");
+
+    void SetFixture(const Fixture& fixture) const;
+    void SetAsDivider(const std::string& roundName) const;
+};
+
+struct FixtureList : ManagedScrollList<FixtureEntry> {
+    using ManagedScrollList::ManagedScrollList;
+
+    /// Shows the fixtures, scrolled to the first that is still to be played.
+    void OnChangeLeague(const FixtureQuery& query);
+};
+
+struct FixtureResultEntry : Widget {
+    void SetFixture(const Fixture& fixture) const;
+};
+
+/// A league's next match day, if one is near.
+struct FixturesResultsDisplay : ScrollList<FixtureResultEntry> {
+    using ScrollList::ScrollList;
+
+    void UpdateDisplay(std::string_view leagueID);
+};

@@ -1,0 +1,122 @@
+#include "screens/season/LeagueTable_Display.h"
+
+#include "base/Enums.h"
+#include "game/Presenter.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/domestic/League.h"
+#include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "screens/season/FixtureList.h"
+#include "text/Localization.h"
+
+namespace {
+
+using Zone = Standings::Zone;
+
+struct ZoneLook {
+    Tone tone;
+    const char* term;
+    const char* termAtTheTop;
+};
+
+constexpr ZoneLook kZones[] = {
+    {Tone::Good, "Tables.Promotion", "Tables.GreaterCup"},
+    {Tone::Info, "Tables.Playoff", "Tables.LesserCup"},
+    {Tone::Normal, "", ""},
+    {Tone::Poor, "Tables.RelegationPlayoff", "Tables.RelegationPlayoff"},
+    {Tone::Bad, "Tables.Relegation", "Tables.Relegation"},
+};
+
+constexpr std::pair<const char*, int LeagueInfo::*> kColumns[] = {
+    {"played", &LeagueInfo::played},     {"won", &LeagueInfo::won},
+    {"drawn", &LeagueInfo::drawn},       {"lost", &LeagueInfo::lost},
+    {"for", &LeagueInfo::goalsFor},      {"against", &LeagueInfo::goalsAgainst},
+    {"difference", &LeagueInfo::goalDiff}, {"points", &LeagueInfo::points},
+};
+
+constexpr int kMatchesBeforeMovement = 2;
+constexpr int kQualifiersPerGroup = 2;
+
+/// One side's goals in one match, with its kicks of a shoot-out in brackets.
+std::string GoalsOf(const Fixture* match, bool hosts)
+{
+    if (!match || !match->_played)
+        return "-";
+    const int score = hosts ? match->_homeScore : match->_awayScore;
+    const int kicks = hosts ? match->_homePenalties : match->_awayPenalties;
+    return match->WentToPenalties() ? Utils::StringFormat("{0}({1})", score - kicks, kicks) : std::to_string(score);
+}
+
+} // namespace
+
+Tone LeagueEntry::ToneOf(Zone zone)
+{
+    return kZones[Index(zone)].tone;
+}
+
+void LeagueEntry::SetEntryInfo(Club* club, const LeagueInfo& line, int rank, Screen clubScreen) const
+{
+    Text(Find("rank")).SetText(FormatNumber(rank, "00"));
+    badge.SetBadge(club);
+    name.SetText(SideName(club));
+    for (const auto& [column, figure] : kColumns)
+        Text(Find(column)).SetText(line.*figure);
+    Set("mine", IsMyClub(club));
+    Set("climb", club && line.played >= kMatchesBeforeMovement ? club->_oldRank - club->GetCurrentRank() : 0);
+    SetEnabled(club != nullptr);
+    OnClick([club, clubScreen] { Presenter::Current().Open({.screen = clubScreen, .club = club}); });
+}
+
+void LeagueTable_Display::UpdateTableDisplay(const League& league, Screen clubScreen)
+{
+    const std::vector<Club*> clubs = league.GetLeagueTable();
+    _rows.Show(Count(clubs), [&league, clubs, clubScreen](const LeagueEntry& row, int index) {
+        row.SetEntryInfo(clubs[index], clubs[index]->GetLeagueInfo(), index + 1, clubScreen);
+        row.SetTone(LeagueEntry::ToneOf(league, index + 1));
+    });
+    if (const int ours = IndexOf(clubs, MyClub()); ours >= 0)
+        _rows.ScrollTo(ours);
+
+    std::vector<Zone> zones;
+    for (int place = 1; place <= Count(clubs); ++place) {
+        if (const Zone zone = Standings::ZoneOf(league, place); zone != Zone::Safe && !Contains(zones, zone))
+            zones.push_back(zone);
+    }
+    _key.SetListData(zones, [&](const Text& chip, Zone zone) {
+        const ZoneLook& look = kZones[Index(zone)];
+        chip.SetText(Localization::Text(league._tier == 1 ? look.termAtTheTop : look.term));
+        chip.SetTone(look.tone);
+    });
+}
+
+void CupGroup_Entry::SetGroup(const CupGroup& group, int index)
+{
+    Set("name", Localization::Format("Tables.Group", std::string(1, static_cast<char>('A' + index))));
+    rows.Show(Count(group), [&](const LeagueEntry& row, int place) {
+        row.SetEntryInfo(group[place]._club, group[place]._info, place + 1, Screen::ClubOverview);
+        row.SetTone(place < kQualifiersPerGroup ? Tone::Info : Tone::Normal);
+    });
+}
+
+void KnockoutEntry::SetData(const Standings::Tie& tie) const
+{
+    Set("twoLegs", tie.second != nullptr);
+    for (const bool hosts : {true, false}) {
+        const Node side = Find(hosts ? "home" : "away");
+        const Club* club = !tie.first ? nullptr : hosts ? tie.first->_homeTeam : tie.first->_awayTeam;
+        side.Set("mine", IsMyClub(club));
+        ClubBadge(side.Find("crest")).SetBadge(club);
+        Text(side.Find("name")).SetText(SideName(club));
+        Text(side.Find("firstLeg")).SetText(GoalsOf(tie.first, hosts));
+        Text(side.Find("secondLeg")).SetText(GoalsOf(tie.second == tie.first ? nullptr : tie.second, !hosts));
+    }
+}
+
+void KnockoutDisplay::SetCompetition(std::string_view compID)
+{
+    const Standings::Bracket bracket = Standings::BracketOf(compID);
+    for (int round = 0; round < Count(bracket); ++round)
+        _rounds[round].SetListData(bracket[round], [](const KnockoutEntry& entry, const Standings::Tie& tie) { entry.SetData(tie); });
+    const Fixture* opener = bracket.front().front().first;
+    Set("drawn", opener && opener->_homeTeam);
+}

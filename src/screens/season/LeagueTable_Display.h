@@ -1,0 +1,52 @@
+#pragma once
+
+#include "game/Screen.h"
+#include "game/competitions/Standings.h"
+#include "game/competitions/continental/CupEntry.h"
+#include "ui/ClubBadge.h"
+#include "ui/Lists.h"
+
+/// `season/Standing`: a club's line in a table. Its tone marks the zone.
+struct LeagueEntry : Button {
+    ClubBadge badge = Find("crest");
+    Text name = Find("name");
+
+    static Tone ToneOf(Standings::Zone zone);
+    static Tone ToneOf(const League& league, int place) { return ToneOf(Standings::ZoneOf(league, place)); }
+
+    /// A null club gives the line of a place that has yet to be drawn. A tap opens the club in `clubScreen`.
+    void SetEntryInfo(Club* club, const LeagueInfo& line, int rank, Screen clubScreen) const;
+};
+
+/// A league's table, with a key to its zones.
+class LeagueTable_Display : public Widget {
+public:
+    using Widget::Widget;
+
+    void UpdateTableDisplay(const League& league, Screen clubScreen);
+
+private:
+    ManagedScrollList<LeagueEntry> _rows = Find("table");
+    ScrollList<Text> _key = Find("zones");
+};
+
+struct CupGroup_Entry : Widget {
+    ScrollList<LeagueEntry> rows = Find("clubs");
+
+    void SetGroup(const CupGroup& group, int index);
+};
+
+struct KnockoutEntry : Widget {
+    void SetData(const Standings::Tie& tie) const;
+};
+
+/// `season/Bracket`: the last four rounds of a cup.
+class KnockoutDisplay : public Widget {
+public:
+    using Widget::Widget;
+
+    void SetCompetition(std::string_view compID);
+
+private:
+    ScrollList<KnockoutEntry> _rounds[4] = {Find("lastSixteen/ties"), Find("quarterFinals/ties"), Find("semiFinals/ties"), Find("final/ties")};
+};

@@ -1,0 +1,109 @@
+#include "game/calendar/diary/DiaryPlan.h"
+
+#include "base/Lists.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/clubs/Club.h"
+#include "game/core/Fixture.h"
+#include "support/WorldTest.h"
+
+namespace {
+
+/// A club of England's fourth tier, about to plan July.
+class Planning : public WorldTest {
+protected:
+    Planning()
+    {
+        TakeJob();
+        User().diary.nextMonthsDiary = DiaryManager::SetUpMonth({}, MyClub(), {2022, 7, 1}, false);
+        User()._coins = 50'000;
+    }
+
+    static Date FirstDayFor(const DiaryPlan& plan, DiaryEvent activity)
+    {
+        Date day = plan.StartDate();
+        while (!Contains(plan.OfferedOn(day), activity))
+            day = day.AddDays(1);
+        return day;
+    }
+};
+
+TEST_F(Planning, FriendlyFeeFollowsFanbaseTierGroundAndCountry)
+{
+    struct Case {
+        Country country;
+        int tier, fanbase;
+        bool atHome;
+        int fee;
+    };
+    for (const Case& each : {Case{Country::England, 3, 1'500'000, true, 3000},
+                             {Country::England, 3, 1'500'000, false, 1000},
+                             {Country::England, 6, 1'500'000, true, 0},
+                             {Country::Spain, 2, 1'500'000, true, 5000},
+                             {Country::Spain, 1, 4'500'000, true, 17'000}}) {
+        Club& opponent = ClubIn(each.country, each.tier);
+        opponent._fanbase = each.fanbase;
+        EXPECT_EQ(Friendlies::GetFriendlyOpponentFee(MyClub(), &opponent, each.atHome, false), each.fee);
+        EXPECT_EQ(Friendlies::GetFriendlyOpponentFee(MyClub(), &opponent, each.atHome, true), 0);
+    }
+}
+
+TEST_F(Planning, OpponentsComeFromOtherDivisionsAndAreNotMetTwice)
+{
+    const std::vector<Club*> offered = Friendlies::GetPotentialFriendlyOpponentsForDate(MyClub(), {2022, 7, 2});
+    ASSERT_EQ(Count(offered), 24);
+    EXPECT_TRUE(std::ranges::is_sorted(offered, std::greater(), &Club::_fanbase));
+    for (const Club* club : offered) {
+        EXPECT_EQ(club->GetCountry(), Country::England);
+        EXPECT_NE(club->GetTier(false), 4);
+        for (const Fixture* friendly : FixtureManager::GetAllFixturesForClubInCompetition(MyClub()->_clubID, "F"))
+            EXPECT_FALSE(friendly->Involves(club->_clubID));
+    }
+}
+
+TEST_F(Planning, AwayFriendlyCostsTheAwayFeeAndIsSavedOnlyWhenPaid)
+{
+    DiaryPlan plan(DiaryView::nextMonth);
+    const Date day = FirstDayFor(plan, DiaryEvent::friendly);
+    Club& giant = ClubIn(Country::England, 1);
+    giant._fanbase = 3'000'000;
+    ASSERT_TRUE(plan.OnSelectTeam(day, {&giant, false}));
+    EXPECT_EQ(FixtureManager::GetFixture(plan.FriendlyOn(day))->_homeTeam, &giant);
+    EXPECT_EQ(plan.CoinCost(), 2000);
+
+    const Date outing = FirstDayFor(plan, DiaryEvent::teamNightOut);
+    plan.OnSetEvent(outing, DiaryEvent::teamNightOut);
+    User()._coins = plan.CoinCost() - 1;
+    EXPECT_FALSE(plan.OnConfirm());
+    EXPECT_FALSE(User().diary.GetDaysEvent(outing)->IsActivity());
+    ++User()._coins;
+    EXPECT_TRUE(plan.OnConfirm());
+    EXPECT_EQ(User()._coins, 0);
+    EXPECT_EQ(User().diary.GetDaysEvent(outing)->todaysEvent, DiaryEvent::teamNightOut);
+}
+
+TEST_F(Planning, ClearAllCancelsBookedFriendliesAndKeepsFixedOnes)
+{
+    const FixtureManager::List before = FixtureManager::GetAllFixturesForClub(MyClub());
+    DiaryPlan plan(DiaryView::nextMonth);
+    const int matches = CountIf(plan.GetDiaryWithChanges(), &DiaryEntry::IsMatch);
+    ASSERT_GT(matches, 0);
+    plan.OnSelectTeam(FirstDayFor(plan, DiaryEvent::friendly), {&ClubIn(Country::England, 1), true});
+    plan.OnSetEvent(FirstDayFor(plan, DiaryEvent::teamNightOut), DiaryEvent::teamNightOut);
+
+    plan.OnClearAll();
+    EXPECT_EQ(plan.CoinCost(), 0);
+    EXPECT_EQ(FixtureManager::GetAllFixturesForClub(MyClub()), before);
+    EXPECT_EQ(CountIf(plan.GetDiaryWithChanges(), &DiaryEntry::IsMatch), matches);
+}
+
+TEST_F(Planning, OpponentLeavesItsOwnFriendlyToAStandIn)
+{
+    const Fixture* clash = FirstWhere(FixtureManager::GetAllFixturesForCompetition("F"),
+                                      [](const Fixture* friendly) { return !friendly->Involves(MyClub()->_clubID); });
+    const Club *host = clash->_homeTeam, *guest = clash->_awayTeam;
+    ASSERT_TRUE(Friendlies::CheckForAndSwapOutOpponentFromFixture(*host, clash->_matchDate.AddDays(2)));
+    EXPECT_FALSE(IsOneOf(clash->_homeTeam, host, guest, nullptr));
+    EXPECT_EQ(clash->_awayTeam, guest);
+}
+
+} // namespace
