@@ -22,6 +22,7 @@ Page {
                     MeterRow { objectName: "reputation"; caption: qsTr("Profile.Reputation") }
                     MeterRow { objectName: "tactical"; caption: qsTr("Profile.ManagerialRating") }
                     Stat { objectName: "philosophy"; caption: qsTr("Profile.Philosophy") }
+                    Button { objectName: "boostReputation"; fill: true; text: qsTr("Boost.Reputation") }
                     RowLayout {
                         spacing: 6
                         Button { objectName: "editFirstName"; fill: true; leftPadding: 6; text: qsTr("Director.FirstName") }

@@ -48,6 +48,7 @@ Page {
                         Action { objectName: "squadRehab"; text: qsTr("Staff.SquadRehab") }
                         Action { objectName: "u23Players"; text: qsTr("Staff.SeeSquad") }
                         Action { objectName: "course" }
+                        Action { objectName: "moraleBoost"; text: qsTr("Boost.StaffMorale") }
                         Action { objectName: "newRole"; text: qsTr("Staff.NewRole") }
                         Action { objectName: "promote"; text: qsTr("Staff.Promote") }
                         Action { objectName: "demote"; text: qsTr("Staff.Demote") }

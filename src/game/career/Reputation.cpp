@@ -85,6 +85,11 @@ void ZEFUser::AdjustReputation(float amount, bool useModifiers)
     ReputationChanged();
 }
 
+bool ZEFUser::CanGainReputation() const
+{
+    return reputation < kHighestReputation && (!MyClub() || reputation < MyClub()->GetClubRating() + kFurthestAboveClub);
+}
+
 void ZEFUser::AwardFreeBadges()
 {
     for (const FreeBadge& badge : kFreeBadges) {

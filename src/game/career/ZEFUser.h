@@ -103,6 +103,7 @@ public:
     float GetRating() const;
     // With modifiers, a well-rated user gains less and loses more. Gains stop ten points above the club's rating.
     void AdjustReputation(float amount, bool useModifiers);
+    bool CanGainReputation() const;
     void BoostReputation();
     int GetCoachingLevel() const;
     std::string GetCoachingLevelString() const;

@@ -13,6 +13,7 @@
 #include "screens/career/HireAgentPopUp.h"
 #include "screens/career/RoleQuestion.h"
 #include "screens/career/TextEntryPopUp.h"
+#include "screens/season/PurchasePopup.h"
 #include "text/ScriptLocalization.h"
 #include "ui/ClubBadge.h"
 #include "ui/Dates.h"
@@ -94,7 +95,8 @@ MyProfilePanel::MyProfilePanel() : BasePanel("career/Profile")
 void MyProfilePanel::Refresh()
 {
     Root().Set("employed", MyClub() != nullptr);
-    Find("records").SetVisible(Presenter::Current().Has(Screen::Records));
+    PurchaseButton(Find("boostReputation")).SetProduct(StoreManager::PurchaseID::BoostReputation, [this] { Refresh(); });
+    Find("boostReputation").SetVisible(User().CanGainReputation());
     UpdateYourProfile();
     ShowContract();
     ShowDelegation();

@@ -19,6 +19,7 @@ UpgradesPanel::UpgradesPanel() : BasePanel("career/Activities")
 void UpgradesPanel::Refresh()
 {
     investmentButton.SetEnabled(ClubActivities::CanSeekInvestment());
+    PurchasePopup_Button(Find("publicRelations")).SetOffer(StoreManager::PurchaseID::PRCampaign);
     _offers.SetListData(ClubActivities::OfferedToday(), [](const Button& tile, StoreManager::PurchaseID id) {
         PurchasePopup_Button(tile).SetOffer(id);
     });

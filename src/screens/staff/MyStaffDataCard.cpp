@@ -1,6 +1,8 @@
+#include "screens/career/ClubWidgets.h"
 #include "screens/staff/MyStaffDataCard.h"
 
 #include "base/Enums.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
@@ -50,6 +52,10 @@ MyStaffDataCard::MyStaffDataCard() : StaffCardPage("staff/OwnCard")
         MyClub()->Staffing().RestoreManagerToAssistantManager();
         GoToLastPanel();
     });
+    OnClick("moraleBoost", [this] {
+        if (StoreManager::PurchaseStaffMoraleBoost(*staffMember))
+            Refresh();
+    });
     OnClick("meet", ManagerTalks::OnMeetManager);
     OnClick("instruct", [] { Panel<ManagerInteraction>().BringIn(); });
     OnClick("playingStyle", [this] { OwnStaff::OnSetPlayingStyle(*staffMember); });
@@ -93,6 +99,10 @@ void MyStaffDataCard::OfferActions(Staff& staff) const
     page.Offer("promote", OwnStaff::CanPromote(staff));
     page.Offer("demote", OwnStaff::IsInterimManager(staff));
     page.Offer("newRole", OwnStaff::IsAlternativeRoleAvailable(staff));
+
+    const int boostPrice = StoreManager::GetBasePrice(PurchaseID::MoraleBoost);
+    Find("moraleBoost").Set("detail", Facts::Coins(boostPrice));
+    Find("moraleBoost").SetEnabled(User().CanAfford(boostPrice));
 
     const bool course = OwnStaff::HasCourseOnOffer(staff);
     Find("course").SetEnabled(course);

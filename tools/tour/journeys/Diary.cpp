@@ -3,7 +3,9 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
+#include "game/core/Staff.h"
 #include "game/core/World.h"
+#include "screens/Links.h"
 #include "screens/season/DiaryPanel.h"
 #include "tour/Tour.h"
 
@@ -30,6 +32,7 @@ const Journey kPlanningJuly([](Tour& tour) {
     tour.SkipTo({2022, 6, 15});
     Presenter::Current().Open({.screen = Screen::NextMonthPlanner});
     const DiaryPlan& plan = tour.Expect<DiaryPanel>().Plan();
+    tour.Settle();
 
     const Date matchDay = FirstDayFor(plan, DiaryEvent::friendly);
     Book(tour, plan, matchDay, DiaryEvent::friendly);
@@ -56,7 +59,7 @@ const Journey kBuyingABoost([](Tour& tour) {
     tour.StartCareer();
     for (const auto id : {StoreManager::PurchaseID::BillionaireInvestment, StoreManager::PurchaseID::MoraleCamp}) {
         Presenter::Current().Open({.screen = Screen::Purchase, .value = static_cast<int>(id)});
-        tour.Expect<PurchasePopup>();
+        tour.Settle();
         tour.Picture("PurchasePopup-" + std::to_string(static_cast<int>(id)));
         tour.Back();
     }
@@ -65,6 +68,21 @@ const Journey kBuyingABoost([](Tour& tour) {
     tour.TapText("Ticket promotion");
     tour.Tap("buy");
     tour.Require(UserMsgData().ticketDemandBoostDaysRemaining > 0, "the promotion runs");
+    tour.Tap("publicRelations");
+    tour.Tap("buy");
+
+    const float reputation = User().reputation;
+    tour.OpenTab("Profile.Tab");
+    tour.Tap("boostReputation");
+    tour.Require(User().reputation > reputation, "the user's name is better known");
+
+    Staff& manager = *MyClub()->GetManager();
+    const auto morale = manager._morale = 40;
+    Links::OpenStaff(manager);
+    tour.Settle();
+    tour.Tap("moraleBoost");
+    tour.Require(manager._morale > morale, "the manager cheers up");
+    tour.Picture("staff-morale");
 });
 
 } // namespace

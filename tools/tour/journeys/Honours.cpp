@@ -27,6 +27,8 @@ const Journey kHonours([](Tour& tour) {
     tour.Require(User().GetCoinBalance() == coins + 1000, "the reward is paid once");
     tour.Picture("AchievementPanel-collected");
 
+    tour.OpenTab("Profile.Tab");
+    tour.AnswerInterruptions();
     tour.OpenTab("Trophies.Tab");
     tour.Expect<TrophyCabinetPanel>();
     tour.Require(tour.Sees("2023, 2025"), "both titles are on the shelf");
