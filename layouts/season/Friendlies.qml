@@ -23,7 +23,7 @@ Dialog {
                     Label { objectName: "league"; kind: "quiet" }
                 }
             }
-            Button { objectName: "book"; Layout.minimumWidth: 128; Layout.maximumWidth: 128; Layout.rightMargin: 8 }
+            Button { objectName: "book"; leftPadding: 8; Layout.minimumWidth: 120; Layout.maximumWidth: 120; Layout.rightMargin: 8 }
         }
     }
 }

@@ -14,7 +14,8 @@ FixtureManager::List FixturesOn(FixtureQuery::Days days)
 {
     if (days == FixtureQuery::Days::All)
         return FixtureManager::GetAllFixtures();
-    return days == FixtureQuery::Days::Today ? FixtureManager::GetFixturesForDate(Today()) : FixtureManager::GetFixturesFromDate(Today());
+    return days == FixtureQuery::Days::Today ? FixtureManager::GetFixturesForDate(Today())
+                                             : FixtureManager::GetFixturesFromDate(Today());
 }
 
 bool IsCompatriot(const Club* club)
@@ -51,7 +52,8 @@ FixtureManager::List FixtureQuery::Fixtures() const
 std::vector<FixtureQuery::Line> FixtureQuery::Lines() const
 {
     using enum FixtureType;
-    const bool hasRounds = !compID.empty() && IsOneOf(CompetitionManager::GetCompetitionType(compID), DomCup, Euro, Champs, Copa);
+    const bool hasRounds =
+        !compID.empty() && IsOneOf(CompetitionManager::GetCompetitionType(compID), DomCup, Euro, Champs, Copa);
     std::vector<Line> lines;
     int round = 0;
     for (const Fixture* fixture : Fixtures()) {

@@ -23,7 +23,8 @@ double Merit(RecordType type, const ClubRecord& record)
     case RecordLoss: return std::abs(record.recordLossHomeScore - record.recordLossAwayScore);
     case LeadingScorer: return record.leadingScorerGoals;
     case HighestGoalsScored: return record.mostGoalsScoredAmount;
-    case LowestGoalsConceded: return record.leastGoalsConceededSeason == kUnset ? 0 : 1.0 / (1.0 + record.leastGoalsConceededAmount);
+    case LowestGoalsConceded:
+        return record.leastGoalsConceededSeason == kUnset ? 0 : 1.0 / (1.0 + record.leastGoalsConceededAmount);
     case HighestAppearances: return record.mostPlayedGamesAmount;
     case LongestServingManager: return record.longestManagerGames;
     case RecordSigning: return record.recordSigningFee;
@@ -59,14 +60,16 @@ std::string Occasion(int season, int opponentID)
 
 std::optional<Feat> OfMatch(int homeScore, int awayScore, int season, int opponentID)
 {
-    return Unless(opponentID, {std::to_string(homeScore) + " - " + std::to_string(awayScore), Occasion(season, opponentID)});
+    return Unless(opponentID,
+                  {std::to_string(homeScore) + " - " + std::to_string(awayScore), Occasion(season, opponentID)});
 }
 
 /// Until a manager has left with the record, the present one holds it.
 std::optional<Feat> OfBestManager(const ClubRecord& record)
 {
     if (record.mostSuccessfulManagerAvatar > 0)
-        return Feat{FormatNumber(record.mostSuccessfulManagerPtsPerGame, "F2"), record.mostSuccessfulManagerName, record.mostSuccessfulManagerAvatar};
+        return Feat{FormatNumber(record.mostSuccessfulManagerPtsPerGame, "F2"), record.mostSuccessfulManagerName,
+                    record.mostSuccessfulManagerAvatar};
     const Staff* manager = MyClub() ? MyClub()->GetManager() : nullptr;
     if (!manager || record._played == 0)
         return std::nullopt;
@@ -114,16 +117,31 @@ std::optional<Feat> CareerRecords::Describe(RecordType type, const ClubRecord& r
     using std::to_string;
     switch (type) {
     case HighestAttendance:
-        return Unless(record.highestAttendanceSeason, {FormatNumber(record.highestAttendanceAmount, "N0"), Occasion(record.highestAttendanceSeason, record.highestAttendanceOpponent)});
-    case RecordWin: return OfMatch(record.recordWinHomeScore, record.recordWinAwayScore, record.recordWinSeason, record.recordWinOpponent);
-    case RecordLoss: return OfMatch(record.recordLossHomeScore, record.recordLossAwayScore, record.recordLossSeason, record.recordLossOpponent);
-    case LeadingScorer: return Unless(record.leadingScorerSeason, {to_string(record.leadingScorerGoals), record.leadingScorerName, record.leadingScorerAvatar});
+        return Unless(record.highestAttendanceSeason,
+                      {FormatNumber(record.highestAttendanceAmount, "N0"),
+                       Occasion(record.highestAttendanceSeason, record.highestAttendanceOpponent)});
+    case RecordWin:
+        return OfMatch(record.recordWinHomeScore, record.recordWinAwayScore, record.recordWinSeason,
+                       record.recordWinOpponent);
+    case RecordLoss:
+        return OfMatch(record.recordLossHomeScore, record.recordLossAwayScore, record.recordLossSeason,
+                       record.recordLossOpponent);
+    case LeadingScorer:
+        return Unless(record.leadingScorerSeason,
+                      {to_string(record.leadingScorerGoals), record.leadingScorerName, record.leadingScorerAvatar});
     case HighestGoalsScored: return OfSeason(record.mostGoalsScoredAmount, record.mostGoalsScoredSeason);
     case LowestGoalsConceded: return OfSeason(record.leastGoalsConceededAmount, record.leastGoalsConceededSeason);
-    case HighestAppearances: return OfPerson(to_string(record.mostPlayedGamesAmount), record.mostPlayedGamesName, record.mostPlayedGamesAvatar);
-    case LongestServingManager: return OfPerson(to_string(record.longestManagerGames), record.longestManagerName, record.longestManagerAvatar);
-    case RecordSigning: return OfPerson(Utils::GetFormattedCurrency(record.recordSigningFee), record.recordSigningName, record.recordSigningAvatar);
-    case RecordSale: return OfPerson(Utils::GetFormattedCurrency(record.recordSaleFee), record.recordSaleName, record.recordSaleAvatar);
+    case HighestAppearances:
+        return OfPerson(to_string(record.mostPlayedGamesAmount), record.mostPlayedGamesName,
+                        record.mostPlayedGamesAvatar);
+    case LongestServingManager:
+        return OfPerson(to_string(record.longestManagerGames), record.longestManagerName, record.longestManagerAvatar);
+    case RecordSigning:
+        return OfPerson(Utils::GetFormattedCurrency(record.recordSigningFee), record.recordSigningName,
+                        record.recordSigningAvatar);
+    case RecordSale:
+        return OfPerson(Utils::GetFormattedCurrency(record.recordSaleFee), record.recordSaleName,
+                        record.recordSaleAvatar);
     case RecordWinningStreak: return OfSeason(record.longestwinningStreak, record.longestwinningStreakSeason);
     case RecordUnbeatenStreak: return OfSeason(record.longestUnbeatenStreak, record.longestUnbeatenStreakSeason);
     case MostSuccessfulManager: return OfBestManager(record);

@@ -87,7 +87,8 @@ void ZEFUser::AdjustReputation(float amount, bool useModifiers)
 
 bool ZEFUser::CanGainReputation() const
 {
-    return reputation < kHighestReputation && (!MyClub() || reputation < MyClub()->GetClubRating() + kFurthestAboveClub);
+    return reputation < kHighestReputation &&
+           (!MyClub() || reputation < MyClub()->GetClubRating() + kFurthestAboveClub);
 }
 
 void ZEFUser::AwardFreeBadges()

@@ -18,7 +18,8 @@ std::vector<Tie> TiesOf(const FixtureManager::List& round, int slots)
     for (const Fixture* first : round) {
         if (first->_replay != Fixture::kNoOtherLeg)
             continue;
-        const Fixture* second = FirstWhere(round, [&](const Fixture* other) { return other->_replay == first->_gameID; });
+        const Fixture* second =
+            FirstWhere(round, [&](const Fixture* other) { return other->_replay == first->_gameID; });
         ties.push_back({first, second ? second : twoLegs ? first : nullptr});
     }
     ties.resize(slots);
@@ -30,8 +31,10 @@ std::vector<Tie> TiesOf(const FixtureManager::List& round, int slots)
 Standings::Zone Standings::ZoneOf(const League& league, int place)
 {
     const bool isTop = league._tier == 1;
-    const int promoted = isTop ? CompetitionManager::GetGuaranteedCLOrCopaQualifiers(league._country) : league.GetPromotionCount(true);
-    const int contenders = isTop ? CompetitionManager::GetGuaranteedEuropaQualifiers(league._country) : league.PromotionPlayoffCount();
+    const int promoted =
+        isTop ? CompetitionManager::GetGuaranteedCLOrCopaQualifiers(league._country) : league.GetPromotionCount(true);
+    const int contenders =
+        isTop ? CompetitionManager::GetGuaranteedEuropaQualifiers(league._country) : league.PromotionPlayoffCount();
     const int lastSafe = league.GetTeamCount() - league.GetRelegationCount(true);
     if (place <= promoted)
         return Zone::Promotion;
@@ -45,7 +48,8 @@ Standings::Zone Standings::ZoneOf(const League& league, int place)
 Standings::Bracket Standings::BracketOf(std::string_view compID)
 {
     FixtureManager::List fixtures = FixtureManager::GetAllFixturesForCompetition(compID);
-    if (!fixtures.empty() && IsOneOf(fixtures.front()->_fixtureType, FixtureType::Friendly, FixtureType::League, FixtureType::Playoffs)) {
+    if (!fixtures.empty() &&
+        IsOneOf(fixtures.front()->_fixtureType, FixtureType::Friendly, FixtureType::League, FixtureType::Playoffs)) {
         Log::Info("Trying to show knockout display for none knockout competition");
         fixtures.clear();
     }

@@ -95,7 +95,9 @@ MyProfilePanel::MyProfilePanel() : BasePanel("career/Profile")
 void MyProfilePanel::Refresh()
 {
     Root().Set("employed", MyClub() != nullptr);
-    PurchaseButton(Find("boostReputation")).SetProduct(StoreManager::PurchaseID::BoostReputation, [this] { Refresh(); });
+    PurchaseButton(Find("boostReputation")).SetProduct(StoreManager::PurchaseID::BoostReputation, [this] {
+        Refresh();
+    });
     Find("boostReputation").SetVisible(User().CanGainReputation());
     UpdateYourProfile();
     ShowContract();

@@ -26,8 +26,10 @@ void AchievementEntry::SetAchievement(Achievement achievement) const
     Set("completed", completed);
     Set("selected", settled);
     Set("currency", type == RewardType::Coins ? "coin" : type == RewardType::DirectorsPoints ? "points" : "");
-    description.SetText(waiting ? AchievementManager::GetAchievementWonString(achievement) : AchievementManager::GetAchievementObtainString(achievement));
-    reward.SetText(settled ? ScriptLocalization::AchievementCompleted() : RewardText(type, AchievementManager::GetAchievementRewardAmount(achievement)));
+    description.SetText(waiting ? AchievementManager::GetAchievementWonString(achievement)
+                                : AchievementManager::GetAchievementObtainString(achievement));
+    reward.SetText(settled ? ScriptLocalization::AchievementCompleted()
+                           : RewardText(type, AchievementManager::GetAchievementRewardAmount(achievement)));
     collect.SetVisible(waiting);
 }
 

@@ -61,7 +61,8 @@ void CompetitionDisplay_Panel::ActivePanelUpdate()
 void CompetitionDisplay_Panel::ChooseCountry(Country country, int tier)
 {
     _initialised = true;
-    _country.SetCountries(Catalogue::CountriesFrom(MyClub() ? MyClub()->GetCountry() : Country::Max), {.continental = !_editor}, {country});
+    _country.SetCountries(Catalogue::CountriesFrom(MyClub() ? MyClub()->GetCountry() : Country::Max),
+                          {.continental = !_editor}, {country});
     CountryChanged(tier <= CompetitionManager::GetLeagueCountForCountry(country) ? tier : 1);
 }
 
@@ -99,7 +100,9 @@ void CompetitionDisplay_Panel::UpdateDisplay()
         Root().Set("matchesAhead", _matchDay.Count() > 0);
     } else if (isContinental && _competition.GetSelected() == kGroupStage) {
         Root().Set("view", "groups");
-        _groups.Show(ContinentalCup::kGroupCount, [&](CupGroup_Entry& table, int index) { table.SetGroup(ContinentalCupOf(id).GetGroup(index), index); });
+        _groups.Show(ContinentalCup::kGroupCount, [&](CupGroup_Entry& table, int index) {
+            table.SetGroup(ContinentalCupOf(id).GetGroup(index), index);
+        });
     } else {
         Root().Set("view", "bracket");
         _bracket.SetCompetition(id);
@@ -108,5 +111,6 @@ void CompetitionDisplay_Panel::UpdateDisplay()
 
 void CompetitionDisplay_Panel::OpenRules(bool pastWinners) const
 {
-    Presenter::Current().Open({.screen = Screen::TransferRules, .value = pastWinners ? 1 : 0, .text = ChosenCompetition()});
+    Presenter::Current().Open(
+        {.screen = Screen::TransferRules, .value = pastWinners ? 1 : 0, .text = ChosenCompetition()});
 }

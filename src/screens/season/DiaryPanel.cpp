@@ -45,7 +45,8 @@ void DiaryPanel::Refresh()
     if (readOnly || !_plan || _confirmed)
         _plan.emplace(diaryView);
     _confirmed = false;
-    Root().Set("title", Localization::Format(readOnly ? "Diary.Title" : "Diary.Plan", Dates::MonthAndYear(_plan->StartDate())));
+    Root().Set("title",
+               Localization::Format(readOnly ? "Diary.Title" : "Diary.Plan", Dates::MonthAndYear(_plan->StartDate())));
     SetupDiaryEntries();
 }
 
@@ -78,7 +79,8 @@ void DiaryPanel::ShowCosts()
         return;
     const int lacking = coins - User().GetCoinBalance();
     const Text advice = Find("advice");
-    advice.SetText(lacking > 0 ? Localization::Format("Boost.Lacking", Facts::Coins(lacking)) : Localization::Text("Diary.Advice"));
+    advice.SetText(lacking > 0 ? Localization::Format("Boost.Lacking", Facts::Coins(lacking))
+                               : Localization::Text("Diary.Advice"));
     advice.SetTone(lacking > 0 ? Tone::Caution : Tone::Quiet);
     Find("confirm").SetEnabled(_plan->CanPlayerProceed() && lacking <= 0);
 }
@@ -108,6 +110,7 @@ void EventsButton::SetupButton(DiaryEvent eventType) const
     Text(Find("name")).SetText(DiaryPanelEntry::NameOf(eventType));
     Text(Find("duration")).SetText(Localization::Format(days == 1 ? "Diary.OneDay" : "Diary.Days", days));
     add.Set("detail", isFriendly ? "" : Facts::Coins(DiaryManager::GetActivityIAPCost(eventType, true)));
+    effects.SetVisible(!isFriendly);
     effects.SetActivity(eventType);
 }
 
@@ -188,10 +191,11 @@ void FriendlyTeamSelect::Refresh()
     const DiaryPlan& plan = _planner->Plan();
     const bool isFixed = plan.IsFriendlyFixed(plan.FriendlyOn(diaryDate));
     Root().Set("title", Localization::Format("Diary.FriendlyOn", Dates::Short(diaryDate)));
-    teams.SetListData(Friendlies::DrawOffers(diaryDate), [this, isFixed](const FriendlyTeam& row, Friendlies::Offer offer) {
-        row.SetTeam(offer, isFixed);
-        row.book.OnClick([this, offer] { OnSelectTeam(offer); });
-    });
+    teams.SetListData(Friendlies::DrawOffers(diaryDate),
+                      [this, isFixed](const FriendlyTeam& row, Friendlies::Offer offer) {
+                          row.SetTeam(offer, isFixed);
+                          row.book.OnClick([this, offer] { OnSelectTeam(offer); });
+                      });
 }
 
 void FriendlyTeamSelect::OnSelectTeam(const Friendlies::Offer& offer)

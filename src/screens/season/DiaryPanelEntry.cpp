@@ -60,7 +60,9 @@ void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
     if (entry.IsMatch())
         ShowMatch(entry.eventParam);
     else if (trains)
-        SetText(Localization::Text(entry.todaysEvent == DiaryEvent::recovery ? "Recovery" : entry.IsDayOff() ? "DayOff" : "Training"));
+        SetText(Localization::Text(entry.todaysEvent == DiaryEvent::recovery ? "Recovery"
+                                   : entry.IsDayOff()                        ? "DayOff"
+                                                                             : "Training"));
     else
         SetText(NameOf(entry.todaysEvent));
 }

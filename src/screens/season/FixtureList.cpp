@@ -11,7 +11,9 @@ namespace {
 
 std::string RoundName(const Fixture& fixture)
 {
-    return fixture._fixtureType == FixtureType::DomCup ? CompetitionManager::GetRoundName(fixture._compID, fixture._round) : "";
+    return fixture._fixtureType == FixtureType::DomCup
+               ? CompetitionManager::GetRoundName(fixture._compID, fixture._round)
+               : "";
 }
 
 std::string ScoreOf(const Fixture& fixture)
@@ -28,8 +30,9 @@ std::string ScoreWithShootOut(const Fixture& fixture)
 {
     if (!fixture.WentToPenalties())
         return ScoreOf(fixture);
-    return Utils::StringFormat("{0} ({1})P - P({2}) {3}", fixture._homeScore - fixture._homePenalties, fixture._homePenalties,
-                               fixture._awayPenalties, fixture._awayScore - fixture._awayPenalties);
+    return Utils::StringFormat("{0} ({1})P - P({2}) {3}", fixture._homeScore - fixture._homePenalties,
+                               fixture._homePenalties, fixture._awayPenalties,
+                               fixture._awayScore - fixture._awayPenalties);
 }
 
 bool IsOurs(const Fixture& fixture)
@@ -58,7 +61,7 @@ void FixtureEntry::SetFixture(const Fixture& fixture) const
     const std::string round = RoundName(fixture);
     Set("isDivider", false);
     Set("date", Dates::Short(fixture._matchDate));
-    Set("competition", CompetitionManager::GetShortCompetitionName(fixture._compID) + (round.empty() ? "" : " · " + round));
+    Set("competition", CompetitionManager::GetCompetitionName(fixture._compID) + (round.empty() ? "" : " · " + round));
     competitionBadge.SetCompetition(fixture._compID);
     home.SetText(SideName(fixture._homeTeam));
     away.SetText(SideName(fixture._awayTeam));
@@ -99,5 +102,6 @@ void FixtureResultEntry::SetFixture(const Fixture& fixture) const
 
 void FixturesResultsDisplay::UpdateDisplay(std::string_view leagueID)
 {
-    SetListData(FixtureQuery::NextMatchDay(leagueID), [](const FixtureResultEntry& line, const Fixture* fixture) { line.SetFixture(*fixture); });
+    SetListData(FixtureQuery::NextMatchDay(leagueID),
+                [](const FixtureResultEntry& line, const Fixture* fixture) { line.SetFixture(*fixture); });
 }

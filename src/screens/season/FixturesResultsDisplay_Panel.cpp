@@ -10,7 +10,8 @@
 namespace {
 
 constexpr int kAnyMonth = 0;
-constexpr int kMonths[] = {kAnyMonth, July, August, September, October, November, December, January, February, March, April, May, June};
+constexpr int kMonths[] = {kAnyMonth, July,     August, September, October, November, December,
+                           January,   February, March,  April,     May,     June};
 
 } // namespace
 
@@ -31,7 +32,8 @@ void FixturesResultsDisplay_Panel::Refresh()
 {
     std::vector<std::string> months;
     for (const int month : kMonths)
-        months.push_back(month == kAnyMonth ? Localization::Text("Fixtures.AnyMonth") : Dates::MonthName({Today().Year(), month, 1}));
+        months.push_back(month == kAnyMonth ? Localization::Text("Fixtures.AnyMonth")
+                                            : Dates::MonthName({Today().Year(), month, 1}));
     _month.SetOptions(months);
     _country.SetCountries(Catalogue::Countries(), {.myClub = MyClub() != nullptr, .continental = true}, {});
     CountryChanged(MyClub() ? 0 : 1);
@@ -53,6 +55,7 @@ void FixturesResultsDisplay_Panel::CountryChanged(int competitionIndex)
 void FixturesResultsDisplay_Panel::UpdateFixturesResultsDisplay()
 {
     const std::string id = _competition.Chosen();
-    _fixtures.OnChangeLeague({.compID = id, .month = kMonths[_month.GetSelected()], .yourClubOnly = _country.Chosen().IsUsersClub()});
+    _fixtures.OnChangeLeague(
+        {.compID = id, .month = kMonths[_month.GetSelected()], .yourClubOnly = _country.Chosen().IsUsersClub()});
     Root().Set("subtitle", CompetitionDropDown::NameOf(id));
 }

@@ -28,9 +28,8 @@ constexpr ZoneLook kZones[] = {
 };
 
 constexpr std::pair<const char*, int LeagueInfo::*> kColumns[] = {
-    {"played", &LeagueInfo::played},     {"won", &LeagueInfo::won},
-    {"drawn", &LeagueInfo::drawn},       {"lost", &LeagueInfo::lost},
-    {"for", &LeagueInfo::goalsFor},      {"against", &LeagueInfo::goalsAgainst},
+    {"played", &LeagueInfo::played},       {"won", &LeagueInfo::won},       {"drawn", &LeagueInfo::drawn},
+    {"lost", &LeagueInfo::lost},           {"for", &LeagueInfo::goalsFor},  {"against", &LeagueInfo::goalsAgainst},
     {"difference", &LeagueInfo::goalDiff}, {"points", &LeagueInfo::points},
 };
 
@@ -116,7 +115,8 @@ void KnockoutDisplay::SetCompetition(std::string_view compID)
 {
     const Standings::Bracket bracket = Standings::BracketOf(compID);
     for (int round = 0; round < Count(bracket); ++round)
-        _rounds[round].SetListData(bracket[round], [](const KnockoutEntry& entry, const Standings::Tie& tie) { entry.SetData(tie); });
+        _rounds[round].SetListData(bracket[round],
+                                   [](const KnockoutEntry& entry, const Standings::Tie& tie) { entry.SetData(tie); });
     const Fixture* opener = bracket.front().front().first;
     Set("drawn", opener && opener->_homeTeam);
 }

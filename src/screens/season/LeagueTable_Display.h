@@ -48,5 +48,6 @@ public:
     void SetCompetition(std::string_view compID);
 
 private:
-    ScrollList<KnockoutEntry> _rounds[4] = {Find("lastSixteen/ties"), Find("quarterFinals/ties"), Find("semiFinals/ties"), Find("final/ties")};
+    ScrollList<KnockoutEntry> _rounds[4] = {Find("lastSixteen/ties"), Find("quarterFinals/ties"),
+                                            Find("semiFinals/ties"), Find("final/ties")};
 };

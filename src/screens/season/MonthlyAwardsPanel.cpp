@@ -63,8 +63,9 @@ void MonthlyAwardsPanel::Refresh()
     Find("noAwards").SetVisible(!weekly && User().monthlyLeagueAwards.empty());
     if (weekly)
         return DisplayTeamOfTheWeek();
-    awardObjects.SetListData(User().monthlyLeagueAwards,
-                             [](MonthlyAwardEntry& block, const MonthlyLeagueAwards& awards) { block.SetAwards(awards); });
+    awardObjects.SetListData(
+        User().monthlyLeagueAwards,
+        [](MonthlyAwardEntry& block, const MonthlyLeagueAwards& awards) { block.SetAwards(awards); });
 }
 
 void MonthlyAwardsPanel::DisplayTeamOfTheWeek()

@@ -46,7 +46,8 @@ void RecordListItem::SetRecord(RecordType type, const ClubRecord* record) const
     Text(Find("name")).SetText(Localization::Text(look.term));
     Text(Find("value")).SetText(feat ? feat->value : "");
     Text(Find("extra")).SetText(feat ? feat->extra : Localization::Text("Records.NotSet"));
-    Avatar(Find("portrait")).SetFromSeed(feat ? feat->avatar.value_or(AvatarSeed::kNoPortrait) : AvatarSeed::kNoPortrait);
+    Avatar(Find("portrait"))
+        .SetFromSeed(feat ? feat->avatar.value_or(AvatarSeed::kNoPortrait) : AvatarSeed::kNoPortrait);
     ClubBadge(Find("crest")).SetPicture(club ? PictureOf::Crest(club) : "");
     Text(Find("club")).SetText(club ? club->_clubName : "");
 }
@@ -79,7 +80,8 @@ void RecordsPanel::Refresh()
     const std::string clubName = historyClub ? historyClub->_clubName : "";
     const Button toggle = Find("toggle");
     toggle.SetVisible(clubHistory.has_value());
-    toggle.SetText(showingClubHistory ? ScriptLocalization::DirectorRecords() : ScriptLocalization::ClubRecords(clubName));
+    toggle.SetText(showingClubHistory ? ScriptLocalization::DirectorRecords()
+                                      : ScriptLocalization::ClubRecords(clubName));
     Root().Set("title", showingClubHistory ? clubName : ScriptLocalization::TotalCareer());
 
     ShowSummary(showingClubHistory ? *clubHistory : CareerRecords::Totals());

@@ -21,14 +21,16 @@ TrophyCabinetPanel::TrophyCabinetPanel() : BasePanel("season/Trophies")
 void TrophyCabinetPanel::Refresh()
 {
     using enum Country;
-    _country.SetCountries({England, France, Germany, Italy, Spain, Portugal, Netherlands, Turkey, Russia, Scotland, Brazil, Argentina, Mexico, US},
+    _country.SetCountries({England, France, Germany, Italy, Spain, Portugal, Netherlands, Turkey, Russia, Scotland,
+                           Brazil, Argentina, Mexico, US},
                           {}, {Catalogue::UsersCountry()});
     SetupCabinet();
 }
 
 void TrophyCabinetPanel::SetupCabinet()
 {
-    _shelf.SetListData(Catalogue::TrophiesOf(_country.Chosen().country), [](const TrophyCabinetEntry& item, const std::string& id) {
-        item.SetupTrophy(id, CareerRecords::GetYearsWonString(id));
-    });
+    _shelf.SetListData(Catalogue::TrophiesOf(_country.Chosen().country),
+                       [](const TrophyCabinetEntry& item, const std::string& id) {
+                           item.SetupTrophy(id, CareerRecords::GetYearsWonString(id));
+                       });
 }

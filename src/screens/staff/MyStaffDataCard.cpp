@@ -1,5 +1,5 @@
-#include "screens/career/ClubWidgets.h"
 #include "screens/staff/MyStaffDataCard.h"
+#include "screens/career/ClubWidgets.h"
 
 #include "base/Enums.h"
 #include "game/career/ZEFUser.h"

@@ -18,7 +18,8 @@ TEST_F(Browsing, ZonesMarkPromotionPlayoffsAndRelegation)
 {
     using enum Standings::Zone;
     const League& league = *CompetitionManager::GetLeague(Country::England, 2);
-    for (const auto& [place, zone] : {std::pair{2, Promotion}, {3, Playoff}, {6, Playoff}, {7, Safe}, {21, Safe}, {22, Relegation}})
+    for (const auto& [place, zone] :
+         {std::pair{2, Promotion}, {3, Playoff}, {6, Playoff}, {7, Safe}, {21, Safe}, {22, Relegation}})
         EXPECT_EQ(Standings::ZoneOf(league, place), zone) << place;
     EXPECT_EQ(Standings::ZoneOf(*CompetitionManager::GetLeague(Country::Germany, 1), 16), RelegationPlayoff);
 }
@@ -43,7 +44,9 @@ TEST_F(Browsing, SuperCupListsOnlyItsOwnMatch)
 
 TEST_F(Browsing, OnlyCupsAreDividedIntoRounds)
 {
-    const auto dividers = [](const char* id) { return CountIf(FixtureQuery{.compID = id}.Lines(), &FixtureQuery::Line::isDivider); };
+    const auto dividers = [](const char* id) {
+        return CountIf(FixtureQuery{.compID = id}.Lines(), &FixtureQuery::Line::isDivider);
+    };
     EXPECT_GT(dividers("E_1C"), 0);
     EXPECT_EQ(dividers("E_4"), 0);
     EXPECT_EQ(dividers(""), 0);

@@ -48,7 +48,8 @@ const Journey kPlanningJuly([](Tour& tour) {
     tour.Tap("confirm");
     tour.Require(User().GetCoinBalance() == left, "the plan is paid for");
     const Fixture* friendly = FixtureManager::GetFixture(User().diary.GetDaysEvent(matchDay)->eventParam);
-    tour.Require(friendly && friendly->_matchDate == matchDay && friendly->Involves(MyClub()->_clubID), "the friendly is on");
+    tour.Require(friendly && friendly->_matchDate == matchDay && friendly->Involves(MyClub()->_clubID),
+                 "the friendly is on");
 
     tour.SkipTo({2022, 7, 20});
     tour.OpenTab("Diary.Tab");
@@ -76,6 +77,7 @@ const Journey kBuyingABoost([](Tour& tour) {
     tour.Tap("boostReputation");
     tour.Require(User().reputation > reputation, "the user's name is better known");
 
+    tour.AnswerInterruptions();
     Staff& manager = *MyClub()->GetManager();
     const auto morale = manager._morale = 40;
     Links::OpenStaff(manager);

@@ -39,7 +39,8 @@ void OpenEveryCompetition(Tour& tour)
         for (int index = 0; index < Count(entries[entry]); ++index) {
             choose("competition", index);
             const std::string& id = entries[entry][index];
-            tour.Require(page.GetText("competitionName") == CompetitionManager::GetCompetitionName(id), id + " is shown");
+            tour.Require(page.GetText("competitionName") == CompetitionManager::GetCompetitionName(id),
+                         id + " is shown");
         }
     }
     tour.OpenTab("Area.Home");
@@ -71,8 +72,10 @@ void ViewAwards(Tour& tour)
     tour.OpenTab("Awards.Tab");
     tour.Expect<MonthlyAwardsPanel>();
     const std::vector<Player*> players = MyClub()->GetCurrentLeague()->GetLeaguePlayers();
-    const std::string team = MonthlyAwards::GetPlayersStringFromPlayerList({players.begin(), players.begin() + 11}, {players.begin() + 40, players.begin() + 47});
-    Presenter::Current().Open({.screen = Screen::TeamOfTheWeek, .value = 1, .value2 = MyClub()->GetManager()->_staffID, .text = team});
+    const std::string team = MonthlyAwards::GetPlayersStringFromPlayerList(
+        {players.begin(), players.begin() + 11}, {players.begin() + 40, players.begin() + 47});
+    Presenter::Current().Open(
+        {.screen = Screen::TeamOfTheWeek, .value = 1, .value2 = MyClub()->GetManager()->_staffID, .text = team});
     tour.Settle();
     tour.Picture("team-of-the-week");
 }

@@ -27,7 +27,8 @@ void CancelFriendly(int fixtureID)
 } // namespace
 
 DiaryPlan::DiaryPlan(DiaryView view)
-    : diaryView(view), startDate(Date(Today().Year(), Today().Month(), 1).AddMonths(view == DiaryView::nextMonth ? 1 : 0)),
+    : diaryView(view),
+      startDate(Date(Today().Year(), Today().Month(), 1).AddMonths(view == DiaryView::nextMonth ? 1 : 0)),
       _days(SavedMonth())
 {
     _days.resize(startDate.EndOfMonth().Day());
@@ -76,7 +77,8 @@ int DiaryPlan::CoinCost() const
 {
     int total = 0;
     for (const DiaryEntry& entry : _days)
-        total += IsFriendly(entry) ? FeeOf(entry.eventParam) : DiaryManager::GetActivityIAPCost(entry.todaysEvent, true);
+        total +=
+            IsFriendly(entry) ? FeeOf(entry.eventParam) : DiaryManager::GetActivityIAPCost(entry.todaysEvent, true);
     return total;
 }
 

@@ -42,7 +42,8 @@ void RemoveBothSides(std::vector<Club*>& clubs, const Fixture& fixture)
 std::vector<Club*> Candidates(const Club& club, Date date)
 {
     std::vector<Club*> candidates = Filter(AllClubs(), [&](const Club* other) {
-        const bool sameDivision = other->GetCountry() == club.GetCountry() && other->GetTier(false) == club.GetTier(false);
+        const bool sameDivision =
+            other->GetCountry() == club.GetCountry() && other->GetTier(false) == club.GetTier(false);
         return other->GetCurrentLeague() && !sameDivision &&
                Friendlies::CanPlayClubsFromRegion(Utils::GetRegionFromCountry(club.GetCountry()),
                                                   Utils::GetRegionFromCountry(other->GetCountry()));
@@ -58,7 +59,8 @@ std::vector<Club*> Candidates(const Club& club, Date date)
 
 Club* GetReplacementOpponentsForDate(const Club& opponent, Date date)
 {
-    std::vector<Club*> idle = Filter(AllClubs(), [&](const Club* club) { return club != &opponent && !IsMyClub(club); });
+    std::vector<Club*> idle =
+        Filter(AllClubs(), [&](const Club* club) { return club != &opponent && !IsMyClub(club); });
     for (const Fixture* fixture : FixturesAround(date))
         RemoveBothSides(idle, *fixture);
     return idle.empty() ? nullptr : Random::Pick(idle);
