@@ -26,6 +26,24 @@ std::vector<Tie> TiesOf(const FixtureManager::List& round, int slots)
     return ties;
 }
 
+/// Rounds are drawn afresh, so a tie only finds its place in the tree once the next round is known.
+void LineUpWith(std::vector<Tie>& ties, const std::vector<Tie>& nextRound)
+{
+    std::vector<const Club*> through;
+    for (const Tie& tie : nextRound) {
+        if (tie.first)
+            through.insert(through.end(), {tie.first->_homeTeam, tie.first->_awayTeam});
+    }
+    SortBy(ties, [&](const Tie& tie) {
+        return std::ranges::find_if(through,
+                                    [&](const Club* club) {
+                                        return club && tie.first &&
+                                               IsOneOf(club, tie.first->_homeTeam, tie.first->_awayTeam);
+                                    }) -
+               through.begin();
+    });
+}
+
 } // namespace
 
 Standings::Zone Standings::ZoneOf(const League& league, int place)
@@ -60,5 +78,7 @@ Standings::Bracket Standings::BracketOf(std::string_view compID)
         const auto inRound = [&](const Fixture* fixture) { return fixture->_round == finalRound - roundsToGo; };
         bracket[stage] = TiesOf(Filter(fixtures, inRound), 1 << roundsToGo);
     }
+    for (int stage = Count(bracket) - 1; stage > 0; --stage)
+        LineUpWith(bracket[stage - 1], bracket[stage]);
     return bracket;
 }

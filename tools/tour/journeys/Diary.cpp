@@ -29,7 +29,7 @@ void Book(Tour& tour, const DiaryPlan& plan, Date day, DiaryEvent activity)
 const Journey kPlanningJuly([](Tour& tour) {
     tour.StartCareer();
     User().AddCoins(100'000);
-    tour.SkipTo({2022, 6, 15});
+    tour.SkipTo({2022, 6, 16});
     Presenter::Current().Open({.screen = Screen::NextMonthPlanner});
     const DiaryPlan& plan = tour.Expect<DiaryPanel>().Plan();
     tour.Settle();
@@ -53,6 +53,7 @@ const Journey kPlanningJuly([](Tour& tour) {
 
     tour.SkipTo({2022, 7, 20});
     tour.OpenTab("Diary.Tab");
+    tour.Require(tour.Sees("Team night out"), "what was paid for stays in the diary");
     tour.Expect<DiaryPanel>();
 });
 
