@@ -25,14 +25,21 @@ protected:
         presenter.screens = {Screen::AdvisorDialogue};
     }
 
-    ~ConversationTest() override { Localization::ReplaceTexts("en-GB", _realTexts); }
-
-    /// Gives a term words of the test's own.
-    static void Word(const std::string& key, const std::string& text)
+    ~ConversationTest() override
     {
-        Localization::Texts texts = Localization::TextsOf("en-GB");
-        texts[key] = text;
-        Localization::ReplaceTexts("en-GB", std::move(texts));
+        for (auto& [language, texts] : _realTexts)
+            Localization::ReplaceTexts(language, std::move(texts));
+    }
+
+    /// Gives a term words of the test's own, in every language.
+    void Word(const std::string& key, const std::string& text)
+    {
+        for (const std::string_view language : Localization::kLanguages) {
+            Localization::Texts texts = Localization::TextsOf(language);
+            _realTexts.try_emplace(language, texts);
+            texts[key] = text;
+            Localization::ReplaceTexts(language, std::move(texts));
+        }
     }
 
     Staff& Manager() const { return *club.GetManager(); }
@@ -55,5 +62,5 @@ protected:
     AdvisorDialogue& dialogue = AdvisorDialogue::Instance();
 
 private:
-    const Localization::Texts _realTexts = Localization::TextsOf("en-GB");
+    std::map<std::string_view, Localization::Texts> _realTexts;
 };
