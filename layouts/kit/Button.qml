@@ -49,7 +49,8 @@ T.Button {
                     align: "centre"
                     text: button.text
                     color: button.ink
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
+                    fontSizeMode: Text.HorizontalFit
                     maximumLineCount: 3
                 }
                 Label {

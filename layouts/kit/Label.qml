@@ -1,7 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 
-// One line that elides, or with `wrap` a paragraph. In a layout it takes the width that there is, unless `fill` is off.
+// One line that shrinks a little and then elides, or with `wrap` a paragraph. In a layout it takes the width that there is, unless `fill` is off.
 Text {
     // "heading", "quiet", "body", "strong", "speech", "title" or "figure"
     property string kind: "body"
@@ -22,6 +22,8 @@ Text {
     lineHeight: wrap ? 1.15 : 1
     textFormat: rich ? Text.StyledText : Text.PlainText
     wrapMode: wrap ? Text.Wrap : Text.NoWrap
+    fontSizeMode: wrapMode === Text.NoWrap ? Text.HorizontalFit : Text.FixedSize
+    minimumPixelSize: Math.min(font.pixelSize, Math.max(10, Math.round(0.75 * font.pixelSize)))
     elide: wrap ? Text.ElideNone : Text.ElideRight
     horizontalAlignment: align === "centre" ? Text.AlignHCenter : align === "right" ? Text.AlignRight : Text.AlignLeft
     verticalAlignment: wrap ? Text.AlignTop : Text.AlignVCenter

@@ -20,6 +20,7 @@ RowLayout {
         Layout.preferredHeight: Theme.portrait ? 36 : 26
         kind: "quiet"
         wrapMode: Theme.portrait ? Text.Wrap : Text.NoWrap
+        fontSizeMode: Text.FixedSize
         maximumLineCount: 2
         text: ticker.lines.length === 0 ? qsTr("Hub.NoNews") : Theme.portrait ? ticker.lines[0] : ticker.lines.join("     ·     ")
         transform: Translate { id: shift }

@@ -39,6 +39,7 @@ Item {
             Layout.fillHeight: false
             Layout.fillWidth: Theme.portrait
             Layout.alignment: Qt.AlignRight
+            Layout.maximumHeight: visibleChildren.length > 0 ? Number.POSITIVE_INFINITY : 0
             visible: children.length > 0
             spacing: 8
         }

@@ -115,8 +115,9 @@ void Tour::Relaunch()
     _game->LeaveScene();
     Platform::Device device = Platform::RealDevice(_dataFolder);
     device.clock = std::make_shared<FixedClock>(Date(2024, 3, 9));
+    const std::vector<std::string> code = Split(_options.language, '-');
+    device.locale = {code.front(), code.back()};
     Platform::Install(device);
-    Platform::Settings().SetString("prefLanguage", _options.language);
     _game->Begin();
 }
 
@@ -412,10 +413,12 @@ Node Tour::Row(std::string_view list, int index) const
 Node Tour::FindText(std::string_view words) const
 {
     for (const Node& root : {Front() ? Front()->Root() : Node(), WholeWindow()}) {
-        for (const Node& item : Robot::VisibleItems(root)) {
-            if (Robot::IsText(item) && HasText(item.GetText("text"), words))
-                return item;
-        }
+        const std::vector<Node> texts = Filter(Robot::VisibleItems(root), [&](const Node& item) {
+            return Robot::IsText(item) && HasText(item.GetText("text"), words);
+        });
+        const auto exact = std::ranges::find(texts, words, [](const Node& item) { return item.GetText("text"); });
+        if (!texts.empty())
+            return exact == texts.end() ? texts.front() : *exact;
     }
     return {};
 }

@@ -41,7 +41,7 @@ public:
 
     void Tap(std::string_view name) { Tap(Find(name)); }
     void Tap(const Node& control);
-    /// Taps the first visible text that contains these words.
+    /// Taps the visible text that reads so, or else the first that contains these words.
     void TapText(std::string_view words);
     /// The row of a `List` must be in view.
     void TapRow(std::string_view list, int index) { Tap(Row(list, index)); }

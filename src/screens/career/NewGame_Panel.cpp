@@ -1,11 +1,9 @@
 #include "screens/career/NewGame_Panel.h"
 
-#include "base/Strings.h"
 #include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/DataManager.h"
 #include "game/core/UserCreation.h"
-#include "platform/Platform.h"
 #include "screens/career/CreateAvatar_Panel.h"
 #include "screens/career/GameIntro.h"
 #include "text/Localization.h"
@@ -15,7 +13,7 @@ NewGame_Panel::NewGame_Panel() : BasePanel("career/NewDirector")
     continueBtn.OnClick([this] { NewGame_Pressed(); });
     _inputLastName.OnSubmit([this] { NewGame_Pressed(); });
     _inputNationality.OnSubmit([this] { NewGame_Pressed(); });
-    _language.OnChanged([this](int language) { OnChangeLanguage(language); });
+    RefreshOn(Localization::LanguageChanged);
     Listen(CreateAvatar_Panel::OnUserAvatarChanged, [this] {
         if (IsCurrent())
             Panel<GameIntro>().BringIn();
@@ -25,8 +23,7 @@ NewGame_Panel::NewGame_Panel() : BasePanel("career/NewDirector")
 void NewGame_Panel::Refresh()
 {
     DataManager::SetupLanguage();
-    _language.SetOptions(Split(Localization::Text("Director.Languages"), ','),
-                         IndexOf(Localization::kLanguages, Localization::CurrentLanguage()));
+    _language.ShowLanguages();
     OnChangePreferredCountry(HasUser() ? User()._prefCountry : Country::England);
     ActivePanelUpdate();
 }
@@ -47,13 +44,6 @@ void NewGame_Panel::OnChangePreferredCountry(Country country)
     if (HasUser())
         User()._prefCountry = country;
     _countries.SetChoice(country, [this](Country chosen) { OnChangePreferredCountry(chosen); });
-}
-
-void NewGame_Panel::OnChangeLanguage(int language)
-{
-    Platform::Settings().SetString("prefLanguage", std::string(Localization::kLanguages.at(language)));
-    Platform::Settings().TrySave();
-    Refresh();
 }
 
 void NewGame_Panel::NewGame_Pressed()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/career/Pickers.h"
+#include "screens/hub/LanguageChoice.h"
 #include "ui/BasePanel.h"
 
 /// The new director's names, his home country and the game's language.
@@ -14,7 +15,6 @@ private:
 
     bool HasBothNames() const;
     void OnChangePreferredCountry(Country country);
-    void OnChangeLanguage(int language);
     void NewGame_Pressed();
 
     Input _inputFirstName = Find("firstName");
@@ -22,6 +22,6 @@ private:
     Input _inputNationality = Find("nationality");
     Button continueBtn = Find("continue");
     CountryPicker _countries = Find("countries");
-    Dropdown _language = Find("language");
+    LanguageChoice _language = Find("language");
     Country _preferredCountry = Country::England;
 };

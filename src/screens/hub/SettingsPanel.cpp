@@ -23,19 +23,9 @@ constexpr Country kPreferredCountries[] = {
     Country::Portugal, Country::Netherlands, Country::Turkey,  Country::Russia, Country::Scotland,
     Country::Brazil,   Country::Argentina,   Country::Mexico,  Country::US};
 
-/// Each in its own tongue, in the order of `Localization::kLanguages`.
-constexpr const char* kLanguageNames[] = {"English (UK)", "English (US)", "Français", "Deutsch", "Italiano", "Español",
-                                          "Português",    "Nederlands",   "Türkçe",   "Русский", "简体中文", "한국어"};
-static_assert(Count(kLanguageNames) == Count(Localization::kLanguages));
 
 constexpr Vec2 kResolutions[] = {{800, 600},  {1024, 768},  {1280, 720},  {1366, 768},
                                  {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
-
-void OnChangeLanguage(int language)
-{
-    Platform::Settings().SetString("prefLanguage", std::string(Localization::kLanguages.at(language)));
-    DataManager::SetupLanguage();
-}
 
 void OnChangeAudio(bool on)
 {
@@ -49,7 +39,6 @@ void OnChangeAudio(bool on)
 SettingsPanel::SettingsPanel() : BasePanel("hub/Settings")
 {
     RefreshOn(Localization::LanguageChanged);
-    _language.OnChanged(OnChangeLanguage);
     _orientation.OnChanged([](int choice) { DataManager::SwitchOrientation(choice == 0); });
     audioToggle.OnChanged([this](bool on) {
         OnChangeAudio(on);
@@ -72,8 +61,7 @@ void SettingsPanel::Refresh()
 
 void SettingsPanel::ShowDeviceSettings() const
 {
-    _language.SetOptions({std::begin(kLanguageNames), std::end(kLanguageNames)},
-                         IndexOf(Localization::kLanguages, Localization::CurrentLanguage()));
+    _language.ShowLanguages();
     _orientation.SetOptions({Localization::Text("Settings.Landscape"), Localization::Text("Settings.Portrait")},
                             DataManager::IsLandscape() ? 0 : 1);
     const bool audio = Platform::Settings().GetInt(kAudioKey, 1) == 1;

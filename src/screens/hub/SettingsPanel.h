@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/hub/LanguageChoice.h"
 #include "ui/BasePanel.h"
 
 /// The preferences of the device and of the career. Every change takes effect at once.
@@ -14,7 +15,7 @@ private:
     void ShowDeviceSettings() const;
     void ShowCareerSettings() const;
 
-    Dropdown _language = Find("language");
+    LanguageChoice _language = Find("language");
     Dropdown _orientation = Find("orientation");
     ::Toggle audioToggle = Find("audio");
     Dropdown preferredCountry = Find("country");

@@ -53,7 +53,7 @@ const Journey kPlanningJuly([](Tour& tour) {
 
     tour.SkipTo({2022, 7, 20});
     tour.OpenTab("Diary.Tab");
-    tour.Require(tour.Sees("Team night out"), "what was paid for stays in the diary");
+    tour.Require(tour.Sees(Words("TeamNightOut")), "what was paid for stays in the diary");
     tour.Expect<DiaryPanel>();
 });
 
@@ -67,7 +67,7 @@ const Journey kBuyingABoost([](Tour& tour) {
     }
     User().AddCoins(20'000);
     tour.OpenTab("Activities.Title");
-    tour.TapText("Ticket promotion");
+    tour.TapText(Words("TicketPromotion"));
     tour.Tap("buy");
     tour.Require(UserMsgData().ticketDemandBoostDaysRemaining > 0, "the promotion runs");
     tour.Tap("publicRelations");

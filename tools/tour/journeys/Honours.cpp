@@ -38,7 +38,7 @@ const Journey kHonours([](Tour& tour) {
     Presenter::Current().Open({.screen = Screen::Records, .value = 0});
     tour.Settle();
     tour.Tap("toggle");
-    tour.Require(tour.Sees("Whole career"), "the spell gives way to the career");
+    tour.Require(tour.Sees(Words("TotalCareer")), "the spell gives way to the career");
 
     Presenter::Current().Open({.screen = Screen::CompetitionEditor});
     tour.Settle();

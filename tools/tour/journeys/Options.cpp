@@ -35,8 +35,12 @@ const Journey kSettings([](Tour& tour) {
     tour.Tap("audio");
     tour.Require(!SoundManager::Get().m_bSFXEnabled && Platform::Settings().GetInt("playAudio", 1) == 0,
                  "all is quiet");
-    tour.Choose("language", 1);
-    tour.Require(Platform::Settings().GetString("prefLanguage") == "en-US", "the language is kept");
+    const int tourLanguage = tour.Find("language").GetInt("selected");
+    tour.Choose("language", 2);
+    tour.Require(Platform::Settings().GetString("prefLanguage") == "fr-FR", "the language is kept");
+    tour.Require(tour.Sees(Words("Settings.Title")) && tour.Sees(Words("Area.Home")), "the screen speaks it at once");
+    tour.Picture("Settings-in-French");
+    tour.Choose("language", tourLanguage);
     tour.Tap("graphics");
     tour.Back();
 

@@ -13,6 +13,7 @@
 #include "screens/season/FixturesResultsDisplay_Panel.h"
 #include "screens/season/MonthlyAwardsPanel.h"
 #include "screens/season/SeasonAwardsPanel.h"
+#include "text/Localization.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -64,7 +65,7 @@ void BrowseFixtures(Tour& tour)
     tour.Choose("competition", kEnglandsMainCup + 1);
     tour.Picture("fixtures-cup");
     tour.Choose("month", 1);
-    tour.Require(tour.Sees("There are no matches"), "the cup does not play in July");
+    tour.Require(tour.Sees(Words("Fixtures.None")), "the cup does not play in July");
 }
 
 void ViewAwards(Tour& tour)
@@ -104,7 +105,7 @@ const Journey kOneSeason([](Tour& tour) {
     tour.Tap(tour.Row("clubs", 0));
     tour.Expect<ClubOverviewPanel>();
     tour.Back();
-    tour.Require(tour.Sees("Group A"), "the way back leads to the groups");
+    tour.Require(tour.Sees(Localization::Format("Tables.Group", "A")), "the way back leads to the groups");
     OpenEveryCompetition(tour);
     BrowseFixtures(tour);
     ViewAwards(tour);
