@@ -23,7 +23,6 @@ constexpr Country kPreferredCountries[] = {
     Country::Portugal, Country::Netherlands, Country::Turkey,  Country::Russia, Country::Scotland,
     Country::Brazil,   Country::Argentina,   Country::Mexico,  Country::US};
 
-
 constexpr Vec2 kResolutions[] = {{800, 600},  {1024, 768},  {1280, 720},  {1366, 768},
                                  {1600, 900}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
 
