@@ -359,8 +359,12 @@ void Tour::Inspect()
     static const std::regex placeholder(R"(\{\d[^}]*\})");
     Window::Instance().Capture({});
     Step();
+    // A message may have set out in the very last frame, and is not in its place yet.
+    const bool atRest = std::ranges::none_of(PanelManager::Instance().Slots(), [](const PanelSlot& slot) {
+        return slot.panel && slot.panel->IsTransitioning();
+    });
     for (const Node& item : Robot::VisibleItems(WholeWindow())) {
-        if (Robot::IsControl(item) && (!Robot::IsReachable(item) || item.Size().x < 1 || item.Size().y < 1))
+        if (atRest && Robot::IsControl(item) && (!Robot::IsReachable(item) || item.Size().x < 1 || item.Size().y < 1))
             NoteFlaw("the control \"" + item.Name() + "\" is out of reach");
         if (!Robot::IsText(item))
             continue;
