@@ -86,6 +86,7 @@ void SquadList_Panel::Open(const ScreenRequest& request)
     if (_use == Use::OwnClub && request.club && !IsMyClub(request.club))
         return Panel<SquadList_Panel>(kOtherClubs).Open(request);
     showClub = request.club;
+    _openingList = request.value == Index(SquadList::U23) ? SquadList::U23 : SquadList::FirstTeam;
     BasePanel::Open(request);
 }
 
@@ -100,7 +101,8 @@ void SquadList_Panel::Refresh()
                              !PanelManager::Instance().Is(SceneID::UserCreation);
     Root().Set("title", showClub->_clubName);
     Root().Set("hasUnder23s", hasUnder23s);
-    _selection.SetSelected(Index(hasUnder23s ? SquadList::FirstTeam : SquadList::All));
+    const SquadList opening = std::exchange(_openingList, SquadList::FirstTeam);
+    _selection.SetSelected(Index(hasUnder23s ? opening : SquadList::All));
     if (std::exchange(displayType, SquadDisplayType::List) != SquadDisplayType::List)
         _listed.clear();
     _display.SetSelected(Index(displayType));

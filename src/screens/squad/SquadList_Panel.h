@@ -20,6 +20,7 @@ public:
 
     explicit SquadList_Panel(Use use);
 
+    /// The request's `value` may ask for `SquadList::U23`.
     void Open(const ScreenRequest& request) override;
 
 private:
@@ -34,6 +35,7 @@ private:
 
     const Use _use;
     Club* showClub = nullptr;
+    SquadList _openingList = SquadList::FirstTeam;
     SquadDisplayType displayType = SquadDisplayType::List;
     /// What the rows hold. While that stays the same, the list keeps its place.
     std::vector<Player*> _listed;

@@ -7,6 +7,7 @@
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
 #include "game/rewards/StoreManager.h"
+#include "game/squad/SquadSummary.h"
 #include "game/squad/staff/ManagerTalks.h"
 #include "game/squad/staff/OwnStaff.h"
 #include "game/squad/staff/StaffController.h"
@@ -33,7 +34,7 @@ constexpr Link kLinks[] = {
     {"campaigns", CommercialManager, Screen::Fans},
     {"fitnessCamp", SportsScientist, Screen::Purchase, Index(PurchaseID::FitnessCamp)},
     {"squadRehab", Physiotherapist, Screen::Purchase, Index(PurchaseID::SquadRehabilitation)},
-    {"u23Players", Manager, Screen::Squad},
+    {"u23Players", Manager, Screen::Squad, Index(SquadSummary::SquadList::U23)},
 };
 
 } // namespace

@@ -63,9 +63,7 @@ StaffSearchDataCard::StaffSearchDataCard() : StaffCardPage("staff/Candidate")
             GoToSalary();
     });
     OnClick("compensate", [this] {
-        if (const auto refusal = StaffApproach::CheckApproach(*staffMember))
-            Refuse(*refusal, *staffMember);
-        else
+        if (StaffApproach::BeginApproach(*staffMember))
             Panel<StaffAgreeCompensationPopUp>().ShowFor(*staffMember);
     });
     OnClick("hire", [this] { StaffApproach::OnQuickHire(*staffMember, *quickHire); });

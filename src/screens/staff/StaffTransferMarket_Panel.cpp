@@ -28,13 +28,15 @@ void StaffTransferFilter_Panel::OnChanged(const std::function<void()>& handler) 
         Dropdown(Find(name)).OnChanged([handler](int) { handler(); });
 }
 
-void StaffTransferFilter_Panel::SetupOptions(StaffType role) const
+void StaffTransferFilter_Panel::SetupOptions(StaffType role)
 {
     std::vector<std::string> roles{T::Manager(), T::Assistant_Manager(), T::Head_Coach(), T::Academy_Manager(),
                                    T::U23Manager()};
     const bool hasEntry = Contains(kRoles, role);
-    if (!hasEntry)
+    if (!hasEntry) {
+        _lastEntrysRole = role;
         roles.push_back(role == Max ? T::Any() : Utils::GetRoleString(role));
+    }
     Dropdown(Find("role")).SetOptions(roles, hasEntry ? IndexOf(kRoles, role) : Count(kRoles));
 
     const auto word = [this](const char* name, const std::vector<std::string>& options) {
@@ -52,8 +54,7 @@ void StaffTransferFilter_Panel::SetupOptions(StaffType role) const
 void StaffTransferFilter_Panel::SetFilter(StaffFilter& filter) const
 {
     const auto chosen = [this](const char* name) { return Dropdown(Find(name)).GetSelected(); };
-    if (chosen("role") < Count(kRoles))
-        filter._staffRole = kRoles[chosen("role")];
+    filter._staffRole = chosen("role") < Count(kRoles) ? kRoles[chosen("role")] : _lastEntrysRole;
     filter.suitability = chosen("suitability");
     filter.contractStatus = kContracts[chosen("contract")];
     std::tie(filter._minRating, filter._maxRating) = kRatingBands[chosen("ratingBand")];

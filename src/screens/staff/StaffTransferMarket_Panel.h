@@ -9,8 +9,11 @@ struct StaffTransferFilter_Panel : Widget {
 
     void OnChanged(const std::function<void()>& handler) const;
     /// Words the options in the present language. A role that has no entry of its own is shown as a last one.
-    void SetupOptions(StaffType role) const;
+    void SetupOptions(StaffType role);
     void SetFilter(StaffFilter& filter) const;
+
+private:
+    StaffType _lastEntrysRole = StaffType::Max;
 };
 
 /// The world's staff, by filter or by name.

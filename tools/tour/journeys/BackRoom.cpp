@@ -83,6 +83,20 @@ const Journey kReplacingTheManager([](Tour& tour) {
                  "the new manager and his terms survive a reload");
 });
 
+const Journey kBrowsingTheStaffMarket([](Tour& tour) {
+    constexpr int kHeadCoaches = 2, kAnyRole = 5;
+    tour.StartCareer();
+    tour.OpenTab("Staff.Market");
+    const auto& market = tour.Expect<StaffTransferMarket_Panel>();
+    const std::vector<Staff*> everybody = market.Results();
+    if (tour.IsPortrait())
+        tour.Tap("toggleFilter");
+    tour.Choose("role", kHeadCoaches);
+    tour.Require(market.Results() != everybody, "a role narrows the search");
+    tour.Choose("role", kAnyRole);
+    tour.Require(market.Results() == everybody, "any role widens it again");
+});
+
 const Journey kEveryCard([](Tour& tour) {
     StartWithMoney(tour);
     Staff& manager = *MyClub()->GetManager();

@@ -149,14 +149,22 @@ std::optional<StaffRefusal> StaffApproach::CheckApproach(const Staff& staff)
     return std::nullopt;
 }
 
-bool StaffApproach::OnMakeApproach(Staff& staff)
+bool StaffApproach::BeginApproach(Staff& staff)
 {
     PaidApproach::SetupPaidForBidRole = StaffType::Max;
     if (!IsCandidate(staff))
         return false;
-    if (const auto refusal = CheckApproach(staff))
+    const auto refusal = CheckApproach(staff);
+    if (refusal)
         Refuse(*refusal, staff);
-    else if (NeedsCompensation(staff))
+    return !refusal;
+}
+
+bool StaffApproach::OnMakeApproach(Staff& staff)
+{
+    if (!BeginApproach(staff))
+        return false;
+    if (NeedsCompensation(staff))
         GoToCompensation(staff);
     else if (RolesOpenTo(staff).empty())
         Refuse(StaffRefusal::OfferOutForRole, staff);

@@ -18,6 +18,8 @@ bool NeedsCompensation(const Staff& staff);
 std::vector<StaffType> RolesOpenTo(const Staff& staff);
 
 std::optional<StaffRefusal> CheckApproach(const Staff& staff);
+/// Forgets the role of any earlier approach and shows the refusal, if there is one. True when there is none.
+bool BeginApproach(Staff& staff);
 /// Shows the refusal or asks his club. True when it is time to choose a role for him.
 bool OnMakeApproach(Staff& staff);
 /// Offers him the role. Unless he balks, the interview or the contract talks follow.
