@@ -55,7 +55,10 @@ ManagerAdvice_Panel::ManagerAdvice_Panel() : BasePanel("squad/SquadReport")
         MyClub()->Squad().UpdateSquadStatuses(true);
         Presenter::Current().ShowNotification(Localization::Text("Report.Reassigned"), "", false);
     });
-    RefreshOn(SquadController::shirtNumberAssigned);
+    Listen(SquadController::shirtNumberAssigned, [this] {
+        if (IsCurrent() && _needs)
+            DrawCards();
+    });
 }
 
 void ManagerAdvice_Panel::Refresh()
@@ -74,8 +77,6 @@ void ManagerAdvice_Panel::Refresh()
 
     _needs = SquadNeeds(*club);
     ShowLineUp(manager._preferredFormation, {_needs->firstEleven, _needs->reserves});
-    _surplus.SetListData(_needs->others, FillCard);
-    Root().Set("hasSurplus", !_needs->others.empty());
 
     _managersThoughts1 = SquadNeeds::GetManagersThoughts1();
     _managersThoughts2 = SquadNeeds::GetManagersThoughts2();
@@ -94,15 +95,24 @@ void ManagerAdvice_Panel::SwitchFormation()
     ShowLineUp(shown, _needs->SwitchFormation(shown));
 }
 
-void ManagerAdvice_Panel::ShowLineUp(FormationID shape, const SquadNeeds::LineUp& lineUp)
+void ManagerAdvice_Panel::ShowLineUp(FormationID shape, SquadNeeds::LineUp lineUp)
 {
-    _activeEleven.Show(Count(lineUp.firstEleven), [&](const PlayerAdvice_Display& card, int slot) {
-        const PitchCoord cell = FormationManager::GetPositionOrigin(shape, slot);
+    _shape = shape;
+    _lineUp = std::move(lineUp);
+    DrawCards();
+}
+
+void ManagerAdvice_Panel::DrawCards()
+{
+    _activeEleven.Show(Count(_lineUp.firstEleven), [&](const PlayerAdvice_Display& card, int slot) {
+        const PitchCoord cell = FormationManager::GetPositionOrigin(_shape, slot);
         card.Set("cellX", cell.x);
         card.Set("cellY", cell.y);
-        card.SetPlayer(lineUp.firstEleven[slot]);
+        card.SetPlayer(_lineUp.firstEleven[slot]);
     });
-    _reserves.SetListData(lineUp.reserves, FillCard);
+    _reserves.SetListData(_lineUp.reserves, FillCard);
+    _surplus.SetListData(_needs->others, FillCard);
+    Root().Set("hasSurplus", !_needs->others.empty());
 }
 
 void ManagerAdvice_Panel::ActivePanelUpdate()

@@ -21,10 +21,13 @@ private:
     void ActivePanelUpdate() override;
 
     void SwitchFormation();
-    void ShowLineUp(FormationID formation, const SquadNeeds::LineUp& lineUp);
+    void ShowLineUp(FormationID shape, SquadNeeds::LineUp lineUp);
+    void DrawCards();
     void TypeThoughts();
 
     std::optional<SquadNeeds> _needs;
+    FormationID _shape{};
+    SquadNeeds::LineUp _lineUp;
     std::string _managersThoughts1, _managersThoughts2;
     float timeOnScreen = 0;
     int _lettersShown = -1;

@@ -33,6 +33,17 @@ TEST_F(PlayerReportsTest, PotentialScalesTheSkillsThatCanGrow)
     }
 }
 
+TEST_F(PlayerReportsTest, OnlyAKeeperIsMarkedInGoal)
+{
+    Player& player = SquadPlayer();
+    player._goalkeeping = 99;
+    player._position = PlayingPosition::GK;
+    EXPECT_EQ(PlayerReports::AptitudeFor(player, PlayingPosition::GK), PlayerReports::Aptitude::Best);
+    EXPECT_EQ(PlayerReports::AptitudeFor(player, PlayingPosition::CB), PlayerReports::Aptitude::None);
+    player._position = PlayingPosition::CB;
+    EXPECT_EQ(PlayerReports::AptitudeFor(player, PlayingPosition::GK), PlayerReports::Aptitude::None);
+}
+
 TEST_F(PlayerReportsTest, TheScoutJudgesTheYoungByPromiseAndTheRestAgainstTheSquad)
 {
     Player& player = *rival.Squad().GetPlayers().front();

@@ -104,9 +104,12 @@ std::array<int, 7> PlayerReports::SkillsOf(const Player& player)
 
 PlayerReports::Aptitude PlayerReports::AptitudeFor(const Player& player, PlayingPosition position)
 {
+    const bool keeper = player._position == PlayingPosition::GK;
+    if (position == PlayingPosition::GK && !keeper)
+        return Aptitude::None;
     if (position == player.GetBestPosition())
         return Aptitude::Best;
-    if (player._position == PlayingPosition::GK || position == PlayingPosition::GK)
+    if (keeper)
         return Aptitude::None;
     const float rating = player.GetRatingForPosition(position);
     return rating > kGoodShareOfRating * player._overall   ? Aptitude::Good
