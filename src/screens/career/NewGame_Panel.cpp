@@ -24,7 +24,7 @@ void NewGame_Panel::Refresh()
 {
     DataManager::SetupLanguage();
     _language.ShowLanguages();
-    OnChangePreferredCountry(HasUser() ? User()._prefCountry : Country::England);
+    OnChangePreferredCountry(HasUser() ? User()._prefCountry : _preferredCountry);
     ActivePanelUpdate();
 }
 

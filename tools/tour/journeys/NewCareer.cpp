@@ -92,6 +92,10 @@ const Journey kDirector([](Tour& tour) {
     Permissions::HasStorage = granted;
     tour.Tap("confirm");
     tour.TapRow("countries", 9);
+    // Trying another language must not cost her the country.
+    const int tourLanguage = tour.Find("language").GetInt("selected");
+    tour.Choose("language", tourLanguage == 2 ? 3 : 2);
+    tour.Choose("language", tourLanguage);
     CreateDirector(tour);
 
     tour.Choose("parts", 1);
