@@ -67,7 +67,7 @@ Item {
                         Layout.preferredWidth: Theme.portrait ? 88 : 200
                         spacing: 4
 
-                        Label { objectName: "date"; kind: Theme.portrait ? "strong" : "title"; align: "centre"; wrap: true }
+                        Label { objectName: "date"; kind: Theme.portrait ? "strong" : "title"; align: "centre" }
                         Label { objectName: "round"; kind: "quiet"; align: "centre"; wrap: true }
                         Label { objectName: "venue"; kind: "quiet"; align: "centre"; wrap: true }
                     }
