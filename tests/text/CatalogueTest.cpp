@@ -47,6 +47,25 @@ protected:
     const Localization::Texts& english = Localization::TextsOf("en-GB");
 };
 
+class EveryLanguage : public Catalogue, public testing::WithParamInterface<std::string_view> {
+protected:
+    EveryLanguage() { Localization::SetLanguage(GetParam()); }
+    ~EveryLanguage() override { Localization::SetLanguage("en-GB"); }
+
+    static std::set<std::string> PlaceholdersOf(const std::string& text)
+    {
+        std::set<std::string> placeholders;
+        for (size_t at = text.find('{'); at != text.npos; at = text.find('{', at + 1))
+            placeholders.insert(text.substr(at, text.find('}', at) - at));
+        return placeholders;
+    }
+
+    const Localization::Texts& texts = Localization::TextsOf(GetParam());
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, EveryLanguage, testing::ValuesIn(Localization::kLanguages),
+                         [](const auto& language) { return Join(Split(language.param, '-'), "_"); });
+
 } // namespace
 
 TEST_F(Catalogue, EveryKeyHasATextWithThePlaceholdersThatItNames)
@@ -65,10 +84,24 @@ TEST_F(Catalogue, EveryKeyHasATextWithThePlaceholdersThatItNames)
     }
 }
 
-TEST_F(Catalogue, EveryTextIsAWellFormedFormat)
+TEST_P(EveryLanguage, HasEveryTextWithTheSamePlaceholders)
+{
+    for (const auto& [key, text] : english) {
+        const auto found = texts.find(key);
+        if (found == texts.end() || found->second.empty())
+            ADD_FAILURE() << "no text for " << key;
+        else
+            EXPECT_EQ(PlaceholdersOf(found->second), PlaceholdersOf(text)) << key;
+    }
+    EXPECT_EQ(texts.size(), english.size());
+    for (const char* list : {"Date.Days", "Date.Months", "Date.MonthsAfterADay", "Date.ShortMonths"})
+        EXPECT_EQ(Split(Localization::Text(list), ',').size(), Split(english.at(list), ',').size()) << list;
+}
+
+TEST_P(EveryLanguage, EveryTextIsAWellFormedFormat)
 {
     const std::vector<FormatArg> plentyOfValues(10, FormatArg(1));
-    for (const auto& [key, text] : english)
+    for (const auto& [key, text] : texts)
         EXPECT_TRUE(TryFormat(text, plentyOfValues).has_value()) << key << ": " << text;
 }
 
@@ -84,7 +117,7 @@ TEST_F(Catalogue, NoKeyIsWrittenTwice)
     EXPECT_EQ(homes.size(), english.size());
 }
 
-TEST_F(Catalogue, ChoicesThatAreToldApartByTheirTextsDiffer)
+TEST_P(EveryLanguage, ChoicesThatAreToldApartByTheirTextsDiffer)
 {
     ExpectAllDifferent({Terms::RegisterInterest, Terms::UnRegisterInterest});
     ExpectAllDifferent({Terms::Passing, Terms::Direct, Terms::Long_Ball, Terms::Counter_Attack});
@@ -96,7 +129,7 @@ TEST_F(Catalogue, ChoicesThatAreToldApartByTheirTextsDiffer)
                         Terms::UEFACup, Terms::CopaLibatores});
 }
 
-TEST_F(Catalogue, AFormGuideHasOneLetterForEachResult)
+TEST_P(EveryLanguage, AFormGuideHasOneLetterForEachResult)
 {
     const auto results = {Terms::WonShort, Terms::DrawnShort, Terms::LostShort};
     ExpectAllDifferent(results);
