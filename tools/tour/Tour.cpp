@@ -241,10 +241,14 @@ void Tour::AnswerInterruptions()
          ++answers) {
         Require(answers < kMostAnswers, "the interruptions come to an end");
         const Node words = Front()->Root().FindOptional("words");
-        if (words && !_reached.contains(Front()->Name() + "-read")) {
-            _reached.insert(Front()->Name() + "-read");
+        const std::string reading =
+            Front()->Name() + "-read" + (_readEveryMessage && words ? words.GetText("text") : std::string());
+        if (words && !_reached.contains(reading)) {
+            _reached.insert(reading);
             Wait(kSecondsToRead);
-            if (Front())
+            if (Front() && _readEveryMessage)
+                Picture(std::to_string(10'000 + ++_messagesRead).substr(1) + '-' + Front()->Name());
+            else if (Front())
                 Picture(Front()->Name());
         } else if (const Node answer = FirstAnswer()) {
             Tap(answer);

@@ -55,6 +55,8 @@ public:
     void OpenTab(std::string_view term);
     /// Gives a harmless answer to every message, call, paper, reward and warning until none is left.
     void AnswerInterruptions();
+    /// From now on every message is read and pictured, not only the first of each kind of pop-up.
+    void ReadEveryMessage() { _readEveryMessage = true; }
     /// Presses the advance button, refusing what mails ask and answering messages, until the condition holds or it is
     /// match day. Ends on the home page; on a match day, `Tap("advance")` then goes to the match.
     void AdvanceUntil(const std::function<bool()>& done = [] { return false; });
@@ -113,6 +115,8 @@ private:
     std::string _dataFolder;
     std::unique_ptr<Game> _game;
     std::set<std::string> _known, _reached, _flaws;
+    bool _readEveryMessage = false;
+    int _messagesRead = 0;
     std::vector<Connection> _connections;
 };
 
