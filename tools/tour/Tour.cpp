@@ -13,6 +13,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/UserCreation.h"
+#include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/messages/news/Newspaper.h"
@@ -22,6 +23,7 @@
 #include "text/Localization.h"
 
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <unistd.h>
 
@@ -246,9 +248,17 @@ void Tour::AnswerInterruptions()
         if (words && !_reached.contains(reading)) {
             _reached.insert(reading);
             Wait(kSecondsToRead);
-            if (Front() && _readEveryMessage)
-                Picture(std::to_string(10'000 + ++_messagesRead).substr(1) + '-' + Front()->Name());
-            else if (Front())
+            if (Front() && _readEveryMessage) {
+                // What was looked up above was the text being typed out; this is the whole of it.
+                const Node typed = Front()->Root().FindOptional("words");
+                const std::string text = typed ? typed.GetText("text") : std::string();
+                _reached.insert(Front()->Name() + "-read" + text);
+                const std::string picture = std::to_string(10'000 + ++_messagesRead).substr(1) + '-' + Front()->Name();
+                Picture(picture);
+                std::ofstream(_options.out + "/messages.txt", std::ios::app)
+                    << picture << "  " << Today().Format("yyyy-MM-dd") << "\n    "
+                    << std::regex_replace(text, std::regex("<font color=\"#00000000\">.*</font>$"), "") << "\n";
+            } else if (Front())
                 Picture(Front()->Name());
         } else if (const Node answer = FirstAnswer()) {
             Tap(answer);
