@@ -5,6 +5,7 @@ import "../kit"
 Page {
     actions: [
         Button { objectName: "upgradeFacilities"; text: qsTr("Grounds.UpgradeFacilities"); fill: Theme.portrait },
+        Button { objectName: "expediteStadium"; property int price: 0; text: qsTr("ExpediteRequest"); iconName: "fast_forward"; fill: Theme.portrait },
         Button { objectName: "visit"; kind: "main"; text: qsTr("Grounds.Visit"); iconName: "3d_rotation"; fill: Theme.portrait }
     ]
 

@@ -4,7 +4,9 @@
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/stadium/BuildingPlans.h"
+#include "game/clubs/stadium/ConstructionJob.h"
 #include "game/core/World.h"
+#include "game/rewards/StoreManager.h"
 #include "screens/stadium/FacilitiesUpgradePopUp.h"
 #include "screens/stadium/Stadium_Panel.h"
 #include "text/ScriptLocalization.h"
@@ -71,10 +73,31 @@ void FacilitiesSnapshot::RefeshPanel() const
     clubBadge.SetBadge(club);
 }
 
+void StadiumConstructionView::UpdateStatus(std::shared_ptr<ConstructionJob> activeJob)
+{
+    _activeJob = std::move(activeJob);
+    _expediteButton.SetVisible(_activeJob != nullptr);
+    if (!_activeJob)
+        return;
+    _expediteButton.SetEnabled(!_activeJob->_expedited);
+    _expediteButton.SetPrice(StoreManager::GetBasePrice(StoreManager::PurchaseID::StadiumExpedite));
+}
+
+bool StadiumConstructionView::Expedite_Pressed() const
+{
+    if (!_activeJob || _activeJob->_expedited)
+        return false;
+    return StoreManager::MakeCurrencyPurchase(StoreManager::GetPurchaseData(StoreManager::PurchaseID::StadiumExpedite));
+}
+
 StadiumFacilities_Panel::StadiumFacilities_Panel() : BasePanel("stadium/Summary")
 {
     OnClick("visit", [] { Stadium_Panel::Visit(FocusTarget::Stadium); });
     _upgradeButton.OnClick([this] { OnUpgradeFacilities(); });
+    _stadiumWorks._expediteButton.OnBuy([this] {
+        if (_stadiumWorks.Expedite_Pressed())
+            Refresh();
+    });
     RefreshOn(Panel<FacilitiesUpgradePopUp>().JobStarted);
     RefreshOn(DateManager::DateChanged);
 }
@@ -84,6 +107,7 @@ void StadiumFacilities_Panel::Refresh()
     _snapshot.RefeshPanel();
     const Club* club = MyClub();
     _upgradeButton.SetVisible(club && BuildingPlans::CanStart(*club, ConstructionType::facilities));
+    _stadiumWorks.UpdateStatus(club ? BuildingPlans::RunningJob(*club, ConstructionType::stadium) : nullptr);
     if (!club)
         return _buildings.ClearList();
     location.SetText(club->GetGroundName());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/SolidCanvas.h"
+#include "screens/club/ClubPage.h"
 #include "screens/stadium/ConstructionDisplay.h"
 #include "screens/stadium/Sites.h"
 #include "ui/BasePanel.h"
@@ -18,6 +19,19 @@ struct FacilitiesSnapshot : Widget {
     Text gameDate = Find("gameDate");
     RatingColour reputationCol = Find("reputation");
     ClubBadge clubBadge = Find("badge");
+};
+
+/// A stadium that is being built, and extra shifts for it at a flat price in coins.
+struct StadiumConstructionView {
+    explicit StadiumConstructionView(PaidButton expediteButton) : _expediteButton(std::move(expediteButton)) {}
+
+    /// Null hides the offer.
+    void UpdateStatus(std::shared_ptr<ConstructionJob> activeJob);
+    /// True when the shifts were bought.
+    bool Expedite_Pressed() const;
+
+    std::shared_ptr<ConstructionJob> _activeJob;
+    PaidButton _expediteButton;
 };
 
 /// The hub's summary of the grounds: a card for each building, which leads to it.
@@ -42,4 +56,5 @@ private:
     Text developmentBudgetRemaining = Find("budget");
     ScrollList<BuildingCard> _buildings = Find("buildings");
     Button _upgradeButton = Find("upgradeFacilities");
+    StadiumConstructionView _stadiumWorks{Find("expediteStadium")};
 };

@@ -7,6 +7,7 @@
 #include "game/clubs/stadium/ConstructionController.h"
 #include "game/core/Utils.h"
 #include "game/core/World.h"
+#include "game/rewards/StoreManager.h"
 #include "screens/stadium/BuildingWindows.h"
 #include "screens/stadium/FacilitiesUpgradePopUp.h"
 #include "screens/stadium/StadiumFacilities_Panel.h"
@@ -134,8 +135,20 @@ const Journey kNewStadiumAndRefusals([](Tour& tour) {
     tour.Require(tour.Find("price").GetText("text") == "40,000", "the plans quote the whole price");
     tour.Tap("build");
     PayCoins(tour, "coinCost", "payCoins");
-    tour.Require(BuildingPlans::RunningJob(club, ConstructionType::stadium) != nullptr, "the stadium is being built");
+    const auto job = BuildingPlans::RunningJob(club, ConstructionType::stadium);
+    tour.Require(job != nullptr, "the stadium is being built");
     PictureOnArrival(tour, "Works-stadium");
+
+    tour.Back();
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
+    tour.OpenTab("Grounds.Stadium");
+    const int coins = User().GetCoinBalance();
+    tour.Tap("expediteStadium");
+    tour.Require(coins - User().GetCoinBalance() ==
+                     StoreManager::GetBasePrice(StoreManager::PurchaseID::StadiumExpedite),
+                 "the summary sells extra shifts at the flat price");
+    tour.Require(job->_expedited && !tour.Find("expediteStadium").IsEnabled(), "the shifts are bought once");
+    tour.Picture("Summary-stadium-works");
 });
 
 const Journey kEveryModel([](Tour& tour) {

@@ -3,6 +3,7 @@
 #include "game/clubs/RecentForm.h"
 #include "game/clubs/finance/SeasonProjection.h"
 #include "game/core/Fixture.h"
+#include "game/messages/RateAppManager.h"
 #include "game/messages/generators/ClubSituation.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/messages/news/Newspaper.h"
@@ -116,6 +117,7 @@ void PlayersReflectOnForm(const ClubSituation& now, const RecentForm& form)
         const Fixture& last = form.Match(0);
         const int opponent = last._homeTeamID == now.club._clubID ? last._awayTeamID : last._homeTeamID;
         Newspaper::SetPendingNewspaper(NewsPaperHeadline::PlayersPraiseManager, {.param1 = opponent});
+        RateAppManager::RateOurApp();
     }
     const float dressingRoom = now.squad.GetDressingRoomRating();
     if (now.PlacesBehind() > 0 && form.Points() <= 9 && dressingRoom < 60 &&

@@ -1,7 +1,10 @@
+#include "game/calendar/FixtureManager.h"
 #include "game/clubs/UsersClubTest.h"
 #include "game/core/Fixture.h"
+#include "game/messages/RateAppManager.h"
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/staff/StaffController.h"
+#include "platform/Platform.h"
 
 #include <sstream>
 
@@ -202,3 +205,42 @@ TEST_F(ClubMessages, WelcomeSuitsTheRoleAndTheTimeOfYear)
 }
 
 } // namespace
+
+TEST_F(ClubMessages, PlayersPraiseOfARunOfWinsAsksForARatingWhereThePromptCanShow)
+{
+    Platform::Settings().SetInt("RatePromptWins", 20);
+    club._expectedRank = 20;
+    club._leagueRank = 3;
+    Club& rival = ClubIn(Country::England, 2, 13);
+    const auto playSixGames = [&](int scoredInLast) {
+        for (int game = 0; game < 6; ++game) {
+            Fixture match;
+            match._compID = "E_2";
+            match._fixtureType = FixtureType::League;
+            match._matchDate = Date(2022, 10, 1 + game);
+            match._homeTeamID = club._clubID;
+            match._awayTeamID = rival._clubID;
+            match._homeScore = game == 5 ? scoredInLast : 2;
+            match._played = true;
+            match.Initialise();
+            FixtureManager::AddFixture(match);
+        }
+    };
+    constexpr struct {
+        int scoredInLast;
+        bool promptInScene, praised, asked;
+    } kCases[] = {{1, true, true, true}, {1, false, true, false}, {0, true, false, false}};
+    for (const auto& [scoredInLast, promptInScene, praised, asked] : kCases) {
+        FixtureManager::HardReset();
+        playSixGames(scoredInLast);
+        RateAppManager::HardReset();
+        presenter.screens.clear();
+        if (promptInScene)
+            presenter.screens.insert(Screen::RatingPrompt);
+        Forget();
+        DateManager::SetDate(Date(2022, 10, 31));
+        club.CheckForMonthlyMessages();
+        EXPECT_EQ(Headline(NewsPaperHeadline::PlayersPraiseManager) != nullptr, praised) << scoredInLast;
+        EXPECT_EQ(RateAppManager::IsRatingPending(), asked) << promptInScene;
+    }
+}
