@@ -156,6 +156,7 @@ public:
         TeamPlay();
         Individuals();
         Goalkeepers();
+        Substitutes();
         return _feedback;
     }
 
@@ -189,6 +190,7 @@ private:
     void TeamPlay();
     void Individuals();
     void Goalkeepers();
+    void Substitutes();
 
     TeamInMatch _us;
     TeamInMatch _them;
@@ -309,7 +311,6 @@ void Reviewer::Individuals()
     Praise(Highest(Starters([](auto& p) { return Points(p) >= 6.5f && Conversion(p) > 0.3f; }),
                    [](auto& p) { return std::pair(p._lastMatchStats._goals, -Shots(p)); }),
            T::PMFIndFinishPos);
-    Praise(Highest(Where(_us.usedSubstitutes, [](auto& p) { return Points(p) > 8; }), Points), T::PMFSubstition);
 }
 
 void Reviewer::Goalkeepers()
@@ -323,6 +324,11 @@ void Reviewer::Goalkeepers()
     }
     if (const Player* keeper = _them.Keeper(); keeper && _us.ShareSaved() > 0.6f && PointsWithGoals(*keeper) > 7)
         Blame(keeper, T::PMFGKPos);
+}
+
+void Reviewer::Substitutes()
+{
+    Praise(Highest(Where(_us.usedSubstitutes, [](auto& p) { return Points(p) > 8; }), Points), T::PMFSubstition);
 }
 
 } // namespace
