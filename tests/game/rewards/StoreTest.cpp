@@ -1,5 +1,7 @@
+#include "game/clubs/board/FanbaseCampaignController.h"
 #include "game/clubs/finance/BooksTest.h"
 #include "game/core/Player.h"
+#include "game/core/Staff.h"
 #include "game/rewards/StoreManager.h"
 #include "game/squad/SquadController.h"
 
@@ -87,4 +89,33 @@ TEST_F(Store, PersuadingAPlayerToPlayTakesBothCurrenciesOrNeither)
     EXPECT_EQ(User()._coins, 99'250);
     EXPECT_EQ(User()._directorsPoints, 0);
     EXPECT_FALSE(player.IsInjured());
+}
+
+TEST_F(Store, WhatIsBoughtIsDelivered)
+{
+    User().reputation = 60;
+    UserMorale().boardConfidenceInYou = 50;
+    UserMorale().fansConfidenceInYou = 90;
+    player._morale = 50;
+    club.GetManager()->_morale = 50;
+    int announcements = 0;
+    const Connection listening = StoreManager::PurchaseMade.Connect([&] { ++announcements; });
+
+    for (const auto id : {BoostReputation, PRCampaign, FanbaseIncrease, LuxuryStay, ChooseAnyClubMode, FitnessCamp,
+                          EmergingMarketsCampaign, ClubRepBoost, TicketSalesBoost})
+        EXPECT_TRUE(Buy(id)) << Index(id);
+
+    EXPECT_EQ(User().reputation, 65);
+    EXPECT_EQ(UserMorale().boardConfidenceInYou, 70);
+    EXPECT_EQ(UserMorale().fansConfidenceInYou, 100);
+    EXPECT_EQ(club._fanbase, 1'050'000);
+    EXPECT_EQ(player._morale, 54);
+    EXPECT_EQ(club.GetManager()->_morale, 54);
+    EXPECT_TRUE(User().AnyClubModePurchased);
+    EXPECT_EQ(User().diary.GetDaysEvent(Today())->todaysEvent, DiaryEvent::squadRecoveryResort);
+    EXPECT_EQ(UserMsgData().FitnessCampsThisSeason, 1);
+    EXPECT_TRUE(User().campaignController.IsCampaignRuning(FanbaseCampaignController::CampaignType::EmergingMarkets));
+    EXPECT_EQ(UserMsgData().clubRepBoostDaysRemaining, 56);
+    EXPECT_EQ(UserMsgData().ticketDemandBoostDaysRemaining, 70);
+    EXPECT_EQ(announcements, 3);
 }
