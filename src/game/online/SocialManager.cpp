@@ -43,21 +43,21 @@ void SocialManager::UseShareSheet(std::shared_ptr<ShareSheet> sheet)
     _sheet = std::move(sheet);
 }
 
-bool SocialManager::Send(const ShareSheet::Share& share)
+bool SocialManager::Send(const ShareSheet::Share& share, const char* failure)
 {
     try {
         if (_sheet)
             _sheet->Send(share);
         return _sheet != nullptr;
     } catch (const std::runtime_error& error) {
-        Log::Warning("Failed to share: {0}", error.what());
+        Log::Warning("{0}{1}", failure, error.what());
         return false;
     }
 }
 
 void SocialManager::FacebookShareLink(const std::string& link)
 {
-    Send({.network = Social, .link = link});
+    Send({.network = Social, .link = link}, "ShareLink Error: ");
 }
 
 void SocialManager::Tweet()

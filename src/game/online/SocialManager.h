@@ -38,7 +38,8 @@ public:
     static void GiveAdReward();
 
 private:
-    bool Send(const ShareSheet::Share& share);
+    /// The failure is logged after the given words.
+    bool Send(const ShareSheet::Share& share, const char* failure = "Failed to share: ");
     void ShareScreenshot(ShareSheet::Share share, Callback callback);
     Routine SendOnceDrawn(ShareSheet::Share share, Callback callback);
     static void GiveShareReward();

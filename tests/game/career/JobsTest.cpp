@@ -165,4 +165,32 @@ TEST_F(JobsTest, SearchesKeepToTheirThemeAndOrder)
     EXPECT_TRUE(std::ranges::is_sorted(league, Utf8::AlphabeticalLess, &Club::_clubName));
 }
 
+TEST_F(JobsTest, AnAgentWhoSearchesAtHomeFirstMakesUpADozenFromAbroad)
+{
+    // A country with a few qualifying clubs, so that the search has to look abroad.
+    const JobSearch::Clubs open = JobSearch::ClubsOpenToAgent();
+    const auto homeClubsIn = [&](Country country) {
+        return Filter(open, [=](const Club* club) { return club->GetCountry() == country; });
+    };
+    std::optional<Country> few;
+    for (const Club* club : open) {
+        if (const int count = Count(homeClubsIn(club->GetCountry())); count > 0 && count < 12)
+            few = club->GetCountry();
+    }
+    ASSERT_TRUE(few);
+    User()._prefCountry = *few;
+    const JobSearch::Clubs home = homeClubsIn(*few);
+    JobSearch::Clubs expected = home;
+    for (Club* club : open) {
+        if (Count(expected) < 12 && club->GetCountry() != *few)
+            expected.push_back(club);
+    }
+
+    using enum JobSearch::CareerModeSelection;
+    EXPECT_EQ(JobSearch{.careerMode = AgentSearch}.PopulateJobsList(), expected);
+    std::ranges::reverse(expected);
+    const JobSearch lowerRated{.careerMode = AgentSearch, .agentSearchHigherRated = false};
+    EXPECT_EQ(lowerRated.PopulateJobsList(), expected);
+}
+
 } // namespace
