@@ -1,5 +1,6 @@
 #include "ui/BasePanel.h"
 
+#include "base/Log.h"
 #include "engine/Window.h"
 #include "ui/PanelManager.h"
 
@@ -140,6 +141,8 @@ void BasePanel::Update(float seconds)
 
 void BasePanel::OfferBackKey()
 {
-    if (m_allowBackOnEsc && IsActive() && !IsTransitioning() && Window::Instance().TakeBackKey())
-        OnBack();
+    if (!m_allowBackOnEsc || !IsActive() || IsTransitioning() || !Window::Instance().TakeBackKey())
+        return;
+    Log::Info(_slot.group.isPopupGroup ? "Dismiss" : "Go Back");
+    OnBack();
 }

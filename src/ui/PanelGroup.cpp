@@ -1,6 +1,7 @@
 #include "ui/PanelGroup.h"
 
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "ui/PanelManager.h"
 #include "ui/SoundManager.h"
 
@@ -44,8 +45,10 @@ void PanelGroup::ShowPanel(BasePanel& panel, bool storePrevious)
 
 void PanelGroup::HidePanel(BasePanel& panel, bool storePrevious)
 {
-    if (_activePanel == &panel)
+    if (_activePanel == &panel && panel.IsTransitioning()) {
+        Log::Info("Panel already transitioning");
         panel.EndTransitions();
+    }
     if (_activePanel != &panel)
         return;
 

@@ -80,7 +80,7 @@ void TeamSelection_Panel::Refresh()
     if (_selection)
         OnToggleTeams(true);
     else
-        Log::Warning("No valid fixture for today");
+        Log::Error("No valid fixture for today");
 }
 
 void TeamSelection_Panel::SetUp(Fixture& fixture, Club& club)

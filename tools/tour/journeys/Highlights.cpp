@@ -1,5 +1,6 @@
 // The highlight viewer by itself, with a picture of each kind of chance, and the harness.
 
+#include "base/Enums.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
@@ -10,6 +11,7 @@
 #include "screens/matchday/highlights/HighlightTestHarness.h"
 #include "screens/matchday/highlights/HighlightViewer.h"
 #include "tour/Tour.h"
+#include "ui/SoundManager.h"
 #include "ui/UIManager.h"
 
 using namespace KytData;
@@ -27,6 +29,15 @@ const Journey kViewer([](Tour& tour) {
     const Node flag = holder.Find("offsideFlag");
     viewer.Initialise(engine);
 
+    // The recordings' own cues are what the crowd, the ball and the net are heard by.
+    std::set<SFX> heard;
+    const auto listen = [&heard] {
+        for (const SFX sound : EnumsBelow<SFX::COUNT>()) {
+            if (SoundManager::Get().IsSoundEffectPlaying(sound))
+                heard.insert(sound);
+        }
+    };
+
     int asked = 0, answered = 0;
     const auto show = [&](ETeam team, MatchEvent event, ShotType shotType) {
         ++asked;
@@ -34,13 +45,25 @@ const Journey kViewer([](Tour& tour) {
                                         engine.GetTeam(team).activePlayers[9], nullptr, false, false);
     };
     const auto watchToEnd = [&] {
-        tour.WaitUntil([&] { return !viewer.IsPlaying(); }, "the end of the highlight");
+        tour.WaitUntil(
+            [&] {
+                listen();
+                return !viewer.IsPlaying();
+            },
+            "the end of the highlight");
         tour.Require(answered == asked && !engine.IsPaused() && !UIManager::Instance().InputLocked(),
                      "the match is given back");
     };
 
     tour.Require(show(HOME, MatchEvent::Goal, ShotType::Cross) && engine.IsPaused(), "a goal holds the match up");
-    tour.WaitUntil([&] { return bool(tour.FindOptional("goalBanner")); }, "the scorer's banner");
+    tour.WaitUntil(
+        [&] {
+            listen();
+            return bool(tour.FindOptional("goalBanner"));
+        },
+        "the scorer's banner");
+    tour.Require(heard.contains(SFX::CrowdExcited) && heard.contains(SFX::NetWhoosh) && heard.contains(SFX::BallKick),
+                 "the ball is struck, hits the net and the crowd cheers");
     tour.Wait(0.9f);
     tour.Picture("Goal");
     tour.Wait(2.2f);
@@ -65,11 +88,20 @@ const Journey kViewer([](Tour& tour) {
     bool flagged = false;
     for (int miss = 0; miss < 500 && !flagged; ++miss) {
         show(HOME, MatchEvent::MissedShot, ShotType::Penalty);
-        tour.WaitUntil([&] { return (flagged = flag.IsVisible()) || !viewer.IsPlaying(); }, "the end of a miss");
+        tour.WaitUntil(
+            [&] {
+                listen();
+                return (flagged = flag.IsVisible()) || !viewer.IsPlaying();
+            },
+            "the end of a miss");
     }
     tour.Require(flagged, "the flag goes up at last");
     tour.Picture("Offside");
     watchToEnd();
+    tour.Require(heard.contains(SFX::CrowdDisappointed1) || heard.contains(SFX::CrowdDisappointed2) ||
+                     heard.contains(SFX::CrowdDisappointed3),
+                 "the crowd groans at a miss");
+    tour.Require(heard.contains(SFX::CrowdAngry), "the crowd is angry at the flag");
 
     tour.Require(!show(HOME, MatchEvent::Tackle, ShotType::ShortShot), "a tackle has no highlight");
     watchToEnd();
