@@ -267,6 +267,7 @@ void RunU23Week(const ClubSituation& now)
         now.club.SendU21MatchAlert();
 }
 
+// The leagues are over by the middle of May, so this reminder does not wait for a match.
 void RemindOfLeavingScholars(const ClubSituation& now)
 {
     if (now.today.Is(May, 31)) {
@@ -295,13 +296,13 @@ constexpr Rule kAllYearRules[] = {
     QuestionWeakStaff,
     ComplainOfBloatedSquad,
     HoldUserToAccount,
+    RemindOfLeavingScholars,
 };
 
 constexpr Rule kPlayingSeasonRules[] = {
     HoldMonthlyTalk,
     DailyMessages::ReportOnTrainingAfterDefeat,
     RunU23Week,
-    RemindOfLeavingScholars,
     DailyMessages::SuggestInvestment,
     DailyMessages::UrgeImprovements,
     DailyMessages::SuggestLowerPrices,

@@ -66,6 +66,17 @@ TEST_F(ClubMessages, ChairmanWhoLeavesKeyPostsEmptyLosesHisManagerAfterEightWeek
                                         std::pair{42, KeyStaffInPlace}, std::pair{56, ManagerQuitsNoStaff}));
 }
 
+TEST_F(ClubMessages, AcademyManagerRemindsOfLeavingScholarsWhenTheSeasonIsOver)
+{
+    ASSERT_NE(club.GetStaffMember(StaffType::AcademyManager), nullptr);
+    const Date lastDayOfMay(2023, 5, 31);
+    ASSERT_FALSE(FixtureManager::MatchPlayedInLastXDaysForClub(7, club._clubID));
+    RunDay(lastDayOfMay.AddDays(-1));
+    EXPECT_FALSE(WasSaid(AcademyManagerRemind));
+    RunDay(lastDayOfMay);
+    EXPECT_TRUE(WasSaid(AcademyManagerRemind));
+}
+
 TEST_F(ClubMessages, OverspendingCostsConfidenceAWeekBeforeTheWindowCloses)
 {
     memory.DaysOverTransferBudget = 1;
