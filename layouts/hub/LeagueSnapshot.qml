@@ -24,6 +24,8 @@ Tile {
     Rows {
         objectName: "rows"
         Layout.fillHeight: table.stretch
+        // A short league leaves room below its last club, not around it.
+        Layout.alignment: Qt.AlignTop
         row: TableRow {
             id: line
 

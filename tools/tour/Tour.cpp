@@ -10,6 +10,7 @@
 #include "engine/Robot.h"
 #include "game/calendar/AdvanceButton.h"
 #include "game/calendar/GameController.h"
+#include "game/career/JobActions.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/UserCreation.h"
@@ -134,8 +135,12 @@ void Tour::StartCareer(ZEFUser::UserRole role, std::function<Club*()> pickClub)
     UserCreation::CreateUser("Alex", "Marsh", Country::England, "England");
     UserMsgData().NamePacksDownloaded = 1;
     GameController::Create();
+    // A manager is taken on as a director and then goes into the dugout himself, as in the game.
+    const bool manages = role == ZEFUser::UserRole::Manager;
     if (Club* club = pickClub ? pickClub() : MiddlingClub())
-        GameController::Instance().SetClub(club, 2, false, false, role);
+        GameController::Instance().SetClub(club, 2, false, false, manages ? ZEFUser::UserRole::Director : role);
+    if (MyClub() && manages)
+        JobActions::OnToggleManagerRole();
     ReturnToHub();
 }
 
