@@ -60,9 +60,10 @@ Item {
                     Layout.fillHeight: true
                     spacing: 4
 
-                    Side { objectName: "home" }
+                    Side { id: homeSide; objectName: "home" }
                     ColumnLayout {
-                        Layout.fillWidth: false
+                        // Alone when there is no match ahead, and then across the card.
+                        Layout.fillWidth: !homeSide.visible
                         Layout.fillHeight: false
                         Layout.preferredWidth: Theme.portrait ? 88 : 200
                         spacing: 4

@@ -56,6 +56,9 @@ void NextMatchPanel::RefreshPanel()
     const Fixture* next = MyClub() ? FixtureManager::GetNextFixtureForClub(MyClub()) : nullptr;
     _home.SetClub(next ? next->_homeTeam : nullptr);
     _away.SetClub(next ? next->_awayTeam : nullptr);
+    // Between seasons, or out of work, the card says so instead of showing two blank crests.
+    _home.SetVisible(next != nullptr);
+    _away.SetVisible(next != nullptr);
     const bool hasRounds = next && !IsOneOf(next->_fixtureType, FixtureType::League, FixtureType::Playoffs);
     _nmRound.SetTextOrHide(hasRounds ? CompetitionManager::GetRoundName(next->_compID, next->_round) : "");
     _venue.SetTextOrHide(next && next->_homeTeam ? CompetitionManager::GetFixtureVenue(*next) : "");
