@@ -18,7 +18,7 @@ constexpr int kSmallU23Squad = 11;
 constexpr int kLargeU23Squad = 15;
 
 // What the papers hear from the dressing room after two matches alike.
-constexpr int kWeeksBetweenDressingRoomStories = 6;
+constexpr int kWeeksBetweenDressingRoomStories = 8;
 constexpr int kPlacesBehindForAnOutburst = 4;
 constexpr float kOutspoken = 70;
 constexpr float kStoodOut = 8;
@@ -99,7 +99,8 @@ const Player* FirstOfTheEleven(const Fortnight& now, auto fits, auto order)
 }
 
 // After two defeats a leader who played his part speaks out against the rest, or the fans single out the idlest
-// starter; after two wins the manager praises the star of the side. The papers print one such story in six weeks.
+// starter; after two wins the manager praises the star of the side. The papers hear of it half the time, and print
+// one such story in eight weeks at most.
 void PressHearsFromDressingRoom(const Fortnight& now)
 {
     const RecentForm form(now.club, 2);
@@ -133,7 +134,7 @@ void PressHearsFromDressingRoom(const Fortnight& now)
         story = NewsPaperHeadline::ManagerPraisesImpressive;
         question = PreConferenceType::PressConfQ9;
     }
-    if (!subject)
+    if (!subject || !PercentChance(50))
         return;
     Newspaper::SetPendingNewspaper(story, {.param1 = subject->_pID, .param2 = opponent});
     if (PercentChance(50))

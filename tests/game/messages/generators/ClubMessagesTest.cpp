@@ -294,10 +294,13 @@ TEST_F(ClubMessages, DressingRoomStoriesFollowTwoMatchesAlikeAndThenRest)
         playTwo(1, scored);
         club._expectedRank = 10;
         club._leagueRank = 10 + placesBehind;
-        memory.CriticisesTeammatesHeadline = 0;
-        Forget();
         DateManager::SetDate(Date(2022, 10, 3));
-        club.CheckForBiWeeklyFeedbackMessages(false);
+        Forget();
+        // The papers hear of it only half the time.
+        for (int tries = 0; tries < 20 && memory.newspaperData.empty(); ++tries) {
+            memory.CriticisesTeammatesHeadline = 0;
+            club.CheckForBiWeeklyFeedbackMessages(false);
+        }
         for (const NewsPaperHeadline kind : {CriticisesTeammates, FansUnhappyWithLazy, ManagerPraisesImpressive}) {
             const NewspaperData* printed = Headline(kind);
             ASSERT_EQ(printed != nullptr, kind == story) << EnumName<NoManagerHired>(kind);
@@ -308,11 +311,13 @@ TEST_F(ClubMessages, DressingRoomStoriesFollowTwoMatchesAlikeAndThenRest)
         }
     }
 
-    // A story of a fortnight ago keeps the next one out of the papers.
+    // A story of a fortnight ago keeps the next one out of the papers for eight weeks.
     playTwo(13, {0, 0});
     memory.CriticisesTeammatesHeadline = DateManager::GetWeek();
-    Forget();
     DateManager::SetDate(Date(2022, 10, 17));
-    club.CheckForBiWeeklyFeedbackMessages(false);
-    EXPECT_TRUE(memory.newspaperData.empty());
+    for (int tries = 0; tries < 20; ++tries) {
+        Forget();
+        club.CheckForBiWeeklyFeedbackMessages(false);
+        EXPECT_TRUE(memory.newspaperData.empty());
+    }
 }
