@@ -178,8 +178,8 @@ Page {
                     ColumnLayout {
                         objectName: "budgets"
                         spacing: 0
-                        Stat { objectName: "funds"; caption: qsTr("Player.Funds") }
-                        Stat { objectName: "wageRoom"; caption: qsTr("Player.WageRoom") }
+                        Label { objectName: "funds"; kind: "strong" }
+                        Label { objectName: "wageRoom"; kind: "strong" }
                     }
                 }
             }

@@ -76,7 +76,7 @@ struct SeasonMessageData {
     int PoorStyleNotLongBallDirectHeadline = 0;
     int FansWantYouSackedHeadline = 0;
     int ManagerLostDressingRoomHeadline = 0;
-    int CriticisesTeammatesHeadline = 0;
+    int CriticisesTeammatesHeadline = 0; ///< Of any story from the dressing room.
     int PressStatementTargetsWillBeHitTriggered = 0;
     int PressStatementManagerDoingGoodTriggered = 0;
     int PressStatementPosNotAcceptableTriggered = 0;

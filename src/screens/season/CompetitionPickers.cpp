@@ -50,8 +50,14 @@ void CountryDropDown::SetCountries(const std::vector<Country>& countries, Extras
     for (const Country country : countries)
         add({country}, Utils::GetCountryString(country), PictureOf::Flag(country));
     if (extras.continental) {
-        for (const char* id : Catalogue::kContinental)
-            add({Country::Max, id}, CompetitionManager::GetCompetitionName(id), PictureOf::Competition(id));
+        // The continental cups keep their own words here, whatever the user has renamed them to.
+        constexpr Term kContinentalLabels[] = {ScriptLocalization::ChampionsLeague, ScriptLocalization::UEFACup,
+                                               ScriptLocalization::CopaLibatores};
+        static_assert(std::size(kContinentalLabels) == std::size(Catalogue::kContinental));
+        for (int i = 0; i < Count(Catalogue::kContinental); ++i) {
+            const char* id = Catalogue::kContinental[i];
+            add({Country::Max, id}, kContinentalLabels[i](), PictureOf::Competition(id));
+        }
     }
     Set("pictures", pictures);
     SetOptions(names, std::max(IndexOf(_entries, wanted), 0));

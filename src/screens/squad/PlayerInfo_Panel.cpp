@@ -9,6 +9,7 @@
 #include "game/squad/dealings/PlayerApproach.h"
 #include "game/squad/dealings/Retraining.h"
 #include "game/squad/market/TransferMarket.h"
+#include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
 
 PlayerInfo_Panel::PlayerInfo_Panel() : BasePanel("squad/Profile")
@@ -53,8 +54,11 @@ void PlayerInfo_Panel::Refresh()
     _dealings.Put("agentName", Utils::GetAgentName(player));
     _dealings.Offer("budgets", MyClub() != nullptr);
     if (const Club* club = MyClub()) {
-        _dealings.Put("funds", Utils::GetFormattedCurrency(club->Finances().GetRemainingTransferBudget(true)));
-        _dealings.Put("wageRoom", Utils::GetFormattedCurrency(club->Finances().GetRemainingWageBudget(true)));
+        const FinanceController& finances = club->Finances();
+        _dealings.Put("funds", ScriptLocalization::FundsAvailableAmount(
+                                   Utils::GetFormattedCurrency(finances.GetRemainingTransferBudget(true))));
+        _dealings.Put("wageRoom", ScriptLocalization::WagesAvailableAmount(
+                                      Utils::GetFormattedCurrency(finances.GetRemainingWageBudget(true))));
     }
     UpdateButtons();
 }

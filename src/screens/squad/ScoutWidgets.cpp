@@ -54,7 +54,8 @@ void SearchDisplay::Describe(const UserPlayerSearchRequest& search) const
     for (const PlayingPosition position : search._positions)
         positions.push_back(Player::GetExactRoleString(position));
     Put("positions", Join(positions, ", "));
-    Put("country", Utils::GetCountryString(search._country));
+    // The search editor offers no Welsh league, so a search filed under Wales stands for the rest of the world.
+    Put("country", search._country == Country::Wales ? T::Other_Countries() : Utils::GetCountryString(search._country));
     Put("tier", BriefTexts::Tier(search._country, search.tier));
     Put("type", search._transferNotLoan ? T::Transfer() : T::Loan());
     Put("age", Chosen(BriefTexts::Ages(), search._age));

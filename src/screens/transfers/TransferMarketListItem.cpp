@@ -42,7 +42,7 @@ void TransferMarketListItem::SetPlayer(Player* player) const
         shortlistAvatar.SetStaff(*lister);
 }
 
-void ShowBudgets(const Node& budgets)
+void ShowBudgets(const Node& budgets, Term wageWords)
 {
     budgets.SetVisible(MyClub());
     if (!MyClub())
@@ -54,5 +54,5 @@ void ShowBudgets(const Node& budgets)
         chip.SetTone(amount < 0 ? Tone::Bad : Tone::Good);
     };
     show("funds", ScriptLocalization::TransferFundsAmount, finances.GetRemainingTransferBudget(true));
-    show("wages", ScriptLocalization::WageBudgetRemainingAmount, finances.GetRemainingWageBudget(true));
+    show("wages", wageWords, finances.GetRemainingWageBudget(true));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/squad/PlayerLine.h"
+#include "text/ScriptLocalization.h"
 
 /// An `Icon` that says whether somebody would come.
 struct InterestMark : Text {
@@ -17,5 +18,5 @@ struct TransferMarketListItem : PlayerLine {
     void SetPlayer(Player* player) const;
 };
 
-/// Fills a `transfers/Budgets` with what the user's club has left to spend.
-void ShowBudgets(const Node& budgets);
+/// Fills a `transfers/Budgets` with what the user's club has left to spend, its wages in `wageWords`.
+void ShowBudgets(const Node& budgets, Term wageWords = ScriptLocalization::WageBudgetRemainingAmount);

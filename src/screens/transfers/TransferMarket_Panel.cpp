@@ -148,7 +148,7 @@ TransferMarketShortlist_Panel::TransferMarketShortlist_Panel()
 void TransferMarketShortlist_Panel::Refresh()
 {
     Root().Set("filtering", false);
-    ShowBudgets(Find("budgets"));
+    ShowBudgets(Find("budgets"), T::WageBudgetAvailableAmount);
     if (MyClub())
         filterPanel.FilterBringIn();
     else

@@ -1,7 +1,11 @@
 #include "base/Enums.h"
 #include "base/Lists.h"
+#include "game/clubs/RecentForm.h"
 #include "game/competitions/domestic/League.h"
+#include "game/core/Fixture.h"
+#include "game/messages/PreMatchQuestion.h"
 #include "game/messages/generators/ClubSituation.h"
+#include "game/messages/news/Newspaper.h"
 #include "game/rewards/StoreManager.h"
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/staff/StaffController.h"
@@ -12,6 +16,14 @@ constexpr int kRankThatBreedsDoubts = 5;
 constexpr int kControllingPersonality = 5;
 constexpr int kSmallU23Squad = 11;
 constexpr int kLargeU23Squad = 15;
+
+// What the papers hear from the dressing room after two matches alike.
+constexpr int kWeeksBetweenDressingRoomStories = 8;
+constexpr int kPlacesBehindForAnOutburst = 4;
+constexpr float kOutspoken = 70;
+constexpr float kStoodOut = 8;
+constexpr float kPulledHisWeight = 6;
+constexpr float kIdle = 99.5f;
 
 struct Fortnight : ClubSituation {
     Fortnight(Club& usersClub, Staff& usersManager, bool windowIsOpen)
@@ -77,6 +89,57 @@ bool PlayersSizeUpManager(const Fortnight& now)
     else
         Post(regular, MessageType::ManagementChangesNeeded, OkayOr(ScriptLocalization::Staff, aboutManager));
     return regular != nullptr;
+}
+
+/// The starter of the last eleven who fits and is first by `order`, or null.
+const Player* FirstOfTheEleven(const Fortnight& now, auto fits, auto order)
+{
+    const std::vector<Player*> candidates = Filter(now.LastEleven(), fits);
+    return candidates.empty() ? nullptr : std::ranges::max(candidates, {}, order);
+}
+
+// After two defeats a leader who played his part speaks out against the rest, or the fans single out the idlest
+// starter; after two wins the manager praises the star of the side. The papers hear of it half the time, and print
+// one such story in eight weeks at most.
+void PressHearsFromDressingRoom(const Fortnight& now)
+{
+    const RecentForm form(now.club, 2);
+    int& stamp = now.memory.CriticisesTeammatesHeadline;
+    if (form.Games() < 2 || !form.LastWasCompetitive() || !now.IsFreeAfter(kWeeksBetweenDressingRoomStories, stamp))
+        return;
+    const Fixture& last = form.Match(0);
+    const int opponent = last._homeTeamID == now.club._clubID ? last._awayTeamID : last._homeTeamID;
+    const auto points = [](const Player* player) { return SquadController::GetPlayerMatchPoints(*player); };
+
+    NewsPaperHeadline story = NewsPaperHeadline::None;
+    PreConferenceType question = PreConferenceType::None;
+    const Player* subject = nullptr;
+    if (form.LosingRun() >= 2 && now.PlacesBehind() >= kPlacesBehindForAnOutburst) {
+        subject = FirstOfTheEleven(
+            now, [&](const Player* p) { return p->_personality > kOutspoken && points(p) >= kPulledHisWeight; },
+            &Player::_personality);
+        story = NewsPaperHeadline::CriticisesTeammates;
+        question = PreConferenceType::PressConfQ4;
+    }
+    if (!subject && form.LosingRun() >= 2) {
+        subject = FirstOfTheEleven(
+            now, [&](const Player* p) { return p->GetWorkRate() < kIdle && points(p) < kPulledHisWeight; },
+            [](const Player* p) { return -p->GetWorkRate(); });
+        story = NewsPaperHeadline::FansUnhappyWithLazy;
+        question = PreConferenceType::PressConfQ10;
+    }
+    if (!subject && form.WinningRun() >= 2) {
+        subject = FirstOfTheEleven(
+            now, [&](const Player* p) { return points(p) > kStoodOut; }, points);
+        story = NewsPaperHeadline::ManagerPraisesImpressive;
+        question = PreConferenceType::PressConfQ9;
+    }
+    if (!subject || !PercentChance(50))
+        return;
+    Newspaper::SetPendingNewspaper(story, {.param1 = subject->_pID, .param2 = opponent});
+    if (PercentChance(50))
+        SetPendingPreMatchQuestion(question, question == PreConferenceType::PressConfQ4 ? -1 : subject->_pID);
+    stamp = now.week;
 }
 
 bool MentionPotentialReports(const Fortnight& now)
@@ -329,6 +392,7 @@ void Club::CheckForBiWeeklyFeedbackMessages(bool inTransferWindow)
         return;
     if ((now.month == July && now.day <= 7) || now.HasFinishedSeason())
         return;
+    PressHearsFromDressingRoom(now);
     PlayerAsksToPlay(now);
     if (std::ranges::any_of(kMainTopics, [&](auto raise) { return raise(now); }))
         return;

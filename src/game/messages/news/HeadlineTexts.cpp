@@ -135,7 +135,7 @@ constexpr Story kStories[] = {
         {Terms::NewsSubTextContractTwoYearDeal, {UserName, OurClub}},
         {Terms::NewsQuoteContractTwoYearDeal, {UserName, OurClub}}},
     {ContractNoDealFinalYear, OfUser,
-        {Terms::NewsHeadlineContractNoDealFinalYear, {Surname}},
+        {Terms::NewsHeadlineContractNoDealFinalYear, {SurnameIfAny}},
         {Terms::NewsSubTextContractNoDealFinalYear, {UserName, OurClub}},
         {Terms::NewsQuoteContractNoDealFinalYear, {OurClub}}},
     {ContractExpired, OfUser,

@@ -255,3 +255,80 @@ TEST_F(ClubMessages, PlayersPraiseOfARunOfWinsAsksForARatingWhereThePromptCanSho
         EXPECT_EQ(RateAppManager::IsRatingPending(), asked) << promptInScene;
     }
 }
+
+TEST_F(ClubMessages, DressingRoomStoriesFollowTwoMatchesAlikeAndThenRest)
+{
+    using enum NewsPaperHeadline;
+    Club& rival = ClubIn(Country::England, 2, 13);
+    const auto playTwo = [&](int firstDay, std::array<int, 2> scored) {
+        FixtureManager::HardReset();
+        for (int game = 0; game < 2; ++game) {
+            Fixture match;
+            match._compID = "E_2";
+            match._fixtureType = FixtureType::League;
+            match._matchDate = Date(2022, 10, firstDay + game);
+            match._homeTeamID = club._clubID;
+            match._awayTeamID = rival._clubID;
+            match._homeScore = scored[game];
+            match._awayScore = 1;
+            match._played = true;
+            match.Initialise();
+            FixtureManager::AddFixture(match);
+        }
+    };
+    SquadController& squad = club.Squad();
+    squad.lastStartingEleven.assign(squad.allPlayers.begin(), squad.allPlayers.begin() + 11);
+    for (Player* starter : squad.lastStartingEleven) {
+        starter->_personality = 50;
+        starter->_behaviour = starter->_aggression = 60;
+        starter->_matchRating[0] = 650;
+    }
+    Player& leader = *squad.lastStartingEleven[3];
+    leader._personality = 90;
+    leader._matchRating[0] = 700;
+    Player& idler = *squad.lastStartingEleven[5];
+    idler._personality = idler._behaviour = idler._aggression = 10;
+    idler._matchRating[0] = 400;
+    squad.lastStartingEleven[8]->_matchRating[0] = 900;
+    memory.ScoutReportMessageShown = 1;
+
+    constexpr struct {
+        std::array<int, 2> scored;
+        int placesBehind;
+        NewsPaperHeadline story;
+        int subject;
+    } kCases[] = {{{0, 0}, 5, CriticisesTeammates, 3},
+                  {{0, 0}, 0, FansUnhappyWithLazy, 5},
+                  {{2, 2}, 5, ManagerPraisesImpressive, 8},
+                  {{1, 2}, 5, None, -1}};
+    for (const auto& [scored, placesBehind, story, subject] : kCases) {
+        playTwo(1, scored);
+        club._expectedRank = 10;
+        club._leagueRank = 10 + placesBehind;
+        DateManager::SetDate(Date(2022, 10, 3));
+        Forget();
+        // The papers hear of it only half the time.
+        for (int tries = 0; tries < 20 && memory.newspaperData.empty(); ++tries) {
+            memory.CriticisesTeammatesHeadline = 0;
+            club.CheckForBiWeeklyFeedbackMessages(false);
+        }
+        for (const NewsPaperHeadline kind : {CriticisesTeammates, FansUnhappyWithLazy, ManagerPraisesImpressive}) {
+            const NewspaperData* printed = Headline(kind);
+            ASSERT_EQ(printed != nullptr, kind == story) << EnumName<NoManagerHired>(kind);
+            if (printed) {
+                EXPECT_EQ(std::pair(printed->PendingNewsIntPaperParam1, printed->PendingNewsIntPaperParam2),
+                          std::pair(int{squad.lastStartingEleven[subject]->_pID}, int{rival._clubID}));
+            }
+        }
+    }
+
+    // A story of a fortnight ago keeps the next one out of the papers for eight weeks.
+    playTwo(13, {0, 0});
+    memory.CriticisesTeammatesHeadline = DateManager::GetWeek();
+    DateManager::SetDate(Date(2022, 10, 17));
+    for (int tries = 0; tries < 20; ++tries) {
+        Forget();
+        club.CheckForBiWeeklyFeedbackMessages(false);
+        EXPECT_TRUE(memory.newspaperData.empty());
+    }
+}

@@ -1,5 +1,6 @@
 #include "base/Enums.h"
 #include "base/RecordIo.h"
+#include "base/Utf8.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/core/Fixture.h"
@@ -113,6 +114,21 @@ TEST_F(News, TextsWhoseSubjectHasGoneAreLeftOut)
 
     for (const HeadlineTexts::Story& story : HeadlineTexts::Stories())
         EXPECT_NO_THROW(NewspaperPage({story.kind, 31'000, 31'000, 31'000, "no such cup"}, 150));
+}
+
+TEST_F(News, UserWithoutSurnameLosesOnlyTheHeadlinesThatNeedOne)
+{
+    ShowValuesOf({{"NewsHeadlineContractTwoYearDeal", "[{0}] {1}"},
+                  {"NewsHeadlineContractNoDealFinalYear", "[{0}]"},
+                  {"NewsHeadlineContractExpired", "{0} [{1}]"},
+                  {"NewsSubTextContractExpired", "{0}"}});
+    User()._lastName.clear();
+
+    EXPECT_EQ(NewspaperPage({ContractTwoYearDeal}, 0).headline, Utf8::ToUpper("[] " + ours._clubName));
+    EXPECT_EQ(NewspaperPage({ContractNoDealFinalYear}, 0).headline, "[]");
+    const NewspaperPage expired({ContractExpired, ours._clubID}, 0);
+    EXPECT_EQ(expired.headline, "");
+    EXPECT_EQ(expired.subHeading, ours._clubName);
 }
 
 TEST_F(News, StoriesAboutOtherClubsArePrintedWhileTheUserIsOutOfWork)
