@@ -145,7 +145,8 @@ float ContractNegotiation::GetActualTerm() const
 
 Date ContractNegotiation::GetExpiry() const
 {
-    if (!IsMyClub(ClientsClub()))
+    // A player out on loan is still under contract to the user's club, which extends that contract.
+    if (!renewal)
         return {Today().Year() + term, 7, 1};
     const Date end = staff ? staff->GetContractExpiry() : player->GetContractExpiry();
     return currentState == feeAgreed ? end : end.AddYears(term);

@@ -85,6 +85,21 @@ TEST_F(ContractTalks, AnAwfulOfferOrOneFailureTooManyBringsAnUltimatumThatCanOnl
     EXPECT_EQ(player.GetContractExpiryYear(), 2029);
 }
 
+TEST_F(ContractTalks, ARenewalRunsOnFromThePresentContractEvenWhileHeIsOutOnLoan)
+{
+    Player& lent = Add(ours, PlayingPosition::CM);
+    lent._contractEndDate = Date(2025, 6, 30);
+    rival.Squad().Loan(lent, 400, true, false, 0);
+    Player& signing = Add(rival, PlayingPosition::CM);
+    signing._contractEndDate = Date(2025, 6, 30);
+
+    ContractNegotiation renewal(lent), talks(signing);
+    ASSERT_TRUE(renewal.renewal);
+    renewal.term = talks.term = 2;
+    EXPECT_EQ(renewal.GetExpiry(), Date(2027, 6, 30));
+    EXPECT_EQ(talks.GetExpiry(), Date(2024, 7, 1));
+}
+
 TEST_F(ContractTalks, PullingOutOfAFinalOfferOffendsTheAgent)
 {
     ContractNegotiation talks(Client(ours));
