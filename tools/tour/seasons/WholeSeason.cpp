@@ -5,6 +5,10 @@
 #include "game/core/World.h"
 #include "game/match/MatchEngine.h"
 #include "game/match/day/TeamSelection.h"
+#include "screens/career/ClubOverviewPanel.h"
+#include "screens/career/InterviewPanel.h"
+#include "screens/career/JobList.h"
+#include "screens/career/UnemploymentHub.h"
 #include "screens/matchday/MatchDayPrePressConference.h"
 #include "screens/matchday/PMPressConference_Panel.h"
 #include "screens/matchday/TeamSelection_Panel.h"
@@ -77,6 +81,55 @@ void GoThroughTheMatchDay(Tour& tour)
     }
 }
 
+constexpr int kMostInterviewPages = 12;
+
+/// The first vacancy in view on the home page of a user out of work that he may apply for.
+std::optional<int> OpenVacancy(Tour& tour)
+{
+    const Node jobs = tour.Find("jobs");
+    for (int row = 0; row < jobs.GetInt("rowCount"); ++row) {
+        try {
+            if (tour.Row("jobs", row).GetBool("open"))
+                return row;
+        } catch (const std::runtime_error&) {
+            break; // The rest are out of view.
+        }
+    }
+    return std::nullopt;
+}
+
+/// Out of work, a new player looks down the vacancies on his home page and applies for the first that is open to
+/// him, reading the board's every page. False when none is, or the season is over.
+bool ApplyForAJob(Tour& tour, const std::function<bool()>& seasonIsOver)
+{
+    // The first day out of work passes by itself.
+    tour.WaitUntil([] { return !GameController::Instance().IsAdvancing(); }, "the day to pass", kLongestWait);
+    tour.AnswerInterruptions();
+    if (seasonIsOver())
+        return false;
+    tour.Tap("area0");
+    tour.AnswerInterruptions();
+    tour.Expect<UnemploymentHub>();
+    const std::optional<int> vacancy = OpenVacancy(tour);
+    if (!vacancy)
+        return false;
+    tour.TapRow("jobs", *vacancy);
+    tour.Expect<JobPreviewPopUp>();
+    tour.Tap("seeMore");
+    tour.Expect<ClubOverviewPanel>();
+    tour.Tap("apply");
+    tour.Expect<InterviewPanel>();
+    for (int page = 0; tour.Showing<InterviewPanel>(); ++page) {
+        tour.Require(page < kMostInterviewPages, "the interview comes to an end");
+        tour.Wait(4);
+        tour.Picture("Interview-" + std::to_string(page));
+        tour.Tap("accept");
+    }
+    tour.WaitUntil([&] { return MyClub() && tour.Scene() == SceneID::Hub; }, "the new job");
+    tour.AnswerInterruptions();
+    return true;
+}
+
 } // namespace
 
 void PlayWholeSeason(Tour& tour, ZEFUser::UserRole role)
@@ -92,7 +145,10 @@ void PlayWholeSeason(Tour& tour, ZEFUser::UserRole role)
     const Connection preparation =
         GameController::ProcessingStageChanged.Connect([&](int stage) { prepared = prepared || stage == kPrepared; });
     while (!seasonIsOver()) {
-        tour.AdvanceUntil(seasonIsOver);
+        if (!MyClub() && role != ZEFUser::UserRole::Chairman && ApplyForAJob(tour, seasonIsOver))
+            continue;
+        const Date today = Today();
+        tour.AdvanceUntil([&] { return seasonIsOver() || (!MyClub() && Today() > today); });
         if (!seasonIsOver() && AdvanceButton::NextStep() == AdvanceButton::Step::Match) {
             tour.Tap("advance");
             GoThroughTheMatchDay(tour);
