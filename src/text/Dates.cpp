@@ -29,6 +29,11 @@ std::string Dates::Long(Date date)
     return Write("Date.Long", date);
 }
 
+std::string Dates::InWords(Date date)
+{
+    return Write("Date.InWords", date);
+}
+
 std::string Dates::Medium(Date date)
 {
     return Write("Date.Medium", date);

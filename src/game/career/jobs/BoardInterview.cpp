@@ -112,7 +112,7 @@ std::string BoardInterview::GetDisplayText() const
     case currentManager: return ManagerVerdict(club);
     case squadDetails: return SquadVerdict(club);
     case funds: return Terms::InterviewFunds();
-    default: return Terms::InterviewSummaryContract(Dates::Long(Date(Today().Year() + term, June, 30)));
+    default: return Terms::InterviewSummaryContract(Dates::InWords(Date(Today().Year() + term, June, 30)));
     }
 }
 

@@ -85,7 +85,7 @@ std::string Mail::GetBody(MailType type, const std::vector<std::string>& values)
         return text;
     if (IsOneOf(type, TransferWindowOpenSummer, TransferWindowOpenWinter)) {
         const Date lastDay(Today().Year(), type == TransferWindowOpenSummer ? 8 : 1, 31);
-        return Utils::StringFormat(text, Dates::Long(lastDay));
+        return Utils::StringFormat(text, Dates::InWords(lastDay));
     }
     if (values.empty())
         return TryFormat(text, {}).value_or("");

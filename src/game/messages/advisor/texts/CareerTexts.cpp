@@ -27,7 +27,7 @@ Value AgentsCost(const Entry& entry)
 Value FriendlyDate(const Entry&)
 {
     constexpr TargetDate kSaturdayBeforeWeekOne{.targetWeek = 0, .targetDay = DayOfWeek::Saturday, .matchCount = 1};
-    return Dates::Long(FixtureGenerator::GetGameDateFromTargetDate(kSaturdayBeforeWeekOne));
+    return Dates::InWords(FixtureGenerator::GetGameDateFromTargetDate(kSaturdayBeforeWeekOne));
 }
 
 Value ApproachPrice(const Entry& entry)
