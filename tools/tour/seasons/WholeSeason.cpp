@@ -82,6 +82,7 @@ void GoThroughTheMatchDay(Tour& tour)
 }
 
 constexpr int kMostInterviewPages = 12;
+constexpr float kSecondsToReadAPage = 4;
 
 /// The first vacancy in view on the home page of a user out of work that he may apply for.
 std::optional<int> OpenVacancy(Tour& tour)
@@ -100,7 +101,7 @@ std::optional<int> OpenVacancy(Tour& tour)
 
 /// Out of work, a new player looks down the vacancies on his home page and applies for the first that is open to
 /// him, reading the board's every page. False when none is, or the season is over.
-bool ApplyForAJob(Tour& tour, const std::function<bool()>& seasonIsOver)
+bool ApplyForAJob(Tour& tour, ZEFUser::UserRole role, const std::function<bool()>& seasonIsOver)
 {
     // The first day out of work passes by itself.
     tour.WaitUntil([] { return !GameController::Instance().IsAdvancing(); }, "the day to pass", kLongestWait);
@@ -121,12 +122,19 @@ bool ApplyForAJob(Tour& tour, const std::function<bool()>& seasonIsOver)
     tour.Expect<InterviewPanel>();
     for (int page = 0; tour.Showing<InterviewPanel>(); ++page) {
         tour.Require(page < kMostInterviewPages, "the interview comes to an end");
-        tour.Wait(4);
+        tour.Wait(kSecondsToReadAPage);
         tour.Picture("Interview-" + std::to_string(page));
         tour.Tap("accept");
     }
     tour.WaitUntil([&] { return MyClub() && tour.Scene() == SceneID::Hub; }, "the new job");
     tour.AnswerInterruptions();
+    // A board hires a director; a manager steps into the dugout from his profile.
+    if (role == ZEFUser::UserRole::Manager && !User().IsManager()) {
+        tour.OpenTab("Profile.Tab");
+        tour.Tap("switchRole");
+        tour.Tap("confirm");
+        tour.AnswerInterruptions();
+    }
     return true;
 }
 
@@ -145,7 +153,7 @@ void PlayWholeSeason(Tour& tour, ZEFUser::UserRole role)
     const Connection preparation =
         GameController::ProcessingStageChanged.Connect([&](int stage) { prepared = prepared || stage == kPrepared; });
     while (!seasonIsOver()) {
-        if (!MyClub() && role != ZEFUser::UserRole::Chairman && ApplyForAJob(tour, seasonIsOver))
+        if (!MyClub() && role != ZEFUser::UserRole::Chairman && ApplyForAJob(tour, role, seasonIsOver))
             continue;
         const Date today = Today();
         tour.AdvanceUntil([&] { return seasonIsOver() || (!MyClub() && Today() > today); });
