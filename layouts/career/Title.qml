@@ -49,7 +49,7 @@ Item {
                 objectName: "profileSmall"
                 Layout.fillWidth: false
                 spacing: 8
-                Icon { text: "paid"; tone: "caution"; size: 22 }
+                Art { picture: "coin"; size: Theme.portrait ? 18 : 22 }
                 Label { objectName: "coins"; kind: "strong"; fill: false; rightPadding: 8 }
                 Portrait { objectName: "avatar"; size: 40 }
                 Label { objectName: "name"; kind: "strong"; fill: false; visible: !Theme.portrait }

@@ -31,7 +31,7 @@ Dialog {
         spacing: 8
 
         Art { objectName: "badge"; size: 32 }
-        Art { objectName: "logo"; implicitWidth: 88; implicitHeight: 40 }
+        Art { objectName: "logo"; size: 32 }
         Label { objectName: "organisation"; tone: "quiet"; fill: false }
     }
     Card {

@@ -32,12 +32,14 @@ std::string Facts::Coins(int amount)
 
 Facts::List Facts::OfBoard(const Club& club)
 {
-    const bool behind = club.GetLeagueInfo().played > 0 && club._leagueRank > club._expectedRank;
+    // Before a ball is kicked the table is only in the order of names, so it ranks nobody.
+    const bool started = club.GetLeagueInfo().played > 0;
+    const bool behind = started && club._leagueRank > club._expectedRank;
     return {{"Overview.Target", club.GetExpectedFinishAsString()},
-            {"Overview.Position", club.GetCurrentPositionString(),
-             club.GetLeagueInfo().played == 0 ? Tone::Normal
-             : behind                         ? Tone::Poor
-                                              : Tone::Good},
+            {"Overview.Position", started ? club.GetCurrentPositionString() : "–",
+             !started ? Tone::Normal
+             : behind ? Tone::Poor
+                      : Tone::Good},
             {"Overview.Style", Utils::GetPlayingStyleString(club._playingStyle)},
             {"Overview.Owners", club.GetBoardTypeString()},
             {"Overview.Board", club.GetBoardStyleString()}};

@@ -14,9 +14,9 @@
 #include "screens/career/RoleQuestion.h"
 #include "screens/career/TextEntryPopUp.h"
 #include "screens/season/PurchasePopup.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 #include "ui/ClubBadge.h"
-#include "ui/Dates.h"
 #include "ui/Indicators.h"
 #include "ui/NotificationPopUp.h"
 #include "ui/PanelManager.h"
@@ -63,9 +63,11 @@ void CareerHistoryListItem::SetHistory(const ClubRecord& history) const
     const float average = history._leaguePlayed > 0 ? static_cast<float>(history._points) / history._leaguePlayed : 0;
     ClubBadge(Find("crest")).SetBadge(club);
     Text(Find("club")).SetText(club ? club->_clubName : "");
+    // A spell with no end is the one still running.
+    const std::string start = Dates::Medium(history._startDate.value_or(Today()));
     Text(Find("dates"))
-        .SetText(Localization::Format("Profile.Spell", Dates::Medium(history._startDate.value_or(Today())),
-                                      Dates::Medium(history._endDate.value_or(Today()))));
+        .SetText(history._endDate ? Localization::Format("Profile.Spell", start, Dates::Medium(*history._endDate))
+                                  : Localization::Format("Profile.SpellSince", start));
     Text(Find("results"))
         .SetText(Utils::StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}   {8}", Terms::P(), history._played,
                                      Terms::W(), history._won, Terms::D(), history._drawn, Terms::L(), history._lost,

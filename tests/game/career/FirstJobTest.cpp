@@ -50,7 +50,7 @@ TEST_F(FirstJobTest, TheOfferNamesTheYearInWhichTheContractReallyEnds)
     DateManager::SetDate(Date(2023, 2, 1));
     BoardInterview interview(ClubIn(Country::England, 4), InterviewType::Standard, 2);
     interview.OnDecline();
-    EXPECT_NE(interview.GetDisplayText().find("June 30, 2025"), std::string::npos);
+    EXPECT_NE(interview.GetDisplayText().find("30 June 2025"), std::string::npos);
     interview.OnAccept();
     EXPECT_EQ(User().contractExpiry, 2025);
 }

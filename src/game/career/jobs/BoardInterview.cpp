@@ -11,6 +11,7 @@
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/squad/market/TransferMarket.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -111,7 +112,7 @@ std::string BoardInterview::GetDisplayText() const
     case currentManager: return ManagerVerdict(club);
     case squadDetails: return SquadVerdict(club);
     case funds: return Terms::InterviewFunds();
-    default: return Terms::InterviewSummaryContract(Date(Today().Year() + term, June, 30).ToLongString());
+    default: return Terms::InterviewSummaryContract(Dates::InWords(Date(Today().Year() + term, June, 30)));
     }
 }
 

@@ -2,6 +2,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/messages/MessageSubjects.h"
 #include "game/messages/mail/Mail.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -84,7 +85,7 @@ std::string Mail::GetBody(MailType type, const std::vector<std::string>& values)
         return text;
     if (IsOneOf(type, TransferWindowOpenSummer, TransferWindowOpenWinter)) {
         const Date lastDay(Today().Year(), type == TransferWindowOpenSummer ? 8 : 1, 31);
-        return Utils::StringFormat(text, lastDay.ToLongString());
+        return Utils::StringFormat(text, Dates::InWords(lastDay));
     }
     if (values.empty())
         return TryFormat(text, {}).value_or("");

@@ -2,6 +2,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/messages/OfferedTerms.h"
 #include "game/messages/advisor/texts/MessageText.h"
+#include "text/Dates.h"
 
 namespace MessageText {
 namespace {
@@ -26,7 +27,7 @@ Value AgentsCost(const Entry& entry)
 Value FriendlyDate(const Entry&)
 {
     constexpr TargetDate kSaturdayBeforeWeekOne{.targetWeek = 0, .targetDay = DayOfWeek::Saturday, .matchCount = 1};
-    return FixtureGenerator::GetGameDateFromTargetDate(kSaturdayBeforeWeekOne).ToLongString();
+    return Dates::InWords(FixtureGenerator::GetGameDateFromTargetDate(kSaturdayBeforeWeekOne));
 }
 
 Value ApproachPrice(const Entry& entry)

@@ -1,4 +1,4 @@
-#include "ui/Dates.h"
+#include "text/Dates.h"
 
 #include "base/Enums.h"
 #include "base/Lists.h"
@@ -27,6 +27,11 @@ std::string Write(std::string_view pattern, Date date)
 std::string Dates::Long(Date date)
 {
     return Write("Date.Long", date);
+}
+
+std::string Dates::InWords(Date date)
+{
+    return Write("Date.InWords", date);
 }
 
 std::string Dates::Medium(Date date)
