@@ -12,7 +12,7 @@ namespace {
 
 constexpr qsizetype kCacheBytes = 24 << 20;
 /// The same face is shown at several sizes on different screens; it is read once for all of them.
-constexpr qsizetype kDocumentsKept = 160;
+constexpr qsizetype kDocumentsKept = 64;
 
 std::map<std::string, Pictures::Painter> s_painters;
 
