@@ -70,17 +70,24 @@ public:
         }
     }
 
-    bool IsLit(Vec3 point) const
+    /// Where a point lies on the map, and how far along the sun's rays.
+    Vec3 Cell(Vec3 point) const { return (_sun.Into(point) * (1 / _reach) + Vec3{1, 1, 0}) * (kShadowMapSize / 2); }
+    /// How far the cell moves as the point moves that way. `Cell` is affine, so the cells of a row of pixels can be
+    /// worked out by steps.
+    Vec3 Step(Vec3 direction) const
     {
-        const Vec3 cell = Cell(point);
+        return Vec3{direction.Dot(_sun.right), direction.Dot(_sun.up), direction.Dot(_sun.forward)} *
+               (kShadowMapSize / 2 / _reach);
+    }
+
+    bool IsLit(Vec3 cell) const
+    {
         if (!(cell.x >= 0 && cell.y >= 0 && cell.x < kShadowMapSize && cell.y < kShadowMapSize))
             return true;
         return cell.z < _depths[ToInt(cell.y) * kShadowMapSize + ToInt(cell.x)] + kShadowBiasInCells;
     }
 
 private:
-    Vec3 Cell(Vec3 point) const { return (_sun.Into(point) * (1 / _reach) + Vec3{1, 1, 0}) * (kShadowMapSize / 2); }
-
     Axes _sun{Daylight::kSun};
     float _reach = 1;
     std::vector<float> _depths = std::vector(kShadowMapSize * kShadowMapSize, std::numeric_limits<float>::max());
@@ -143,12 +150,14 @@ Bitmap Rasterise(const Solid& solid, const SolidCamera& camera, int width, int h
                  });
     }
 
-    // Only the faces that are seen are shaded, and only those that the sun reaches are tested for shadow.
+    // Only the faces that are seen are shaded, and only those that the sun reaches are tested for shadow. A pixel's
+    // point is the eye plus its ray over its nearness, and so is its cell on the shadow map.
     std::vector<std::optional<std::array<Rgba, 2>>> shades(solid.size());
     std::optional<ShadowMap> shadows;
+    Vec3 eyeCell, forwardStep, rightStep, upStep;
     Bitmap picture(width, height, Rgba::From(Daylight::kSky));
     for (int row = 0; row < height; ++row) {
-        const Vec3 across = view.up * ((row + 0.5f - height / 2.0f) / focalLength);
+        const float up = (row + 0.5f - height / 2.0f) / focalLength;
         for (int column = 0, index = row * width; column < width; ++column, ++index) {
             if (faceAt[index] < 0)
                 continue;
@@ -159,10 +168,15 @@ Bitmap Rasterise(const Solid& solid, const SolidCamera& camera, int width, int h
             picture.pixels[index] = lit;
             if (dark == lit)
                 continue;
-            if (!shadows)
+            if (!shadows) {
                 shadows.emplace(solid);
-            const Vec3 ray = view.forward + view.right * ((column + 0.5f - width / 2.0f) / focalLength) + across;
-            if (!shadows->IsLit(camera.position + ray * (1 / nearness[index])))
+                eyeCell = shadows->Cell(camera.position);
+                forwardStep = shadows->Step(view.forward);
+                rightStep = shadows->Step(view.right);
+                upStep = shadows->Step(view.up);
+            }
+            const Vec3 rayStep = forwardStep + upStep * up + rightStep * ((column + 0.5f - width / 2.0f) / focalLength);
+            if (!shadows->IsLit(eyeCell + rayStep * (1 / nearness[index])))
                 picture.pixels[index] = dark;
         }
     }
