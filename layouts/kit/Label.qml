@@ -22,7 +22,8 @@ Text {
     lineHeight: wrap ? 1.15 : 1
     textFormat: rich ? Text.StyledText : Text.PlainText
     wrapMode: wrap ? Text.Wrap : Text.NoWrap
-    fontSizeMode: wrapMode === Text.NoWrap ? Text.HorizontalFit : Text.FixedSize
+    // Searching for a size that fits costs a layout for each size tried, so it is only done for what overflows.
+    fontSizeMode: wrapMode === Text.NoWrap && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Math.min(font.pixelSize, Math.max(10, Math.round(0.75 * font.pixelSize)))
     elide: wrap ? Text.ElideNone : Text.ElideRight
     horizontalAlignment: align === "centre" ? Text.AlignHCenter : align === "right" ? Text.AlignRight : Text.AlignLeft

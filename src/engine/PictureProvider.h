@@ -10,5 +10,8 @@ public:
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 
 private:
+    class Document;
+
     QCache<QString, QImage> _recent;
+    QCache<QString, const Document> _documents;
 };

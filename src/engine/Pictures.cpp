@@ -11,6 +11,8 @@
 namespace {
 
 constexpr qsizetype kCacheBytes = 24 << 20;
+/// The same face is shown at several sizes on different screens; it is read once for all of them.
+constexpr qsizetype kDocumentsKept = 64;
 
 std::map<std::string, Pictures::Painter> s_painters;
 
@@ -30,12 +32,6 @@ QImage Blank(QSize size)
     return image;
 }
 
-void Render(QImage& image, const std::string& svg)
-{
-    QPainter painter(&image);
-    QSvgRenderer(QByteArray::fromStdString(svg)).render(&painter);
-}
-
 void MergeTopLayer(std::vector<QImage>& layers, QPainter::CompositionMode mode)
 {
     const QImage top = std::move(layers.back());
@@ -45,34 +41,6 @@ void MergeTopLayer(std::vector<QImage>& layers, QPainter::CompositionMode mode)
     painter.drawImage(0, 0, top);
 }
 
-/// Qt's SVG knows no masks, so the shapes between two markers are rendered as a document of their own.
-QImage Rasterise(std::string_view svg, QSize bounds)
-{
-    const size_t bodyStart = svg.find('>', svg.find("<svg")) + 1;
-    const std::string head(svg.substr(0, bodyStart));
-    std::string_view body = svg.substr(bodyStart, svg.rfind("</svg>") - bodyStart);
-    const QSize natural = QSvgRenderer(QByteArray::fromStdString(head + "</svg>")).defaultSize();
-    const QSize size = (bounds.isEmpty() ? natural : natural.scaled(bounds, Qt::KeepAspectRatio)).expandedTo({1, 1});
-
-    std::vector<QImage> layers{Blank(size)};
-    while (!body.empty()) {
-        const size_t marker = std::min(body.find("<?mask"), body.size());
-        if (marker > 0)
-            Render(layers.back(), head + std::string(body.substr(0, marker)) + "</svg>");
-        body.remove_prefix(marker);
-        if (body.empty())
-            break;
-        if (!body.starts_with(Pictures::kEndMask)) {
-            layers.push_back(Blank(size));
-        } else if (layers.size() > 2) {
-            MergeTopLayer(layers, QPainter::CompositionMode_DestinationIn);
-            MergeTopLayer(layers, QPainter::CompositionMode_SourceOver);
-        }
-        body.remove_prefix(body.find('>') + 1);
-    }
-    return layers.front();
-}
-
 } // namespace
 
 void Pictures::AddPainter(const std::string& name, Painter painter)
@@ -80,7 +48,59 @@ void Pictures::AddPainter(const std::string& name, Painter painter)
     s_painters[name] = std::move(painter);
 }
 
-PictureProvider::PictureProvider() : QQuickImageProvider(Image), _recent(kCacheBytes) {}
+/// A picture read once, to be drawn at any size. Qt's SVG knows no masks, so the shapes between two markers are a
+/// document of their own.
+class PictureProvider::Document {
+public:
+    explicit Document(std::string_view svg)
+    {
+        const size_t bodyStart = svg.find('>', svg.find("<svg")) + 1;
+        const std::string head(svg.substr(0, bodyStart));
+        std::string_view body = svg.substr(bodyStart, svg.rfind("</svg>") - bodyStart);
+        _natural = QSvgRenderer(QByteArray::fromStdString(head + "</svg>")).defaultSize();
+        while (!body.empty()) {
+            const size_t marker = std::min(body.find("<?mask"), body.size());
+            if (marker > 0)
+                _steps.push_back({Step::Draw, std::make_unique<QSvgRenderer>(QByteArray::fromStdString(
+                                                  head + std::string(body.substr(0, marker)) + "</svg>"))});
+            body.remove_prefix(marker);
+            if (body.empty())
+                break;
+            _steps.push_back({body.starts_with(Pictures::kEndMask) ? Step::Merge : Step::NewLayer, nullptr});
+            body.remove_prefix(body.find('>') + 1);
+        }
+    }
+
+    QImage Draw(QSize bounds) const
+    {
+        const QSize size =
+            (bounds.isEmpty() ? _natural : _natural.scaled(bounds, Qt::KeepAspectRatio)).expandedTo({1, 1});
+        std::vector<QImage> layers{Blank(size)};
+        for (const auto& [kind, renderer] : _steps) {
+            if (kind == Step::Draw) {
+                QPainter painter(&layers.back());
+                renderer->render(&painter);
+            } else if (kind == Step::NewLayer) {
+                layers.push_back(Blank(size));
+            } else if (layers.size() > 2) {
+                MergeTopLayer(layers, QPainter::CompositionMode_DestinationIn);
+                MergeTopLayer(layers, QPainter::CompositionMode_SourceOver);
+            }
+        }
+        return layers.front();
+    }
+
+private:
+    struct Step {
+        enum Kind { Draw, NewLayer, Merge } kind;
+        std::unique_ptr<QSvgRenderer> renderer;
+    };
+
+    QSize _natural;
+    std::vector<Step> _steps;
+};
+
+PictureProvider::PictureProvider() : QQuickImageProvider(Image), _recent(kCacheBytes), _documents(kDocumentsKept) {}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
@@ -89,8 +109,14 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
     if (const QImage* recent = _recent.object(key)) {
         image = *recent;
     } else {
-        RunGuarded(
-            [&] { image = Rasterise(Paint(QUrl::fromPercentEncoding(id.toUtf8()).toStdString()), requestedSize); });
+        RunGuarded([&] {
+            const Document* document = _documents.object(id);
+            if (!document) {
+                document = new Document(Paint(QUrl::fromPercentEncoding(id.toUtf8()).toStdString()));
+                _documents.insert(id, document);
+            }
+            image = document->Draw(requestedSize);
+        });
         _recent.insert(key, new QImage(image), image.sizeInBytes());
     }
     *size = image.size();

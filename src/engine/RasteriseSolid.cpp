@@ -1,7 +1,10 @@
 #include "base/Rounding.h"
 #include "engine/Solid.h"
 
+#include "base/Lists.h"
+
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -67,17 +70,24 @@ public:
         }
     }
 
-    bool IsLit(Vec3 point) const
+    /// Where a point lies on the map, and how far along the sun's rays.
+    Vec3 Cell(Vec3 point) const { return (_sun.Into(point) * (1 / _reach) + Vec3{1, 1, 0}) * (kShadowMapSize / 2); }
+    /// How far the cell moves as the point moves that way. `Cell` is affine, so the cells of a row of pixels can be
+    /// worked out by steps.
+    Vec3 Step(Vec3 direction) const
     {
-        const Vec3 cell = Cell(point);
+        return Vec3{direction.Dot(_sun.right), direction.Dot(_sun.up), direction.Dot(_sun.forward)} *
+               (kShadowMapSize / 2 / _reach);
+    }
+
+    bool IsLit(Vec3 cell) const
+    {
         if (!(cell.x >= 0 && cell.y >= 0 && cell.x < kShadowMapSize && cell.y < kShadowMapSize))
             return true;
         return cell.z < _depths[ToInt(cell.y) * kShadowMapSize + ToInt(cell.x)] + kShadowBiasInCells;
     }
 
 private:
-    Vec3 Cell(Vec3 point) const { return (_sun.Into(point) * (1 / _reach) + Vec3{1, 1, 0}) * (kShadowMapSize / 2); }
-
     Axes _sun{Daylight::kSun};
     float _reach = 1;
     std::vector<float> _depths = std::vector(kShadowMapSize * kShadowMapSize, std::numeric_limits<float>::max());
@@ -97,19 +107,22 @@ std::array<Rgba, 2> Shades(const Face& face, Vec3 eye)
     return {under(shade), under(shade + Daylight::kSunStrength * facing(Daylight::kSun))};
 }
 
-/// The part of a triangle that lies in front of the camera.
-std::vector<Vec3> InFront(const std::array<Vec3, 3>& corners)
-{
-    std::vector<Vec3> kept;
-    for (size_t i = 0; i < corners.size(); ++i) {
-        const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
-        if (from.z >= kNearest)
-            kept.push_back(from);
-        if ((from.z >= kNearest) != (to.z >= kNearest))
-            kept.push_back(from + (to - from) * ((kNearest - from.z) / (to.z - from.z)));
+/// The part of a triangle that lies in front of the camera: none, three or four corners.
+struct InFront {
+    explicit InFront(const std::array<Vec3, 3>& corners)
+    {
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const Vec3 from = corners[i], to = corners[(i + 1) % corners.size()];
+            if (from.z >= kNearest)
+                kept[count++] = from;
+            if ((from.z >= kNearest) != (to.z >= kNearest))
+                kept[count++] = from + (to - from) * ((kNearest - from.z) / (to.z - from.z));
+        }
     }
-    return kept;
-}
+
+    std::array<Vec3, 4> kept;
+    size_t count = 0;
+};
 
 } // namespace
 
@@ -121,29 +134,51 @@ Bitmap Rasterise(const Solid& solid, const SolidCamera& camera, int width, int h
         return Vec3{width / 2.0f + p.x * focalLength / p.z, height / 2.0f + p.y * focalLength / p.z, 1 / p.z};
     };
 
-    Bitmap picture(width, height, Rgba::From(Daylight::kSky));
-    std::vector<Rgba> inShadow = picture.pixels;
-    std::vector<float> nearness(picture.pixels.size());
-    for (const Face& face : solid) {
-        const std::vector<Vec3> corners = InFront({view.Into(face.a), view.Into(face.b), view.Into(face.c)});
-        const std::array<Rgba, 2> shades = Shades(face, camera.position);
-        for (size_t i = 2; i < corners.size(); ++i)
-            Fill(project(corners[0]), project(corners[i - 1]), project(corners[i]), width, height,
+    // The nearest face of each pixel, and how near it is; 0 is the sky.
+    std::vector<float> nearness(static_cast<size_t>(width) * height);
+    std::vector<int> faceAt(nearness.size(), -1);
+    for (int i = 0; i < Count(solid); ++i) {
+        const Face& face = solid[i];
+        const InFront corners({view.Into(face.a), view.Into(face.b), view.Into(face.c)});
+        for (size_t k = 2; k < corners.count; ++k)
+            Fill(project(corners.kept[0]), project(corners.kept[k - 1]), project(corners.kept[k]), width, height,
                  [&](int index, float near) {
                      if (near <= nearness[index])
                          return;
                      nearness[index] = near;
-                     inShadow[index] = shades[0];
-                     picture.pixels[index] = shades[1];
+                     faceAt[index] = i;
                  });
     }
 
-    const ShadowMap shadows(solid);
-    for (int index = 0; index < width * height; ++index) {
-        const Vec3 ray = view.forward + view.right * ((index % width + 0.5f - width / 2.0f) / focalLength) +
-                         view.up * ((index / width + 0.5f - height / 2.0f) / focalLength);
-        if (nearness[index] > 0 && !shadows.IsLit(camera.position + ray * (1 / nearness[index])))
-            picture.pixels[index] = inShadow[index];
+    // Only the faces that are seen are shaded, and only those that the sun reaches are tested for shadow. A pixel's
+    // point is the eye plus its ray over its nearness, and so is its cell on the shadow map.
+    std::vector<std::optional<std::array<Rgba, 2>>> shades(solid.size());
+    std::optional<ShadowMap> shadows;
+    Vec3 eyeCell, forwardStep, rightStep, upStep;
+    Bitmap picture(width, height, Rgba::From(Daylight::kSky));
+    for (int row = 0; row < height; ++row) {
+        const float up = (row + 0.5f - height / 2.0f) / focalLength;
+        for (int column = 0, index = row * width; column < width; ++column, ++index) {
+            if (faceAt[index] < 0)
+                continue;
+            auto& faceShades = shades[faceAt[index]];
+            if (!faceShades)
+                faceShades = Shades(solid[faceAt[index]], camera.position);
+            const auto [dark, lit] = *faceShades;
+            picture.pixels[index] = lit;
+            if (dark == lit)
+                continue;
+            if (!shadows) {
+                shadows.emplace(solid);
+                eyeCell = shadows->Cell(camera.position);
+                forwardStep = shadows->Step(view.forward);
+                rightStep = shadows->Step(view.right);
+                upStep = shadows->Step(view.up);
+            }
+            const Vec3 rayStep = forwardStep + upStep * up + rightStep * ((column + 0.5f - width / 2.0f) / focalLength);
+            if (!shadows->IsLit(eyeCell + rayStep * (1 / nearness[index])))
+                picture.pixels[index] = dark;
+        }
     }
     return picture;
 }
