@@ -4,8 +4,8 @@
 #include "screens/career/TitleQuestions.h"
 #include "screens/online/CreateAccountPanel.h"
 #include "screens/online/LoginPanelEmail.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 #include "ui/PanelManager.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "game/core/DataManager.h"
 #include "platform/Platform.h"
 #include "screens/career/TitleQuestions.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 #include "ui/PanelManager.h"
 
 namespace {

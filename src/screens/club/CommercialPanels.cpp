@@ -7,8 +7,8 @@
 #include "game/clubs/finance/Money.h"
 #include "game/clubs/finance/SponsorshipManager.h"
 #include "game/rewards/StoreManager.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 
 namespace {
 

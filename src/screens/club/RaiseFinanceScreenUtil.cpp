@@ -4,8 +4,8 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/World.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 
 namespace {
 

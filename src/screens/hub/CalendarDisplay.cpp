@@ -11,8 +11,8 @@
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "screens/season/DiaryPanelEntry.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 #include "ui/PanelManager.h"
 
 namespace {

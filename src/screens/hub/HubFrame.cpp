@@ -10,8 +10,8 @@
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
-#include "ui/Dates.h"
 #include "ui/art/PictureOf.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include "game/core/World.h"
 #include "screens/hub/LeavingQuestions.h"
 #include "screens/hub/SettingsPanel.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
-#include "ui/Dates.h"
 #include "ui/NotificationPopUp.h"
 #include "ui/PanelManager.h"
 

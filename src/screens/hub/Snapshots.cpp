@@ -8,8 +8,8 @@
 #include "game/core/World.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/staff/StaffController.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 
 #include <cmath>
 

@@ -7,8 +7,8 @@
 #include "game/match/day/MatchDay.h"
 #include "screens/matchday/PMPressConference_Panel.h"
 #include "screens/season/LeagueTable_Display.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
-#include "ui/Dates.h"
 #include "ui/Emblems.h"
 #include "ui/PanelManager.h"
 

@@ -6,7 +6,7 @@
 #include "game/match/day/MatchDay.h"
 #include "screens/matchday/MatchDayPrePressConference.h"
 #include "screens/matchday/SquadPreviewPanel.h"
-#include "ui/Dates.h"
+#include "text/Dates.h"
 #include "ui/Emblems.h"
 #include "ui/PanelManager.h"
 

@@ -7,8 +7,8 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "screens/Links.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 
 namespace {
 

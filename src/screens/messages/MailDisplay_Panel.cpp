@@ -1,8 +1,8 @@
 #include "screens/messages/MailDisplay_Panel.h"
 
 #include "game/messages/mail/MailManager.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
-#include "ui/Dates.h"
 #include "ui/PanelGroup.h"
 
 using Layout = MailCard::Layout;

@@ -2,7 +2,7 @@
 
 #include "game/Presenter.h"
 #include "game/messages/mail/MailManager.h"
-#include "ui/Dates.h"
+#include "text/Dates.h"
 
 void MailList::PopulateList(const Mail* shown)
 {

@@ -4,8 +4,8 @@
 #include "game/core/World.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/messages/news/NewspaperPage.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 
 namespace {
 constexpr float kSecondsToLand = 0.25f;

@@ -7,8 +7,8 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/World.h"
 #include "screens/career/ClubWidgets.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
-#include "ui/Dates.h"
 #include "ui/Emblems.h"
 #include "ui/PanelManager.h"
 

@@ -7,8 +7,8 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
-#include "ui/Dates.h"
 
 namespace {
 

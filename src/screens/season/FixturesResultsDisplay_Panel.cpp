@@ -4,8 +4,8 @@
 #include "game/calendar/Months.h"
 #include "game/competitions/Catalogue.h"
 #include "game/core/World.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 
 namespace {
 

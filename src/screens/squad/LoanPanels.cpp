@@ -8,8 +8,8 @@
 #include "game/squad/SquadController.h"
 #include "game/squad/dealings/LoanDesk.h"
 #include "screens/Links.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 #include "ui/PanelManager.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include "game/squad/dealings/Retraining.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/squad/PlayerPopUps.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 #include "ui/PanelManager.h"
 
 namespace {

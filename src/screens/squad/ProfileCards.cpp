@@ -10,8 +10,8 @@
 #include "game/squad/dealings/PlayerReports.h"
 #include "screens/Links.h"
 #include "screens/squad/PlayerPopUps.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 #include "ui/Emblems.h"
 
 namespace {

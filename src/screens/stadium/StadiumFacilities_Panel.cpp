@@ -9,8 +9,8 @@
 #include "game/rewards/StoreManager.h"
 #include "screens/stadium/FacilitiesUpgradePopUp.h"
 #include "screens/stadium/Stadium_Panel.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 #include "ui/PanelManager.h"
 
 namespace Terms = ScriptLocalization;

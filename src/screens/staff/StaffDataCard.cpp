@@ -4,8 +4,8 @@
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/squad/staff/OwnStaff.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 #include "ui/PanelManager.h"
 
 namespace {

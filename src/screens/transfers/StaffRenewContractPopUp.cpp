@@ -7,8 +7,8 @@
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
 #include "screens/squad/PlayerLine.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 
 namespace {
 

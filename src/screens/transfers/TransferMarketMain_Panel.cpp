@@ -11,8 +11,8 @@
 #include "screens/Links.h"
 #include "screens/squad/ScoutPanels.h"
 #include "screens/transfers/TransferMarket_Panel.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
-#include "ui/Dates.h"
 #include "ui/PanelManager.h"
 
 using Utils::GetFormattedCurrency;

@@ -12,8 +12,8 @@
 #include "screens/hub/RateAppPopUp.h"
 #include "screens/hub/SettingsPanel.h"
 #include "screens/messages/TickerTapePopUp.h"
+#include "text/Dates.h"
 #include "tour/Tour.h"
-#include "ui/Dates.h"
 #include "ui/SoundManager.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchKit.h"
 #include "game/match/day/MatchDay.h"
+#include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 #include "ui/ClubBadge.h"
-#include "ui/Dates.h"
 #include "ui/Emblems.h"
 
 void Scoreboard::SetFixture(const Fixture& fixture) const

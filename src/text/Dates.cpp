@@ -1,4 +1,4 @@
-#include "ui/Dates.h"
+#include "text/Dates.h"
 
 #include "base/Enums.h"
 #include "base/Lists.h"
