@@ -252,8 +252,12 @@ void Tour::AnswerInterruptions()
             Front()->Name() + "-read" + (_readEveryMessage && words ? words.GetText("text") : std::string());
         if (words && !_reached.contains(reading)) {
             _reached.insert(reading);
+            const BasePanel* reader = Front();
             Wait(kSecondsToRead);
-            if (Front() && _readEveryMessage) {
+            // A caller may hang up while he is being read, and what is left behind is no message.
+            if (Front() != reader)
+                continue;
+            if (_readEveryMessage) {
                 // What was looked up above was the text being typed out; this is the whole of it.
                 const Node typed = Front()->Root().FindOptional("words");
                 const std::string text = typed ? typed.GetText("text") : std::string();
@@ -263,7 +267,7 @@ void Tour::AnswerInterruptions()
                 std::ofstream(_options.out + "/messages.txt", std::ios::app)
                     << picture << "  " << Today().Format("yyyy-MM-dd") << "\n    "
                     << std::regex_replace(text, std::regex("<font color=\"#00000000\">.*</font>$"), "") << "\n";
-            } else if (Front())
+            } else
                 Picture(Front()->Name());
         } else if (const Node answer = FirstAnswer()) {
             Tap(answer);

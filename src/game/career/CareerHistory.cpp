@@ -49,6 +49,11 @@ float ZEFUser::MaxRatedJobYouCanApplyFor() const
     return GetCoachingLevel() == kHighestCoachingLevel ? 100 : GetRating() + kReachAboveOwnRating;
 }
 
+bool ZEFUser::IsOpenToAll(const Club& club)
+{
+    return club.GetClubRating() <= kClubRatingOpenToAll;
+}
+
 bool ZEFUser::CanApplyForJob(const Club& club) const
 {
     if (!club.GetCurrentLeague())
@@ -56,7 +61,7 @@ bool ZEFUser::CanApplyForJob(const Club& club) const
     float reach = MaxRatedJobYouCanApplyFor();
     if (GetRating() <= kBeginnersRating && Presenter::Current().CurrentScene() == SceneID::UserCreation)
         reach += kBeginnersExtraReach;
-    if (club.GetClubRating() <= reach || club.GetClubRating() <= kClubRatingOpenToAll)
+    if (club.GetClubRating() <= reach || IsOpenToAll(club))
         return true;
     // Each badge opens one more tier, and the highest opens the top one.
     return club.GetTier(true) + GetCoachingLevel() > kHighestCoachingLevel;

@@ -183,6 +183,8 @@ public:
     bool HasManangedClubInTheLastYear(const Club& club) const;
     float MaxRatedJobYouCanApplyFor() const;
     bool CanApplyForJob(const Club& club) const;
+    /// A club this modest sees anybody who applies, whatever his rating and badge.
+    static bool IsOpenToAll(const Club& club);
     // The user as a member of staff, for when he picks the team himself. Made up once, on first use.
     Staff& GetYourselfAsManager();
     void SetAgent(int agent);

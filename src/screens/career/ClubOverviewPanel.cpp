@@ -200,9 +200,15 @@ void ClubOverviewPanel::ShowJob(const Club& club, const JobProspect& job)
     const Text criteria = Find("criteria");
     criteria.SetText(Localization::Text(qualified ? "Overview.Qualified" : "Overview.NotQualified"));
     criteria.SetTone(qualified ? Tone::Good : Tone::Poor);
-    RatingColour(Find("ratingNeeded")).SetRating(JobProspect::RatingNeeded(club));
-    Facts::List facts = {{"Overview.BadgeNeeded", Localization::Text("CoachingQualification" +
-                                                                     std::to_string(JobProspect::BadgeNeeded(club)))}};
+    // A modest club asks for neither, and to name them would only contradict the chip above.
+    const bool asksForMerit = !ZEFUser::IsOpenToAll(club);
+    const RatingColour ratingNeeded = Find("ratingNeeded");
+    ratingNeeded.SetVisible(asksForMerit);
+    ratingNeeded.SetRating(JobProspect::RatingNeeded(club));
+    Facts::List facts;
+    if (asksForMerit)
+        facts.push_back({"Overview.BadgeNeeded",
+                         Localization::Text("CoachingQualification" + std::to_string(JobProspect::BadgeNeeded(club)))});
     Append(facts, Facts::OfPay(job));
     _pay.SetFacts(facts);
     Find("unpaid").SetVisible(interviewType == InterviewType::AnyClub);

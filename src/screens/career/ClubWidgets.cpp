@@ -11,10 +11,24 @@
 #include "ui/Avatar.h"
 #include "ui/ClubBadge.h"
 #include "ui/Indicators.h"
+#include "ui/PanelManager.h"
 
 namespace {
+
 constexpr Tone kHealthTones[] = {Tone::Good, Tone::Good, Tone::Caution, Tone::Poor, Tone::Bad};
+
+/// The post the user holds. Somebody who has lost his club holds none, though a new career has yet to find one.
+std::string PostOf(const ZEFUser& user)
+{
+    namespace Terms = ScriptLocalization;
+    if (!MyClub() && Presenter::Current().CurrentScene() != SceneID::UserCreation)
+        return Localization::Text("Hub.OutOfWork");
+    return user.IsManager()    ? Utils::GetRoleString(StaffType::Manager)
+           : user.IsChairman() ? Terms::Chairman()
+                               : Terms::Director_of_Football();
 }
+
+} // namespace
 
 void Facts::SetFacts(const List& facts)
 {
@@ -97,15 +111,11 @@ void StaffFaces::SetStaff(const Club& club, const std::vector<StaffType>& roles)
 
 void UserCard::ShowUser() const
 {
-    namespace Terms = ScriptLocalization;
     const ZEFUser& user = User();
     const int rating = ToInt(user.GetRating());
     Avatar(Find("avatar")).SetUser();
     Text(Find("name")).SetText(user.GetFormalName());
-    Text(Find("role"))
-        .SetText(user.IsManager()    ? Utils::GetRoleString(StaffType::Manager)
-                 : user.IsChairman() ? Terms::Chairman()
-                                     : Terms::Director_of_Football());
+    Text(Find("role")).SetText(PostOf(user));
     Text(Find("nationality")).SetTextOrHide(user._nationality);
     Text(Find("badge")).SetText(user.GetCoachingLevelString());
     RatingColour(Find("rating")).SetRating(rating);

@@ -31,6 +31,29 @@ constexpr ActivityLook kLooks[] = {
     {DiaryEvent::friendly, "Diary.Friendly", "sports_soccer"},
 };
 
+/// The words for a training day's intensity, so that the colour of its swatch is not all that tells them apart.
+struct IntensityWord {
+    TrainingIntensity intensity;
+    const char* term;
+};
+
+constexpr IntensityWord kIntensityWords[] = {
+    {TrainingIntensity::low, "Low"},
+    {TrainingIntensity::medium, "Medium"},
+    {TrainingIntensity::high, "High"},
+};
+
+std::string IntensityOf(const DiaryEntry& entry)
+{
+    if (entry.todaysEvent != DiaryEvent::training || entry.IsDayOff())
+        return "";
+    const auto intensity = static_cast<TrainingIntensity>(entry.eventParam);
+    if (intensity == TrainingIntensity::gamePrep)
+        return Localization::Text("Diary.MatchPrep");
+    const IntensityWord* word = FindRow(kIntensityWords, &IntensityWord::intensity, intensity);
+    return word ? Localization::Format("Diary.Intensity", Localization::Text(word->term)) : "";
+}
+
 } // namespace
 
 std::string DiaryPanelEntry::NameOf(DiaryEvent activity)
@@ -59,11 +82,12 @@ void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
 
     if (entry.IsMatch())
         ShowMatch(entry.eventParam);
-    else if (trains)
+    else if (trains) {
         SetText(Localization::Text(entry.todaysEvent == DiaryEvent::recovery ? "Recovery"
                                    : entry.IsDayOff()                        ? "DayOff"
                                                                              : "Training"));
-    else
+        Set("detail", IntensityOf(entry));
+    } else
         SetText(NameOf(entry.todaysEvent));
 }
 

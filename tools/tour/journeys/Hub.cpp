@@ -5,6 +5,7 @@
 #include "screens/hub/CalendarDisplay.h"
 #include "screens/hub/HintsAndTipsPanel.h"
 #include "screens/hub/HomeScreen_Panel.h"
+#include "text/Localization.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -41,6 +42,8 @@ const Journey kOutOfWork([](Tour& tour) {
     tour.StartCareer(UserRole::Director, [] { return nullptr; });
     const Date start = Today();
     tour.AdvanceUntil([&] { return Today() - start >= 3; });
+    tour.Require(tour.Find("user/role").GetText("text") == Localization::Text("Hub.OutOfWork"),
+                 "somebody without a club holds no post");
     tour.Picture("out-of-work");
 });
 

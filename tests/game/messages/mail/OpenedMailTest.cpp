@@ -61,6 +61,21 @@ TEST_F(MailAnswers, EveryKindHasASubjectLineAndABody)
     EXPECT_EQ(unknown.avatarSeed, -1);
 }
 
+TEST_F(MailAnswers, FixtureDatesAreWrittenTheWayThePlayerReadsThem)
+{
+    constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    const Date day = FixtureManager::GetNextFixtureForClub(&club)->_matchDate;
+    const std::string written =
+        std::to_string(day.Day()) + " " + kMonths[day.Month() - 1] + " " + std::to_string(day.Year());
+    for (const MailType type : {Friendlies, CupDraw}) {
+        SCOPED_TRACE(Mail::GetTypeName(type));
+        const OpenedMail mail = Receive(type, Fitting(type));
+        EXPECT_THAT(mail.card.body, testing::HasSubstr(written));
+        EXPECT_THAT(mail.card.body, testing::Not(testing::HasSubstr(day.ToShortString())));
+    }
+}
+
 TEST_F(MailAnswers, EveryAnswerFreesTheCalendarWhoeverHasGone)
 {
     enum class Subjects { Present, MovedOn, Unknown };

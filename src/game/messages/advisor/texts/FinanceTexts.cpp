@@ -4,6 +4,7 @@
 #include "game/messages/OfferedTerms.h"
 #include "game/messages/advisor/texts/MessageText.h"
 #include "game/rewards/StoreManager.h"
+#include "text/Dates.h"
 
 namespace MessageText {
 namespace {
@@ -64,7 +65,7 @@ Value MonthlyWage(const Entry&)
 
 Value PresentOverdraftEnd(const Entry&)
 {
-    return User().overdraftExpiryDate.ToShortString();
+    return Dates::Medium(User().overdraftExpiryDate);
 }
 
 Value NewOverdraft(const Entry&)
@@ -74,7 +75,7 @@ Value NewOverdraft(const Entry&)
 
 Value NewOverdraftEnd(const Entry&)
 {
-    return ZEFUser::GetOverdraftExpiryDate().ToShortString();
+    return Dates::Medium(ZEFUser::GetOverdraftExpiryDate());
 }
 
 Value NewOverdraftFee(const Entry&)

@@ -3,6 +3,7 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/messages/mail/cards/CardRule.h"
+#include "text/Dates.h"
 
 using namespace MailValues;
 
@@ -26,7 +27,7 @@ Value NameOf(const Club* club)
 
 Value Day(const Fixture& fixture)
 {
-    return fixture._matchDate.ToShortString();
+    return Dates::Medium(fixture._matchDate);
 }
 
 Value Hosts(const Fixture& fixture)
@@ -105,7 +106,7 @@ Value Tournament(Mail& mail)
 template <int DaysFromWeek50>
 Value TournamentDay(Mail&)
 {
-    return TournamentDate().AddDays(DaysFromWeek50).ToShortString();
+    return Dates::Medium(TournamentDate().AddDays(DaysFromWeek50));
 }
 constexpr Source kOpeningDay = TournamentDay<-18>;
 constexpr Source kFinalDay = TournamentDay<17>;
