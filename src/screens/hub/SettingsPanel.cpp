@@ -2,6 +2,7 @@
 
 #include "base/Enums.h"
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "engine/Window.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/DataManager.h"
@@ -31,6 +32,7 @@ void OnChangeAudio(bool on)
     Platform::Settings().SetInt(kAudioKey, on);
     SoundManager::Get().ToggleSFX(on);
     SoundManager::Get().ToggleMusic(on);
+    Log::Info(on ? "Audio On" : "Audio Off");
 }
 
 } // namespace
