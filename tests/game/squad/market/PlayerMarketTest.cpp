@@ -1,4 +1,5 @@
 #include "base/Rounding.h"
+#include "game/core/Utils.h"
 #include "game/squad/market/MarketTest.h"
 #include "game/squad/market/SearchPools.h"
 #include "game/squad/market/TransferFees.h"
@@ -187,6 +188,38 @@ TEST_F(PlayerMarketTest, TheUsersManagerAsksForAPlayerInsteadOfBidding)
     Wait(1);
     TransferMarket::DailyUpdate();
     EXPECT_FALSE(TransferMarket::IsShortlisted(player));
+}
+
+TEST_F(PlayerMarketTest, OnTheEveOfTheSummerWindowTheUserHearsOfThePlayersHeWanted)
+{
+    DateManager::SetDate({2023, 6, 30});
+    Player& expiring = AddPlayer(rival, 30);
+    expiring.SetContract(Today().AddYears(-2), Today());
+    Player& tiedDown = AddPlayer(rival, 30);
+    Player& tooGood = AddPlayer(rival, 99);
+    tooGood.SetContract(Today().AddYears(-2), Today());
+    for (const Player* player : {&expiring, &tiedDown, &tooGood})
+        TransferMarket::AddShortlistedPlayer(*player, StaffType::HeadScout);
+    TransferMarket::CheckShortlistOnWIndowOpening();
+    const auto free = Mails(MailType::ShortlistPlayerFree);
+    ASSERT_EQ(free.size(), 1u);
+    EXPECT_EQ(free[0]->GetPlayer(), &expiring);
+    EXPECT_EQ(free[0]->_sender, mine->GetStaffMember(StaffType::HeadScout)->_name);
+
+    Player& keen = AddPlayer(nullptr, 30);
+    Player& exPlayer = AddPlayer(nullptr, 30);
+    exPlayer._lastClubID = mine->_clubID; // He will not come back.
+    for (Player* player : {&keen, &exPlayer, &tiedDown})
+        TransferMarket::RegisterInterest(*player);
+    TransferMarket::CheckPreOffersOnWIndowOpening();
+    const auto yes = Mails(MailType::PlayerPreInterest);
+    const auto no = Mails(MailType::PlayerPreInterestNo);
+    ASSERT_EQ(yes.size(), 1u);
+    ASSERT_EQ(no.size(), 1u);
+    EXPECT_EQ(yes[0]->GetPlayer(), &keen);
+    EXPECT_EQ(no[0]->GetPlayer(), &exPlayer);
+    EXPECT_EQ(yes[0]->_sender, Utils::GetAgentName(keen));
+    EXPECT_THAT(TransferMarket::preOffers, IsEmpty());
 }
 
 TEST_F(PlayerMarketTest, AContractedPlayerGoesToTheHighestFeeAndAListedOneToTheHighestWage)
