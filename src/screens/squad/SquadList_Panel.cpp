@@ -8,6 +8,7 @@
 #include "game/squad/SquadController.h"
 #include "screens/career/CreateAvatar_Panel.h"
 #include "screens/career/TextEntryPopUp.h"
+#include "screens/hub/HomeScreen_Panel.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Emblems.h"
 #include "ui/PanelManager.h"
@@ -17,10 +18,11 @@ namespace {
 constexpr size_t kMostRows = 50;
 constexpr float kOkayMorale = 50;
 
-void ShowCondition(const Meter& meter, float average)
+/// A squad of nobody has no average to show.
+void ShowCondition(const Meter& meter, float average, bool hasPlayers)
 {
     meter.SetValue(average / 100);
-    meter.SetText(std::to_string(CeilToInt(average)) + "%");
+    meter.SetText(hasPlayers ? std::to_string(CeilToInt(average)) + "%" : "");
 }
 
 void ShowManager(const Figures& card, const Staff& manager)
@@ -54,8 +56,8 @@ void SquadFigures::Show(const Club& club, SquadSummary::SquadList list) const
     Put("absent", Localization::Format("Squad.Absent", squad.injured, squad.suspended, Count(squad.loanedOut)));
     Put("limit", ScriptLocalization::MaxSquad(club.Squad().GetTargetSquadSize()));
     Offer("short", !under23 && squad.IsShortOfPlayers());
-    ShowCondition(Find("squadFitness"), squad.fitness);
-    ShowCondition(Find("squadSharpness"), squad.sharpness);
+    ShowCondition(Find("squadFitness"), squad.fitness, squad.Total() > 0);
+    ShowCondition(Find("squadSharpness"), squad.sharpness, squad.Total() > 0);
     MoraleFace(Find("squadMorale")).SetMorale(squad.Total() > 0 ? squad.morale : kOkayMorale);
     Put("averageAge", squad.averageAge);
     Put("squadValue", Utils::GetFormattedCurrency(squad.value));
@@ -79,6 +81,8 @@ SquadList_Panel::SquadList_Panel(Use use) : BasePanel("squad/SquadList"), _use(u
     RefreshOn(LoanAgreement::OnLoanAgreed);
     RefreshOn(TextEntryPopUp::OnPlayerNameChanged);
     RefreshOn(CreateAvatar_Panel::OnPlayerAvatarChanged);
+    // After a visit to the hub the list starts again from the top.
+    Listen(HomeScreen_Panel::OnReturnHome, [this] { _listed.clear(); });
 }
 
 void SquadList_Panel::Open(const ScreenRequest& request)
