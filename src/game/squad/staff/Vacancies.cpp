@@ -35,7 +35,7 @@ int RatingMargin(const Staff& staff, StaffType role, const Club& club)
     return ToInt(staff.GetRatingForRole(role)) - club.GetClubRating();
 }
 
-std::int64_t CostOfBuyingOut(int weeksLeft, int ratingMargin, int wage)
+std::int64_t CostOfBuyingOut(int weeksLeft, float ratingMargin, int wage)
 {
     return std::int64_t{weeksLeft + 10} * ToInt((ratingMargin * 0.05f + 1) * wage) / 2;
 }
@@ -64,8 +64,10 @@ std::optional<int> ScoreApplicant(const Club& club, const StaffSearchRequest& se
 
     if (applicant.IsFreeAgent())
         return score + std::min(static_cast<int>(search._rejectees.size()) + 2, 7);
+    // What his club would ask weighs his exact standing in the role; the fee offered later goes by whole points.
     const float urgency = Urgency(search);
-    const int compensation = ToInt(urgency * CostOfBuyingOut(applicant.GetRemainingContract(), margin, wage));
+    const float exactMargin = applicant.GetRatingForRole(search._type) - static_cast<float>(club.GetClubRating());
+    const int compensation = ToInt(urgency * CostOfBuyingOut(applicant.GetRemainingContract(), exactMargin, wage));
     if (club.Finances().GetRemainingTransferBudget(true) < compensation)
         return std::nullopt;
     return score - (ToInt(urgency * wage) < applicant._wage ? 15 : 5);
@@ -98,7 +100,7 @@ void OfferThePost(Club& club, const std::shared_ptr<StaffSearchRequest>& search,
     std::int64_t fee = 0;
     if (!applicant.IsFreeAgent()) {
         const int weeks = std::min(applicant.GetRemainingContract(), kMostWeeksCompensated);
-        const int margin = std::max(RatingMargin(applicant, search->_type, club), -20);
+        const auto margin = static_cast<float>(std::max(RatingMargin(applicant, search->_type, club), -20));
         fee = std::max(std::int64_t{5} * wage, CostOfBuyingOut(weeks, margin, wage));
     }
     const float urgency = Urgency(*search);

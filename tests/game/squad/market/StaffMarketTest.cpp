@@ -236,3 +236,23 @@ TEST_F(StaffMarketTest, TheMarketListFollowsItsFilter)
     EXPECT_THAT(list([](StaffFilter& f) { f._maxWage = 999; }), ElementsAre(physio, star));
     EXPECT_THAT(StaffTransferMarket::GetAvailableStaff(StaffFilter()), ElementsAre(physio));
 }
+
+TEST_F(StaffMarketTest, WhatAContractedApplicantCostsToBuyOutWeighsHisExactRating)
+{
+    // 60.9 as a manager at a club rated 60: the offer is 16,000 a week, and buying out his 153 weeks costs
+    // half of 163 weeks at 16,720 (not at 16,000, as a whole-point margin would have it).
+    Staff& wanted = Employ(holding, Manager, 60);
+    wanted._attribute1 = wanted._attribute2 = wanted._attribute3 = wanted._attribute4 = wanted._attribute5 = 60.9f;
+    ASSERT_EQ(rival->Staffing().GetWageOffer(wanted, Manager), 16'000);
+    ASSERT_EQ(wanted.GetRemainingContract(), 153);
+    constexpr int kCompensation = 1'362'680;
+
+    for (const int budget : {kCompensation - 1, kCompensation}) {
+        FinanceController& finances = rival->Finances();
+        finances._transferBudget += budget - finances.GetRemainingTransferBudget(true);
+        const auto search = Approach(rival, wanted, Manager);
+        EXPECT_EQ(search->_stage, budget < kCompensation ? TransferStage::Searching : TransferStage::OfferMade)
+            << budget;
+        EXPECT_THAT(search->_rejectees, testing::IsEmpty()) << budget;
+    }
+}
