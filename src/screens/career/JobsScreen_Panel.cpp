@@ -4,6 +4,7 @@
 #include "engine/Window.h"
 #include "game/career/ClubCreationData.h"
 #include "game/career/ZEFUser.h"
+#include "game/career/jobs/JobManager.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/World.h"
 #include "text/Localization.h"
@@ -35,6 +36,11 @@ JobsScreen_Panel::JobsScreen_Panel() : BasePanel("career/JobCentre")
         _search.tier = index + 1;
         ShowLeagueChoice();
         PopulateJobsList();
+    });
+    // The title bar's advance goes on while the vacancies are in view, and they change by the day.
+    Listen(JobManager::JobsUpdated, [this] {
+        if (IsCurrent() && !IsAnyClub() && _search.careerMode == CareerModeSelection::Standard)
+            PopulateJobsList(false);
     });
 }
 
@@ -142,12 +148,13 @@ void JobsScreen_Panel::ShowLeagueChoice()
         .SetPicture(PictureOf::Competition(CompetitionManager::GetLeagueID(_search.country, _search.tier)));
 }
 
-void JobsScreen_Panel::PopulateJobsList()
+void JobsScreen_Panel::PopulateJobsList(bool redrawKeptChoice)
 {
     const JobSearch::Clubs clubs = _search.PopulateJobsList();
     const int kept = IndexOf(clubs, _selectedClub);
     const bool startWithFirst = !clubs.empty() && !Window::Instance().IsPortrait();
-    Preview(kept >= 0 ? _selectedClub : startWithFirst ? clubs.front() : nullptr);
+    if (kept < 0 || redrawKeptChoice)
+        Preview(kept >= 0 ? _selectedClub : startWithFirst ? clubs.front() : nullptr);
     jobList.SetListData(clubs,
                         [this](JobButton& row, Club* club) { row.SetTeam(*club, *this, club == _selectedClub); });
     if (kept >= 0)

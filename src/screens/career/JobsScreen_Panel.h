@@ -41,7 +41,8 @@ private:
     void ShowSearches();
     void SetupCountryOptions();
     void ShowLeagueChoice();
-    void PopulateJobsList();
+    /// A choice that is still listed keeps its preview as it stands unless `redrawKeptChoice`.
+    void PopulateJobsList(bool redrawKeptChoice = true);
     void Preview(Club* club);
     void SeeMore_Pressed();
 

@@ -3,6 +3,7 @@
 #include "base/Enums.h"
 #include "engine/Window.h"
 #include "game/calendar/DateManager.h"
+#include "game/calendar/GameController.h"
 #include "game/calendar/Months.h"
 #include "game/career/PressStatements.h"
 #include "game/career/ZEFUser.h"
@@ -91,7 +92,10 @@ MyProfilePanel::MyProfilePanel() : BasePanel("career/Profile")
     RefreshOn(CreateAvatar_Panel::OnUserAvatarChanged);
     RefreshOn(JobActions::OnPlayerRoleChanged);
     RefreshOn(User().BadgeChanged);
+    RefreshOn(User().ReputationChanged);
     RefreshOn(User().DPBalanceChanged);
+    // Days can pass with the profile open, and with them the statements that the press will take.
+    RefreshOn(GameController::AdvanceFinished);
 }
 
 void MyProfilePanel::Refresh()

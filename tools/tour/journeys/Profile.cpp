@@ -2,6 +2,8 @@
 
 #include "game/calendar/GameController.h"
 #include "game/career/Restart.h"
+#include "game/career/jobs/JobManager.h"
+#include "game/career/jobs/JobSearch.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
@@ -35,6 +37,11 @@ const Journey kProfile([](Tour& tour) {
     tour.Require(User().GetDPBalance() == points - 2 && !tour.Sees(Words("Press.StaffStrong")),
                  "the statement is made once");
     tour.Picture("MyProfilePanel-used");
+    User().AdjustReputation(3, false);
+    tour.Settle();
+    const std::string reputation = std::to_string(ToInt(User().GetReputation(false)));
+    const std::string shown = Text(tour.Find("reputation")).GetText();
+    tour.Require(shown == reputation || shown.starts_with(reputation + " "), "the reputation shown is the user's");
     tour.OpenTab("Activities.Title");
 
     tour.OpenTab("Overview.Tab");
@@ -58,6 +65,13 @@ const Journey kOutOfWork([](Tour& tour) {
     tour.Wait(2);
     tour.AnswerInterruptions();
     tour.Expect<JobsScreen_Panel>();
+    // Days can pass with the vacancies in view, and the list keeps up with them.
+    const auto topVacancy = [] { return JobSearch{}.PopulateJobsList().front()->_clubName; };
+    const std::string firstSeen = topVacancy();
+    for (int day = 0; day < 100 && topVacancy() == firstSeen; ++day)
+        JobManager::UpdateJobs();
+    tour.Settle();
+    tour.Require(Text(tour.Row("jobs", 0).Find("name")).GetText() == topVacancy(), "the list follows the vacancies");
     tour.Tap("area0");
     tour.Expect<UnemploymentHub>();
     tour.TapRow("jobs", 1);
