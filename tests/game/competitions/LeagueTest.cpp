@@ -1,5 +1,8 @@
 #include "SeasonFixture.h"
 #include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/news/Newspaper.h"
+#include "game/rewards/AchievementManager.h"
+#include "game/rewards/RewardsList.h"
 
 #include <map>
 
@@ -165,6 +168,37 @@ TEST_F(Leagues, AdministrationCostsTwelvePointsThatSurviveALoad)
     SaveAndReload();
     EXPECT_EQ(FindClub(clubID)->GetLeagueInfo(), line);
     EXPECT_EQ(FindClub(clubID)->GetCurrentRank(), rank);
+}
+
+TEST_F(Leagues, ASecondTierChampionHearsOfTitleAndPromotionOnlyWithTheLeaguesLastMatch)
+{
+    using enum Reward::RewardType;
+    Club& club = TakeJob(UserRole::Director, &ClubIn(Country::England, 2));
+    const auto rewarded = [](Reward::RewardType type) {
+        return std::ranges::count(RewardsList::rewards, type, &Reward::rewardtype);
+    };
+    Fixtures ours;
+    for (Fixture* fixture : FixtureManager::GetAllFixturesForCompetition("E_2")) {
+        if (fixture->Involves(club._clubID))
+            ours.push_back(fixture);
+        else
+            Finish(*fixture);
+    }
+    for (Fixture* fixture : ours) {
+        EXPECT_EQ(rewarded(WinLeague) + rewarded(Promotion), 0);
+        const bool atHome = fixture->_homeTeam == &club;
+        Finish(*fixture, atHome ? 3 : 0, atHome ? 0 : 3);
+        CompetitionManager::CheckForCompetitionMessages(ResultCode::kWin, *fixture, club.GetCurrentRank(),
+                                                        *Knockout::OpponentOf(club, *fixture), 2);
+    }
+
+    EXPECT_EQ(rewarded(WinLeague), 1);
+    EXPECT_EQ(rewarded(Promotion), 1);
+    EXPECT_TRUE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::TeamwinsLeague));
+    EXPECT_FALSE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::TeamPromoted));
+    EXPECT_TRUE(AchievementManager::IsCompleted(Achievement::WinE2));
+    EXPECT_TRUE(AchievementManager::IsCompleted(Achievement::SeasonUnbeaten));
+    EXPECT_EQ(User().competitionHistoryManager.GetLeagueWinners("E_2")->back(), club._clubID);
 }
 
 TEST_F(Leagues, SeasonAfterSeasonEveryCompetitionEndsAndEveryLeagueKeepsItsSize)

@@ -99,7 +99,7 @@ void ContinentalCup::DrawGroups(Pots& pots)
         for (int pot = 0; pot < Pots::kCount; ++pot) {
             Club& club = pots.Draw(pot, countries);
             if (Contains(countries, club.GetCountry()))
-                Log::Info("Two teams from same country in same {0} group", _format.logName);
+                Log::Error("Two teams from same country in same {0} group", _format.logName);
             countries.push_back(club.GetCountry());
             group[pot] = {&club};
         }
