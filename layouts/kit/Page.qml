@@ -39,7 +39,9 @@ Item {
             Layout.fillHeight: false
             Layout.fillWidth: Theme.portrait
             Layout.alignment: Qt.AlignRight
-            Layout.maximumHeight: visibleChildren.length > 0 ? Number.POSITIVE_INFINITY : 0
+            // Actions that are all hidden take no room. Out of sight every child is hidden, but the row still lays
+            // them out, and a zero height would fight their own until the layout gave up.
+            Layout.maximumHeight: visibleChildren.length > 0 || !page.visible ? Number.POSITIVE_INFINITY : 0
             visible: children.length > 0
             spacing: 8
         }

@@ -12,13 +12,15 @@ Dialog {
 
     dialogWidth: 760
     buttons: GridLayout {
+        id: answerGrid
+
         Layout.alignment: Qt.AlignRight
         Layout.fillWidth: Theme.portrait || dialog.choices > 2
         columns: Theme.portrait && dialog.choices > 2 ? 1 : dialog.choices > 3 ? 2 : 3
         columnSpacing: 8
         rowSpacing: 8
 
-        Button { objectName: "decline"; visible: dialog.declinable; fill: parent.Layout.fillWidth; Layout.preferredWidth: dialog.choices > 3 ? 100 : -1 }
+        Button { objectName: "decline"; visible: dialog.declinable; fill: answerGrid.Layout.fillWidth; Layout.preferredWidth: dialog.choices > 3 ? 100 : -1 }
         Repeater {
             model: 4
 
@@ -28,7 +30,7 @@ Dialog {
                 objectName: "answer" + index
                 visible: index < dialog.answers
                 kind: dialog.answers === 1 ? "main" : "quiet"
-                fill: parent.Layout.fillWidth
+                fill: answerGrid.Layout.fillWidth
                 Layout.minimumWidth: 96
                 Layout.preferredWidth: dialog.choices > 3 ? 100 : -1
             }

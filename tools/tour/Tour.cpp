@@ -400,9 +400,25 @@ void Tour::Inspect()
 
     for (const PanelSlot& slot : PanelManager::Instance().Slots()) {
         _known.insert(slot.name);
-        if (slot.panel && slot.panel.get() == Front() && _reached.insert(slot.name).second)
+        if (slot.panel && InView(*slot.panel) && _reached.insert(slot.name).second)
             Picture(slot.name);
     }
+}
+
+/// The front panel is in view, and so is the panel that holds its group. Beneath a pop-up, a page is in view only when
+/// it offers nothing to press, such as a bare stage or what is shown while the game loads.
+bool Tour::InView(const BasePanel& panel) const
+{
+    const BasePanel* front = Front();
+    if (!front)
+        return false;
+    for (const BasePanel* shown = front; shown; shown = shown->GetParentGroup().m_parentPanel) {
+        if (shown == &panel)
+            return true;
+    }
+    const PanelGroup& group = panel.GetParentGroup();
+    return front->GetParentGroup().isPopupGroup && !group.isPopupGroup && group.ActivePanel() == &panel &&
+           panel.Root().IsVisible() && std::ranges::none_of(Robot::VisibleItems(panel.Root()), Robot::IsControl);
 }
 
 void Tour::Picture(const std::string& name)

@@ -105,6 +105,7 @@ private:
     void Step();
     void Inspect();
     void NoteFlaw(const std::string& flaw);
+    bool InView(const BasePanel& panel) const;
     Node FindText(std::string_view words) const;
     void ReturnToHub();
     Node FirstAnswer() const;

@@ -7,6 +7,7 @@
 #include "platform/Platform.h"
 #include "screens/career/LoadSaveGamePanel.h"
 #include "screens/hub/HomeScreen_Panel.h"
+#include "screens/online/EditorImport.h"
 #include "screens/online/EditorMain.h"
 #include "screens/online/LoginPanel.h"
 #include "server/HttpServer.h"
@@ -92,8 +93,10 @@ void ExchangeNames(Tour& tour, const std::string& serverFolder)
     tour.Tap("send");
     Await(tour, "Editor.Exported");
 
+    tour.AnswerInterruptions();
     tour.Tap("import");
     Await(tour, "Editor.DamagedPack");
+    tour.Expect<EditorImport>();
     tour.Picture("EditorImport-listed");
     tour.Tap("use");
     tour.Expect<EditorMain>();
