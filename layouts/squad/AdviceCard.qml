@@ -13,7 +13,7 @@ TableRow {
     property string advice
     property real urgency
     readonly property var mark: ({
-        Upgrade: ["arrow_upward", urgency > 0.6 ? "bad" : urgency > 0.3 ? "poor" : "caution"], Sell: ["local_offer", "poor"],
+        Upgrade: ["arrow_upward", Theme.toneOf(1 - urgency)], Sell: ["local_offer", "poor"],
         OneToWatch: ["visibility", "info"], Release: ["logout", "bad"], Star: ["star", "good"]
     })[advice]
 

@@ -87,10 +87,10 @@ Page {
                     objectName: "scientistBox"
                     heading: qsTr("Staff.ShortOfFitness")
 
-                    Rows { objectName: "unfit"; row: GaugeRow {} }
+                    Cards { objectName: "unfit"; narrowest: Theme.portrait ? 84 : 96; spacing: 0; row: AdviceCard {} }
                     Sentence { objectName: "allFit"; text: qsTr("Staff.AllFit") }
                     Label { kind: "heading"; text: qsTr("Staff.ShortOfSharpness"); Layout.topMargin: 8 }
-                    Rows { objectName: "rusty"; row: GaugeRow {} }
+                    Cards { objectName: "rusty"; narrowest: Theme.portrait ? 84 : 96; spacing: 0; row: AdviceCard {} }
                     Sentence { objectName: "allSharp"; text: qsTr("Staff.AllSharp") }
                 }
                 TallCard {

@@ -40,10 +40,11 @@ void Button::OnClick(std::function<void()> handler) const
     });
 }
 
-void Toggle::OnChanged(std::function<void(bool)> handler) const
+void Toggle::OnChanged(std::function<void(bool)> handler, bool clicks) const
 {
-    On("toggled", [self = *this, handler = std::move(handler)] {
-        Button::Pressed();
+    On("toggled", [self = *this, clicks, handler = std::move(handler)] {
+        if (clicks)
+            Button::Pressed();
         handler(self.IsOn());
     });
 }

@@ -59,7 +59,8 @@ struct Toggle : Text {
 
     bool IsOn() const { return GetBool("checked"); }
     void SetOn(bool on) const { Set("checked", on); }
-    void OnChanged(std::function<void(bool)> handler) const;
+    /// Without `clicks`, the handler makes whatever sound the change calls for.
+    void OnChanged(std::function<void(bool)> handler, bool clicks = true) const;
 };
 
 struct Slider : Widget {

@@ -43,8 +43,8 @@ void SetLoanInfo(const PlayerLine& row, const LoanDesk::Spell& spell)
     row.Put("assists", spell.assists);
     row.Put("stars", spell.starPlayerAwards);
     const RatingColour form = row.Find("form");
-    form.SetMatchRating(spell.averageRating);
-    form.SetText(spell.averageRating > 0 ? FormatNumber(spell.averageRating, "F2") : "0");
+    form.SetMatchRating(spell.averageRating.value_or(0));
+    form.SetText(spell.averageRating ? FormatNumber(*spell.averageRating, "F2") : "0");
 }
 
 } // namespace

@@ -45,7 +45,7 @@ PlayerStatsPanel::PlayerStatsPanel() : BasePanel("squad/Statistics")
     _tierSelect.OnChanged([this](int) { PopulateList(); });
     _statSelect.OnChanged([this](int) { PopulateList(); });
     Listen(HomeScreen_Panel::OnReturnHome, [this] { listInitialised = false; });
-    Listen(Localization::LanguageChanged, [this] { listInitialised = false; });
+    Listen(Localization::LanguageChanged, [this] { listInitialised = statisticsOffered = false; });
 }
 
 void PlayerStatsPanel::Refresh()
@@ -77,8 +77,10 @@ void PlayerStatsPanel::SetupOptions()
     if (club)
         _tierSelect.SetSelected(
             Clamp(club->GetTier(false), 1, CompetitionManager::GetLeagueCountForCountry(SelectedCountry())) - 1);
+    const int statistic =
+        std::exchange(statisticsOffered, true) ? _statSelect.GetSelected() : Index(PlayerLists::StatType::Goals);
     _statSelect.SetOptions({T::Played(), T::Assists(), T::SHOTS(), T::Goals(), T::GoalsPerGame(), T::StarPlayer()},
-                           Index(PlayerLists::StatType::Goals));
+                           statistic);
 }
 
 void PlayerStatsPanel::CountryChanged()

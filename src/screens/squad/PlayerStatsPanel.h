@@ -20,6 +20,8 @@ private:
     std::vector<Country> activeCountries;
     /// Until then, the page opens on the user's own division.
     bool listInitialised = false;
+    /// The statistic keeps its choice when the page opens on the user's division again.
+    bool statisticsOffered = false;
 
     Dropdown _countryDropdown = Find("country");
     Dropdown _tierSelect = Find("tier");

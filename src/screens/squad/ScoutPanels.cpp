@@ -8,6 +8,7 @@
 #include "game/squad/dealings/PlayerReports.h"
 #include "game/squad/market/TransferMarket.h"
 #include "text/ScriptLocalization.h"
+#include "ui/SoundManager.h"
 
 namespace {
 
@@ -18,6 +19,13 @@ std::vector<std::string> TextsOf(const auto& values, auto describe)
     std::vector<std::string> texts;
     std::ranges::transform(values, std::back_inserter(texts), describe);
     return texts;
+}
+
+/// A position added clicks, one taken away sounds the panel leaving; a sound still playing is not doubled.
+void PlayOnce(SFX sound)
+{
+    if (!SoundManager::Get().IsSoundEffectPlaying(sound))
+        SoundManager::Get().PlaySoundEffect(sound);
 }
 
 } // namespace
@@ -90,10 +98,14 @@ void ScoutSearch_Panel::UpdatePositionToggles()
         toggle.SetText(Player::GetExactRoleString(position));
         toggle.SetOn(Contains(wanted, position));
         toggle.SetEnabled(toggle.IsOn() || Count(wanted) < _brief->positionsAvailable);
-        toggle.OnChanged([this, position](bool on) {
-            _brief->SetPosition(position, on);
-            UpdatePositionToggles();
-        });
+        toggle.OnChanged(
+            [this, position](bool on) {
+                const bool wasListed = Contains(_brief->request._positions, position);
+                if (_brief->SetPosition(position, on) && wasListed != on)
+                    PlayOnce(on ? SFX::buttonclick : SFX::panelout);
+                UpdatePositionToggles();
+            },
+            false);
     });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/squad/ManagerAdvice_Panel.h"
 #include "screens/squad/ScoutWidgets.h"
 #include "screens/squad/StaffCardSections.h"
 #include "screens/staff/StaffDataCard.h"
@@ -25,8 +26,8 @@ private:
     void ShowUnfitPlayers();
 
     ScrollList<InjuredPlayerBtn> injuries = Find("injured");
-    ScrollList<PlayerLine> _lowFitnessScrollList = Find("unfit");
-    ScrollList<PlayerLine> _lowSharpnessScrollList = Find("rusty");
+    ScrollList<PlayerAdvice_Display> _lowFitnessScrollList = Find("unfit");
+    ScrollList<PlayerAdvice_Display> _lowSharpnessScrollList = Find("rusty");
     ScrollList<ScoutedPlayerEntry> scoutedPlayers = Find("scouted");
     U23ManagerPanel u23Panel{Find("under23s")};
     AcademyManager_Panel academyPanel{Find("academy")};

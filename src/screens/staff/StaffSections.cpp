@@ -128,12 +128,10 @@ void MyStaffDataCard::ShowCommercial() const
 
 void MyStaffDataCard::ShowUnfitPlayers()
 {
-    const auto list = [this](ScrollList<PlayerLine>& rows, float Player::*gauge, const char* allIsWell) {
+    const auto list = [this](ScrollList<PlayerAdvice_Display>& rows, float Player::*gauge, const char* allIsWell) {
         const auto isShort = [&](const Player* player) { return player->*gauge < kFitEnough; };
-        rows.SetListData(Filter(MyClub()->Squad().GetPlayers(), isShort), [&](const PlayerLine& row, Player* player) {
-            row.Link(*player);
-            Meter(row.Find("gauge")).SetValue(player->*gauge / 100);
-        });
+        rows.SetListData(Filter(MyClub()->Squad().GetPlayers(), isShort),
+                         [](const PlayerAdvice_Display& card, Player* player) { card.SetPlayer(*player); });
         Find(allIsWell).SetVisible(rows.Count() == 0);
     };
     list(_lowFitnessScrollList, &Player::_fitness, "allFit");

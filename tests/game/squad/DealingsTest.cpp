@@ -249,11 +249,12 @@ TEST_F(DealingsTest, ALentPlayerIsWatchedButCannotBeMadeCaptain)
     ASSERT_EQ(loanee.GetClub(), &rival);
 
     EXPECT_FALSE(OwnPlayer::Buy(Perk::Captain, loanee) || OwnPlayer::Buy(Perk::PenaltyTaker, loanee));
-    User().AddLoanedPlayerMatchData(loanee, {.minutesPlayed = 90, .goals = 1, .rating = 8});
     User().AddLoanedPlayerMatchData(loanee, {.minutesPlayed = 0, .rating = 1});
+    EXPECT_EQ(LoanDesk::PlayersOnLoan().at(0).averageRating, std::nullopt) << "an unplayed match has no rating";
+    User().AddLoanedPlayerMatchData(loanee, {.minutesPlayed = 90, .goals = 1, .rating = 8});
     User().AddLoanedPlayerMatchData(loanee, {.minutesPlayed = 30, .rating = 6});
     const LoanDesk::Spell spell = LoanDesk::PlayersOnLoan().at(0);
-    EXPECT_EQ(std::tuple(spell.games, spell.minutes, spell.averageRating), std::tuple(3, 120, 7.0f));
+    EXPECT_EQ(std::tuple(spell.games, spell.minutes, spell.averageRating), std::tuple(3, 120, std::optional(7.0f)));
 
     EXPECT_EQ(OwnPlayer::OnLoan(loanee), OwnPlayer::LoanMove::Recalled);
     EXPECT_TRUE(LoanDesk::PlayersOnLoan().empty());

@@ -140,6 +140,40 @@ TEST_F(SquadPlanning, ManagersReportFindsHolesStarsAndPlayersToSell)
     EXPECT_THAT(withSpare.TransferTargets(), testing::Contains(GK)) << "the weakest goalkeeper is far too weak";
 }
 
+TEST_F(SquadPlanning, SwitchingFormationSetsOutTheWantedPlayersAfreshAndListsTheGapsFirst)
+{
+    PlainRoster(ours);
+    Lose(ours, GK);
+    Player& playmaker = Add(ours, CDM, 80); // No 4-4-2 place of his own, but far better than its holders.
+    const SquadNeeds needs(ours);
+    const SquadNeeds::LineUp lineUp = needs.SwitchFormation(FormationID::Preset_442);
+
+    std::multiset<const Player*> shown;
+    for (const SquadNeeds::Entry& place : lineUp.firstEleven) {
+        if (place.role == GK) {
+            EXPECT_EQ(std::tuple(place.player, place.upgradePriority), std::tuple(nullptr, 2.0f));
+        }
+        if (place.player)
+            shown.insert(place.player);
+    }
+    EXPECT_TRUE(shown.contains(&playmaker)) << "a stand-in who outplays the holder takes his place";
+
+    EXPECT_THAT(needs.reserveVacancies, testing::Contains(GK));
+    ASSERT_GE(lineUp.reserves.size(), needs.reserveVacancies.size());
+    for (std::size_t i = 0; i < lineUp.reserves.size(); ++i) {
+        const SquadNeeds::Entry& place = lineUp.reserves[i];
+        if (i < needs.reserveVacancies.size()) {
+            EXPECT_EQ(std::tuple(place.player, place.role), std::tuple(nullptr, needs.reserveVacancies[i]));
+            continue;
+        }
+        ASSERT_NE(place.player, nullptr);
+        EXPECT_EQ(std::tuple(place.role, place.upgradePriority), std::tuple(place.player->_position, 0.0f));
+        shown.insert(place.player);
+    }
+    EXPECT_EQ(shown, std::multiset<const Player*>(needs.wantedPlayers.begin(), needs.wantedPlayers.end()))
+        << "every wanted player is shown once, on the pitch or among the reserves";
+}
+
 TEST_F(SquadPlanning, DressingRoomLeansOnItsCaptainAndItsWorstInfluence)
 {
     EmptyRoster(rival);

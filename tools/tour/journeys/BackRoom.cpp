@@ -117,8 +117,16 @@ const Journey kEveryCard([](Tour& tour) {
     tour.Tap("accept");
     tour.Require(injured.GetDaysLeftUntilRecovery() < days, "the clinic shortens the injury");
 
-    for (const StaffType role : {AcademyManager, HeadScout, CommercialManager, SportsScientist, HeadCoach})
+    Player& tired = *MyClub()->Squad().GetPlayers().at(2);
+    Player& rusty = *MyClub()->Squad().GetPlayers().at(5);
+    tired._fitness = 60;
+    rusty._matchSharpness = 55;
+    for (const StaffType role : {AcademyManager, HeadScout, CommercialManager, SportsScientist, HeadCoach}) {
         OpenCard(tour, role);
+        if (role == SportsScientist)
+            tour.Require(tour.Sees(tired._playerName) && tour.Sees(rusty._playerName),
+                         "the sports scientist names the tired and the rusty");
+    }
     Staff& coach = *MyClub()->GetStaffMember(HeadCoach);
     coach._dateOfBirth = Date(1985, 1, 1);
     coach.SetRating(45, HeadCoach);

@@ -11,6 +11,7 @@
 #include "screens/squad/ScoutPanels.h"
 #include "text/ScriptLocalization.h"
 #include "tour/Tour.h"
+#include "ui/SoundManager.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void BriefTheHeadScout(Tour& tour)
     tour.Expect<ScoutSearch_Panel>();
     tour.Tap(tour.Find("positions").Children().at(0));
     tour.Require(!tour.Find("search").IsEnabled(), "a search needs a position");
+    tour.Require(SoundManager::Get().IsSoundEffectPlaying(SFX::panelout), "a position taken away sounds so");
     tour.Tap(tour.Find("positions").Children().at(1));
     tour.Tap(tour.Find("positions").Children().at(7));
     tour.Choose("age", UserPlayerSearchRequest::Prime);

@@ -198,6 +198,11 @@ void ReadTheReports(Tour& tour)
     tour.Choose("statistic", 0);
     tour.TapRow("list", 0);
     tour.Picture("Profile-foreign");
+    tour.Back();
+    tour.Back();
+    tour.OpenTab("Leaders.Title");
+    tour.Require(Dropdown(tour.Find("statistic")).GetSelected() == 0,
+                 "the page opens on the user's division again, and on the statistic last chosen");
 
     tour.OpenTab("Squad.Nations");
     int places = 23;

@@ -2,6 +2,8 @@
 
 #include "game/career/CareerEntries.h"
 
+#include <optional>
+
 class Club;
 class Player;
 
@@ -30,7 +32,7 @@ void OnNegotiate(Offer offer);
 struct Spell {
     Player* player;
     int games = 0, minutes = 0, goals = 0, assists = 0, starPlayerAwards = 0;
-    float averageRating = 0; ///< Of the matches in which he played.
+    std::optional<float> averageRating; ///< Of the matches in which he played; none before the first.
 };
 
 std::vector<Spell> PlayersOnLoan();
