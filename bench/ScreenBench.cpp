@@ -1,15 +1,22 @@
 // Times what a player waits for in the window: the start, a load, each page's first opening and the running calendar.
+// With --idle SECONDS it instead sits at the hub of a career in the game's own window, drawn as the game draws it, and
+// gives the share of a core that the whole program takes meanwhile.
 
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/calendar/AdvanceButton.h"
 #include "game/core/DataManager.h"
 #include "game/core/World.h"
+#include "platform/Platform.h"
 #include "tour/Tour.h"
+
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -17,6 +24,8 @@ namespace {
 constexpr float kFrame = 1 / 60.0f;
 constexpr int kHeaviestShown = 10;
 constexpr int kSceneChanges = 50;
+/// The hub's page comes in, and the news bar starts, before the idle hub is timed.
+constexpr int kIdleSettleMilliseconds = 3000;
 
 /// Of this thread's processor time, so that other programs do not disturb it.
 double Milliseconds(const std::function<void()>& work)
@@ -109,10 +118,80 @@ void WeighScenes(Tour& tour)
     }
 }
 
+/// Of every thread of the program: the drawing may be spread over several.
+double ProcessSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) { return static_cast<double>(time.tv_sec) + time.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+/// A career is begun through the tour and saved; the game is then started afresh on a copy of its folder, in a window
+/// that runs as the player's does, and loads it.
+int TimeIdleHub(double seconds)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("touchline-idle-{}", getpid());
+    {
+        Tour tour(Tour::Options{.out = (folder / "pictures").string()});
+        tour.Begin();
+        tour.StartCareer();
+        tour.SkipTo(Date(2022, 9, 5));
+        DataManager::Instance().SaveGame();
+        std::filesystem::copy(Platform::DataFolder(), folder / "data", std::filesystem::copy_options::recursive);
+    }
+
+    Platform::Device device = Platform::RealDevice((folder / "data").string());
+    device.clock = std::make_shared<FixedClock>(Date(2024, 3, 9));
+    Platform::Install(device);
+    int status = 0;
+    {
+        Game game(false);
+        game.Begin();
+        bool loading = false;
+        double startSeconds = 0, startProcess = 0;
+        QElapsedTimer clock;
+        QTimer watch;
+        watch.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!loading && Presenter::Current().IsShowing(Screen::SaveSlots)) {
+                loading = true;
+                DataManager::Instance().PostLogin(1);
+            } else if (loading && !clock.isValid() && PanelManager::Instance().IsHub()) {
+                clock.start();
+            } else if (clock.isValid() && startSeconds == 0 && clock.elapsed() >= kIdleSettleMilliseconds) {
+                startSeconds = clock.elapsed() / 1e3;
+                startProcess = ProcessSeconds();
+                // Nothing of the benchmark's own wakes the program until the end.
+                watch.start(static_cast<int>(seconds * 1000));
+            } else if (startSeconds > 0) {
+                const double used = ProcessSeconds() - startProcess, passed = clock.elapsed() / 1e3 - startSeconds;
+                Report(fmt::format("idle hub over {:.0f} s", passed), 100 * used / passed, "% of a core");
+                game.GetWindow().Quit();
+            }
+        });
+        watch.start(10);
+        status = game.GetWindow().Run();
+    }
+    std::filesystem::remove_all(folder);
+    return status;
+}
+
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
+    const double idleSeconds = argc == 3 && std::string_view(argv[1]) == "--idle" ? std::atof(argv[2]) : 0;
+    if (idleSeconds > 0) {
+        Log::SetConsoleLevel(Log::Level::Silent);
+        return TimeIdleHub(idleSeconds);
+    }
+    if (argc != 1) {
+        fmt::print(stderr, "usage: touchline-screen-bench [--idle SECONDS]\n");
+        return 2;
+    }
+
     setenv("QT_QPA_PLATFORM", "offscreen", true);
     setenv("QT_QUICK_BACKEND", "software", true);
     Log::SetConsoleLevel(Log::Level::Silent);
