@@ -151,6 +151,51 @@ TEST_F(Books, AProfitIsTaxedBeforeTheOwnersTakeTheirDividend)
     EXPECT_EQ(RewardsList::GetNextEntry()->AmountText(), "4000");
 }
 
+TEST_F(Books, OnlyClubsFarFromTheMiddleMeetSeasonEndCostsOrRescues)
+{
+    struct Case {
+        int balance;
+        bool buildingStadium;
+        int least, most; ///< The balance's change, in millions.
+        std::optional<MailType> letter;
+    };
+    // The user's club, with a threshold of 20,000,000: costs above 2.5 thresholds, rescue below -2.5.
+    for (const Case& each :
+         {Case{50'000'001, false, -10, -6, MailType::UnexpectedCosts}, Case{50'000'000, false, 0, 0, std::nullopt},
+          Case{90'000'000, true, 0, 0, std::nullopt}, Case{-50'000'000, false, 0, 0, std::nullopt},
+          Case{-50'000'001, false, 6, 10, MailType::InjectedFunds}}) {
+        MailManager::ClearMail(true);
+        books._balance = each.balance;
+        books.ProcessEndOfSeasonCostsForAIClubs();
+        books.ProcessEndOfSeasonCostsForOurClub(each.buildingStadium);
+        const int change = books._balance - each.balance;
+        EXPECT_GE(change, each.least * 1'000'000) << each.balance;
+        EXPECT_LE(change, each.most * 1'000'000) << each.balance;
+        EXPECT_EQ(HasMail(MailType::UnexpectedCosts), each.letter == MailType::UnexpectedCosts) << each.balance;
+        EXPECT_EQ(HasMail(MailType::InjectedFunds), each.letter == MailType::InjectedFunds) << each.balance;
+        EXPECT_EQ(books.GetCurrentWeekPending(), 0) << "the user's club is charged at once";
+    }
+
+    // Another club of the same size spends on its ground above three thresholds, twice above four, and is rescued
+    // below minus four; its money moves with the next week's books.
+    Club& other = OtherClub();
+    other._fanbase = 1'000'000;
+    FinanceController& theirs = other.Finances();
+    for (const auto& [balance, least, most] : {std::tuple{80'000'001, -45, -20},
+                                               {80'000'000, -20, -10},
+                                               {60'000'000, 0, 0},
+                                               {-80'000'000, 0, 0},
+                                               {-80'000'001, 10, 20}}) {
+        static_cast<Ledger&>(theirs) = {};
+        theirs._balance = balance;
+        theirs.ProcessEndOfSeasonCostsForOurClub(false);
+        theirs.ProcessEndOfSeasonCostsForAIClubs();
+        EXPECT_EQ(theirs._balance, balance);
+        EXPECT_GE(theirs.GetCurrentWeekPending(), least * 1'000'000) << balance;
+        EXPECT_LE(theirs.GetCurrentWeekPending(), most * 1'000'000) << balance;
+    }
+}
+
 TEST_F(Books, ALossEarnsARebate)
 {
     books._netWageCosts = 1'000'060;
