@@ -230,3 +230,16 @@ TEST_F(AdvisorAnswers, PayingAnAgentLetsTheApproachGoOnAndScreensTakeThePopUpsPl
     EXPECT_EQ(presenter.requests.back().screen, Screen::OwnStaff);
     EXPECT_EQ(presenter.requests.back().staff, &Manager());
 }
+
+TEST_F(AdvisorAnswers, EveryRaiseFinanceButtonOpensTheRaiseFinanceScreen)
+{
+    presenter.screens.insert(Screen::RaiseFinance);
+    for (const MessageType type : {BoardFinancespoor, AdvisorOverdraft, AdministrationWarning, ClubAdministration}) {
+        presenter.requests.clear();
+        Hear(club, type,
+             {.backBtnText = ScriptLocalization::ButtonOkay(), .advanceBtnText = ScriptLocalization::Raise_Finance()});
+        dialogue.OnAccept(0);
+        ASSERT_FALSE(presenter.requests.empty()) << static_cast<int>(type);
+        EXPECT_EQ(presenter.requests.back().screen, Screen::RaiseFinance) << static_cast<int>(type);
+    }
+}

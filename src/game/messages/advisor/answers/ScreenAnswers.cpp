@@ -76,7 +76,7 @@ constexpr AnswerRule kRules[] = {
     {{AdvisorSetBudgets}, Show<Screen::Budgets>},
     {{Setticketpriceing}, Show<Screen::CommercialOverview>},
     {{BoardInvestmentReq}, Show<Screen::Investors>},
-    {{BoardFinancespoor, AdvisorOverdraft, AdministrationWarning}, Show<Screen::RaiseFinance>},
+    {{BoardFinancespoor, AdvisorOverdraft, AdministrationWarning, ClubAdministration}, Show<Screen::RaiseFinance>},
     {{FriendlyGameSelect}, Show<Screen::FriendlyOpponent>},
     {{PlanForNextMonth}, Show<Screen::NextMonthPlanner>},
 
