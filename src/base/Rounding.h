@@ -52,6 +52,12 @@ constexpr T Clamp(T value, std::type_identity_t<T> low, std::type_identity_t<T> 
     return value < low ? low : value > high ? high : value;
 }
 
+/// Morale, confidence and sharpness are meters from 0 to 100: a change moves one, and its ends stop it.
+constexpr float MoveMeter(float meter, float change)
+{
+    return Clamp(meter + change, 0.0f, 100.0f);
+}
+
 /// From `from` to `to` as `t` goes from 0 to 1; `t` is held inside that range.
 constexpr float Lerp(float from, float to, float t)
 {

@@ -3,6 +3,7 @@
 #include "game/core/Utils.h"
 
 #include "base/Random.h"
+#include "base/Rounding.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -104,7 +105,7 @@ void Utils::SetAgentConfidenceInYou(Agent agent, int confidence)
 
 void Utils::AdjustAgentConfidenceInYou(Agent agent, float adjustment)
 {
-    ConfidenceOf(agent) = std::clamp(ConfidenceOf(agent) + adjustment, 0.0f, 100.0f);
+    ConfidenceOf(agent) = MoveMeter(ConfidenceOf(agent), adjustment);
 }
 
 bool Utils::HasAgentLostConfidenceInYou(Agent agent)

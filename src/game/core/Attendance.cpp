@@ -13,6 +13,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/rewards/AchievementManager.h"
+#include "game/rewards/Milestones.h"
 #include "game/squad/morale/MoraleManager.h"
 
 #include <algorithm>
@@ -25,12 +26,7 @@ constexpr int kSellOutsFansPutUpWith = 3;
 constexpr int kWeeksBetweenComplaints = 17;
 constexpr float kConfidenceLostByComplaint = -10;
 
-struct CrowdAchievement {
-    int above;
-    Achievement achievement;
-};
-
-constexpr CrowdAchievement kCrowdAchievements[] = {
+constexpr Milestone kCrowdAchievements[] = {
     {10'000, Achievement::HomeAttendance10000},
     {20'000, Achievement::HomeAttendance20000},
     {40'000, Achievement::HomeAttendance40000},
@@ -71,10 +67,7 @@ void RecordHomeCrowd(int attendance, int opponentID)
         record->highestAttendanceSeason = Today().Year();
         record->highestAttendanceOpponent = opponentID;
     }
-    for (const auto& [above, achievement] : kCrowdAchievements) {
-        if (attendance > above)
-            AchievementManager::UnlockAchievement(achievement);
-    }
+    UnlockMilestones(kCrowdAchievements, attendance, MarkReached::PastTheMark);
 }
 
 } // namespace

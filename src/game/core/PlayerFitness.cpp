@@ -172,7 +172,7 @@ float Player::GetSportsScientistScalar() const
 
 void Player::AdjustMatchSharpness(float amount)
 {
-    _matchSharpness = std::clamp(_matchSharpness + amount, 0.0f, 100.0f);
+    _matchSharpness = MoveMeter(_matchSharpness, amount);
 }
 
 void Player::DropFitnessAfterBadBehaviour()

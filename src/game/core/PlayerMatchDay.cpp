@@ -77,7 +77,7 @@ void Player::UpdateMatchModifiers(bool ourPlayer)
 
 void Player::ApplyMoraleChange(float change)
 {
-    _morale = std::clamp(_morale + change, 0.0f, 100.0f);
+    _morale = MoveMeter(_morale, change);
     _moraleChange = change;
     UpdateStatModifier();
 }

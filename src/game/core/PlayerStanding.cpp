@@ -4,6 +4,7 @@
 
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/Rounding.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/DataManager.h"
 #include "game/core/Utils.h"
@@ -39,7 +40,7 @@ constexpr MailType kMailsVoidOnRetirement[] = {
 
 void Player::AdjustMorale(float moraleChange)
 {
-    _morale = std::clamp(_morale + moraleChange, 0.0f, 100.0f);
+    _morale = MoveMeter(_morale, moraleChange);
     _moraleChange = moraleChange;
     if (_wontRenew) {
         if (moraleChange > 0 && _morale > kMoraleThatRelents &&

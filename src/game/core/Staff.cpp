@@ -5,6 +5,7 @@
 #include "base/Enums.h"
 #include "base/Random.h"
 #include "base/RecordIo.h"
+#include "base/Rounding.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/AvatarSeed.h"
@@ -12,7 +13,7 @@
 #include "game/core/Utils.h"
 #include "game/squad/market/StaffTransferMarket.h"
 
-#include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -159,6 +160,6 @@ int Staff::GetAge() const
 
 void Staff::AdjustMorale(float moraleChange)
 {
-    _morale = std::clamp(_morale + moraleChange, 0.0f, 100.0f);
+    _morale = MoveMeter(_morale, moraleChange);
     _moraleChange = moraleChange;
 }

@@ -10,13 +10,12 @@
 #include "game/messages/news/Newspaper.h"
 #include "game/messages/news/SocialMediaNews.h"
 #include "game/rewards/AchievementManager.h"
+#include "game/rewards/Milestones.h"
 #include "game/squad/ContractRules.h"
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/morale/MoraleManager.h"
-
-#include <span>
 
 namespace {
 
@@ -24,11 +23,6 @@ constexpr int kJuly = 7;
 constexpr int kAcademyGraduateAge = 17;
 constexpr float kRichPrice = 1.2f; // Of a first-string player's value: the press will ask why he was sold.
 constexpr int kStarRating = 83;
-
-struct Milestone {
-    int atLeast;
-    Achievement achievement;
-};
 
 constexpr Milestone kSaleMilestones[] = {
     {10'000'000, Achievement::SellPlayerFor10Mil},
@@ -65,13 +59,6 @@ struct Signing {
     int Edge() const { return player.GetRoundedOverallRating() - buyer.GetClubRating(); }
 };
 
-void UnlockMilestones(std::span<const Milestone> milestones, int reached)
-{
-    for (const Milestone& milestone : milestones)
-        if (reached >= milestone.atLeast)
-            AchievementManager::UnlockAchievement(milestone.achievement);
-}
-
 void AddToCareerTotal(int& total, int fee)
 {
     total = ClampToInt(std::int64_t{total} + fee);
@@ -83,13 +70,13 @@ void RecordUserSale(const Player& player, int fee)
     if (player._squadStatus == SquadStatus::FirstString &&
         fee >= ToInt(kRichPrice * static_cast<float>(player.GetGenericPlayerValuation())))
         SetPendingPreMatchQuestion(PreConferenceType::SoldFirstStringPlayer, player._pID);
-    UnlockMilestones(kSaleMilestones, fee);
+    UnlockMilestones(kSaleMilestones, fee, MarkReached::AtTheMark);
 }
 
 void RecordUserPurchase(int fee)
 {
-    UnlockMilestones(kSigningCountMilestones, ++User().PlayersSigned);
-    UnlockMilestones(kPurchaseMilestones, fee);
+    UnlockMilestones(kSigningCountMilestones, ++User().PlayersSigned, MarkReached::AtTheMark);
+    UnlockMilestones(kPurchaseMilestones, fee, MarkReached::AtTheMark);
     AddToCareerTotal(User().playerPurchases, fee);
 }
 

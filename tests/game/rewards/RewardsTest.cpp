@@ -1,5 +1,6 @@
 #include "base/RecordIo.h"
 #include "game/clubs/finance/BooksTest.h"
+#include "game/rewards/Milestones.h"
 #include "game/rewards/RewardsList.h"
 
 namespace {
@@ -117,6 +118,30 @@ TEST_F(Rewards, ARewardIsKeptWhileItsPopUpIsBusyMissingOrTornDown)
     RewardsList::OnClaimReward();
     EXPECT_EQ(User()._coins, 400);
     EXPECT_FALSE(RewardsList::IsPendingReward());
+}
+
+TEST_F(Rewards, AMilestoneIsEarnedAtItsMarkOrOnlyPastIt)
+{
+    constexpr Milestone kFees[] = {{10'000'000, Achievement::SellPlayerFor10Mil},
+                                   {20'000'000, Achievement::SellPlayerFor20Mil}};
+    struct Case {
+        int figure;
+        MarkReached reached;
+        bool first;
+        bool second;
+    };
+    constexpr Case kCases[] = {
+        {9'999'999, MarkReached::AtTheMark, false, false},    {10'000'000, MarkReached::AtTheMark, true, false},
+        {10'000'000, MarkReached::PastTheMark, false, false}, {20'000'000, MarkReached::PastTheMark, true, false},
+        {20'000'001, MarkReached::PastTheMark, true, true},
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(c.figure);
+        User().achievementProgress = {};
+        UnlockMilestones(kFees, c.figure, c.reached);
+        EXPECT_EQ(AchievementManager::IsCompleted(Achievement::SellPlayerFor10Mil), c.first);
+        EXPECT_EQ(AchievementManager::IsCompleted(Achievement::SellPlayerFor20Mil), c.second);
+    }
 }
 
 TEST_F(Rewards, ATrophyIsDrawnForItsCompetition)

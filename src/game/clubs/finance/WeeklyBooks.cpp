@@ -3,7 +3,7 @@
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"
-#include "game/rewards/AchievementManager.h"
+#include "game/rewards/Milestones.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/staff/StaffController.h"
 
@@ -20,12 +20,7 @@ constexpr int kFansPerTrainingCost = 500;
 constexpr int kFansPerAcademyCost = 250;
 constexpr int kOtherWagesDivisor = 10; // Everybody else at the club earns a tenth of the wage budget.
 
-struct RevenueMilestone {
-    int revenue;
-    Achievement achievement;
-};
-
-constexpr RevenueMilestone kRevenueMilestones[] = {
+constexpr Milestone kRevenueMilestones[] = {
     {1'000'000, Achievement::Achieve1MilRevenue},
     {100'000'000, Achievement::Achieve100MilRevenue},
     {1'000'000'000, Achievement::Achieve1BilRevenue},
@@ -56,10 +51,7 @@ void FinanceController::UpdateWeeklyFinances()
     if (IsUsersClub()) {
         // The week's sales are in the balance now, and must not count twice towards leaving administration.
         User()._adminFundsRecieved = std::min(User()._adminFundsRecieved, 0);
-        for (const auto& [revenue, achievement] : kRevenueMilestones) {
-            if (GetAnnualRevenue() > revenue)
-                AchievementManager::UnlockAchievement(achievement);
-        }
+        UnlockMilestones(kRevenueMilestones, GetAnnualRevenue(), MarkReached::PastTheMark);
     }
     CheckFinanceTargets();
     FinancesUpdated();

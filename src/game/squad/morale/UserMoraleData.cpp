@@ -1,48 +1,42 @@
 #include "game/squad/morale/UserMoraleData.h"
 
 #include "base/RecordIo.h"
-
-#include <algorithm>
+#include "base/Rounding.h"
 
 namespace {
 
 constexpr int kFreshStart = 75;
 
-void Adjust(float& meter, float change)
-{
-    meter = std::clamp(meter + change, 0.0f, 100.0f);
-}
-
 } // namespace
 
 void UserMoraleData::AdjustFansConfidenceInYou(float change)
 {
-    Adjust(fansConfidenceInYou, change);
+    fansConfidenceInYou = MoveMeter(fansConfidenceInYou, change);
 }
 
 void UserMoraleData::AdjustFansConfidenceInManager(float change)
 {
-    Adjust(fansConfidenceInManager, change);
+    fansConfidenceInManager = MoveMeter(fansConfidenceInManager, change);
 }
 
 void UserMoraleData::AdjustBoardConfidenceInYou(float change)
 {
-    Adjust(boardConfidenceInYou, change);
+    boardConfidenceInYou = MoveMeter(boardConfidenceInYou, change);
 }
 
 void UserMoraleData::AdjustBoardConfidenceInFinances(float change)
 {
-    Adjust(boardConfidenceInFinances, change);
+    boardConfidenceInFinances = MoveMeter(boardConfidenceInFinances, change);
 }
 
 void UserMoraleData::AdjustBoardConfidenceInManager(float change)
 {
-    Adjust(boardConfidenceInManager, change);
+    boardConfidenceInManager = MoveMeter(boardConfidenceInManager, change);
 }
 
 void UserMoraleData::AdjustBoardMorale(float change)
 {
-    Adjust(boardMorale, change);
+    boardMorale = MoveMeter(boardMorale, change);
     BoardMoraleChange = change;
 }
 
