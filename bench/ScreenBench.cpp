@@ -1,6 +1,7 @@
 // Times what a player waits for in the window: the start, a load, each page's first opening and the running calendar.
 // With --idle SECONDS it instead sits at the hub of a career in the game's own window, drawn as the game draws it, and
-// gives the share of a core that the whole program takes meanwhile.
+// gives the share of a core that the whole program takes meanwhile. With --runs N it starts itself N times, one after
+// the other, so that every page's first opening is a true first one each time, and gives the median and the spread.
 
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -10,12 +11,15 @@
 #include "platform/Platform.h"
 #include "tour/Tour.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QProcess>
 #include <QTimer>
 
 #include <filesystem>
 #include <fmt/format.h>
 #include <fstream>
+#include <map>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -26,6 +30,10 @@ constexpr int kHeaviestShown = 10;
 constexpr int kSceneChanges = 50;
 /// The hub's page comes in, and the news bar starts, before the idle hub is timed.
 constexpr int kIdleSettleMilliseconds = 3000;
+/// A run started by --runs gives every figure, one to a line and split by tabs, for the run that started it to read.
+constexpr std::string_view kFiguresOption = "--figures";
+
+bool figuresOnly = false;
 
 /// Of this thread's processor time, so that other programs do not disturb it.
 double Milliseconds(const std::function<void()>& work)
@@ -49,7 +57,10 @@ double Megabytes()
 
 void Report(std::string_view what, double figure, std::string_view unit = "ms")
 {
-    fmt::print("{:<44}{:>8.1f} {}\n", what, figure, unit);
+    if (figuresOnly)
+        fmt::print("{}\t{}\t{}\n", what, figure, unit);
+    else
+        fmt::print("{:<44}{:>8.1f} {}\n", what, figure, unit);
 }
 
 void DrawOnceThere(const std::function<bool()>& there)
@@ -90,7 +101,8 @@ void TimePages(Tour& tour)
         }
     }
     std::ranges::sort(times, std::greater());
-    times.resize(std::min(Count(times), kHeaviestShown));
+    if (!figuresOnly)
+        times.resize(std::min(Count(times), kHeaviestShown));
     for (const auto& [time, name] : times)
         Report("first opening of " + name, time);
 }
@@ -178,6 +190,67 @@ int TimeIdleHub(double seconds)
     return status;
 }
 
+/// Each run is a fresh program, so the pages' layouts come from the disk cache as on a player's second start, and
+/// nothing that an earlier run built is still at hand.
+int RepeatRuns(int runs)
+{
+    struct Figure {
+        std::vector<double> values;
+        std::string unit;
+        int order = 0;
+    };
+    std::map<std::string, Figure> figures;
+    for (int run = 1; run <= runs; ++run) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {QString::fromUtf8(kFiguresOption)});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0) {
+            fmt::print(stderr, "run {} failed\n", run);
+            return 1;
+        }
+        for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split('\t');
+            if (parts.size() != 3)
+                continue;
+            Figure& figure = figures[parts[0].toStdString()];
+            if (figure.values.empty())
+                figure.order = static_cast<int>(figures.size());
+            figure.values.push_back(parts[1].toDouble());
+            figure.unit = parts[2].toStdString();
+        }
+    }
+
+    const auto median = [](std::vector<double> values) {
+        std::ranges::sort(values);
+        const size_t middle = values.size() / 2;
+        return values.size() % 2 == 1 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+    };
+    const auto show = [&](const std::string& what, const Figure& figure) {
+        const auto [low, high] = std::ranges::minmax(figure.values);
+        fmt::print("{:<44}{:>8.1f} {:<3} {:>7.1f} to {:.1f}\n", what, median(figure.values), figure.unit, low, high);
+    };
+    fmt::print("medians of {} runs, then the lowest and highest\n", runs);
+    const std::string_view pagePrefix = "first opening of ";
+    std::vector<std::pair<double, std::string>> pages;
+    std::vector<std::pair<int, std::string>> others;
+    for (const auto& [what, figure] : figures) {
+        if (what.starts_with(pagePrefix))
+            pages.emplace_back(median(figure.values), what);
+        else
+            others.emplace_back(figure.order, what);
+    }
+    std::ranges::sort(pages, std::greater());
+    pages.resize(std::min(Count(pages), kHeaviestShown));
+    std::ranges::sort(others);
+    for (const auto& [order, what] : others) {
+        show(what, figures.at(what));
+        if (what == "slot to hub")
+            for (const auto& [time, page] : pages)
+                show(page, figures.at(page));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,8 +260,14 @@ int main(int argc, char** argv)
         Log::SetConsoleLevel(Log::Level::Silent);
         return TimeIdleHub(idleSeconds);
     }
-    if (argc != 1) {
-        fmt::print(stderr, "usage: touchline-screen-bench [--idle SECONDS]\n");
+    const int runs = argc == 3 && std::string_view(argv[1]) == "--runs" ? std::atoi(argv[2]) : 0;
+    if (runs > 0) {
+        QCoreApplication application(argc, argv);
+        return RepeatRuns(runs);
+    }
+    figuresOnly = argc == 2 && std::string_view(argv[1]) == kFiguresOption;
+    if (argc != 1 && !figuresOnly) {
+        fmt::print(stderr, "usage: touchline-screen-bench [--idle SECONDS | --runs N]\n");
         return 2;
     }
 
