@@ -2,6 +2,10 @@
 
 #include <QCache>
 #include <QQuickImageProvider>
+#include <memory>
+#include <string>
+
+class QSvgRenderer;
 
 /// Serves "image://art/<id>" from the painters of `Pictures`.
 class PictureProvider : public QQuickImageProvider {
@@ -11,7 +15,9 @@ public:
 
 private:
     class Document;
+    using Parts = QCache<std::string, std::shared_ptr<QSvgRenderer>>;
 
     QCache<QString, QImage> _recent;
     QCache<QString, const Document> _documents;
+    Parts _parts;
 };

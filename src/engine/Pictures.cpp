@@ -13,6 +13,8 @@ namespace {
 constexpr qsizetype kCacheBytes = 24 << 20;
 /// The same face is shown at several sizes on different screens; it is read once for all of them.
 constexpr qsizetype kDocumentsKept = 64;
+/// Enough for the parts of a squad's faces and a page of crests.
+constexpr qsizetype kPartsKept = 1024;
 
 std::map<std::string, Pictures::Painter> s_painters;
 
@@ -52,17 +54,25 @@ void Pictures::AddPainter(const std::string& name, Painter painter)
 /// document of their own.
 class PictureProvider::Document {
 public:
-    explicit Document(std::string_view svg)
+    Document(std::string_view svg, Parts& parts)
     {
+        // Faces share many of their parts, such as the backdrop and a club's kit, and each part is read only once for
+        // all of them. What a part draws depends on nothing but its text.
+        const auto ReadPart = [&parts](const std::string& text) {
+            if (const auto* known = parts.object(text))
+                return *known;
+            auto part = std::make_shared<QSvgRenderer>(QByteArray::fromStdString(text));
+            parts.insert(text, new std::shared_ptr<QSvgRenderer>(part));
+            return part;
+        };
         const size_t bodyStart = svg.find('>', svg.find("<svg")) + 1;
         const std::string head(svg.substr(0, bodyStart));
         std::string_view body = svg.substr(bodyStart, svg.rfind("</svg>") - bodyStart);
-        _natural = QSvgRenderer(QByteArray::fromStdString(head + "</svg>")).defaultSize();
+        _natural = ReadPart(head + "</svg>")->defaultSize();
         while (!body.empty()) {
             const size_t marker = std::min(body.find("<?mask"), body.size());
             if (marker > 0)
-                _steps.push_back({Step::Draw, std::make_unique<QSvgRenderer>(QByteArray::fromStdString(
-                                                  head + std::string(body.substr(0, marker)) + "</svg>"))});
+                _steps.push_back({Step::Draw, ReadPart(head + std::string(body.substr(0, marker)) + "</svg>")});
             body.remove_prefix(marker);
             if (body.empty())
                 break;
@@ -93,14 +103,16 @@ public:
 private:
     struct Step {
         enum Kind { Draw, NewLayer, Merge } kind;
-        std::unique_ptr<QSvgRenderer> renderer;
+        std::shared_ptr<QSvgRenderer> renderer;
     };
 
     QSize _natural;
     std::vector<Step> _steps;
 };
 
-PictureProvider::PictureProvider() : QQuickImageProvider(Image), _recent(kCacheBytes), _documents(kDocumentsKept) {}
+PictureProvider::PictureProvider()
+    : QQuickImageProvider(Image), _recent(kCacheBytes), _documents(kDocumentsKept), _parts(kPartsKept)
+{}
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
@@ -112,7 +124,7 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
         RunGuarded([&] {
             const Document* document = _documents.object(id);
             if (!document) {
-                document = new Document(Paint(QUrl::fromPercentEncoding(id.toUtf8()).toStdString()));
+                document = new Document(Paint(QUrl::fromPercentEncoding(id.toUtf8()).toStdString()), _parts);
                 _documents.insert(id, document);
             }
             image = document->Draw(requestedSize);
