@@ -110,10 +110,49 @@ public:
     SolidCamera camera;
 
 private:
+    /// The nearest list that scrolls this picture, if any.
+    QQuickItem* Scroller() const
+    {
+        for (QQuickItem* item = parentItem(); item; item = item->parentItem())
+            if (item->inherits("QQuickFlickable"))
+                return item;
+        return nullptr;
+    }
+
+    /// A picture scrolled out of sight is drawn when it comes in: a page of them would otherwise all be drawn before
+    /// it opens.
+    bool OutOfSight()
+    {
+        QQuickItem* scroller = Scroller();
+        if (!scroller)
+            return false;
+        const QRectF seen(0, 0, scroller->width(), scroller->height());
+        if (mapRectToItem(scroller, boundingRect()).intersects(seen)) {
+            for (const QMetaObject::Connection& watch : _watches)
+                disconnect(watch);
+            _watches.clear();
+            return false;
+        }
+        if (_watches.empty()) {
+            const auto again = [this] { update(); };
+            auto* content = qvariant_cast<QQuickItem*>(scroller->property("contentItem"));
+            for (QQuickItem* moving : {content, scroller}) {
+                if (!moving)
+                    continue;
+                for (const auto signal : {&QQuickItem::xChanged, &QQuickItem::yChanged, &QQuickItem::widthChanged,
+                                          &QQuickItem::heightChanged})
+                    _watches.push_back(connect(moving, signal, this, again));
+            }
+        }
+        return true;
+    }
+
     void paint(QPainter* painter) override
     {
         const QSize pixels = size().toSize() * (_still ? kStillOversampling : 1);
         if (solid.empty() || pixels.isEmpty())
+            return;
+        if (_picture.size() != pixels && OutOfSight())
             return;
         if (_picture.size() != pixels) {
             const Bitmap drawn = Rasterise(solid, camera, pixels.width(), pixels.height());
@@ -132,6 +171,7 @@ private:
 
     bool _still;
     QImage _picture;
+    std::vector<QMetaObject::Connection> _watches;
 };
 
 } // namespace
