@@ -13,8 +13,8 @@ namespace {
 constexpr qsizetype kCacheBytes = 24 << 20;
 /// The same face is shown at several sizes on different screens; it is read once for all of them.
 constexpr qsizetype kDocumentsKept = 64;
-/// Enough for the parts of a squad's faces and a page of crests.
-constexpr qsizetype kPartsKept = 1024;
+/// Enough for the parts of two squads' faces and a page of crests.
+constexpr qsizetype kPartsKept = 512;
 
 std::map<std::string, Pictures::Painter> s_painters;
 
