@@ -34,7 +34,6 @@ public:
     /// Takes a panel out of the history.
     void Forget(const BasePanel& panel) { std::erase(m_panelHistory, &panel); }
     void ClearHistory() { m_panelHistory.clear(); }
-    bool CanGoBack() const { return !m_panelHistory.empty(); }
 
     /// False while the panel that the group is nested in is closed.
     bool IsGroupActive() const;
