@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "game/Sfx.h"
+#include "ui/PanelBackground.h"
 #include "ui/Transitions.h"
 
 #include <deque>
