@@ -2,7 +2,6 @@
 
 #include "game/match/day/MatchPosts.h"
 #include "screens/matchday/GrowingCard.h"
-#include "ui/Avatar.h"
 
 /// A `Post` of layouts/matchday/: one social post about the user's match, whose counts keep ticking up.
 class SocialMedisTweets : public GrowingCard {
