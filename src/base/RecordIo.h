@@ -32,8 +32,6 @@ public:
     void I16(auto& field) { Number<int16_t>(field); }
     void U16(auto& field) { Number<uint16_t>(field); }
     void I32(auto& field) { Number<int32_t>(field); }
-    void U32(auto& field) { Number<uint32_t>(field); }
-    void I64(auto& field) { Number<int64_t>(field); }
     void Bool(bool& field) { Number<uint8_t>(field); }
     void F32(float& field) { Number<float>(field); }
     void F64(std::floating_point auto& field) { Number<double>(field); }

@@ -22,12 +22,6 @@ void RatingColour::SetRating(int rating) const
     SetTone(GetRatingColour(rating));
 }
 
-void RatingColour::SetUnknown() const
-{
-    SetText("?");
-    SetTone(Tone::Quiet);
-}
-
 void RatingColour::SetMatchRating(float rating) const
 {
     SetText(FormatNumber(rating, "F1"));

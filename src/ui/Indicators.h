@@ -11,8 +11,6 @@ struct RatingColour : Text {
 
     static Tone GetRatingColour(int rating);
     void SetRating(int rating) const;
-    /// For a rating that has yet to be scouted.
-    void SetUnknown() const;
     /// Out of ten, with one decimal.
     void SetMatchRating(float rating) const;
 };

@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "game/Sfx.h"
+#include "ui/PanelBackground.h"
 #include "ui/Transitions.h"
 
 #include <deque>
@@ -34,7 +35,6 @@ public:
     /// Takes a panel out of the history.
     void Forget(const BasePanel& panel) { std::erase(m_panelHistory, &panel); }
     void ClearHistory() { m_panelHistory.clear(); }
-    bool CanGoBack() const { return !m_panelHistory.empty(); }
 
     /// False while the panel that the group is nested in is closed.
     bool IsGroupActive() const;

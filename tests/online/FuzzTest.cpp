@@ -1,7 +1,6 @@
 // Whatever comes from outside, a save, a name pack or the service's answer, is either refused or can be played with.
 // FUZZ_ROUNDS sets the length of a run, and FUZZ_FROM the round with which it starts.
 
-#include "base/Lists.h"
 #include "base/Strings.h"
 #include "game/core/DataManager.h"
 #include "game/online/NamePack.h"

@@ -1,7 +1,6 @@
 // Boards, photographers and four full stands. Whatever is pure red takes the home side's colour.
 
 #include "base/Random.h"
-#include "base/Rounding.h"
 #include "highlightgen/Field.h"
 #include "highlightgen/Package.h"
 #include "highlightgen/Painter.h"

@@ -1,10 +1,13 @@
 #include "screens/career/TitleFrame.h"
 
 #include "base/Format.h"
+#include "base/Rounding.h"
 #include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/World.h"
 #include "platform/Platform.h"
+#include "ui/Avatar.h"
+#include "ui/Indicators.h"
 
 void ProfileSmall::UpdateFields() const
 {

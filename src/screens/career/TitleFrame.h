@@ -1,7 +1,5 @@
 #pragma once
 
-#include "ui/Avatar.h"
-#include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
 /// The compact card of the user: his face, name, rating and coins. It is hidden until he has been created.

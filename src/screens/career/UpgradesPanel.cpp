@@ -1,6 +1,5 @@
 #include "screens/career/UpgradesPanel.h"
 
-#include "base/Enums.h"
 #include "game/calendar/diary/DiaryManager.h"
 #include "game/career/ClubActivities.h"
 #include "game/messages/WarningPopUpList.h"

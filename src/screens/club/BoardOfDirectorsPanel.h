@@ -2,6 +2,7 @@
 
 #include "screens/club/ClubPage.h"
 #include "screens/season/TargetsExpectationsPanel.h"
+#include "ui/Avatar.h"
 #include "ui/ClubBadge.h"
 
 /// club/BoardFace.qml: who runs the club, and in what mood.

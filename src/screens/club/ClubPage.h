@@ -1,9 +1,7 @@
 #pragma once
 
-#include "screens/career/ClubWidgets.h"
-#include "ui/Avatar.h"
+#include "screens/club/MoneyDisplay.h"
 #include "ui/BasePanel.h"
-#include "ui/Indicators.h"
 
 /// A page about the user's own club, on club/ClubPage.qml. It keeps up with the calendar and with whatever a
 /// conversation or a pop-up above it has changed.
@@ -19,31 +17,3 @@ protected:
 private:
     bool _outOfDate = false;
 };
-
-/// club/Figure.qml: the one sum that matters on a card.
-struct Figure : ProfitLossTextColour {
-    using ProfitLossTextColour::ProfitLossTextColour;
-
-    /// What is left of a budget, above a bar of what has gone.
-    void SetBudget(int remaining, int budget, std::string_view noteTerm) const;
-};
-
-/// club/PaidButton.qml: a button with its price in coins.
-struct PaidButton : Button {
-    using Button::Button;
-
-    void SetPrice(int coins) const;
-    /// A user who cannot pay is told so instead.
-    void OnBuy(std::function<void()> handler) const;
-};
-
-// Money as these pages write it.
-
-std::string Cash(int amount);
-/// In the colour of bad news when it is negative.
-Facts::Fact MoneyFact(std::string_view term, int amount);
-Facts::Fact HealthFact(const Club& club);
-/// From 0 to 1. Any part of nothing is the whole of it.
-float ShareOf(int part, int whole);
-/// How much of a transfer fee the board lets the user spend again.
-std::string ReinvestmentText(const Club& club);

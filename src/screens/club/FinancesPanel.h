@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/club/Ticketing.h"
+#include "ui/Avatar.h"
 
 class FinanceController;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/club/Ticketing.h"
+#include "ui/Avatar.h"
 #include "ui/Emblems.h"
 
 /// club/Campaigns.qml: the three ways of winning fans, and what each has brought in.

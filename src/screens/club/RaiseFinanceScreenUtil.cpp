@@ -1,6 +1,5 @@
 #include "screens/club/RaiseFinanceScreenUtil.h"
 
-#include "base/Enums.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/World.h"

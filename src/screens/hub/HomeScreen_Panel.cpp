@@ -8,7 +8,6 @@
 #include "game/core/DataManager.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/squad/market/TransferMarket.h"
-#include "text/Localization.h"
 #include "ui/NotificationPopUp.h"
 #include "ui/PanelManager.h"
 

@@ -1,6 +1,7 @@
 #include "screens/hub/HubFrame.h"
 
 #include "base/Enums.h"
+#include "base/Lists.h"
 #include "game/calendar/AdvanceButton.h"
 #include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "ui/Lists.h"
 #include "ui/PanelManager.h"
 
 /// What stands around the hub's pages: the title bar, the areas, and the tabs of the area in view.

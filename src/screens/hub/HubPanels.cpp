@@ -3,6 +3,7 @@
 #include "game/career/DailyBonus.h"
 #include "game/core/World.h"
 #include "screens/hub/CalendarDisplay.h"
+#include "screens/hub/DebugPanel.h"
 #include "screens/hub/HintsAndTipsPanel.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/hub/LeavingQuestions.h"

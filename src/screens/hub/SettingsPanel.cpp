@@ -7,8 +7,8 @@
 #include "game/career/ZEFUser.h"
 #include "game/core/DataManager.h"
 #include "game/core/Utils.h"
-#include "game/messages/SupportCode.h"
 #include "platform/Platform.h"
+#include "screens/hub/DebugPanel.h"
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
 #include "ui/SoundManager.h"
@@ -121,24 +121,4 @@ void GraphicsSettingsPanel::Refresh()
     for (const Vec2 size : availableResolutions)
         labels.push_back(Utils::StringFormat("{0} x {1}", ToInt(size.x), ToInt(size.y)));
     resolutionsOpts.SetOptions(labels);
-}
-
-DebugPanel::DebugPanel() : BasePanel("hub/Support")
-{
-    inputNumber.OnChanged([this](const std::string&) { activationMsg.SetText(""); });
-    inputNumber.OnSubmit([this] { OnActivateCode(); });
-    OnClick("okay", [this] { OnActivateCode(); });
-}
-
-void DebugPanel::Refresh()
-{
-    inputNumber.SetText("");
-    activationMsg.SetText("");
-}
-
-void DebugPanel::OnActivateCode() const
-{
-    const bool accepted = SupportCode::OnActivateCode(inputNumber.GetText());
-    activationMsg.SetText(accepted ? Terms::EmailsCleared() : Terms::InvalidCode());
-    activationMsg.SetTone(accepted ? Tone::Good : Tone::Bad);
 }

@@ -37,16 +37,3 @@ private:
     Dropdown resolutionsOpts = Find("resolution");
     std::vector<Vec2> availableResolutions;
 };
-
-/// Takes the code with which support lets a player empty his inbox.
-class DebugPanel : public BasePanel {
-public:
-    DebugPanel();
-
-private:
-    void Refresh() override;
-    void OnActivateCode() const;
-
-    Input inputNumber = Find("code");
-    Text activationMsg = Find("result");
-};

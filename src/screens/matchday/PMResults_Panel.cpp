@@ -6,6 +6,7 @@
 #include "game/core/World.h"
 #include "game/match/day/MatchDay.h"
 #include "screens/matchday/PMPressConference_Panel.h"
+#include "screens/matchday/PostMatchSummary_Panel.h"
 #include "screens/season/LeagueTable_Display.h"
 #include "text/Dates.h"
 #include "text/Localization.h"
@@ -121,40 +122,4 @@ void PMResults_Panel::LoadScene()
 {
     Presenter::Current().KeepScreenAwake(false);
     Presenter::Current().LoadScene(SceneID::Hub);
-}
-
-void PostMatchSummary_Panel::Refresh()
-{
-    const Fixture* fixture = MatchDay::TodaysMatch();
-    if (!fixture || !fixture->homeTeamStats || !fixture->awayTeamStats)
-        return;
-    const MatchStats& home = *fixture->homeTeamStats;
-    const MatchStats& away = *fixture->awayTeamStats;
-    const auto possession = [&](const MatchStats& side) {
-        const float all = home._possession + away._possession;
-        return all > 0 ? RoundToInt(side._possession / all * 100) : 0;
-    };
-    struct Figure {
-        const char* caption;
-        int home;
-        int away;
-        const char* unit = "";
-    };
-    const Figure figures[] = {
-        {"Possession", possession(home), possession(away), "%"},
-        {"LineUp.ShotsOnTarget", home._shotsOnTarget, away._shotsOnTarget},
-        {"LineUp.ShotsOffTarget", home._shotsOffTarget, away._shotsOffTarget},
-        {"LineUp.PassAccuracy", ToInt(home.GetPassAccuracy()), ToInt(away.GetPassAccuracy()), "%"},
-        {"LineUp.Corners", home._corners, away._corners},
-        {"LineUp.YellowCards", home._yellowCards, away._yellowCards},
-        {"LineUp.RedCards", home._redCards, away._redCards},
-    };
-    VersusCard(Find("versus")).SetFixture(*fixture);
-    _figures.SetListData(figures, [](Row& row, const Figure& figure) {
-        row.caption.SetText(Localization::Text(figure.caption));
-        row.home.SetText(std::to_string(figure.home) + figure.unit);
-        row.away.SetText(std::to_string(figure.away) + figure.unit);
-        row.Set("homeFigure", figure.home);
-        row.Set("awayFigure", figure.away);
-    });
 }

@@ -2,38 +2,13 @@
 
 #include "base/Enums.h"
 #include "base/Format.h"
-#include "base/Routine.h"
 #include "base/Strings.h"
-#include "game/Presenter.h"
 #include "game/core/Fixture.h"
 #include "screens/matchday/MatchCards.h"
 
 namespace {
-constexpr float lerpTime = 0.2f;
 constexpr int kFramesPerReaction = 100;
 } // namespace
-
-void GrowingCard::Shrink()
-{
-    scale = 0;
-    lerpStarted = false;
-    SetScale(0);
-}
-
-void GrowingCard::StartLerp()
-{
-    lerpStarted = true;
-    if (IsVisible())
-        Presenter::Current().PlaySound(SFX::tweet);
-}
-
-void GrowingCard::Grow()
-{
-    if (!lerpStarted || CanAdvance())
-        return;
-    scale = std::min(scale + Scheduler::FrameTime() / lerpTime, 1.0f);
-    SetScale(scale);
-}
 
 void SocialMedisTweets::SetTweet(const Fixture& fixture, const Club& myClub)
 {

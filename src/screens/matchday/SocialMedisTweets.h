@@ -1,25 +1,7 @@
 #pragma once
 
 #include "game/match/day/MatchPosts.h"
-#include "ui/Avatar.h"
-
-/// A card that grows from nothing to its full size, with a sound.
-class GrowingCard : public Widget {
-public:
-    using Widget::Widget;
-
-    /// Back to nothing, and waiting.
-    void Shrink();
-    void StartLerp();
-    /// Grows by one frame, once it has been started.
-    void Grow();
-    bool IsStarted() const { return lerpStarted; }
-    bool CanAdvance() const { return scale >= 1; }
-
-private:
-    float scale = 0;
-    bool lerpStarted = false;
-};
+#include "screens/matchday/GrowingCard.h"
 
 /// A `Post` of layouts/matchday/: one social post about the user's match, whose counts keep ticking up.
 class SocialMedisTweets : public GrowingCard {

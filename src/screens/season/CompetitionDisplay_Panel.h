@@ -2,6 +2,7 @@
 
 #include "screens/season/CompetitionPickers.h"
 #include "screens/season/FixtureList.h"
+#include "screens/season/KnockoutDisplay.h"
 #include "screens/season/LeagueTable_Display.h"
 #include "ui/BasePanel.h"
 

@@ -37,12 +37,6 @@ constexpr OfferIcon kIcons[] = {
     {MultiMillionareInvestment, "business_center"},
 };
 
-void ShowChange(const Text& label, float change)
-{
-    label.SetText(Utils::StringFormat(change > 0 ? "+{0}" : "{0}", change));
-    label.SetTone(change > 0 ? Tone::Good : change < 0 ? Tone::Bad : Tone::Quiet);
-}
-
 std::string InfoOf(const StoreManager::CurrencyPurchase& offer)
 {
     const auto investment = Boosts::InvestmentOf(offer._type);
@@ -53,14 +47,6 @@ std::string InfoOf(const StoreManager::CurrencyPurchase& offer)
 }
 
 } // namespace
-
-void ActivityBar::SetActivity(DiaryEvent activity) const
-{
-    ShowChange(Find("fitness/change"), static_cast<float>(DiaryManager::GetFitnessChange(activity)));
-    ShowChange(Find("sharpness/change"), DiaryManager::GetSharpnessChange(activity));
-    ShowChange(Find("morale/change"), static_cast<float>(DiaryManager::GetMoraleChange(activity)));
-    ShowChange(Find("behaviour/change"), static_cast<float>(DiaryManager::GetBehaviourChange(activity)));
-}
 
 PurchasePopup::PurchasePopup() : BasePanel("season/Purchase")
 {

@@ -1,16 +1,10 @@
 #pragma once
 
 #include "game/rewards/StoreManager.h"
+#include "screens/season/ActivityBar.h"
 #include "ui/Avatar.h"
 #include "ui/BasePanel.h"
 #include "ui/Lists.h"
-
-/// `season/Effects`: what a diary activity does to the squad.
-struct ActivityBar : Widget {
-    using Widget::Widget;
-
-    void SetActivity(DiaryEvent activity) const;
-};
 
 /// Describes a club action and buys it. Any screen opens it with `Screen::Purchase`.
 class PurchasePopup : public BasePanel {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/squad/PlayerLine.h"
 #include "ui/BasePanel.h"
+#include "ui/Figures.h"
 
 /// `squad/PlayerBar`: a player in one line, from ready-made texts, that opens a panel with his details.
 class PlayerInfoBarItem {

@@ -2,16 +2,8 @@
 
 #include "ui/Avatar.h"
 #include "ui/ClubBadge.h"
+#include "ui/Figures.h"
 #include "ui/Indicators.h"
-
-/// A row or a card whose many figures are filled by name. Those that its layout lacks are skipped.
-struct Figures : Button {
-    using Button::Button;
-
-    void Put(std::string_view name, std::string_view text) const { Text(FindOptional(name)).SetText(text); }
-    void Put(std::string_view name, int number) const { Put(name, std::to_string(number)); }
-    void Offer(std::string_view name, bool shown) const { FindOptional(name).SetVisible(shown); }
-};
 
 /// A soft `Chip` with a position, in the colour of its line of the team.
 struct PositionChip : Text {

@@ -1,11 +1,15 @@
 #include "screens/staff/StaffDataCard.h"
 
+#include "base/Lists.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/squad/staff/OwnStaff.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Avatar.h"
+#include "ui/ClubBadge.h"
+#include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
 namespace {

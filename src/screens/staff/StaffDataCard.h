@@ -1,7 +1,9 @@
 #pragma once
 
-#include "screens/squad/PlayerLine.h"
+#include "game/core/StaffType.h"
 #include "ui/BasePanel.h"
+#include "ui/Figures.h"
+#include "ui/Lists.h"
 
 /// Who a member of staff is and what he earns. A layout holds whichever of the figures it has room for.
 struct StaffDataCard : Figures {

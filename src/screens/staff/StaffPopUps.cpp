@@ -14,6 +14,7 @@
 #include "game/squad/staff/StaffApproach.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Indicators.h"
 
 namespace {
 

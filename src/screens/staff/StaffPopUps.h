@@ -1,7 +1,10 @@
 #pragma once
 
-#include "screens/squad/PlayerLine.h"
+#include "game/core/StaffType.h"
+#include "ui/Avatar.h"
 #include "ui/BasePanel.h"
+#include "ui/Figures.h"
+#include "ui/Lists.h"
 
 /// The vacancies that somebody could be offered, with how good he would be in each.
 class RoleChoicePopUp : public BasePanel {

@@ -11,6 +11,8 @@
 #include "screens/career/TextEntryPopUp.h"
 #include "screens/transfers/SettlementPopUps.h"
 #include "text/Localization.h"
+#include "ui/ClubBadge.h"
+#include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
 namespace {

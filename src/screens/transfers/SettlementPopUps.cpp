@@ -10,8 +10,8 @@
 #include "game/squad/staff/StaffController.h"
 #include "game/squad/staff/StaffRefusal.h"
 #include "game/squad/talks/Settlements.h"
-#include "screens/squad/PlayerLine.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Figures.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "ui/art/Drawing.h"
 
-#include "base/Lists.h"
 #include "base/Strings.h"
 #include "engine/Pictures.h"
 #include "engine/Widgets.h"

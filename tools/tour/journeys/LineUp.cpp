@@ -14,6 +14,7 @@
 #include "screens/matchday/PMResults_Panel.h"
 #include "screens/matchday/PlayerInfoView.h"
 #include "screens/matchday/PostMatchFeedback.h"
+#include "screens/matchday/PostMatchSummary_Panel.h"
 #include "screens/matchday/SquadPreviewPanel.h"
 #include "screens/matchday/TacticalSelectionPanel.h"
 #include "screens/matchday/TeamSelection_Panel.h"

@@ -1,4 +1,3 @@
-#include "base/Rounding.h"
 #include "screens/matchday/highlights/HighlightsDB.h"
 #include "screens/matchday/highlights/KytVisual.h"
 

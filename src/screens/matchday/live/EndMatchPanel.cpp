@@ -3,9 +3,9 @@
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
+#include "screens/matchday/GrowingCard.h"
 #include "screens/matchday/live/ActiveMatch_Panel.h"
 #include "screens/matchday/live/EndGameStats_Panel.h"
-#include "screens/matchday/live/HalfTimePanel.h"
 #include "ui/PanelManager.h"
 
 EndMatchPanel::EndMatchPanel() : BasePanel("matchday/live/FullTime")

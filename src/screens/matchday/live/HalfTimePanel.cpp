@@ -7,6 +7,7 @@
 #include "screens/matchday/live/ActiveMatch_Panel.h"
 #include "screens/matchday/live/LiveDice.h"
 #include "text/Localization.h"
+#include "ui/Avatar.h"
 #include "ui/PanelManager.h"
 
 namespace {

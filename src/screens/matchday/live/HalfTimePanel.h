@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/match/live/HalfTimeTalk.h"
-#include "screens/matchday/SocialMedisTweets.h"
+#include "screens/matchday/GrowingCard.h"
 #include "screens/matchday/live/MatchDisplayPanel_Stats.h"
 #include "screens/matchday/live/Scoreboard.h"
 #include "ui/BasePanel.h"
@@ -40,15 +40,3 @@ private:
                                           {Find("scientist"), HalfTimeTalk::MsgType::SportsScientist}}};
     int _half = 1;
 };
-
-/// Starts the first of the cards that is shown and not yet at its full size. For each frame.
-void StartNextCard(auto& cards)
-{
-    for (GrowingCard& card : cards) {
-        if (!card.IsVisible() || card.CanAdvance())
-            continue;
-        if (!card.IsStarted())
-            card.StartLerp();
-        return;
-    }
-}

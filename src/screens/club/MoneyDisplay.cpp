@@ -1,0 +1,64 @@
+#include "screens/club/MoneyDisplay.h"
+
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/World.h"
+#include "game/messages/WarningPopUpList.h"
+#include "text/ScriptLocalization.h"
+
+void Figure::SetBudget(int remaining, int budget, std::string_view noteTerm) const
+{
+    SetAmount(remaining);
+    Set("used", 1 - ShareOf(remaining, budget));
+    Set("note", Localization::Format(noteTerm, Cash(budget - remaining), Cash(budget)));
+}
+
+void PaidButton::SetPrice(int coins) const
+{
+    Set("price", coins);
+    Set("detail", Facts::Coins(coins));
+}
+
+void PaidButton::OnBuy(std::function<void()> handler) const
+{
+    OnClick([button = *this, handler = std::move(handler)] {
+        const int price = button.GetInt("price");
+        if (User().CanAfford(price))
+            return handler();
+        WarningPopUpList::NewWarning(
+            {Localization::Text("Money.NotEnoughCoins"),
+             Localization::Format("Money.CoinsNeeded", Facts::Coins(price), Facts::Coins(User().GetCoinBalance()))});
+    });
+}
+
+std::string Cash(int amount)
+{
+    return Utils::GetFormattedCurrency(amount);
+}
+
+Facts::Fact MoneyFact(std::string_view term, int amount)
+{
+    return {term, Cash(amount), amount < 0 ? Tone::Bad : Tone::Normal};
+}
+
+Facts::Fact HealthFact(const Club& club)
+{
+    constexpr Tone kTones[] = {Tone::Good, Tone::Good, Tone::Caution, Tone::Poor, Tone::Bad};
+    const FinanceController& books = club.Finances();
+    return {"Financial Health", books.GetFinancialHealthString(),
+            kTones[std::clamp(books._financialHealth, 1, Count(kTones)) - 1]};
+}
+
+float ShareOf(int part, int whole)
+{
+    if (part <= 0)
+        return 0;
+    return part >= whole ? 1 : static_cast<float>(part) / whole;
+}
+
+std::string ReinvestmentText(const Club& club)
+{
+    const float share =
+        FinanceController::GetFinancialHealthModifier(FinanceController::FinancialHealthMod::TransferReinvest, &club);
+    return ScriptLocalization::BoardAllowPerOfTransferFee(ToInt(share * 100));
+}

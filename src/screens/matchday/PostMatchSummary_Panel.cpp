@@ -1,0 +1,44 @@
+#include "screens/matchday/PostMatchSummary_Panel.h"
+
+#include "base/Rounding.h"
+#include "game/core/Fixture.h"
+#include "game/core/MatchStats.h"
+#include "game/match/day/MatchDay.h"
+#include "screens/matchday/MatchCards.h"
+#include "text/Localization.h"
+
+void PostMatchSummary_Panel::Refresh()
+{
+    const Fixture* fixture = MatchDay::TodaysMatch();
+    if (!fixture || !fixture->homeTeamStats || !fixture->awayTeamStats)
+        return;
+    const MatchStats& home = *fixture->homeTeamStats;
+    const MatchStats& away = *fixture->awayTeamStats;
+    const auto possession = [&](const MatchStats& side) {
+        const float all = home._possession + away._possession;
+        return all > 0 ? RoundToInt(side._possession / all * 100) : 0;
+    };
+    struct Figure {
+        const char* caption;
+        int home;
+        int away;
+        const char* unit = "";
+    };
+    const Figure figures[] = {
+        {"Possession", possession(home), possession(away), "%"},
+        {"LineUp.ShotsOnTarget", home._shotsOnTarget, away._shotsOnTarget},
+        {"LineUp.ShotsOffTarget", home._shotsOffTarget, away._shotsOffTarget},
+        {"LineUp.PassAccuracy", ToInt(home.GetPassAccuracy()), ToInt(away.GetPassAccuracy()), "%"},
+        {"LineUp.Corners", home._corners, away._corners},
+        {"LineUp.YellowCards", home._yellowCards, away._yellowCards},
+        {"LineUp.RedCards", home._redCards, away._redCards},
+    };
+    VersusCard(Find("versus")).SetFixture(*fixture);
+    _figures.SetListData(figures, [](Row& row, const Figure& figure) {
+        row.caption.SetText(Localization::Text(figure.caption));
+        row.home.SetText(std::to_string(figure.home) + figure.unit);
+        row.away.SetText(std::to_string(figure.away) + figure.unit);
+        row.Set("homeFigure", figure.home);
+        row.Set("awayFigure", figure.away);
+    });
+}

@@ -1,0 +1,22 @@
+#include "screens/season/ActivityBar.h"
+
+#include "base/Format.h"
+#include "game/calendar/diary/DiaryManager.h"
+
+namespace {
+
+void ShowChange(const Text& label, float change)
+{
+    label.SetText(Utils::StringFormat(change > 0 ? "+{0}" : "{0}", change));
+    label.SetTone(change > 0 ? Tone::Good : change < 0 ? Tone::Bad : Tone::Quiet);
+}
+
+} // namespace
+
+void ActivityBar::SetActivity(DiaryEvent activity) const
+{
+    ShowChange(Find("fitness/change"), static_cast<float>(DiaryManager::GetFitnessChange(activity)));
+    ShowChange(Find("sharpness/change"), DiaryManager::GetSharpnessChange(activity));
+    ShowChange(Find("morale/change"), static_cast<float>(DiaryManager::GetMoraleChange(activity)));
+    ShowChange(Find("behaviour/change"), static_cast<float>(DiaryManager::GetBehaviourChange(activity)));
+}

@@ -1,0 +1,46 @@
+#include "screens/season/KnockoutDisplay.h"
+
+#include "base/Format.h"
+#include "base/Lists.h"
+#include "game/core/Fixture.h"
+#include "game/core/World.h"
+#include "screens/season/FixtureList.h"
+#include "ui/ClubBadge.h"
+
+namespace {
+
+/// One side's goals in one match, with its kicks of a shoot-out in brackets.
+std::string GoalsOf(const Fixture* match, bool hosts)
+{
+    if (!match || !match->_played)
+        return "-";
+    const int score = hosts ? match->_homeScore : match->_awayScore;
+    const int kicks = hosts ? match->_homePenalties : match->_awayPenalties;
+    return match->WentToPenalties() ? Utils::StringFormat("{0}({1})", score - kicks, kicks) : std::to_string(score);
+}
+
+} // namespace
+
+void KnockoutEntry::SetData(const Standings::Tie& tie) const
+{
+    Set("twoLegs", tie.second != nullptr);
+    for (const bool hosts : {true, false}) {
+        const Node side = Find(hosts ? "home" : "away");
+        const Club* club = !tie.first ? nullptr : hosts ? tie.first->_homeTeam : tie.first->_awayTeam;
+        side.Set("mine", IsMyClub(club));
+        ClubBadge(side.Find("crest")).SetBadge(club);
+        Text(side.Find("name")).SetText(SideName(club));
+        Text(side.Find("firstLeg")).SetText(GoalsOf(tie.first, hosts));
+        Text(side.Find("secondLeg")).SetText(GoalsOf(tie.second == tie.first ? nullptr : tie.second, !hosts));
+    }
+}
+
+void KnockoutDisplay::SetCompetition(std::string_view compID)
+{
+    const Standings::Bracket bracket = Standings::BracketOf(compID);
+    for (int round = 0; round < Count(bracket); ++round)
+        _rounds[round].SetListData(bracket[round],
+                                   [](const KnockoutEntry& entry, const Standings::Tie& tie) { entry.SetData(tie); });
+    const Fixture* opener = bracket.front().front().first;
+    Set("drawn", opener && opener->_homeTeam);
+}
