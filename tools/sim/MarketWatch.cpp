@@ -62,8 +62,10 @@ void MarketWatch::LookAtWindow()
         _daysOfWindow += _sawWindowShut;
         return;
     }
-    if (_daysOfWindow > 0 && (_playersSold == 0 || _staffHired == 0))
-        throw std::logic_error("A market stood still for a whole transfer window");
+    if (_daysOfWindow > 0 && _playersSold == 0)
+        throw std::logic_error("The player market stood still for a whole transfer window");
+    if (_daysOfWindow > 0 && _staffHired == 0)
+        throw std::logic_error("The staff market stood still for a whole transfer window");
     _sawWindowShut = true;
     _daysOfWindow = _playersSold = _staffHired = 0;
 }
