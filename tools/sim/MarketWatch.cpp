@@ -1,5 +1,7 @@
 #include "sim/MarketWatch.h"
 
+#include "game/calendar/DateManager.h"
+#include "game/calendar/Months.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -62,8 +64,14 @@ void MarketWatch::LookAtWindow()
         _daysOfWindow += _sawWindowShut;
         return;
     }
-    if (_daysOfWindow > 0 && (_playersSold == 0 || _staffHired == 0))
-        throw std::logic_error("A market stood still for a whole transfer window");
+    if (_daysOfWindow > 0 && _playersSold == 0)
+        throw std::logic_error("The player market stood still for a whole transfer window");
+    if (_daysOfWindow > 0 && _staffHired == 0)
+        throw std::logic_error("The staff market stood still for a whole transfer window");
     _sawWindowShut = true;
-    _daysOfWindow = _playersSold = _staffHired = 0;
+    _daysOfWindow = _playersSold = 0;
+    // The staff market's summer begins before the window: from 8 June every club looks at its vacancies twice a day,
+    // so that in a settled world nearly every post that fell vacant at the season's end is filled by July.
+    if (!Today().IsBetween(June, 8, 30))
+        _staffHired = 0;
 }

@@ -20,6 +20,8 @@ constexpr int kPassesBeforeApplicants = 4;
 constexpr int kDaysInJobBeforeApplying = 240;
 constexpr int kRejecteesForgottenAt = 21;
 constexpr float kShareOfOfferThatLuresFromALongContract = 0.75f;
+constexpr float kMostSlack = 0.2f;
+constexpr int kDaysToLowestSights = 20; // When the slack reaches its most.
 
 constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
@@ -61,25 +63,37 @@ bool IsRuledOut(const Staff& staff, const StaffSearchRequest& search)
     return staff._lastClub == search._requesteeID || Contains(search._rejectees, staff._staffID);
 }
 
+bool WouldTakeTheJob(const Staff& staff, const StaffSearchRequest& search)
+{
+    const Club& club = *search._requestee;
+    return !IsRuledOut(staff, search) && IsWageGoodEnough(staff, club.Staffing().GetWageOffer(staff, search._type)) &&
+           staff.WillStaffAcceptRoleFromClub(search._type, &club);
+}
+
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
 std::vector<JobSeeker> WhoWouldApply(const std::vector<JobSeeker>& pool, const StaffSearchRequest& search)
 {
     const Club& club = *search._requestee;
     const float clubRating = club.GetClubRating();
     const float attractiveness = club.GetClubAttractiveness();
-    const float slack = std::min(search._totalDays * 0.5f * 0.02f, 0.2f);
+    const float slack = std::min(search._totalDays * 0.5f * 0.02f, kMostSlack);
     const float lowest = (0.98f - slack) * clubRating;
     const float highest = std::min((1.1f - slack) * clubRating, attractiveness);
     const float highestFreeAgent = std::min(highest + 2, attractiveness);
 
-    return Filter(pool, [&](const JobSeeker& seeker) {
-        if (seeker.rating < lowest || seeker.rating > (seeker.freeAgent ? highestFreeAgent : highest))
-            return false;
-        const Staff& staff = *seeker.staff;
-        return !IsRuledOut(staff, search) &&
-               IsWageGoodEnough(staff, club.Staffing().GetWageOffer(staff, search._type)) &&
-               staff.WillStaffAcceptRoleFromClub(search._type, &club);
+    std::vector<JobSeeker> seekers = Filter(pool, [&](const JobSeeker& seeker) {
+        return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
+               WouldTakeTheJob(*seeker.staff, search);
     });
+    // The level may sink below everyone who is left, and a small club's appeal may be below anyone willing: once
+    // it has lowered its sights as far as it will, it hears from the free agents above them who still want the job,
+    // so that the post is not left empty for good while such people are out of work.
+    if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
+        seekers = Filter(pool, [&](const JobSeeker& seeker) {
+            return seeker.freeAgent && seeker.rating > highestFreeAgent && WouldTakeTheJob(*seeker.staff, search);
+        });
+    }
+    return seekers;
 }
 
 void TakeApplicant(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, int index)

@@ -59,6 +59,31 @@ TEST_F(StaffMarketTest, AVacancyCollectsApplicantsOnItsFourthPassAndTheBestOneIs
     EXPECT_THAT(StaffTransferMarket::ActiveOffers, testing::IsEmpty());
 }
 
+TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAgentsAboveThem)
+{
+    // Too good for the club's appeal, but keen: managing is what he wants to do.
+    Staff& keen = AddStaff(Manager, 75);
+    Staff& former = AddStaff(Manager, 75);
+    former._lastClub = rival->_clubID;
+    ASSERT_GT(keen.GetRatingForRole(Manager),
+              std::min(1.1f * rival->GetClubRating() + 2, rival->GetClubAttractiveness()));
+
+    rival->Staffing().ProcessSearchRequests();
+    for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
+        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
+    const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
+    for (int pass = 0; pass < 19; ++pass)
+        StaffTransferMarket::ProcessSearches();
+    EXPECT_THAT(search->_applicants, testing::IsEmpty());
+
+    StaffTransferMarket::ProcessSearches(); // The twentieth day of the search: it will lower its level no further.
+    ASSERT_EQ(search->_applicants.size(), 1u);
+    EXPECT_EQ(search->_applicants[0]._staff, &keen);
+    rival->Staffing().ProcessSearchRequests();
+    StaffTransferMarket::ProcessOffers();
+    EXPECT_EQ(rival->GetManager(), &keen);
+}
+
 TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)
 {
     Employ(rival, AssistantManager1, 60);
