@@ -2,6 +2,7 @@
 
 #include "game/career/CareerTypes.h"
 #include "screens/career/ClubWidgets.h"
+#include "screens/career/Facts.h"
 #include "ui/BasePanel.h"
 #include "ui/Indicators.h"
 

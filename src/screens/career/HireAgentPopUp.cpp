@@ -4,7 +4,7 @@
 #include "game/core/Utils.h"
 #include "game/core/World.h"
 #include "game/rewards/StoreManager.h"
-#include "screens/career/ClubWidgets.h"
+#include "screens/career/Facts.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Avatar.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/career/jobs/BoardInterview.h"
-#include "screens/career/ClubWidgets.h"
+#include "screens/career/Facts.h"
 #include "ui/Avatar.h"
 #include "ui/BasePanel.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/career/ClubWidgets.h"
+#include "screens/career/Facts.h"
 #include "ui/BasePanel.h"
 
 /// Whoever owns a list of jobs.

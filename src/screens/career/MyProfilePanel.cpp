@@ -10,6 +10,7 @@
 #include "game/career/jobs/AgentSearch.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
+#include "screens/career/ClubWidgets.h"
 #include "screens/career/CreateAvatar_Panel.h"
 #include "screens/career/HireAgentPopUp.h"
 #include "screens/career/RoleQuestion.h"

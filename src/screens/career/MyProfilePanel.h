@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/career/ClubWidgets.h"
+#include "screens/career/Facts.h"
 #include "ui/BasePanel.h"
 
 struct ClubRecord;

@@ -6,7 +6,7 @@
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/World.h"
-#include "screens/career/ClubWidgets.h"
+#include "screens/career/Facts.h"
 #include "text/Dates.h"
 #include "text/Localization.h"
 #include "ui/Emblems.h"

@@ -6,7 +6,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/World.h"
 #include "game/rewards/Boosts.h"
-#include "screens/career/ClubWidgets.h"
+#include "screens/career/Facts.h"
 #include "text/ScriptLocalization.h"
 
 namespace {

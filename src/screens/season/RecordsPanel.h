@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/career/CareerRecords.h"
-#include "screens/career/ClubWidgets.h"
+#include "screens/career/Facts.h"
 #include "ui/BasePanel.h"
 
 struct RecordListItem : Widget {

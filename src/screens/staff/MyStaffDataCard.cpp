@@ -1,5 +1,5 @@
 #include "screens/staff/MyStaffDataCard.h"
-#include "screens/career/ClubWidgets.h"
+#include "screens/career/Facts.h"
 
 #include "base/Enums.h"
 #include "game/career/ZEFUser.h"

@@ -1,0 +1,65 @@
+#include "screens/career/Facts.h"
+
+#include "base/Format.h"
+#include "game/career/jobs/JobProspect.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/core/Utils.h"
+#include "text/Localization.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr Tone kHealthTones[] = {Tone::Good, Tone::Good, Tone::Caution, Tone::Poor, Tone::Bad};
+
+} // namespace
+
+void Facts::SetFacts(const List& facts)
+{
+    SetListData(facts, [](Text& row, const Fact& fact) {
+        row.Set("caption", Localization::Text(fact.term));
+        row.SetText(fact.text);
+        row.SetTone(fact.tone);
+    });
+}
+
+std::string Facts::Coins(int amount)
+{
+    return Localization::Format("Career.Coins", FormatNumber(amount, "N0"));
+}
+
+Facts::List Facts::OfBoard(const Club& club)
+{
+    // Before a ball is kicked the table is only in the order of names, so it ranks nobody.
+    const bool started = club.GetLeagueInfo().played > 0;
+    const bool behind = started && club._leagueRank > club._expectedRank;
+    return {{"Overview.Target", club.GetExpectedFinishAsString()},
+            {"Overview.Position", started ? club.GetCurrentPositionString() : "–",
+             !started ? Tone::Normal
+             : behind ? Tone::Poor
+                      : Tone::Good},
+            {"Overview.Style", Utils::GetPlayingStyleString(club._playingStyle)},
+            {"Overview.Owners", club.GetBoardTypeString()},
+            {"Overview.Board", club.GetBoardStyleString()}};
+}
+
+Facts::List Facts::OfMoney(const Club& club, const JobProspect& job)
+{
+    using Utils::GetFormattedCurrency;
+    const FinanceController& books = club.Finances();
+    return {{"Overview.Health", books.GetFinancialHealthString(),
+             kHealthTones[std::clamp(books._financialHealth, 1, ::Count(kHealthTones)) - 1]},
+            {"Overview.Balance", GetFormattedCurrency(books._balance), books._balance < 0 ? Tone::Bad : Tone::Normal},
+            {"Overview.Funds", GetFormattedCurrency(job.availableFunds)},
+            {"Overview.WageBudget", GetFormattedCurrency(job.weeklyWageBudget)},
+            {"Overview.WageBill", GetFormattedCurrency(books.GetTotalWageBill(true))}};
+}
+
+Facts::List Facts::OfPay(const JobProspect& job)
+{
+    return {{"Overview.Salary", Coins(job.monthWage)},
+            {"Overview.WinBonus", Coins(job.winBonus)},
+            {"Overview.TargetBonus", Coins(job.hitTargetBonus)},
+            {"Overview.SigningOn", Coins(job.signingOnBonus)}};
+}
