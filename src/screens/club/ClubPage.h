@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/club/MoneyDisplay.h"
 #include "ui/BasePanel.h"
 
 /// A page about the user's own club, on club/ClubPage.qml. It keeps up with the calendar and with whatever a

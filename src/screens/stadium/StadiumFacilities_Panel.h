@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/SolidCanvas.h"
-#include "screens/club/MoneyDisplay.h"
+#include "screens/club/ClubPage.h"
 #include "screens/stadium/ConstructionDisplay.h"
 #include "screens/stadium/Sites.h"
 #include "ui/BasePanel.h"
