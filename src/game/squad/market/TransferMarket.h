@@ -65,6 +65,8 @@ public:
     static Date GetWinterWindowStartDate();
     static Date GetWinterWindowEndDate();
     static bool IsOpen();
+    /// From the first to the last day of the winter window, both included.
+    static bool IsWinterWindow();
     /// 0 on the last day and outside the windows.
     static int GetDaysLeftOfTransferWindow();
     /// 0 on the first day and outside the windows.

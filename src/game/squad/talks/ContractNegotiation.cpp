@@ -28,11 +28,6 @@ constexpr float kLowestWageShare = 0.75f;
 constexpr float kHighestWageMultiple = 4;
 constexpr int kHighConfidence = 60, kFairConfidence = 40;
 
-bool IsWinterWindow()
-{
-    return Today() >= TransferMarket::GetWinterWindowStartDate() && Today() <= TransferMarket::GetWinterWindowEndDate();
-}
-
 int ShortestRenewal(const Staff& staff, StaffType role)
 {
     const int months = staff.GetRemainingContractMonths();
@@ -48,7 +43,7 @@ ContractNegotiation::ContractNegotiation(Player& client)
 {
     fee = TransferMarket::GetLastPlayerBidAmount(client);
     desiredTerms = ContractRules::GetDesiredPlayerTerms(client);
-    allowedTerms = {IsWinterWindow() && !client.GetClub() ? 0 : 1, kLongestTerm};
+    allowedTerms = {TransferMarket::IsWinterWindow() && !client.GetClub() ? 0 : 1, kLongestTerm};
     Open(PresentWage(), client.GetWageEstimateForClub(*MyClub()), ContractRules::GetRandomAgentTerm(client));
 }
 
@@ -57,7 +52,7 @@ ContractNegotiation::ContractNegotiation(Staff& client, StaffType role)
 {
     fee = StaffTransferMarket::GetLastPlayerBidAmount(client);
     desiredTerms = ContractRules::GetDesiredStaffTerms(client, role);
-    const bool stopGap = IsWinterWindow() && !client.GetClub() && role == StaffType::Manager;
+    const bool stopGap = TransferMarket::IsWinterWindow() && !client.GetClub() && role == StaffType::Manager;
     allowedTerms = {renewal ? ShortestRenewal(client, role) : stopGap ? 0 : 1, kLongestTerm};
     Open(PresentWage(), FinanceController::GetBoardRecommendWageForStaffFromClub(client, *MyClub(), role),
          ContractRules::GetRandomAgentTerm(client));
