@@ -9,6 +9,7 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
+#include "game/squad/ContractRules.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/market/TransferMarket.h"
@@ -142,7 +143,7 @@ Date ContractNegotiation::GetExpiry() const
 {
     // A player out on loan is still under contract to the user's club, which extends that contract.
     if (!renewal)
-        return {Today().Year() + term, 7, 1};
+        return ContractRules::EndOfTerm(term);
     const Date end = staff ? staff->GetContractExpiry() : player->GetContractExpiry();
     return currentState == feeAgreed ? end : end.AddYears(term);
 }
