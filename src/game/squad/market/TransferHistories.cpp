@@ -1,6 +1,7 @@
 #include "base/Lists.h"
 #include "base/Rounding.h"
 #include "game/career/ZEFUser.h"
+#include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/squad/market/MarketRules.h"
@@ -94,4 +95,16 @@ void TransferMarket::UpdateGlobalTransferHistory()
 {
     std::erase_if(globalTransferHistory,
                   [](const TransferHistory& move) { return Today() - move.timeStamp > kDaysInTheNews; });
+}
+
+TransferMarket::SeasonFees TransferMarket::GetSeasonFees()
+{
+    SeasonFees fees;
+    for (const TransferHistory& move : transferHistory) {
+        if (IsMyClub(move.from))
+            Money::Add(fees.received, move.fee);
+        else if (IsMyClub(move.to) && move.fee > 0)
+            Money::Add(fees.paid, move.fee);
+    }
+    return fees;
 }

@@ -215,6 +215,12 @@ public:
     static const std::vector<TransferHistory>& GetTransferHistory() { return transferHistory; }
     static const std::vector<TransferHistory>& GetGlobalTransferHistory() { return globalTransferHistory; }
     static void UpdateGlobalTransferHistory();
+    struct SeasonFees {
+        int paid = 0;
+        int received = 0;
+    };
+    /// Over the moves of the user's club this season.
+    static SeasonFees GetSeasonFees();
 
     // ---- Scouts' searches ----
 
