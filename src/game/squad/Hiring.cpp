@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/Money.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/Staff.h"
@@ -59,14 +60,9 @@ struct Signing {
     int Edge() const { return player.GetRoundedOverallRating() - buyer.GetClubRating(); }
 };
 
-void AddToCareerTotal(int& total, int fee)
-{
-    total = ClampToInt(std::int64_t{total} + fee);
-}
-
 void RecordUserSale(const Player& player, int fee)
 {
-    AddToCareerTotal(User().playerSales, fee);
+    Money::Add(User().playerSales, fee);
     if (player._squadStatus == SquadStatus::FirstString &&
         fee >= ToInt(kRichPrice * static_cast<float>(player.GetGenericPlayerValuation())))
         SetPendingPreMatchQuestion(PreConferenceType::SoldFirstStringPlayer, player._pID);
@@ -77,7 +73,7 @@ void RecordUserPurchase(int fee)
 {
     UnlockMilestones(kSigningCountMilestones, ++User().PlayersSigned, MarkReached::AtTheMark);
     UnlockMilestones(kPurchaseMilestones, fee, MarkReached::AtTheMark);
-    AddToCareerTotal(User().playerPurchases, fee);
+    Money::Add(User().playerPurchases, fee);
 }
 
 void ReportBigFee(const Signing& signing)

@@ -1,5 +1,4 @@
 #include "base/Lists.h"
-#include "base/Rounding.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"
@@ -30,7 +29,7 @@ constexpr TradeColumns kSignings{&ClubRecord::transfersInValue, &ClubRecord::rec
 void BookIntoCareer(const TradeColumns& columns, const Player& player, int fee)
 {
     for (ClubRecord* record : User().CurrentRecords()) {
-        record->*columns.total = ClampToInt(int64_t{record->*columns.total} + fee);
+        Money::Add(record->*columns.total, fee);
         if (fee > record->*columns.recordFee) {
             record->*columns.recordFee = fee;
             record->*columns.recordAvatar = player._avatarID;
