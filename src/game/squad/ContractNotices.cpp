@@ -51,7 +51,7 @@ void MailList(MailType type, const std::string& list)
 void SquadController::CheckForAndWarnAboutEndingContracts()
 {
     const Staff* manager = parentClub->GetManager();
-    const Staff* sender = GetStaffWhoReportsToUser();
+    const Staff* sender = parentClub->GetStaffWhoReportsToUser();
     if (!manager || !sender)
         return;
     const float managerRatingCheck = static_cast<float>(manager->GetRating() + GetClubRating()) * 0.5f;

@@ -282,12 +282,6 @@ void SquadController::SendYouthPlayerPromotedMail(Player& youthPlayer)
 {
     if (!IsUserClub())
         return;
-    if (const Staff* sender = GetStaffWhoReportsToUser())
+    if (const Staff* sender = parentClub->GetStaffWhoReportsToUser())
         MailManager::AddMail(MailType::YouthPlayerPromoted, sender->_name, {.expiry = 7, .player = &youthPlayer});
-}
-
-/// The manager, unless that is the user himself.
-Staff* SquadController::GetStaffWhoReportsToUser() const
-{
-    return User().IsManager() ? parentClub->GetAssistantManager() : parentClub->GetManager();
 }
