@@ -7,7 +7,7 @@
 #include "game/Presenter.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"

@@ -2,7 +2,7 @@
 
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
 #include "game/core/Contract.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
