@@ -3,6 +3,7 @@
 #include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/ContractRules.h"
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/morale/MoraleManager.h"
@@ -97,7 +98,7 @@ void SquadController::FinalPlayerContractsExpiringReminder()
 {
     std::string names;
     for (const Player* player : allPlayers | std::views::reverse)
-        if (!player->IsOnLoan() && player->GetContractExpiryYear() <= Today().Year())
+        if (!player->IsOnLoan() && ContractRules::EndsThisYear(*player))
             AppendName(names, *player);
     MailList(MailType::BoardContractsExpiring, names);
 }

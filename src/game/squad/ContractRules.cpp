@@ -65,6 +65,16 @@ Date EndOfTerm(int term)
     return Date(Today().Year() + term, 7, 1);
 }
 
+bool EndsThisYear(const Player& player)
+{
+    return player.GetContractExpiryYear() <= Today().Year();
+}
+
+bool EndsThisYear(const Staff& staff)
+{
+    return staff.GetContractExpiryYear() <= Today().Year();
+}
+
 int GetRandomAgentTerm(const Staff& staff)
 {
     return GetRandomAgentTerm(staff.GetAge(), staff.GetRemainingContractMonths());
