@@ -1,5 +1,6 @@
 #include "base/Rounding.h"
 #include "game/core/Utils.h"
+#include "game/squad/market/MarketRules.h"
 #include "game/squad/market/MarketTest.h"
 #include "game/squad/market/SearchPools.h"
 #include "game/squad/market/TransferFees.h"
@@ -59,6 +60,21 @@ TEST_F(PlayerMarketTest, WindowsIncludeBothTheirEnds)
         EXPECT_EQ(TransferMarket::GetDaysLeftOfTransferWindow(), c.daysLeft);
         EXPECT_EQ(TransferMarket::IsWinterWindow(), c.winter);
     }
+}
+
+TEST_F(PlayerMarketTest, ABidIsOverOnceItHasStoodStillForMoreThanThreeDays)
+{
+    DateManager::SetDate({2023, 7, 10});
+    const struct {
+        PlayerBidState state;
+        int daysAgo;
+        bool over;
+    } kCases[] = {{PlayerBidState::feeAccepted, 3, false},
+                  {PlayerBidState::feeAccepted, 4, true},
+                  {PlayerBidState::wagesProposed, 4, true},
+                  {PlayerBidState::none, 30, false}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(MarketRules::HasStoodStill(c.state, Today().AddDays(-c.daysAgo)), c.over) << c.daysAgo;
 }
 
 TEST_F(PlayerMarketTest, ASearchSlidesDownTheListWhileEachPlayerIsCloseToTheLast)
