@@ -5,6 +5,7 @@
 #include "base/Random.h"
 #include "base/RecordIo.h"
 #include "game/career/UserMessageData.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
@@ -150,6 +151,11 @@ Staff* Club::GetAssistantManager() const
 Staff* Club::GetPermanentStaffMember(StaffType staffType) const
 {
     return Staffing().GetRealStaffMember(staffType);
+}
+
+Staff* Club::GetStaffWhoReportsToUser() const
+{
+    return User().IsManager() ? GetAssistantManager() : GetManager();
 }
 
 int Club::GetTier(bool applyLowerLimit) const

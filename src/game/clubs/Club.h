@@ -105,6 +105,8 @@ public:
     Staff* GetAssistantManager() const;
     // The holder of a post, unless he is only a caretaker.
     Staff* GetPermanentStaffMember(StaffType staffType) const;
+    // Who speaks to the user for the dressing room: the manager, or the assistant when the user manages.
+    Staff* GetStaffWhoReportsToUser() const;
 
     Country GetCountry() const { return _countryID; }
     // With the lower limit, every tier below the fifth reads as 6.

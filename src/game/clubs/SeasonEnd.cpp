@@ -7,7 +7,7 @@
 #include "game/clubs/stadium/ConstructionController.h"
 #include "game/core/World.h"
 #include "game/messages/generators/Captions.h"
-#include "game/rewards/AchievementManager.h"
+#include "game/rewards/Milestones.h"
 #include "game/squad/staff/StaffController.h"
 
 #include <algorithm>
@@ -24,13 +24,14 @@ constexpr float kMostReputationChange = 3;
 constexpr int kFewDirectorPoints = 2;
 constexpr int kMostDirectorPointsAwarded = 3;
 
+constexpr Milestone kTransferProfitMilestones[] = {
+    {10'000'000, Achievement::Generate10MillTransferProfit},
+    {50'000'000, Achievement::Generate50MillTransferProfit},
+};
+
 void CloseUsersTransferAccount(FinanceController& finances)
 {
-    const int profit = finances.GetTransferProfitLoss();
-    if (profit >= 10'000'000)
-        AchievementManager::UnlockAchievement(Achievement::Generate10MillTransferProfit);
-    if (profit >= 50'000'000)
-        AchievementManager::UnlockAchievement(Achievement::Generate50MillTransferProfit);
+    UnlockMilestones(kTransferProfitMilestones, finances.GetTransferProfitLoss(), MarkReached::AtTheMark);
     if (const int unspent = finances.GetRemainingTransferBudget(false); unspent > 0)
         finances.SpendDevFunds(unspent / 5);
 }

@@ -3,6 +3,7 @@
 #include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/ContractRules.h"
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/morale/MoraleManager.h"
@@ -51,7 +52,7 @@ void MailList(MailType type, const std::string& list)
 void SquadController::CheckForAndWarnAboutEndingContracts()
 {
     const Staff* manager = parentClub->GetManager();
-    const Staff* sender = GetStaffWhoReportsToUser();
+    const Staff* sender = parentClub->GetStaffWhoReportsToUser();
     if (!manager || !sender)
         return;
     const float managerRatingCheck = static_cast<float>(manager->GetRating() + GetClubRating()) * 0.5f;
@@ -97,7 +98,7 @@ void SquadController::FinalPlayerContractsExpiringReminder()
 {
     std::string names;
     for (const Player* player : allPlayers | std::views::reverse)
-        if (!player->IsOnLoan() && player->GetContractExpiryYear() <= Today().Year())
+        if (!player->IsOnLoan() && ContractRules::EndsThisYear(*player))
             AppendName(names, *player);
     MailList(MailType::BoardContractsExpiring, names);
 }

@@ -18,11 +18,6 @@ constexpr int kWageStep = 50;
 constexpr int kStandsOut = 4; // Rating points above the club's.
 constexpr int kHalfASeason = 0;
 
-bool InWinterWindow()
-{
-    return Today() >= TransferMarket::GetWinterWindowStartDate() && Today() <= TransferMarket::GetWinterWindowEndDate();
-}
-
 int UserClubRating()
 {
     return MyClub() ? MyClub()->GetClubRating() : 0;
@@ -70,6 +65,16 @@ Date EndOfTerm(int term)
     return Date(Today().Year() + term, 7, 1);
 }
 
+bool EndsThisYear(const Player& player)
+{
+    return player.GetContractExpiryYear() <= Today().Year();
+}
+
+bool EndsThisYear(const Staff& staff)
+{
+    return staff.GetContractExpiryYear() <= Today().Year();
+}
+
 int GetRandomAgentTerm(const Staff& staff)
 {
     return GetRandomAgentTerm(staff.GetAge(), staff.GetRemainingContractMonths());
@@ -96,7 +101,7 @@ TermRange GetDesiredStaffTerms(const Staff& staff, StaffType staffRole)
         return {.max = 4};
     if (edge > kStandsOut)
         return staff._personality <= 3 ? TermRange{.min = 3} : TermRange{.max = 3};
-    if (staffRole == StaffType::Manager && !staff.GetClub() && edge < -1 && InWinterWindow())
+    if (staffRole == StaffType::Manager && !staff.GetClub() && edge < -1 && TransferMarket::IsWinterWindow())
         return {.min = kHalfASeason};
     return {.min = edge > -4 && edge < 0 ? 2 : 1};
 }
@@ -110,7 +115,7 @@ TermRange GetDesiredPlayerTerms(const Player& player)
     TermRange range;
     if (PlaysForAnotherClub(player) || (age >= 32 && rating > clubRating))
         range.min = 2;
-    else if (!player.GetClub() && InWinterWindow())
+    else if (!player.GetClub() && TransferMarket::IsWinterWindow())
         range.min = kHalfASeason;
 
     const bool boundForBetterThings = age <= 20 && player._potential > static_cast<float>(clubRating + kStandsOut);

@@ -19,6 +19,9 @@ struct TermRange {
 int DrawTerm(const Player& player);
 /// When a contract of that many years, signed today, runs out.
 Date EndOfTerm(int term);
+/// His contract runs out before the next calendar year begins, if it has not already.
+bool EndsThisYear(const Player& player);
+bool EndsThisYear(const Staff& staff);
 
 /// The years that the agent asks for.
 int GetRandomAgentTerm(const Staff& staff);

@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/Money.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/Staff.h"
@@ -59,14 +60,9 @@ struct Signing {
     int Edge() const { return player.GetRoundedOverallRating() - buyer.GetClubRating(); }
 };
 
-void AddToCareerTotal(int& total, int fee)
-{
-    total = ClampToInt(std::int64_t{total} + fee);
-}
-
 void RecordUserSale(const Player& player, int fee)
 {
-    AddToCareerTotal(User().playerSales, fee);
+    Money::Add(User().playerSales, fee);
     if (player._squadStatus == SquadStatus::FirstString &&
         fee >= ToInt(kRichPrice * static_cast<float>(player.GetGenericPlayerValuation())))
         SetPendingPreMatchQuestion(PreConferenceType::SoldFirstStringPlayer, player._pID);
@@ -77,7 +73,7 @@ void RecordUserPurchase(int fee)
 {
     UnlockMilestones(kSigningCountMilestones, ++User().PlayersSigned, MarkReached::AtTheMark);
     UnlockMilestones(kPurchaseMilestones, fee, MarkReached::AtTheMark);
-    AddToCareerTotal(User().playerPurchases, fee);
+    Money::Add(User().playerPurchases, fee);
 }
 
 void ReportBigFee(const Signing& signing)
@@ -286,12 +282,6 @@ void SquadController::SendYouthPlayerPromotedMail(Player& youthPlayer)
 {
     if (!IsUserClub())
         return;
-    if (const Staff* sender = GetStaffWhoReportsToUser())
+    if (const Staff* sender = parentClub->GetStaffWhoReportsToUser())
         MailManager::AddMail(MailType::YouthPlayerPromoted, sender->_name, {.expiry = 7, .player = &youthPlayer});
-}
-
-/// The manager, unless that is the user himself.
-Staff* SquadController::GetStaffWhoReportsToUser() const
-{
-    return User().IsManager() ? parentClub->GetAssistantManager() : parentClub->GetManager();
 }

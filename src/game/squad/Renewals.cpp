@@ -33,14 +33,9 @@ std::vector<Player*> LastToFirst(const std::vector<Player*>& players)
     return {players.rbegin(), players.rend()};
 }
 
-bool IsInFinalYear(const Player& player)
-{
-    return player.GetContractExpiryYear() <= Today().Year();
-}
-
 bool IsUpForRenewal(const Player& player)
 {
-    return IsInFinalYear(player) && !player.IsRetiring();
+    return ContractRules::EndsThisYear(player) && !player.IsRetiring();
 }
 
 int YearsOnOffer(const Player& player, int clubRating, RenewalRound round)
@@ -169,7 +164,7 @@ void SquadController::ResolveContracts()
     for (Player* player : LastToFirst(allPlayers)) {
         if (ReleaseIfPlaceholder(*player))
             continue;
-        if (!IsInFinalYear(*player)) {
+        if (!ContractRules::EndsThisYear(*player)) {
             AdjustWageToNewTier(*player, *parentClub);
             continue;
         }
@@ -179,7 +174,7 @@ void SquadController::ResolveContracts()
         // The user has until the end of June to keep those with nowhere better to go.
         const bool waits = ourClub && !player->GetWontRenewContract() &&
                            player->GetRoundedOverallRating() < parentClub->GetClubRating();
-        if (IsInFinalYear(*player) && !player->IsOnLoan() && !waits)
+        if (ContractRules::EndsThisYear(*player) && !player->IsOnLoan() && !waits)
             ReleasePlayer(*player, false);
     }
 }
@@ -202,7 +197,7 @@ void SquadController::ResolveRemainingContracts()
 {
     std::string leavers;
     for (Player* player : LastToFirst(allPlayers)) {
-        if (ReleaseIfPlaceholder(*player) || player->IsOnLoan() || !IsInFinalYear(*player))
+        if (ReleaseIfPlaceholder(*player) || player->IsOnLoan() || !ContractRules::EndsThisYear(*player))
             continue;
         if (IsUserClub())
             AppendName(leavers, *player);

@@ -269,7 +269,6 @@ public:
 
 private:
     bool IsUserClub() const;
-    Staff* GetStaffWhoReportsToUser() const;
     void TopUpRoster(int need);
     void PayForContract(int wage, int term, int alternateSigningOnFee, bool fromAnotherClub);
     void RemoveFromRoster(Player& firee, bool severance, bool movingOn);

@@ -6,7 +6,6 @@
 #include "game/competitions/domestic/League.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
-#include "game/squad/market/MarketSearch.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
 #include "screens/squad/ScoutPanels.h"
@@ -62,7 +61,7 @@ void TransferMarketMain_Panel::Refresh()
     if (!MyClub())
         return;
     const Figures page = Root();
-    const MarketSearch::SeasonFees fees = MarketSearch::GetSeasonFees();
+    const TransferMarket::SeasonFees fees = TransferMarket::GetSeasonFees();
     page.Put("paid", GetFormattedCurrency(fees.paid));
     page.Put("received", GetFormattedCurrency(fees.received));
     ProfitLossTextColour(Find("funds")).SetAmount(MyClub()->Finances().GetRemainingTransferBudget(true));

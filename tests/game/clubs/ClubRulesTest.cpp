@@ -33,6 +33,15 @@ TEST_F(ClubRules, ExpectationBandsFollowTheLeaguesSize)
     EXPECT_THAT(Club::GetExpectedFinishOptions(10, kEngland, 2), ElementsAre(2, 6, 10, 14));
 }
 
+TEST_F(ClubRules, TheManagerSpeaksForTheDressingRoomUnlessTheUserIsTheManager)
+{
+    ASSERT_NE(club.GetManager(), nullptr);
+    ASSERT_NE(club.GetAssistantManager(), club.GetManager());
+    EXPECT_EQ(club.GetStaffWhoReportsToUser(), club.GetManager());
+    user.userRole = UserRole::Manager;
+    EXPECT_EQ(club.GetStaffWhoReportsToUser(), club.GetAssistantManager());
+}
+
 TEST_F(ClubRules, BigFanbasesMoveSlowlyAndStayWithinBounds)
 {
     constexpr struct {

@@ -136,6 +136,19 @@ TEST_F(Contracts, LongRenewalOfAStarMakesTheNews)
     EXPECT_EQ(star.GetContractExpiryYear(), 2029);
 }
 
+TEST_F(Contracts, AContractEndsThisYearUntilTheNewYearBegins)
+{
+    Player& player = Expiring(*PlainRoster(rival)[1]);
+    Staff& manager = *rival.GetManager();
+    manager.SetContract(Date(2020, 7, 1), Date(2023, 6, 30));
+    for (const auto& [today, ends] : {std::pair{Date(2022, 12, 31), false}, std::pair{Date(2023, 1, 1), true},
+                                      std::pair{Date(2023, 12, 31), true}, std::pair{Date(2024, 2, 1), true}}) {
+        DateManager::SetDate(today);
+        EXPECT_EQ(ContractRules::EndsThisYear(player), ends) << today.ToShortString();
+        EXPECT_EQ(ContractRules::EndsThisYear(manager), ends) << today.ToShortString();
+    }
+}
+
 TEST(ContractWage, RoundsToFiftyWithHalvesToEven)
 {
     for (const auto& [wage, rounded] : {std::pair(10.0f, 50), {125, 100}, {175, 200}, {1'026, 1'050}})

@@ -10,7 +10,6 @@
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/dealings/PlayerApproach.h"
-#include "game/squad/market/MarketSearch.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
 #include "screens/messages/NewSigningPanel.h"
@@ -114,7 +113,7 @@ Player& Sell(Tour& tour)
     tour.Tap("request");
     tour.Tap("accept");
     tour.AnswerInterruptions();
-    tour.Require(spare.GetClub() == buyer && MarketSearch::GetSeasonFees().received > opening && Funds() > funds,
+    tour.Require(spare.GetClub() == buyer && TransferMarket::GetSeasonFees().received > opening && Funds() > funds,
                  "he is sold for more than the first bid");
     return spare;
 }

@@ -1,7 +1,7 @@
 #include "game/calendar/DateManager.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/competitions/domestic/League.h"

@@ -1,6 +1,6 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"

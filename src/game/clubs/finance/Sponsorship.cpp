@@ -9,7 +9,7 @@
 #include "game/core/Staff.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/messages/news/Newspaper.h"
-#include "game/rewards/AchievementManager.h"
+#include "game/rewards/Milestones.h"
 #include "game/squad/staff/StaffController.h"
 #include "text/ScriptLocalization.h"
 
@@ -29,6 +29,11 @@ constexpr int kPlacesBehindThatLoseASponsor = 6;
 constexpr int kChanceSponsorMovesOn = 60; // In a hundred, even though the club has done well.
 constexpr float kGoodOffer = 1.15f;
 constexpr float kOfferThatPleasesTheBoard = 1.2f;
+
+constexpr Milestone kDealMilestones[] = {
+    {10'000'000, Achievement::Sign10MillSponsorshipDeal},
+    {100'000'000, Achievement::Sign100MillSponsorshipDeal},
+};
 
 bool IsSlot(SponsorshipType type)
 {
@@ -172,10 +177,7 @@ void FinanceController::UpdateSponsorship(SponsorshipType type, int sponsor, int
 
 void FinanceController::CheckForSponsorshipAchievements(int totalRevenue)
 {
-    if (totalRevenue >= 10'000'000)
-        AchievementManager::UnlockAchievement(Achievement::Sign10MillSponsorshipDeal);
-    if (totalRevenue >= 100'000'000)
-        AchievementManager::UnlockAchievement(Achievement::Sign100MillSponsorshipDeal);
+    UnlockMilestones(kDealMilestones, totalRevenue, MarkReached::AtTheMark);
 }
 
 void FinanceController::CheckSponsorshipRenewals()

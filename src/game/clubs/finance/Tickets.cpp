@@ -2,7 +2,7 @@
 #include "base/Lists.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/competitions/CompetitionManager.h"

@@ -1,7 +1,7 @@
 #include "base/Random.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/World.h"

@@ -6,7 +6,7 @@
 #include "base/Random.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
 #include "game/core/World.h"
 #include "game/messages/PreMatchQuestion.h"
 #include "game/messages/advisor/TickerTapeList.h"

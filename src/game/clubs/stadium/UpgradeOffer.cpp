@@ -2,7 +2,7 @@
 
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/stadium/BuildingPlans.h"
 #include "game/clubs/stadium/ConstructionController.h"

@@ -2,11 +2,10 @@
 
 #include "base/Lists.h"
 #include "game/clubs/Club.h"
-#include "game/core/AvatarSeed.h"
+#include "game/clubs/board/BoardNotices.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/WarningPopUpList.h"
-#include "game/messages/mail/MailManager.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -63,7 +62,7 @@ WarningEntry From(Voice voice, Player& player)
 {
     const auto from = [](std::string title, int portrait) { return WarningEntry{std::move(title), {}, portrait}; };
     switch (voice) {
-    case Voice::Board: return from(MailManager::GetFromMyClubAddress(), AvatarSeed::GetSeedForBoard(MyClub()));
+    case Voice::Board: return WarningFromBoard();
     case Voice::Manager: return from(T::UnableToLoan(), MyClub()->GetManager()->_avatarID);
     case Voice::SellingClub:
         return from(player.GetClub()->_clubName,

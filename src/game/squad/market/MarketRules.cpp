@@ -67,4 +67,9 @@ void RejectWages(PlayerBidState& state, bool hasClub)
         state = hasClub ? PlayerBidState::feeAccepted : PlayerBidState::none;
 }
 
+bool HasStoodStill(PlayerBidState state, Date lastStep)
+{
+    return state != PlayerBidState::none && Today() - lastStep > kDaysABidStaysOpen;
+}
+
 } // namespace MarketRules

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Date.h"
 #include "game/core/Country.h"
 #include "game/core/StaffType.h"
 #include "game/squad/market/MarketTypes.h"
@@ -42,5 +43,7 @@ std::string ListOfIds(const std::vector<Staff*>& people);
 bool ProposeWages(PlayerBidState& state, bool rejectedOutright);
 /// A rejected proposal leaves the fee agreed, if there is a club to have agreed it with.
 void RejectWages(PlayerBidState& state, bool hasClub);
+/// An open bid whose last step was longer ago than `kDaysABidStaysOpen`.
+bool HasStoodStill(PlayerBidState state, Date lastStep);
 
 } // namespace MarketRules

@@ -3,7 +3,6 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Utf8.h"
-#include "game/clubs/finance/Money.h"
 #include "game/core/Contract.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -102,16 +101,4 @@ void MarketSearch::RemoveFilteredPlayers(const PlayerFilter& filter)
 {
     for (const Player* player : GetRefinedPlayerList(filter))
         TransferMarket::RemoveShortlistedPlayer(*player);
-}
-
-MarketSearch::SeasonFees MarketSearch::GetSeasonFees()
-{
-    SeasonFees fees;
-    for (const TransferHistory& move : TransferMarket::GetTransferHistory()) {
-        if (IsMyClub(move.from))
-            Money::Add(fees.received, move.fee);
-        else if (IsMyClub(move.to) && move.fee > 0)
-            Money::Add(fees.paid, move.fee);
-    }
-    return fees;
 }

@@ -25,11 +25,4 @@ std::vector<Player*> GetRefinedPlayerList(const PlayerFilter& filter);
 /// Takes just those off the shortlist.
 void RemoveFilteredPlayers(const PlayerFilter& filter);
 
-struct SeasonFees {
-    int paid = 0;
-    int received = 0;
-};
-/// Over the moves of the user's club this season.
-SeasonFees GetSeasonFees();
-
 } // namespace MarketSearch

@@ -123,7 +123,7 @@ void TransferMarket::ClearPlayerBids()
 void TransferMarket::UpdatePlayerBids()
 {
     for (const auto& [playerID, bid] : std::map(openPlayerBids)) {
-        if (bid.state == PlayerBidState::none || Today() - bid.timeStamp <= MarketRules::kDaysABidStaysOpen)
+        if (!MarketRules::HasStoodStill(bid.state, bid.timeStamp))
             continue;
         Player* player = FindPlayer(playerID);
         if (HasOfferBeenMadeForPlayer(player))

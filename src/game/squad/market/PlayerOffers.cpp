@@ -58,7 +58,7 @@ void ManagerObjectsToSale(const Club& club, const Player& player)
                                player.GetRoundedOverallRating() > club.GetClubRating() - kReserveWorthKeepingMargin;
     if (!usefulReserve && player._squadStatus != SquadStatus::FirstString)
         return;
-    TickerTapeList::NewMessage(User().IsManager() ? club.GetAssistantManager() : club.GetManager(),
+    TickerTapeList::NewMessage(club.GetStaffWhoReportsToUser(),
                                usefulReserve ? MessageType::ManagerDontSellPlayerRes
                                              : MessageType::ManagerDontSellPlayer,
                                {.backBtnText = ScriptLocalization::ButtonOkay(),

@@ -5,6 +5,7 @@
 #include "game/core/Utils.h"
 #include "game/core/World.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/ContractRules.h"
 #include "game/squad/market/TransferMarket.h"
 
 #include <utility>
@@ -110,7 +111,7 @@ void TransferMarket::CheckShortlistOnWIndowOpening()
         return;
     for (int playerID : GetShortlistedPlayerIDs()) {
         Player* player = FindPlayer(playerID);
-        if (player && player->GetClub() && player->GetContractExpiryYear() <= Today().Year() && !player->IsOnLoan() &&
+        if (player && player->GetClub() && ContractRules::EndsThisYear(*player) && !player->IsOnLoan() &&
             WouldTalkToUser(*player)) {
             MailManager::AddMail(MailType::ShortlistPlayerFree, MyClub()->GetStaffMember(StaffType::HeadScout)->_name,
                                  {.expiry = 7, .delay = 1, .answer = MailAnswer::MustOpen, .player = player});

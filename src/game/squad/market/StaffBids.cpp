@@ -88,8 +88,7 @@ void StaffTransferMarket::UpdatePlayerBids()
 {
     for (const auto& [staffID, bid] : std::map(openPlayerBids)) {
         Staff* staff = FindStaff(staffID);
-        if (!staff || bid.state == StaffTransferState::none ||
-            Today() - bid.timeStamp <= MarketRules::kDaysABidStaysOpen)
+        if (!staff || !MarketRules::HasStoodStill(bid.state, bid.timeStamp))
             continue;
         const Club* hisClub = staff->GetClub();
         if (hisClub && !IsMyClub(hisClub))

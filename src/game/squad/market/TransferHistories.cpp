@@ -1,6 +1,6 @@
 #include "base/Lists.h"
-#include "base/Rounding.h"
 #include "game/career/ZEFUser.h"
+#include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/squad/market/MarketRules.h"
@@ -29,7 +29,7 @@ constexpr TradeColumns kSignings{&ClubRecord::transfersInValue, &ClubRecord::rec
 void BookIntoCareer(const TradeColumns& columns, const Player& player, int fee)
 {
     for (ClubRecord* record : User().CurrentRecords()) {
-        record->*columns.total = ClampToInt(int64_t{record->*columns.total} + fee);
+        Money::Add(record->*columns.total, fee);
         if (fee > record->*columns.recordFee) {
             record->*columns.recordFee = fee;
             record->*columns.recordAvatar = player._avatarID;
@@ -94,4 +94,16 @@ void TransferMarket::UpdateGlobalTransferHistory()
 {
     std::erase_if(globalTransferHistory,
                   [](const TransferHistory& move) { return Today() - move.timeStamp > kDaysInTheNews; });
+}
+
+TransferMarket::SeasonFees TransferMarket::GetSeasonFees()
+{
+    SeasonFees fees;
+    for (const TransferHistory& move : transferHistory) {
+        if (IsMyClub(move.from))
+            Money::Add(fees.received, move.fee);
+        else if (IsMyClub(move.to) && move.fee > 0)
+            Money::Add(fees.paid, move.fee);
+    }
+    return fees;
 }

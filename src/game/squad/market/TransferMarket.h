@@ -65,6 +65,8 @@ public:
     static Date GetWinterWindowStartDate();
     static Date GetWinterWindowEndDate();
     static bool IsOpen();
+    /// From the first to the last day of the winter window, both included.
+    static bool IsWinterWindow();
     /// 0 on the last day and outside the windows.
     static int GetDaysLeftOfTransferWindow();
     /// 0 on the first day and outside the windows.
@@ -213,6 +215,12 @@ public:
     static const std::vector<TransferHistory>& GetTransferHistory() { return transferHistory; }
     static const std::vector<TransferHistory>& GetGlobalTransferHistory() { return globalTransferHistory; }
     static void UpdateGlobalTransferHistory();
+    struct SeasonFees {
+        int paid = 0;
+        int received = 0;
+    };
+    /// Over the moves of the user's club this season.
+    static SeasonFees GetSeasonFees();
 
     // ---- Scouts' searches ----
 

@@ -67,6 +67,11 @@ bool TransferMarket::IsOpen()
     return OpenWindow().has_value();
 }
 
+bool TransferMarket::IsWinterWindow()
+{
+    return Today() >= GetWinterWindowStartDate() && Today() <= GetWinterWindowEndDate();
+}
+
 int TransferMarket::GetDaysLeftOfTransferWindow()
 {
     const auto window = OpenWindow();

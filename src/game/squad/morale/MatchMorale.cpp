@@ -1,4 +1,3 @@
-#include "base/Log.h"
 #include "base/Random.h"
 #include "game/calendar/DateManager.h"
 #include "game/career/ZEFUser.h"
@@ -118,19 +117,4 @@ void MoraleManager::UpdateAIMoralePostMatch(Club& forClub, const Fixture& fixtur
     };
     std::ranges::for_each(forClub.Staffing().GetAllStaff(), move);
     std::ranges::for_each(forClub.Squad().allPlayers, move);
-}
-
-void MoraleManager::ShowSquadMoraleForDebug(const Club* club)
-{
-    if (club && !club->Squad().allPlayers.empty())
-        Log::Info("Squad morale for {0} = {1}", club->_clubName, club->Squad().GetSquadMorale());
-}
-
-void MoraleManager::DebugCheckMorale()
-{
-    const auto isOddlyLow = [](const Player* player) {
-        return player->GetClub() && !IsMyClub(player->GetClub()) && player->_morale < kComputerClubLowest;
-    };
-    if (std::ranges::any_of(AllPlayers(), isOddlyLow))
-        Log::Info("we have AI club players with low morale");
 }

@@ -149,8 +149,8 @@ void MoraleManager::CheckAverageSquadMorale(Club& club)
                                     .delay = 1});
     } else if (average < kUnhappySquad) {
         lastMessage = week;
-        SuggestPurchase(User().IsManager() ? club.GetAssistantManager() : club.GetManager(),
-                        MessageType::ManagerRequestMoraleCamp, StoreManager::PurchaseID::MoraleCamp);
+        SuggestPurchase(club.GetStaffWhoReportsToUser(), MessageType::ManagerRequestMoraleCamp,
+                        StoreManager::PurchaseID::MoraleCamp);
     }
 }
 

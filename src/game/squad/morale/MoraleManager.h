@@ -97,10 +97,4 @@ public:
     static void OnRejectPlayerFine(Player& player, int defaultMoraleLoss);
     static void OnPlayerManagerBustUp(Player& player, int defaultMoraleLoss);
     static void IncreaseMoraleAfterInvestment(FinanceController::InvestmentType type);
-
-    // For developers: these only write to the log
-
-    static void ShowSquadMoraleForDebug(const Club* club);
-    /// Reports a player at a computer-run club whose morale has slipped below their usual range.
-    static void DebugCheckMorale();
 };

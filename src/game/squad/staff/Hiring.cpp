@@ -42,7 +42,7 @@ bool IsNotGoodEnoughFor(const Staff* staff, const Staff& boss)
 void SignContract(Club& club, Staff& hiree, int wage, int term, int alternateSigningOnFee, bool fromAnotherClub)
 {
     hiree.SetWage(std::max(wage, Staff::minStaffWage));
-    hiree.SetContract(Today(), Date(Today().Year() + term, 7, 1));
+    hiree.SetContract(Today(), ContractRules::EndOfTerm(term));
     FinanceController& finances = club.Finances();
     finances.PayAgentFee(hiree._wage, term);
     if (alternateSigningOnFee >= 1)

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "game/core/PlayerTypes.h"
-
 #include <vector>
 
 class Staff;

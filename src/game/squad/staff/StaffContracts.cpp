@@ -8,6 +8,7 @@
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/ContractRules.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/MarketRules.h"
 #include "game/squad/morale/MoraleManager.h"
@@ -32,11 +33,6 @@ constexpr int kDaysToEarnAPromotionRise = 61;
 constexpr int kDaysBeforeAnnouncingRetirement = 91;
 constexpr int kLargestShortfallRenewed = 3;
 constexpr int kRenewalYears = 2;
-
-bool EndsThisYear(const Staff& staff)
-{
-    return staff.GetContractExpiryYear() <= Today().Year();
-}
 
 /// The slot holders who are in the world's list: no caretakers, and not the user himself.
 std::vector<Staff*> Employees(const StaffController& staffing)
@@ -121,7 +117,7 @@ void SettleUsersContracts(Club& club, bool firstSeason)
     std::string leavers;
     int retirements = 0;
     for (Staff* staff : Employees(club.Staffing())) {
-        if (EndsThisYear(*staff)) {
+        if (ContractRules::EndsThisYear(*staff)) {
             AppendName(leavers, *staff);
             LetGo(club, *staff);
         } else if (!firstSeason) {
@@ -201,7 +197,7 @@ void StaffController::StaffReview(int reviewIndex)
 void StaffController::ManagerContractReminder(int delay)
 {
     const Staff* manager = GetRealStaffMember(StaffType::Manager);
-    if (!manager || !EndsThisYear(*manager))
+    if (!manager || !ContractRules::EndsThisYear(*manager))
         return;
     TickerTapeList::NewMessage(_parentClub,
                                IsLeavingAnyway(*manager) ? MessageType::ManagerContractExpireWontRenew
@@ -215,7 +211,7 @@ void StaffController::FinalStaffContractsExpiringReminder()
         return;
     std::string names;
     for (const Staff* staff : Employees(*this)) {
-        if (EndsThisYear(*staff))
+        if (ContractRules::EndsThisYear(*staff))
             AppendName(names, *staff);
     }
     MailNames(MailType::StaffContractsExpiring, names);
@@ -226,7 +222,7 @@ void StaffController::RetireRetirees(bool firstSeason)
     if (firstSeason || !IsMyClub(_parentClub))
         return;
     for (Staff* staff : Employees(*this)) {
-        if (staff->_retiring && !EndsThisYear(*staff))
+        if (staff->_retiring && !ContractRules::EndsThisYear(*staff))
             Fire(staff, false, true, false);
     }
 }
@@ -238,7 +234,7 @@ void StaffController::RenegotiateContractsAndDetermineRetirees(bool firstSeason)
         return;
     }
     for (Staff* staff : Employees(*this)) {
-        if (EndsThisYear(*staff))
+        if (ContractRules::EndsThisYear(*staff))
             ReviewEndingContract(*_parentClub, *staff);
         else
             ReviewRunningContract(*_parentClub, *staff);

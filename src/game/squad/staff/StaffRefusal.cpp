@@ -1,14 +1,12 @@
 #include "game/squad/staff/StaffRefusal.h"
 
 #include "base/Lists.h"
-#include "game/Presenter.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/core/AvatarSeed.h"
+#include "game/clubs/board/BoardNotices.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/messages/WarningPopUpList.h"
-#include "game/messages/mail/MailManager.h"
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/staff/StaffController.h"
 #include "text/ScriptLocalization.h"
@@ -52,7 +50,7 @@ constexpr Wording kWordings[] = {
 WarningEntry From(Voice voice, const Staff& staff)
 {
     if (voice == Voice::Board)
-        return {MailManager::GetFromMyClubAddress(), {}, AvatarSeed::GetSeedForBoard(MyClub())};
+        return WarningFromBoard();
     if (voice == Voice::Agent)
         return {Utils::GetAgentName(staff), {}, Utils::GetAgentAvatar(staff)};
     const Staff& speaker = voice == Voice::Manager ? *MyClub()->GetManager() : staff;
@@ -75,15 +73,4 @@ bool DoesBudgetBlockTerms(const Staff& staff)
 {
     return !StaffTransferMarket::IsIntegralStaffRole(staff.GetStaffRole()) && !User().IsChairman() &&
            (UserMsgData().DaysOverBudget > 0 || UserMsgData().DaysOverTransferBudget > 0);
-}
-
-void WarnFromBoard(std::string words)
-{
-    WarningPopUpList::NewWarning(
-        {MailManager::GetFromMyClubAddress(), std::move(words), AvatarSeed::GetSeedForBoard(MyClub())});
-}
-
-void NoticeFromBoard(const std::string& words)
-{
-    Presenter::Current().ShowNotification(MailManager::GetFromMyClubAddress(), words, false);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 class Staff;
 
 /// Why the user may not go on with a member of staff or a candidate.
@@ -37,7 +35,3 @@ void Refuse(StaffRefusal refusal, Staff& staff);
 
 /// Whether the club's overspending stops new terms for him. A post that no club can do without is exempt.
 bool DoesBudgetBlockTerms(const Staff& staff);
-
-/// A warning that waits to be read, and a notice that goes by itself.
-void WarnFromBoard(std::string words);
-void NoticeFromBoard(const std::string& words);

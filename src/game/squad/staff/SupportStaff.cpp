@@ -8,6 +8,7 @@
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/ContractRules.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/MarketRules.h"
 #include "game/squad/market/StaffTransferMarket.h"
@@ -183,7 +184,7 @@ Staff* StaffController::CreateSupportStaff(Club& forClub, StaffType supportRole)
     Staff& staff = InventPerson(NextUnattached(supportRole, position, AllStaff().size()),
                                 GetSupportStaffRating(supportRole), forClub.GetCountry(), supportRole);
     staff.SetWage(staff.GetNewMinimumAndAgentDemands(*_parentClub, supportRole).minWage);
-    staff.SetContract(Today(), Date(Today().Year() + years, 7, 1));
+    staff.SetContract(Today(), ContractRules::EndOfTerm(years));
     Install(staff, supportRole);
     ClearApplications(supportRole);
     return &staff;

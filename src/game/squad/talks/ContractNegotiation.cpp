@@ -9,6 +9,7 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
+#include "game/squad/ContractRules.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/market/TransferMarket.h"
@@ -28,11 +29,6 @@ constexpr float kLowestWageShare = 0.75f;
 constexpr float kHighestWageMultiple = 4;
 constexpr int kHighConfidence = 60, kFairConfidence = 40;
 
-bool IsWinterWindow()
-{
-    return Today() >= TransferMarket::GetWinterWindowStartDate() && Today() <= TransferMarket::GetWinterWindowEndDate();
-}
-
 int ShortestRenewal(const Staff& staff, StaffType role)
 {
     const int months = staff.GetRemainingContractMonths();
@@ -48,7 +44,7 @@ ContractNegotiation::ContractNegotiation(Player& client)
 {
     fee = TransferMarket::GetLastPlayerBidAmount(client);
     desiredTerms = ContractRules::GetDesiredPlayerTerms(client);
-    allowedTerms = {IsWinterWindow() && !client.GetClub() ? 0 : 1, kLongestTerm};
+    allowedTerms = {TransferMarket::IsWinterWindow() && !client.GetClub() ? 0 : 1, kLongestTerm};
     Open(PresentWage(), client.GetWageEstimateForClub(*MyClub()), ContractRules::GetRandomAgentTerm(client));
 }
 
@@ -57,7 +53,7 @@ ContractNegotiation::ContractNegotiation(Staff& client, StaffType role)
 {
     fee = StaffTransferMarket::GetLastPlayerBidAmount(client);
     desiredTerms = ContractRules::GetDesiredStaffTerms(client, role);
-    const bool stopGap = IsWinterWindow() && !client.GetClub() && role == StaffType::Manager;
+    const bool stopGap = TransferMarket::IsWinterWindow() && !client.GetClub() && role == StaffType::Manager;
     allowedTerms = {renewal ? ShortestRenewal(client, role) : stopGap ? 0 : 1, kLongestTerm};
     Open(PresentWage(), FinanceController::GetBoardRecommendWageForStaffFromClub(client, *MyClub(), role),
          ContractRules::GetRandomAgentTerm(client));
@@ -147,7 +143,7 @@ Date ContractNegotiation::GetExpiry() const
 {
     // A player out on loan is still under contract to the user's club, which extends that contract.
     if (!renewal)
-        return {Today().Year() + term, 7, 1};
+        return ContractRules::EndOfTerm(term);
     const Date end = staff ? staff->GetContractExpiry() : player->GetContractExpiry();
     return currentState == feeAgreed ? end : end.AddYears(term);
 }

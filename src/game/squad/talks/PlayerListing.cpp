@@ -2,13 +2,13 @@
 
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
+#include "game/clubs/board/BoardNotices.h"
 #include "game/core/Contract.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/squad/market/MarketRules.h"
 #include "game/squad/market/TransferMarket.h"
-#include "game/squad/staff/StaffRefusal.h"
 #include "text/ScriptLocalization.h"
 
 namespace {

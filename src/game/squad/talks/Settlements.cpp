@@ -2,7 +2,8 @@
 
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
+#include "game/clubs/board/BoardNotices.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -14,7 +15,6 @@
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/staff/StaffController.h"
-#include "game/squad/staff/StaffRefusal.h"
 #include "text/ScriptLocalization.h"
 
 namespace {

@@ -3,14 +3,14 @@
 #include "base/Lists.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
-#include "game/clubs/finance/ClubMail.h"
+#include "game/clubs/ClubMail.h"
+#include "game/clubs/board/BoardNotices.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/squad/market/TransferFees.h"
 #include "game/squad/market/TransferMarket.h"
-#include "game/squad/staff/StaffRefusal.h"
 #include "text/ScriptLocalization.h"
 
 namespace {

@@ -1,8 +1,11 @@
 #include "game/clubs/finance/Ledger.h"
 
 #include "base/RecordIo.h"
+#include "game/clubs/finance/Money.h"
 
 #include <gmock/gmock.h>
+
+#include <limits>
 
 namespace {
 
@@ -100,4 +103,17 @@ TEST(Ledger, HugeSumsStopAtTheLimitInsteadOfWrapping)
     EXPECT_EQ(ledger._balance, 999'999'999);
     ledger._netGateIncome = ledger._netOtherIncome = 2'000'000'000;
     EXPECT_GT(ledger.GetAnnualNet(), 2'000'000'000);
+}
+
+TEST(Ledger, RunningTalliesStopAtTheEndsOfTheirRange)
+{
+    constexpr int kMost = std::numeric_limits<int>::max(), kLeast = std::numeric_limits<int>::min();
+    int career = kMost - 1;
+    Money::Add(career, 90'000'000);
+    EXPECT_EQ(career, kMost);
+    Money::Add(career, -kMost);
+    EXPECT_EQ(career, 0);
+    int debt = kLeast + 1;
+    Money::Take(debt, 5);
+    EXPECT_EQ(debt, kLeast);
 }

@@ -1,5 +1,6 @@
 #include "base/Rounding.h"
 #include "game/core/Utils.h"
+#include "game/squad/market/MarketRules.h"
 #include "game/squad/market/MarketTest.h"
 #include "game/squad/market/SearchPools.h"
 #include "game/squad/market/TransferFees.h"
@@ -46,16 +47,34 @@ TEST_F(PlayerMarketTest, WindowsIncludeBothTheirEnds)
         Date date;
         bool open;
         int daysIn, daysLeft;
+        bool winter;
     };
-    for (const Case& c :
-         {Case{{2023, 6, 30}, false, 0, 0}, Case{{2023, 7, 1}, true, 0, 61}, Case{{2023, 8, 31}, true, 61, 0},
-          Case{{2023, 12, 31}, false, 0, 0}, Case{{2024, 1, 16}, true, 15, 15}, Case{{2024, 2, 1}, false, 0, 0}}) {
+    for (const Case& c : {Case{{2023, 6, 30}, false, 0, 0, false}, Case{{2023, 7, 1}, true, 0, 61, false},
+                          Case{{2023, 8, 31}, true, 61, 0, false}, Case{{2023, 12, 31}, false, 0, 0, false},
+                          Case{{2024, 1, 1}, true, 0, 30, true}, Case{{2024, 1, 16}, true, 15, 15, true},
+                          Case{{2024, 1, 31}, true, 30, 0, true}, Case{{2024, 2, 1}, false, 0, 0, false}}) {
         DateManager::SetDate(c.date);
         SCOPED_TRACE(c.date.ToShortString());
         EXPECT_EQ(TransferMarket::IsOpen(), c.open);
         EXPECT_EQ(TransferMarket::DaysIntoWindow(), c.daysIn);
         EXPECT_EQ(TransferMarket::GetDaysLeftOfTransferWindow(), c.daysLeft);
+        EXPECT_EQ(TransferMarket::IsWinterWindow(), c.winter);
     }
+}
+
+TEST_F(PlayerMarketTest, ABidIsOverOnceItHasStoodStillForMoreThanThreeDays)
+{
+    DateManager::SetDate({2023, 7, 10});
+    const struct {
+        PlayerBidState state;
+        int daysAgo;
+        bool over;
+    } kCases[] = {{PlayerBidState::feeAccepted, 3, false},
+                  {PlayerBidState::feeAccepted, 4, true},
+                  {PlayerBidState::wagesProposed, 4, true},
+                  {PlayerBidState::none, 30, false}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(MarketRules::HasStoodStill(c.state, Today().AddDays(-c.daysAgo)), c.over) << c.daysAgo;
 }
 
 TEST_F(PlayerMarketTest, ASearchSlidesDownTheListWhileEachPlayerIsCloseToTheLast)

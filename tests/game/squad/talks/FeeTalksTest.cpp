@@ -150,7 +150,7 @@ TEST_F(FeeTalks, AcceptingSellsAtTheBiddersFigureIfTheWageAndTheSquadAllow)
     ourMan._squadStatus = SquadStatus::FirstString;
     accept(BidFor(ourMan));
     EXPECT_EQ(ourMan.GetClub(), &rival);
-    EXPECT_EQ(MarketSearch::GetSeasonFees().received, 60'000);
+    EXPECT_EQ(TransferMarket::GetSeasonFees().received, 60'000);
     EXPECT_TRUE(Contains(Queued(), MessageType::ManagerUnhappyWithSale));
 
     while (ours.Squad().GetPlayerCount() > 18)
@@ -170,7 +170,7 @@ TEST_F(FeeTalks, ABoardInDebtSellsAtTheBiddersLastBidAndNotAtTheRefusedRequest)
         if (talks.State() == Sale::requestFeeRejected)
             talks.OnAccept();
     }
-    EXPECT_EQ(MarketSearch::GetSeasonFees().received, 60'000'000);
+    EXPECT_EQ(TransferMarket::GetSeasonFees().received, 60'000'000);
 }
 
 TEST_F(FeeTalks, APlayerIsListedForHisValuationAtMostAndAMainstayIsNotHawkedAround)
