@@ -2,7 +2,6 @@
 
 #include "game/core/DataManager.h"
 
-#include "base/Lists.h"
 #include "base/Log.h"
 #include "game/Presenter.h"
 #include "platform/Platform.h"

@@ -3,7 +3,6 @@
 #include "game/messages/calls/PhoneCall.h"
 
 #include "base/Enums.h"
-#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "game/Presenter.h"
