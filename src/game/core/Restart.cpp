@@ -13,6 +13,7 @@
 #include "game/clubs/Club.h"
 #include "game/clubs/stadium/ConstructionController.h"
 #include "game/competitions/CompetitionManager.h"
+#include "game/core/BackupKey.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"

@@ -3,6 +3,7 @@
 #include "game/Presenter.h"
 #include "game/career/ZEFUser.h"
 #include "game/career/jobs/JobManager.h"
+#include "game/core/BackupKey.h"
 #include "game/core/DataManager.h"
 #include "platform/Platform.h"
 

@@ -8,6 +8,7 @@
 #include "game/career/jobs/BoardInterview.h"
 #include "game/career/jobs/JobProspect.h"
 #include "game/competitions/domestic/League.h"
+#include "game/core/BackupKey.h"
 #include "game/core/DataManager.h"
 #include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
