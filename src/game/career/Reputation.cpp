@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/core/BackupKey.h"
 #include "game/core/DataManager.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
@@ -50,7 +51,7 @@ float Weighed(float change, float userRating, const Club* club)
 
 void RememberBadge(int level)
 {
-    Platform::Settings().SetInt(ZEFUser::kBadgeKey, level);
+    Platform::Settings().SetInt(BackupKey::kBadge, level);
     Platform::Settings().TrySave();
 }
 
@@ -156,7 +157,7 @@ float ZEFUser::GetRatingAfterSoftRestart() const
 
 float ZEFUser::GetRatingAfterHardRestart() const
 {
-    const int badgeRating = GetRatingsForLevel(Platform::Settings().GetInt(kBadgeKey));
+    const int badgeRating = GetRatingsForLevel(Platform::Settings().GetInt(BackupKey::kBadge));
     return OverallRating(DataManager::startingManagerialReputation,
                          std::max(badgeRating, DataManager::startingManagerialRating));
 }
