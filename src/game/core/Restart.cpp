@@ -63,11 +63,11 @@ void DataManager::Restart(bool keepStanding, int slot)
 {
     DataManager& data = Instance();
     SettingsStore& settings = Platform::Settings();
-    settings.SetInt("ResetSaveSlot", slot);
+    settings.SetInt(kResetSlotKey, slot);
     data.SlotWiped(slot);
     SaveSlot(slot).Wipe();
     BackupKey::DeleteBackups();
-    settings.DeleteKey("prefLanguage");
+    settings.DeleteKey(kLanguageKey);
     Log::Info("User cache cleared successfully");
 
     data.BackUpCareerValues(keepStanding);

@@ -10,9 +10,7 @@
 namespace {
 
 constexpr const char* kOrientationKey = "Orientation"; // 0 landscape, 1 portrait.
-constexpr const char* kLanguageKey = "prefLanguage";
 constexpr const char* kFilesCopiedKey = "Binaryfilescopied";
-constexpr const char* kResetSlotKey = "ResetSaveSlot";
 constexpr float kSplashSeconds = 0.5f;
 
 std::string_view LanguageOfDevice()
