@@ -13,6 +13,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -217,6 +218,20 @@ TEST_F(DayLoopTest, TheSeasonEndsOnItsLastFridayAndTheNextIsPreparedOnTheSeventh
     EXPECT_EQ(FixtureManager::GetFixturesFromDate({2023, 7, 8}), FixtureManager::GetAllFixtures());
     EXPECT_EQ(FixtureManager::GetAllFixtures().front()->_gameID, 0);
     EXPECT_FALSE(User().competitionHistoryManager.LeagueWonThisSeason("E_1"));
+}
+
+TEST_F(DayLoopTest, ALaggingReputationIsRaisedOnceOnADeviceThatPredatesTheFix)
+{
+    const float least = club.GetClubRating() - 8;
+    const auto startLoopWith = [](float reputation) {
+        User().reputation = reputation;
+        GameController::HardReset();
+        GameController::Create();
+        return User().reputation;
+    };
+    Platform::Settings().DeleteKey(GameController::kReputationFixedKey);
+    EXPECT_EQ(startLoopWith(least - 20), least);
+    EXPECT_EQ(startLoopWith(least - 20), least - 20);
 }
 
 } // namespace
