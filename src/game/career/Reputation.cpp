@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kHighestRating = 100;
-constexpr int kHighestBadge = 6;
 constexpr float kLowestReputation = 50;
 constexpr float kHighestReputation = 95;
 constexpr float kAverageRating = 65;

@@ -12,7 +12,6 @@ namespace {
 
 constexpr int kSoftRestartDivisor = 4;
 constexpr int kFullRestartPercent = 15;
-constexpr int kHighestBadge = 6;
 constexpr int kRatingWithoutABadge = 35;
 constexpr int kRatingPerBadge = 10;
 
@@ -28,7 +27,7 @@ Restart::Offer Restart::GetOffer(bool soft)
                 user.GetCoachingLevelString()};
     }
     const int cost = coins / 100 * kFullRestartPercent;
-    const int badge = std::min(Platform::Settings().GetInt(BackupKey::kBadge), kHighestBadge);
+    const int badge = std::min(Platform::Settings().GetInt(BackupKey::kBadge), ZEFUser::kHighestBadge);
     return {cost, std::max(coins - cost, DataManager::minRestartCoins), ToInt(user.GetRatingAfterHardRestart()),
             Staff::GetCoachingQualification(kRatingWithoutABadge + kRatingPerBadge * badge)};
 }

@@ -50,6 +50,7 @@ public:
     static constexpr int kCompetitionNameSlots = 100;
     static constexpr int kUpgradeKinds = 7;
     static constexpr int kYourselfAsManagerID = -2;
+    static constexpr int kHighestBadge = 6;
 
     ZEFUser();
     ~ZEFUser();
