@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/SceneID.h"
 #include "game/Screen.h"
 #include "game/Sfx.h"
 
@@ -10,19 +11,6 @@ class Club;
 class Mail;
 class Player;
 class Staff;
-
-enum class SceneID {
-    Startup,
-    UserCreation,
-    Loading,
-    Hub,
-    Unemployment,
-    MatchDay,
-    PostMatch,
-    Stadium,
-    PostLogin,
-    Restart
-};
 
 /// A screen, and whatever it is to be about.
 struct ScreenRequest {

@@ -33,15 +33,14 @@ std::unique_ptr<GameController> s_instance;
 /// Once on each device, a user whose standing lags far behind the club's is brought up to it.
 void RaiseLaggingReputationOnce(const Club* club)
 {
-    constexpr char kDoneKey[] = "RepFixed";
-    if (club && Platform::Settings().GetInt(kDoneKey) == 0) {
+    if (club && Platform::Settings().GetInt(GameController::kReputationFixedKey) == 0) {
         const float least = club->GetClubRating() - kLargestReputationShortfall;
         if (User().reputation < least) {
             User().reputation = least;
             User().ReputationChanged();
         }
     }
-    Platform::Settings().SetInt(kDoneKey, 1);
+    Platform::Settings().SetInt(GameController::kReputationFixedKey, 1);
 }
 
 Routine SaveBehindNotice()

@@ -22,6 +22,8 @@ public:
     static inline Event<> AdvanceFinished;
     /// The progress of the new season's preparation, from 1 to 5 (finished).
     static inline Event<int> ProcessingStageChanged;
+    /// The setting that marks a device whose careers no longer need a lagging reputation raised; new careers set it.
+    static constexpr const char* kReputationFixedKey = "RepFixed";
     /// Holds the advisor's messages back while the user changes jobs.
     static inline bool pauseMessagesWhileNewClubSetUp = false;
 

@@ -8,6 +8,7 @@
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/CompetitionManager.h"
+#include "game/competitions/domestic/League.h"
 #include "game/core/DataManager.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -27,7 +28,6 @@ namespace {
 
 constexpr int kClubsClosedPerFrame = 30;
 constexpr int kMostPlayersTheWorldNeeds = 25'000;
-constexpr int kAdministrationPenalty = 12;
 
 void RecordSeasonsGoals(const Club& club, int year)
 {
@@ -65,7 +65,7 @@ void ServeAdministrationPenalties(Club& club)
 {
     UserMessageData& memory = UserMsgData();
     if (std::exchange(memory.PointsDeductionPending, false)) {
-        club.SetPoints(club.GetLeagueInfo().points - kAdministrationPenalty);
+        club.SetPoints(club.GetLeagueInfo().points - League::kAdministrationPenalty);
         if (League* league = club.GetCurrentLeague())
             league->SetClubRanks();
     }

@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/core/BackupKey.h"
 #include "game/core/DataManager.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int kHighestRating = 100;
-constexpr int kHighestBadge = 6;
 constexpr float kLowestReputation = 50;
 constexpr float kHighestReputation = 95;
 constexpr float kAverageRating = 65;
@@ -50,7 +50,7 @@ float Weighed(float change, float userRating, const Club* club)
 
 void RememberBadge(int level)
 {
-    Platform::Settings().SetInt(ZEFUser::kBadgeKey, level);
+    Platform::Settings().SetInt(BackupKey::kBadge, level);
     Platform::Settings().TrySave();
 }
 
@@ -156,7 +156,7 @@ float ZEFUser::GetRatingAfterSoftRestart() const
 
 float ZEFUser::GetRatingAfterHardRestart() const
 {
-    const int badgeRating = GetRatingsForLevel(Platform::Settings().GetInt(kBadgeKey));
+    const int badgeRating = GetRatingsForLevel(Platform::Settings().GetInt(BackupKey::kBadge));
     return OverallRating(DataManager::startingManagerialReputation,
                          std::max(badgeRating, DataManager::startingManagerialRating));
 }

@@ -3,6 +3,7 @@
 #include "base/Rounding.h"
 #include "game/Presenter.h"
 #include "game/career/ZEFUser.h"
+#include "game/core/BackupKey.h"
 #include "game/core/DataManager.h"
 #include "game/core/Staff.h"
 #include "platform/Platform.h"
@@ -11,7 +12,6 @@ namespace {
 
 constexpr int kSoftRestartDivisor = 4;
 constexpr int kFullRestartPercent = 15;
-constexpr int kHighestBadge = 6;
 constexpr int kRatingWithoutABadge = 35;
 constexpr int kRatingPerBadge = 10;
 
@@ -27,7 +27,7 @@ Restart::Offer Restart::GetOffer(bool soft)
                 user.GetCoachingLevelString()};
     }
     const int cost = coins / 100 * kFullRestartPercent;
-    const int badge = std::min(Platform::Settings().GetInt(ZEFUser::kBadgeKey), kHighestBadge);
+    const int badge = std::min(Platform::Settings().GetInt(BackupKey::kBadge), ZEFUser::kHighestBadge);
     return {cost, std::max(coins - cost, DataManager::minRestartCoins), ToInt(user.GetRatingAfterHardRestart()),
             Staff::GetCoachingQualification(kRatingWithoutABadge + kRatingPerBadge * badge)};
 }

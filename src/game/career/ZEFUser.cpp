@@ -1,6 +1,7 @@
 #include "game/career/ZEFUser.h"
 
 #include "base/Lists.h"
+#include "game/core/BackupKey.h"
 #include "platform/Platform.h"
 
 namespace {
@@ -14,7 +15,7 @@ ZEFUser::~ZEFUser() = default;
 
 void ZEFUser::Initialise()
 {
-    UpgradeToLevel(Platform::Settings().GetInt(kBadgeKey));
+    UpgradeToLevel(Platform::Settings().GetInt(BackupKey::kBadge));
     SetInitialDomCupWinners();
 }
 

@@ -50,8 +50,7 @@ public:
     static constexpr int kCompetitionNameSlots = 100;
     static constexpr int kUpgradeKinds = 7;
     static constexpr int kYourselfAsManagerID = -2;
-    // The setting that carries the coaching badge over from one career to the next.
-    static constexpr char kBadgeKey[] = "Badge";
+    static constexpr int kHighestBadge = 6;
 
     ZEFUser();
     ~ZEFUser();

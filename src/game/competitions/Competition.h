@@ -15,6 +15,8 @@ constexpr char kEuropaLeague[] = "UEFA_2";
 constexpr char kCopa[] = "COPA_1";
 constexpr char kFriendly[] = "F";
 constexpr char kU23[] = "U23";
+/// A league's id has three characters; a cup's, a play-off's and a continental competition's are longer.
+constexpr std::size_t kLeagueIDLength = 3;
 } // namespace CompID
 
 /// How a fixture's gate is earned.

@@ -27,7 +27,6 @@ EuropaLeague CompetitionManager::EuroLeague;
 
 namespace {
 
-constexpr std::size_t kLeagueIDLength = 3;
 constexpr int kFriendlyRounds = 3;
 
 std::deque<League> leagueStore;
@@ -105,7 +104,7 @@ void CompetitionManager::InitialiseCups()
 void CompetitionManager::RebuildLeagueTables()
 {
     for (const Fixture* fixture : FixtureManager::GetAllFixtures()) {
-        if (!fixture->_played || fixture->_compID.size() != kLeagueIDLength || !fixture->_homeTeam ||
+        if (!fixture->_played || fixture->_compID.size() != CompID::kLeagueIDLength || !fixture->_homeTeam ||
             !fixture->_awayTeam)
             continue;
         fixture->_homeTeam->AddLeagueResult(fixture->_homeScore, fixture->_awayScore);
@@ -160,7 +159,7 @@ League* CompetitionManager::GetLeagueByID(std::string_view id)
 
 League* CompetitionManager::FindLeague(std::string_view id)
 {
-    League* league = GetLeagueByID(id.substr(0, kLeagueIDLength));
+    League* league = GetLeagueByID(id.substr(0, CompID::kLeagueIDLength));
     return league && (league->_compID == id || league->_playoffID == id) ? league : nullptr;
 }
 

@@ -123,6 +123,11 @@ public:
     static bool HasNameFiles();
 
 private:
+    /// The language that the player chose; empty until the device's is taken. A restart forgets it.
+    static constexpr const char* kLanguageKey = "prefLanguage";
+    /// The slot to open once a restart has started the game again.
+    static constexpr const char* kResetSlotKey = "ResetSaveSlot";
+
     DataManager();
     ~DataManager();
 

@@ -13,6 +13,7 @@
 #include "game/clubs/Club.h"
 #include "game/clubs/stadium/ConstructionController.h"
 #include "game/competitions/CompetitionManager.h"
+#include "game/core/BackupKey.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -62,11 +63,11 @@ void DataManager::Restart(bool keepStanding, int slot)
 {
     DataManager& data = Instance();
     SettingsStore& settings = Platform::Settings();
-    settings.SetInt("ResetSaveSlot", slot);
+    settings.SetInt(kResetSlotKey, slot);
     data.SlotWiped(slot);
     SaveSlot(slot).Wipe();
     BackupKey::DeleteBackups();
-    settings.DeleteKey("prefLanguage");
+    settings.DeleteKey(kLanguageKey);
     Log::Info("User cache cleared successfully");
 
     data.BackUpCareerValues(keepStanding);

@@ -21,12 +21,6 @@ std::string LengthKey(const std::string& path)
 
 } // namespace
 
-void BackupKey::DeleteBackups()
-{
-    for (const char* key : {kCoins, kDirectorPoints, kReputation, kManagerialRating})
-        Platform::Settings().DeleteKey(key);
-}
-
 std::string SaveSlot::Folder(int folder) const
 {
     const std::string primary = Platform::DataFolder() + "/" + std::to_string(_number);

@@ -13,17 +13,6 @@ constexpr std::string_view kUser = "UserBinary.zef";
 constexpr std::string_view kRecordFiles[] = {kPlayers, kClubs, kStaff, kFixtures, kUser};
 } // namespace SaveFile
 
-/// The settings that carry a career's standing over a restart. The next successful save deletes the four backups.
-namespace BackupKey {
-constexpr const char* kCoins = "BackedUpCoins";
-constexpr const char* kDirectorPoints = "BackedUpDPs";
-constexpr const char* kReputation = "BackedUpRep";
-constexpr const char* kManagerialRating = "BackedUpManRating";
-constexpr const char* kBadge = "Badge";
-
-void DeleteBackups();
-} // namespace BackupKey
-
 /// One of the two places for a career. A slot has two folders that are written in turn, and the settings name the
 /// newer one only once it is complete: a save that breaks off never costs the one before.
 class SaveSlot {

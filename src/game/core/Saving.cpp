@@ -7,6 +7,7 @@
 #include "game/calendar/LeftMatchMark.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/core/BackupKey.h"
 #include "game/core/Player.h"
 #include "game/core/RecordFile.h"
 #include "game/core/Staff.h"

@@ -2,7 +2,6 @@
 
 #include "game/core/DataManager.h"
 
-#include "base/Lists.h"
 #include "base/Log.h"
 #include "game/Presenter.h"
 #include "platform/Platform.h"
@@ -11,9 +10,7 @@
 namespace {
 
 constexpr const char* kOrientationKey = "Orientation"; // 0 landscape, 1 portrait.
-constexpr const char* kLanguageKey = "prefLanguage";
 constexpr const char* kFilesCopiedKey = "Binaryfilescopied";
-constexpr const char* kResetSlotKey = "ResetSaveSlot";
 constexpr float kSplashSeconds = 0.5f;
 
 std::string_view LanguageOfDevice()

@@ -1,8 +1,10 @@
 #include "game/core/UserCreation.h"
 
 #include "game/Presenter.h"
+#include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
 #include "game/career/jobs/JobManager.h"
+#include "game/core/BackupKey.h"
 #include "game/core/DataManager.h"
 #include "platform/Platform.h"
 
@@ -70,7 +72,7 @@ void UserCreation::CreateUser(const std::string& firstName, const std::string& l
 
     JobManager::GenerateVacancies();
     Presenter::Current().Open({.screen = Screen::PortraitEditor});
-    Platform::Settings().SetInt("RepFixed", 1);
+    Platform::Settings().SetInt(GameController::kReputationFixedKey, 1);
 }
 
 void UserCreation::SaveAvatar(int seed)

@@ -80,7 +80,6 @@ public:
     int GetHomeScore() const { return goals[0]; }
     int GetAwayScore() const { return goals[1]; }
     int GetTeamOnBall() const { return teamOnBall; }
-    Player* GetCurrentPlayer() const { return currentPlayer; }
     /// In the frame of the side in possession, or else of the home side.
     PitchCoord GetBallPos(bool teamRelative) const;
     /// The period, 1 to 4; in a shoot-out the number of the kick.

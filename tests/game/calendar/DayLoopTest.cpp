@@ -13,6 +13,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
+#include "platform/Platform.h"
 
 namespace {
 
@@ -212,11 +213,28 @@ TEST_F(DayLoopTest, TheSeasonEndsOnItsLastFridayAndTheNextIsPreparedOnTheSeventh
     EXPECT_EQ(User()._currentClubRecords.leastGoalsConceededSeason, 2023);
     EXPECT_THAT(stages, testing::IsEmpty());
 
+    UserMsgData().PointsDeductionPending = true; // Deferred from a season in which the club went down.
     RunOneDay();
     EXPECT_THAT(stages, testing::ElementsAre(1, 2, 3, 4, 5));
+    EXPECT_EQ(club.GetLeagueInfo().points, -12);
+    EXPECT_FALSE(UserMsgData().PointsDeductionPending);
     EXPECT_EQ(FixtureManager::GetFixturesFromDate({2023, 7, 8}), FixtureManager::GetAllFixtures());
     EXPECT_EQ(FixtureManager::GetAllFixtures().front()->_gameID, 0);
     EXPECT_FALSE(User().competitionHistoryManager.LeagueWonThisSeason("E_1"));
+}
+
+TEST_F(DayLoopTest, ALaggingReputationIsRaisedOnceOnADeviceThatPredatesTheFix)
+{
+    const float least = club.GetClubRating() - 8;
+    const auto startLoopWith = [](float reputation) {
+        User().reputation = reputation;
+        GameController::HardReset();
+        GameController::Create();
+        return User().reputation;
+    };
+    Platform::Settings().DeleteKey(GameController::kReputationFixedKey);
+    EXPECT_EQ(startLoopWith(least - 20), least);
+    EXPECT_EQ(startLoopWith(least - 20), least - 20);
 }
 
 } // namespace

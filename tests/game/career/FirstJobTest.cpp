@@ -8,6 +8,7 @@
 #include "game/career/jobs/BoardInterview.h"
 #include "game/career/jobs/JobProspect.h"
 #include "game/competitions/domestic/League.h"
+#include "game/core/BackupKey.h"
 #include "game/core/DataManager.h"
 #include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
@@ -196,6 +197,7 @@ TEST_F(FirstJobTest, ChoosingAWorldAfterARestartKeepsWhatTheOldCareerLeft)
 {
     User()._coins = 77'000;
     User().reputation = 60;
+    User().managerialRating = ZEFUser::GetRatingsForLevel(3); // Only the restart stores the badge.
     DataManager& data = DataManager::Instance();
     data.RestartGame(true, 1);
     data.StartNewGame(1, 2);
@@ -203,6 +205,9 @@ TEST_F(FirstJobTest, ChoosingAWorldAfterARestartKeepsWhatTheOldCareerLeft)
     EXPECT_EQ(presenter.scene, SceneID::UserCreation);
     EXPECT_EQ(Platform::Settings().GetInt(BackupKey::kCoins), 77'000);
     EXPECT_EQ(Platform::Settings().GetFloat(BackupKey::kReputation), 60);
+    ZEFUser next;
+    next.Initialise();
+    EXPECT_EQ(next.GetCoachingLevel(), 3);
 }
 
 } // namespace

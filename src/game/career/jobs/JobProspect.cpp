@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kLastDayOpenToAll = 10;
 constexpr int kRatingAllowance = 5;
-constexpr int kHighestBadge = 6;
 constexpr int kDifficultyPerStar = 20;
 
 Ledger LedgerInAnyClubMode(Club& club)
@@ -71,7 +70,7 @@ int JobProspect::RatingNeeded(const Club& club)
 
 int JobProspect::BadgeNeeded(const Club& club)
 {
-    return kHighestBadge + 1 - club.GetTier(true);
+    return ZEFUser::kHighestBadge + 1 - club.GetTier(true);
 }
 
 int JobProspect::Stars(const Club& club)

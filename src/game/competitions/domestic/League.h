@@ -35,6 +35,8 @@ public:
 
     /// Turns a league's id into that of its play-off.
     static constexpr std::string_view kPlayoffSuffix = "_P";
+    /// The points that the user's club loses for going into administration.
+    static constexpr int kAdministrationPenalty = 12;
 
     /// A row of the leagues table.
     struct Rules {

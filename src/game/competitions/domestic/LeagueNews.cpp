@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kAdministrationPenalty = 12;
-
 struct TitleAchievement {
     std::string_view leagueID;
     Achievement achievement;

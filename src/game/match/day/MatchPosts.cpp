@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "base/Strings.h"
 #include "game/clubs/Club.h"
+#include "game/competitions/Competition.h"
 #include "game/competitions/Knockout.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
@@ -16,9 +17,7 @@ namespace {
 using TweetType = MatchPost::TweetType;
 using enum MatchPost::TweetType;
 
-constexpr int kWin = 1;
-constexpr int kDraw = 0;
-constexpr int kLoss = -1;
+using ResultCode::kDefeat, ResultCode::kDraw, ResultCode::kWin;
 constexpr int kFansPerReader = 20'000;
 constexpr int kSilentAfterDefeatPercent = 51;
 
@@ -31,8 +30,8 @@ struct EverydayRow {
 };
 
 constexpr EverydayRow kEveryday[] = {
-    {press, kWin, "SM_Press_Win", 8},   {press, kDraw, "SM_Press_Draw", 6},   {press, kLoss, "SM_Press_Lose", 8},
-    {fans, kWin, "SM_Fan_Win", 6},      {fans, kDraw, "SM_Fan_Draw", 6},      {fans, kLoss, "SM_Fan_Loss", 8},
+    {press, kWin, "SM_Press_Win", 8},   {press, kDraw, "SM_Press_Draw", 6},   {press, kDefeat, "SM_Press_Lose", 8},
+    {fans, kWin, "SM_Fan_Win", 6},      {fans, kDraw, "SM_Fan_Draw", 6},      {fans, kDefeat, "SM_Fan_Loss", 8},
     {player, kWin, "SM_Player_Win", 6}, {player, kDraw, "SM_Player_Draw", 4},
 };
 
@@ -53,19 +52,19 @@ constexpr SituationRow kSituations[] = {
     {press, kWin,  Situation::BadForm,        "SM_Press_Win_badform"},
     {press, kWin,  Situation::ManagerUnhappy, "SM_Press_Win_ManagerConflow",
      {Names::Manager, Names::ManagerAndClub, Names::ManagerAndClub}},
-    {press, kLoss, Situation::BadForm,        "SM_Press_Loss_badform"},
-    {press, kLoss, Situation::ManagerUnhappy, "SM_Press_Loss_ManagerConflow",
+    {press, kDefeat, Situation::BadForm,        "SM_Press_Loss_badform"},
+    {press, kDefeat, Situation::ManagerUnhappy, "SM_Press_Loss_ManagerConflow",
      {Names::Manager, Names::ManagerAndClub, Names::ManagerAndClub}},
-    {press, kLoss, Situation::SquadUnhappy,   "SM_Press_Lose_SquadConflow"},
-    {press, kLoss, Situation::SquadTired,     "SM_Press_Lose_Squadfitnesslow"},
+    {press, kDefeat, Situation::SquadUnhappy,   "SM_Press_Lose_SquadConflow"},
+    {press, kDefeat, Situation::SquadTired,     "SM_Press_Lose_Squadfitnesslow"},
     {fans,  kWin,  Situation::BadForm,        "SM_Fans_Win_badform"},
     {fans,  kWin,  Situation::ManagerUnhappy, "SM_Fans_Win_ManagerConflow",
      {Names::Manager, Names::Manager, Names::ClubAndManager}},
-    {fans,  kLoss, Situation::BadForm,        "SM_Fans_Loss_badform"},
-    {fans,  kLoss, Situation::ManagerUnhappy, "SM_Fans_Loss_ManagerConflow",
+    {fans,  kDefeat, Situation::BadForm,        "SM_Fans_Loss_badform"},
+    {fans,  kDefeat, Situation::ManagerUnhappy, "SM_Fans_Loss_ManagerConflow",
      {Names::Manager, Names::ManagerAndClub, Names::Club}},
-    {fans,  kLoss, Situation::SquadUnhappy,   "SM_Fans_Lose_SquadConflow"},
-    {fans,  kLoss, Situation::SquadTired,     "SM_Fans_Lose_Squadfitnesslow"},
+    {fans,  kDefeat, Situation::SquadUnhappy,   "SM_Fans_Lose_SquadConflow"},
+    {fans,  kDefeat, Situation::SquadTired,     "SM_Fans_Lose_Squadfitnesslow"},
 };
 // clang-format on
 
@@ -106,7 +105,7 @@ std::vector<std::string> Sentences(TweetType type, int result, const Club& club)
         for (int number = 0; number < Count(row.names); ++number)
             sentences.push_back(Sentence(row.stem, number, club, row.names[number]));
     }
-    if (type == player && result == kLoss) {
+    if (type == player && result == kDefeat) {
         for (int number = 0; number <= 3; ++number)
             sentences.push_back(Sentence("SM_Player_Loss_Notpicked", number, club));
     }
@@ -131,7 +130,7 @@ std::optional<MatchPost> FromAPlayer(int result, const Club& club, RandomSource&
 {
     const auto& eleven = club.Squad().GetMatchDaySquad().activePlayers;
     std::vector<Player*> senders;
-    if (result != kLoss) {
+    if (result != kDefeat) {
         senders = Filter(eleven, [](const Player* starter) { return starter != nullptr; });
     } else if (dice.Range(0, 100) >= kSilentAfterDefeatPercent) {
         senders = Filter(club.Squad().GetPlayers(), [&](const Player* other) {
@@ -167,13 +166,13 @@ int HomeResultOfTie(const Fixture& fixture)
 {
     const Fixture::Score aggregate = fixture.GetAggregateScore(fixture._homeScore, fixture._awayScore);
     if (aggregate.home != aggregate.away)
-        return aggregate.home > aggregate.away ? kWin : kLoss;
+        return aggregate.home > aggregate.away ? kWin : kDefeat;
     if (fixture._homePenalties != fixture._awayPenalties)
-        return fixture._homePenalties > fixture._awayPenalties ? kWin : kLoss;
+        return fixture._homePenalties > fixture._awayPenalties ? kWin : kDefeat;
     const std::optional<Tie> tie = Knockout::TieOf(fixture);
     if (!tie || tie->AreAwayGoalsLevel())
         return kDraw;
-    return tie->Winner() == fixture._homeTeam ? kWin : kLoss;
+    return tie->Winner() == fixture._homeTeam ? kWin : kDefeat;
 }
 
 } // namespace
@@ -182,7 +181,7 @@ int MatchPost::ResultFor(const Club& club, const Fixture& fixture)
 {
     if (fixture.IsSecondLegMatch())
         return fixture._homeTeam == &club ? HomeResultOfTie(fixture) : -HomeResultOfTie(fixture);
-    return fixture.GetWinner() == &club ? kWin : fixture.GetLoser() == &club ? kLoss : kDraw;
+    return fixture.GetWinner() == &club ? kWin : fixture.GetLoser() == &club ? kDefeat : kDraw;
 }
 
 std::optional<MatchPost> MatchPost::Write(TweetType type, const Fixture& fixture, const Club& myClub,

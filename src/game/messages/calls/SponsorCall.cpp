@@ -3,13 +3,13 @@
 #include "game/messages/calls/PhoneCall.h"
 
 #include "base/Enums.h"
-#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "game/Presenter.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/clubs/finance/Money.h"
 #include "game/clubs/finance/SponsorshipManager.h"
 #include "game/core/Staff.h"
 #include "game/core/Utils.h"
@@ -20,7 +20,6 @@ namespace {
 
 namespace T = ScriptLocalization;
 
-constexpr int kWeeksPerYear = 52;
 constexpr int kUltimatumPercent = 51;
 constexpr int kDaysToNextOffer = 5;
 
@@ -61,7 +60,7 @@ public:
             state = State::increasedOffer;
         }
         Log::Info("Sponsor call  remainingOffers = {0}, maxOffer (annual) = {1}", remainingOffers,
-                  std::int64_t{kWeeksPerYear} * bestOffer);
+                  std::int64_t{Money::kWeeksPerYear} * bestOffer);
     }
 
 private:
@@ -72,7 +71,7 @@ private:
     std::string Words() const
     {
         const std::string& name = User()._firstName;
-        const std::string annual = Utils::GetFormattedCurrency(std::int64_t{kWeeksPerYear} * WeeklyAmount());
+        const std::string annual = Utils::GetFormattedCurrency(std::int64_t{Money::kWeeksPerYear} * WeeklyAmount());
         switch (state) {
         case State::bestOffer: return T::PC_SponsorOfferBest(name);
         case State::offerAccepted: return T::PC_SponsorOfferAccepted();

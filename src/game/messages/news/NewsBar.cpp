@@ -22,7 +22,6 @@ using enum SocialMediaNewsEntry::EntryType;
 constexpr int kDaysOnTheBar = 5;
 constexpr int kHighestExactWage = 5'000;
 constexpr int kPlayOffFinalRound = 2;
-constexpr std::size_t kLeagueIDLength = 3; // A cup's id is longer.
 
 EntryType LoanType(int expiryMonth)
 {
@@ -86,7 +85,7 @@ std::vector<Fixture*> FixturesOfInterest()
         return fixtures;
 
     const bool playOffs = ours->_fixtureType == FixtureType::Playoffs;
-    if (!playOffs && ours->_compID.size() > kLeagueIDLength)
+    if (!playOffs && ours->_compID.size() > CompID::kLeagueIDLength)
         return Filter(fixtures, [ours](const Fixture* other) { return other->_compID == ours->_compID; });
 
     const auto isDomestic = [](const Club* club) { return club && club->GetCountry() == MyClub()->GetCountry(); };

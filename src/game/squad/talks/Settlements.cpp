@@ -8,7 +8,7 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
-#include "game/messages/advisor/answers/MessageAnswer.h"
+#include "game/messages/Termination.h"
 #include "game/rewards/AchievementManager.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/MarketRules.h"

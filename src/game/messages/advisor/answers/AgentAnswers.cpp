@@ -1,6 +1,4 @@
 #include "game/career/ZEFUser.h"
-#include "game/core/Player.h"
-#include "game/core/Staff.h"
 #include "game/core/Utils.h"
 #include "game/messages/MessageSubjects.h"
 #include "game/messages/OfferedTerms.h"

@@ -7,7 +7,6 @@
 #include "game/competitions/domestic/League.h"
 #include "game/core/LoadingScene.h"
 #include "game/messages/MessageSubjects.h"
-#include "game/messages/mail/MailManager.h"
 #include "game/squad/staff/StaffController.h"
 
 namespace {
@@ -92,24 +91,6 @@ void AwardCoins(int amount)
 {
     if (amount > 0)
         User().AddCoins(amount, CoinsEarnedMethod::InGame, true);
-}
-
-void MailTerminationVerdict(Termination verdict, Player* player, Staff* staff)
-{
-    const std::string board = MailManager::GetFromMyClubAddress();
-    if (verdict == Termination::Agreed) {
-        MailManager::AddMail(MailType::TerminateContractAgreed, board, {.expiry = 2, .player = player, .staff = staff});
-        return;
-    }
-    const MailType refusal = verdict == Termination::TooValuable ? MailType::TerminateContractBoardRefusal1
-                                                                 : MailType::TerminateContractBoardRefusal3;
-    MailManager::AddMail(refusal, board,
-                         {.expiry = 3, .answer = MailAnswer::MustOpen, .player = player, .staff = staff});
-}
-
-bool BoardWillPaySeverance(int severance)
-{
-    return User().IsChairman() || severance < 1 || MyClub()->Finances().GetRemainingTransferBudget(true) >= severance;
 }
 
 void LetGo(Staff* staff)

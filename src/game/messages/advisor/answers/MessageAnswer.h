@@ -91,11 +91,6 @@ std::span<const AnswerRule> ScreenAnswers();
 
 void AwardCoins(int amount);
 
-bool BoardWillPaySeverance(int severance);
-/// The board's answer to a request to pay somebody off.
-enum class Termination { Agreed, TooValuable, TooDear };
-void MailTerminationVerdict(Termination verdict, Player* player, Staff* staff);
-
 /// Takes somebody out of his post at the user's club, with no pay-off. Nothing happens if he has already left.
 void LetGo(Staff* staff);
 

@@ -5,6 +5,7 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
+#include "game/messages/Termination.h"
 #include "game/messages/advisor/answers/MessageAnswer.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/TransferMarket.h"

@@ -5,6 +5,7 @@
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
 #include "game/messages/PaidApproach.h"
+#include "game/messages/Termination.h"
 #include "game/messages/advisor/answers/MessageAnswer.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/rewards/AchievementManager.h"

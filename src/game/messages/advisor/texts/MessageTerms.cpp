@@ -1,5 +1,6 @@
 #include "base/Enums.h"
 #include "base/Lists.h"
+#include "game/calendar/Months.h"
 #include "game/career/ZEFUser.h"
 #include "game/messages/advisor/texts/MessageText.h"
 #include "game/squad/SquadController.h"
@@ -127,8 +128,7 @@ Term DressingRoomVerdict(const Entry&)
 
 Term WhatToPlan(const Entry& entry)
 {
-    constexpr int kJune = 6;
-    return entry.param1 == kJune ? Terms::PlanForPreSeason : Terms::PlanForNextMonth;
+    return entry.param1 == June ? Terms::PlanForPreSeason : Terms::PlanForNextMonth;
 }
 
 Term WhoReportsOnPotential(const Entry& entry)

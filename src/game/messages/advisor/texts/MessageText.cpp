@@ -1,7 +1,6 @@
 #include "game/messages/advisor/texts/MessageText.h"
 #include "game/clubs/finance/Money.h"
 
-#include "base/Lists.h"
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/finance/FinanceController.h"
