@@ -1,7 +1,8 @@
 // Times what a player waits for in the window: the start, a load, each page's first opening and the running calendar.
 // With --idle SECONDS it instead sits at the hub of a career in the game's own window, drawn as the game draws it, and
-// gives the share of a core that the whole program takes meanwhile. With --runs N it starts itself N times, one after
-// the other, so that every page's first opening is a true first one each time, and gives the median and the spread.
+// gives the share of a core that the whole program takes meanwhile; --portrait turns the window first. With --runs N
+// it starts itself N times, one after the other, so that every page's first opening is a true first one each time, and
+// gives the median and the spread.
 
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -141,7 +142,7 @@ double ProcessSeconds()
 
 /// A career is begun through the tour and saved; the game is then started afresh on a copy of its folder, in a window
 /// that runs as the player's does, and loads it.
-int TimeIdleHub(double seconds)
+int TimeIdleHub(double seconds, bool portrait)
 {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / fmt::format("touchline-idle-{}", getpid());
@@ -171,6 +172,8 @@ int TimeIdleHub(double seconds)
                 loading = true;
                 DataManager::Instance().PostLogin(1);
             } else if (loading && !clock.isValid() && PanelManager::Instance().IsHub()) {
+                if (portrait)
+                    game.GetWindow().SetLandscape(false);
                 clock.start();
             } else if (clock.isValid() && startSeconds == 0 && clock.elapsed() >= kIdleSettleMilliseconds) {
                 startSeconds = clock.elapsed() / 1e3;
@@ -255,10 +258,12 @@ int RepeatRuns(int runs)
 
 int main(int argc, char** argv)
 {
-    const double idleSeconds = argc == 3 && std::string_view(argv[1]) == "--idle" ? std::atof(argv[2]) : 0;
+    const bool portrait = argc == 4 && std::string_view(argv[3]) == "--portrait";
+    const double idleSeconds =
+        (argc == 3 || portrait) && std::string_view(argv[1]) == "--idle" ? std::atof(argv[2]) : 0;
     if (idleSeconds > 0) {
         Log::SetConsoleLevel(Log::Level::Silent);
-        return TimeIdleHub(idleSeconds);
+        return TimeIdleHub(idleSeconds, portrait);
     }
     const int runs = argc == 3 && std::string_view(argv[1]) == "--runs" ? std::atoi(argv[2]) : 0;
     if (runs > 0) {
@@ -267,7 +272,7 @@ int main(int argc, char** argv)
     }
     figuresOnly = argc == 2 && std::string_view(argv[1]) == kFiguresOption;
     if (argc != 1 && !figuresOnly) {
-        fmt::print(stderr, "usage: touchline-screen-bench [--idle SECONDS | --runs N]\n");
+        fmt::print(stderr, "usage: touchline-screen-bench [--idle SECONDS [--portrait] | --runs N]\n");
         return 2;
     }
 

@@ -10,6 +10,9 @@ Item {
 
         Columns {
             Layout.fillHeight: true
+            // Kept as a picture, as on the hub, so that the news bar's arrivals below redraw little.
+            layer.enabled: true
+            layer.textureSize: Qt.size(width * Stage.pixelRatio, height * Stage.pixelRatio)
             Card {
                 heading: qsTr("Jobs.Standard")
                 stretch: true

@@ -53,6 +53,9 @@ Item {
 
     Rectangle {
         id: titleBar
+        // Kept as a picture, like the bar below, and drawn again only when something on it changes.
+        layer.enabled: true
+        layer.textureSize: Qt.size(width * Stage.pixelRatio, height * Stage.pixelRatio)
         width: parent.width
         height: 64
         gradient: Gradient {
@@ -104,6 +107,8 @@ Item {
 
     Rectangle {
         id: bar
+        layer.enabled: true
+        layer.textureSize: Qt.size(width * Stage.pixelRatio, height * Stage.pixelRatio)
         x: 0
         y: Theme.portrait ? frame.height - height : titleBar.height
         width: Theme.portrait ? frame.width : 88

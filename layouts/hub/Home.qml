@@ -46,6 +46,10 @@ Item {
             Layout.fillHeight: !Theme.portrait
             columnSpacing: Theme.gap
             rowSpacing: Theme.gap
+            // The cards are drawn once into a picture of their own, which every later frame reuses until one of them
+            // changes: the news bar's arrivals below them then cost the window little.
+            layer.enabled: true
+            layer.textureSize: Qt.size(width * Stage.pixelRatio, height * Stage.pixelRatio)
 
             Tile {
                 objectName: "nextMatch"

@@ -11,7 +11,20 @@ RowLayout {
     Layout.fillWidth: true
     Layout.fillHeight: false
     spacing: Theme.gap
-    onLinesChanged: if (visible) arrival.restart()
+    onLinesChanged: if (visible && inView()) arrival.restart()
+
+    // Whether any of the bar shows through every clipping view around it. A bar scrolled out of sight takes its new line
+    // without the arrival, which would redraw the window for frames in which the player sees nothing move.
+    function inView() {
+        for (let view = parent; view; view = view.parent) {
+            if (!view.clip)
+                continue
+            const area = mapToItem(view, 0, 0, width, height)
+            if (area.x >= view.width || area.y >= view.height || area.x + area.width <= 0 || area.y + area.height <= 0)
+                return false
+        }
+        return true
+    }
 
     Chip { text: qsTr("Hub.News"); tone: "caution" }
     Label {

@@ -1,4 +1,5 @@
 import QtQuick
+import QtQuick.Window
 
 // What the window holds: the stage for the scenes, and above it the open list of a Dropdown.
 Rectangle {
@@ -11,7 +12,10 @@ Rectangle {
 
     function closePicker() { picker = null }
 
-    color: Theme.page
+    // The window is cleared to the page's colour, which spares a frame the drawing of it.
+    readonly property var shownIn: Window.window
+    color: "transparent"
+    onShownInChanged: if (shownIn) shownIn.color = Qt.binding(() => Theme.page)
     transformOrigin: Item.TopLeft
     onClubColourChanged: Theme.club = clubColour
     onClubTrimChanged: Theme.clubTrim = clubTrim
