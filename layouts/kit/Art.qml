@@ -1,17 +1,70 @@
 import QtQuick
 
-// A picture by one of the game's painters, drawn sharp at whatever size it has.
+// A picture by one of the game's painters, drawn sharp at whatever size it has. In a list that scrolls it is painted
+// once it comes near the view, so that a long page opens without painting what is below the fold.
 Item {
     id: art
 
     property string picture
     property real size: 44
 
+    // How far outside the view a picture is painted ahead of being scrolled in.
+    readonly property real ahead: 160
+    property Item scroller: null
+    property bool looked: false
+    property bool watching: false
+
+    // A change of the view's size or content may move the picture, and is looked at once the layouts have done.
+    function relook() { Qt.callLater(art.settle) }
+
     // A layout passes through several sizes on its way to the last, and only that one is worth painting.
     function settle() {
-        if (width > 0 && height > 0)
-            image.sourceSize = Qt.size(Math.ceil(width * image.ratio), Math.ceil(height * image.ratio))
-        image.sized = width > 0 && height > 0
+        if (width <= 0 || height <= 0) {
+            image.sized = false
+            return
+        }
+        if (!image.sized) {
+            if (!looked) {
+                looked = true
+                for (let item = parent; item && !scroller; item = item.parent)
+                    if (item.contentY !== undefined && item.contentItem !== undefined)
+                        scroller = item
+            }
+            if (scroller) {
+                // The layouts between the view and the picture place it before it is measured against the view, down
+                // to the grid that holds its card; within the card it is near enough.
+                const above = []
+                for (let item = parent; item && item !== scroller; item = item.parent)
+                    above.push(item)
+                for (let i = above.length - 1; i >= 0; --i) {
+                    above[i].ensurePolished()
+                    if (above[i].flow !== undefined && above[i].layoutDirection !== undefined)
+                        break
+                }
+                const at = art.mapToItem(scroller, 0, 0)
+                const seen = at.x + width >= -ahead && at.x <= scroller.width + ahead
+                    && at.y + height >= -ahead && at.y <= scroller.height + ahead
+                if (watching !== !seen) {
+                    watching = !seen
+                    for (const scrolled of [scroller.contentXChanged, scroller.contentYChanged]) {
+                        if (watching)
+                            scrolled.connect(art.settle)
+                        else
+                            scrolled.disconnect(art.settle)
+                    }
+                    for (const resized of [scroller.widthChanged, scroller.heightChanged, scroller.contentHeightChanged]) {
+                        if (watching)
+                            resized.connect(art.relook)
+                        else
+                            resized.disconnect(art.relook)
+                    }
+                }
+                if (!seen)
+                    return
+            }
+        }
+        image.sourceSize = Qt.size(Math.ceil(width * image.ratio), Math.ceil(height * image.ratio))
+        image.sized = true
     }
 
     implicitWidth: size
