@@ -14,11 +14,33 @@ Item {
     property bool looked: false
     property bool watching: false
 
+    function watch(on) {
+        watching = on
+        for (const scrolled of [scroller.contentXChanged, scroller.contentYChanged]) {
+            if (on)
+                scrolled.connect(art.settle)
+            else
+                scrolled.disconnect(art.settle)
+        }
+        for (const resized of [scroller.widthChanged, scroller.heightChanged, scroller.contentHeightChanged]) {
+            if (on)
+                resized.connect(art.relook)
+            else
+                resized.disconnect(art.relook)
+        }
+    }
+
     // A change of the view's size or content may move the picture, and is looked at once the layouts have done.
-    function relook() { Qt.callLater(art.settle) }
+    function relook() {
+        if (image)
+            Qt.callLater(settle)
+    }
 
     // A layout passes through several sizes on its way to the last, and only that one is worth painting.
     function settle() {
+        // A call put off until after the picture has gone.
+        if (!image)
+            return
         if (width <= 0 || height <= 0) {
             image.sized = false
             return
@@ -44,21 +66,8 @@ Item {
                 const at = art.mapToItem(scroller, 0, 0)
                 const seen = at.x + width >= -ahead && at.x <= scroller.width + ahead
                     && at.y + height >= -ahead && at.y <= scroller.height + ahead
-                if (watching !== !seen) {
-                    watching = !seen
-                    for (const scrolled of [scroller.contentXChanged, scroller.contentYChanged]) {
-                        if (watching)
-                            scrolled.connect(art.settle)
-                        else
-                            scrolled.disconnect(art.settle)
-                    }
-                    for (const resized of [scroller.widthChanged, scroller.heightChanged, scroller.contentHeightChanged]) {
-                        if (watching)
-                            resized.connect(art.relook)
-                        else
-                            resized.disconnect(art.relook)
-                    }
-                }
+                if (watching !== !seen)
+                    watch(!seen)
                 if (!seen)
                     return
             }
@@ -72,6 +81,7 @@ Item {
     onWidthChanged: Qt.callLater(settle)
     onHeightChanged: Qt.callLater(settle)
     Component.onCompleted: Qt.callLater(settle)
+    Component.onDestruction: if (watching && scroller) watch(false)
 
     Image {
         id: image
