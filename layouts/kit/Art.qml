@@ -11,6 +11,9 @@ Item {
     // How far outside the view a picture is painted ahead of being scrolled in.
     readonly property real ahead: 160
     property Item scroller: null
+    // The flow of cards that holds this picture, if it lies on one, and the card.
+    property Item grid: null
+    property Item card: null
     property bool looked: false
     property bool watching: false
 
@@ -48,24 +51,29 @@ Item {
         if (!image.sized) {
             if (!looked) {
                 looked = true
-                for (let item = parent; item && !scroller; item = item.parent)
-                    if (item.contentY !== undefined && item.contentItem !== undefined)
+                // Only a picture on a flow of cards waits: the flow can say where the card will stand before it has
+                // placed it.
+                let previous = art
+                for (let item = parent; item && !scroller; item = item.parent) {
+                    if (!grid && item.placeOf !== undefined) {
+                        grid = item
+                        card = previous
+                    }
+                    if (grid && item.contentY !== undefined && item.contentItem !== undefined)
                         scroller = item
+                    previous = item
+                }
             }
             if (scroller) {
-                // The layouts between the view and the picture place it before it is measured against the view, down
-                // to the grid that holds its card; within the card it is near enough.
-                const above = []
-                for (let item = parent; item && item !== scroller; item = item.parent)
-                    above.push(item)
-                for (let i = above.length - 1; i >= 0; --i) {
-                    above[i].ensurePolished()
-                    if (above[i].flow !== undefined && above[i].layoutDirection !== undefined)
-                        break
-                }
-                const at = art.mapToItem(scroller, 0, 0)
-                const seen = at.x + width >= -ahead && at.x <= scroller.width + ahead
-                    && at.y + height >= -ahead && at.y <= scroller.height + ahead
+                // The page's column places the flow; the flow's own place for the card stands in for the card's.
+                const column = scroller.contentItem.children[0]
+                if (column)
+                    column.ensurePolished()
+                const flow = grid.mapToItem(scroller, 0, 0)
+                const place = grid.placeOf(card)
+                const at = Qt.point(flow.x + place.x, flow.y + place.y)
+                const seen = at.x + card.width >= -ahead && at.x <= scroller.width + ahead
+                    && at.y + card.implicitHeight >= -ahead && at.y <= scroller.height + ahead
                 if (watching !== !seen)
                     watch(!seen)
                 if (!seen)
