@@ -65,10 +65,16 @@ Item {
                 }
             }
             if (scroller) {
-                // The page's column places the flow; the flow's own place for the card stands in for the card's.
-                const column = scroller.contentItem.children[0]
-                if (column)
-                    column.ensurePolished()
+                // The page's layouts place the flow before it is asked, and the flow's own place for the card stands
+                // in for the card's. What lies inside the layouts is left to be laid out with the frame.
+                const above = []
+                for (let item = parent; item && item !== scroller.contentItem; item = item.parent)
+                    above.push(item)
+                for (let i = above.length - 1; i >= 0; --i) {
+                    if (above[i].layoutDirection === undefined || above[i].populate !== undefined)
+                        break
+                    above[i].ensurePolished()
+                }
                 const flow = grid.mapToItem(scroller, 0, 0)
                 const place = grid.placeOf(card)
                 const at = Qt.point(flow.x + place.x, flow.y + place.y)
