@@ -1,7 +1,8 @@
 import QtQuick
 
-// A picture by one of the game's painters, drawn sharp at whatever size it has. In a list that scrolls it is painted
-// once it comes near the view, so that a long page opens without painting what is below the fold.
+// A picture by one of the game's painters, drawn sharp at whatever size it has. On a card of a flow of cards (see
+// squad/Cards) in a page that scrolls it is painted once the card comes near the view, so that a long page of faces
+// opens without painting what is below the fold.
 Item {
     id: art
 
