@@ -214,6 +214,16 @@ void Tour::Drag(const Node& from, const Node& to)
     Settle();
 }
 
+void Tour::ScrollToEnd(std::string_view name)
+{
+    Node scroll = Find(name);
+    while (scroll && !scroll.Has("contentY"))
+        scroll = scroll.Parent();
+    Require(static_cast<bool>(scroll), "the item lies on a page that scrolls");
+    scroll.Call("scrollToEnd");
+    Settle();
+}
+
 void Tour::Back()
 {
     Robot::PressBack();

@@ -50,6 +50,8 @@ public:
     void Type(std::string_view name, std::string_view text);
     void Slide(std::string_view name, float share);
     void Drag(const Node& from, const Node& to);
+    /// Scrolls the page that holds this item to its end, as a player's finger would.
+    void ScrollToEnd(std::string_view name);
     void Back();
     /// Goes through the hub's frame to the tab with that term.
     void OpenTab(std::string_view term);

@@ -72,6 +72,9 @@ void ViewAwards(Tour& tour)
 {
     tour.OpenTab("Awards.Tab");
     tour.Expect<MonthlyAwardsPanel>();
+    tour.Picture("awards-monthly");
+    tour.ScrollToEnd("leagues");
+    tour.Picture("awards-monthly-end");
     const std::vector<Player*> players = MyClub()->GetCurrentLeague()->GetLeaguePlayers();
     const std::string team = MonthlyAwards::GetPlayersStringFromPlayerList(
         {players.begin(), players.begin() + 11}, {players.begin() + 40, players.begin() + 47});

@@ -183,6 +183,9 @@ void PromoteAScholar(Tour& tour)
 void ReadTheReports(Tour& tour)
 {
     tour.OpenTab("Squad.ByPosition");
+    tour.Picture("SquadByPosition");
+    tour.ScrollToEnd("blocks");
+    tour.Picture("SquadByPosition-end");
     tour.OpenTab("Report.Title");
     tour.Choose("formation", 1);
     tour.Wait(5);
