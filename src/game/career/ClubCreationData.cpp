@@ -12,8 +12,6 @@
 namespace {
 
 constexpr int kFoundersTerm = 100;
-constexpr int kLoyalBoard = 1;
-constexpr int kPrivateOwner = 2;
 constexpr int kFirstRegionalTier = 6;
 
 struct CountryProfile {
@@ -48,8 +46,8 @@ void OpenTheBooks(Club& club, const CountryProfile& profile)
 {
     club.SetStadiumTier(1, 1, false);
     club._facilitiesLevel = club._trainingLevel = club._youthLevel = club._fitnessLevel = club._medicalLevel = 1;
-    club._boardStyle = kLoyalBoard;
-    club._boardType = kPrivateOwner;
+    club._boardStyle = Club::kLoyalBoard;
+    club._boardType = Club::kPrivateOwner;
     club._fanbase = profile.fanbase;
     club.Finances().SetCreateAClubBalance();
     club.Finances().CalculateBudgets(true, false);

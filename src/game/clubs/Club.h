@@ -43,6 +43,11 @@ struct Kit {
 // file that holds its rules.
 class Club {
 public:
+    /// The values of `_boardStyle`.
+    enum BoardStyle { kLoyalBoard = 1, kSupportiveBoard, kExpectantBoard, kImpatientBoard, kErraticBoard };
+    /// The values of `_boardType`.
+    enum BoardType { kSupporters = 1, kPrivateOwner, kPublicCompany, kWealthyOwners, kBillionaires };
+
     static constexpr int FREE_AGENT = 5000; // The club id of a player without a club.
     static constexpr int endSeaeonReviewDay = 7;
     static constexpr int endSeaeonReviewMonth = 6;
@@ -376,8 +381,8 @@ public:
     int _tier = 0; // 1 is the top.
     int _lastTier = 0;
     std::string _ground;
-    int _boardStyle = 0; // 1 to 5: loyal, supportive, expectant, impatient, erratic.
-    int _boardType = 0;  // 1 to 5: supporters, private owner, public company, wealthy owners, billionaires.
+    int _boardStyle = 0; // A `BoardStyle`.
+    int _boardType = 0;  // A `BoardType`.
     PlayStyle _playingStyle{};
     int _stadiumLevel = 0;    // 1 to 35: seven stadiums of five seating steps each.
     int _facilitiesLevel = 0; // This and the next four run to 6.

@@ -112,8 +112,8 @@ void HearManagersVerdict(const Signing& signing)
     if (wanted)
         TickerTapeList::NewMessage(manager, MessageType::ManagerHappyPlayerSigned, {.param1 = player._pID});
     else if (player.GetRoundedOverallRating() >= manager->GetRating() + 3 && !player._optionToBuy)
-        TickerTapeList::NewMessage(User().IsManager() ? signing.buyer.GetAssistantManager() : manager,
-                                   MessageType::ManagerLikesNewSigning, {.param1 = player._pID});
+        TickerTapeList::NewMessage(signing.buyer.GetStaffWhoReportsToUser(), MessageType::ManagerLikesNewSigning,
+                                   {.param1 = player._pID});
 }
 
 void HearFansVerdict(const Signing& signing)

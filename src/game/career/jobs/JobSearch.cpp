@@ -23,8 +23,6 @@ constexpr int kFewestAgentRows = 12;
 constexpr int kBestRatedAgentRows = 30;
 constexpr int kWorstRatedAgentRows = 31;
 constexpr float kAgentsReach = 6; // Rating points above the best job that the user could apply for.
-constexpr int kSupportiveBoard = 2;
-constexpr int kErraticBoard = 5;
 
 using SortKey = std::pair<int, int>;
 
@@ -52,8 +50,8 @@ constexpr Theme kThemes[] = {
          return SortKey(-club.Finances()._financialHealth, club.Finances().GetRemainingTransferBudget(false));
      }},
     {Selection::StrongSquad, nullptr, [](const Club& club) { return SortKey(-club.GetClubRating(), 0); }},
-    {Selection::ErraticBoards, [](const Club& club) { return club._boardStyle == kErraticBoard; }, nullptr},
-    {Selection::SupportiveBoards, [](const Club& club) { return club._boardStyle == kSupportiveBoard; }, nullptr},
+    {Selection::ErraticBoards, [](const Club& club) { return club._boardStyle == Club::kErraticBoard; }, nullptr},
+    {Selection::SupportiveBoards, [](const Club& club) { return club._boardStyle == Club::kSupportiveBoard; }, nullptr},
     {Selection::HighestPaid, nullptr, [](const Club& club) { return SortKey(-club.GetMonthlyWageCalc(), 0); }},
     {Selection::GoodFacilities, nullptr, [](const Club& club) { return SortKey(-FacilitiesScore(club), 0); }},
 };

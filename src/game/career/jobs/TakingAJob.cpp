@@ -23,8 +23,6 @@
 
 namespace {
 
-constexpr int kLoyalBoard = 1;
-constexpr int kPrivateOwner = 2;
 constexpr int kBestHealthThatNeedsTheBank = 2;
 constexpr int kDaysUntilTheBankCalls = 5;
 constexpr float kCoolestWelcome = 45;
@@ -69,8 +67,8 @@ void SignOn(Club& club, const JobChange& change)
         club.SetSponsorsForNewManager();
     if (change.chairman) {
         AchievementManager::UnlockAchievement(Achievement::BuyAClub);
-        club._boardStyle = kLoyalBoard;
-        club._boardType = kPrivateOwner;
+        club._boardStyle = Club::kLoyalBoard;
+        club._boardType = Club::kPrivateOwner;
         if (change.NeedsTheBank())
             User().ApplyOverDraft(club.Finances().GetOverdraftLimit());
     } else if (change.anyClubMode) {

@@ -16,8 +16,6 @@ namespace {
 using TargetType = TargetsController::TargetType;
 using CupTarget = TargetsController::CupTarget;
 
-enum BoardType { kSupporters = 1, kPrivateOwner, kPublicCompany, kWealthyOwners, kBillionaires };
-
 constexpr int kSoundHealth = 3; // Or better.
 constexpr int kFairWageShare = 75;
 constexpr int kRatingBeyondReproach = 92;
@@ -92,20 +90,20 @@ void TargetsController::SetupSeasonTargets()
     using T = TargetsController;
     const auto inOrder = [&](auto... groups) { ((this->*groups)(club), ...); };
     switch (club._boardType) {
-    case kSupporters:
-    case kPrivateOwner:
+    case Club::kSupporters:
+    case Club::kPrivateOwner:
         inOrder(&T::SetupHealthTarget, &T::SetupLeagueTarget, &T::SetupFinanceTargets, &T::SetupDomesticTargets,
                 &T::SetupYouthTargets, &T::SetupFacilitiesTargets, &T::SetupBrandTargets);
         break;
-    case kPublicCompany:
+    case Club::kPublicCompany:
         inOrder(&T::SetupDomesticTargets, &T::SetupFinanceTargets, &T::SetupFacilitiesTargets, &T::SetupBrandTargets,
                 &T::SetupYouthTargets);
         break;
-    case kWealthyOwners:
+    case Club::kWealthyOwners:
         inOrder(&T::SetupDomesticTargets, &T::SetupContinuedSuccessTargets, &T::SetupFacilitiesTargets,
                 &T::SetupBrandTargets, &T::SetupYouthTargets);
         break;
-    case kBillionaires:
+    case Club::kBillionaires:
         inOrder(&T::SetupContinuedSuccessTargets, &T::SetupDomesticTargets, &T::SetupBrandTargets,
                 &T::SetupFacilitiesTargets, &T::SetupYouthTargets);
         break;

@@ -40,7 +40,7 @@ struct ClubSituation {
     Staff* Manager() const { return club.GetManager(); }
     // The manager, or the holder of another role when the user manages the team himself.
     Staff* ManagerOr(StaffType standIn) const { return Holder(user.IsManager() ? standIn : StaffType::Manager); }
-    Staff* ManagerOrAssistant() const { return user.IsManager() ? club.GetAssistantManager() : Manager(); }
+    Staff* ManagerOrAssistant() const { return club.GetStaffWhoReportsToUser(); }
 
     // Places below the position that the board expects; negative when above it.
     int PlacesBehind() const { return club._leagueRank - club._expectedRank; }

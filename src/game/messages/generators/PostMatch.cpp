@@ -21,7 +21,6 @@ constexpr int kBestMedicalLevelThatSendsAway = 4;
 constexpr int kGamesBetweenBoardViews = 8;
 constexpr int kBanThatMayBringFine = 3;
 constexpr int kWeeksWagesFined = 2;
-constexpr int kErraticBoard = 5;
 
 // What a result's first reactions leave room for.
 enum class Aftermath { CarriesOn, ChangeAtTheTop, NothingMore };
@@ -125,7 +124,7 @@ bool PlayerBlamesManagersMood(const PostMatch& now, const Staff& manager)
 bool BoardSacksManager(const PostMatch& now, Staff& manager)
 {
     if (!now.IsBetween(December, April) || UserMorale().boardConfidenceInManager >= 40 ||
-        now.club._boardStyle != kErraticBoard || now.club.GetRankDifference() <= 5 || now.Margin() < 2 ||
+        now.club._boardStyle != Club::kErraticBoard || now.club.GetRankDifference() <= 5 || now.Margin() < 2 ||
         !PercentChance(30))
         return false;
     now.club.Staffing().Fire(&manager, true, false, true);

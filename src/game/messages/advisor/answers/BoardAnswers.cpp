@@ -21,9 +21,6 @@ constexpr float kSupportShown = 5;
 
 constexpr int kWorstHealthForMoreMoney = 3;
 constexpr int kPlacesOfUnderfunding = 4;
-constexpr int kSupportiveBoard = 2; // The styles above it never lower a target.
-constexpr int kExpectantBoard = 3;
-constexpr int kErraticBoard = 5;
 
 void TalkToBoard(MessageAnswer& answer)
 {
@@ -104,7 +101,7 @@ std::optional<MessageType> ReplyToBudgetComplaint(const Club& club)
     if (!club.GetCurrentLeague())
         return std::nullopt;
     const bool refuses = club._expectedRank + kPlacesOfUnderfunding < WageBudgetRank(club) ||
-                         IsOneOf(club._boardStyle, kExpectantBoard, kErraticBoard);
+                         IsOneOf(club._boardStyle, Club::kExpectantBoard, Club::kErraticBoard);
     return refuses ? BoardTargetNotHappyBudget2 : BoardTargetNotHappyBudget4;
 }
 
@@ -115,7 +112,8 @@ void StateObjection(MessageAnswer& answer)
     if (answer.Chose(Terms::NotEnoughBudget)) {
         if (const auto reply = ReplyToBudgetComplaint(club))
             Say(answer.SpeakingClub(), *reply, kTakeItOrLeaveIt);
-    } else if (club._boardStyle > kSupportiveBoard || club.GetExpectedFinish() == ExpectedFinish::AvoidRelegation) {
+    } else if (club._boardStyle > Club::kSupportiveBoard || // Styles above supportive never lower a target.
+               club.GetExpectedFinish() == ExpectedFinish::AvoidRelegation) {
         Say(answer.SpeakingClub(), BoardTargetNotHappyTargets1, kTakeItOrLeaveIt);
     } else {
         Say(answer.SpeakingClub(), BoardTargetNotHappyTargets2, {.answer = Terms::AgreeToTargets});

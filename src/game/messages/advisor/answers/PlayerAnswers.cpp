@@ -54,7 +54,7 @@ void FinePlayer(MessageAnswer& answer, Player& player)
     Club& club = *MyClub();
     MoraleManager::OnAcceptPlayerFine(player, answer.entry.param2);
     if (!answer.SpeakingStaff() && answer.SpeakingClub())
-        answer.entry.SetMsgStaff(User().IsManager() ? club.GetAssistantManager() : club.GetManager());
+        answer.entry.SetMsgStaff(club.GetStaffWhoReportsToUser());
 
     const Fine& fine = *FindRow(kFines, &Fine::offence, answer.entry.panelType);
     club.Finances().FinePlayer(player._wages * fine.weeksOfWages);
