@@ -81,6 +81,8 @@ const Journey kBuilding([](Tour& tour) {
     PayCoins(tour, "coinCost", "payCoins");
     tour.Require(!tour.FindOptional("upgradeFacilities"), "a running job is not sold again");
     tour.Picture("Summary-works");
+    tour.ScrollToEnd("snapshot"); // The buildings below the fold are drawn as they come into sight.
+    tour.Picture("Summary-end");
 
     tour.Tap("visit");
     tour.Expect<SeatingWindow>();
