@@ -1,7 +1,8 @@
 #pragma once
 
 #include "game/career/CareerEntries.h"
-#include "screens/squad/InternationalSquadPanel.h"
+#include "screens/squad/InternationalPlayerMarker.h"
+#include "ui/BasePanel.h"
 
 /// One league's manager of the month and its best scorers.
 struct MonthlyAwardEntry : Widget {

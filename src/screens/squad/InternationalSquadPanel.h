@@ -1,14 +1,7 @@
 #pragma once
 
-#include "screens/squad/PlayerLine.h"
+#include "screens/squad/InternationalPlayerMarker.h"
 #include "ui/BasePanel.h"
-
-/// `squad/InternationalMarker`: a player who has been picked for something. A goalkeeper wears grey.
-struct InternationalPlayerMarker : PlayerLine {
-    /// In his club's shirt.
-    void SetPlayer(Player& player) const;
-    void SetPlayer(Country country, Player& player) const;
-};
 
 /// The players whom a country has called up.
 class InternationalSquadPanel : public BasePanel {
