@@ -22,29 +22,6 @@ void FillCard(const PlayerAdvice_Display& card, const SquadNeeds::Entry& place)
 
 } // namespace
 
-void PlayerAdvice_Display::SetPlayer(const SquadNeeds::Entry& place) const
-{
-    Set("filled", place.player != nullptr);
-    Set("advice", EnumName<SquadNeeds::ManagerAdvice::None>(place.advice));
-    Set("urgency", place.upgradePriority);
-    if (place.player) {
-        Link(*place.player);
-        _rating.SetRating(FloorToInt(place.player->_overall));
-        Put("shirt", place.player->_shirtNumber);
-        return;
-    }
-    _avatar.SetNullAvatar();
-    _name.SetText("?");
-    _position.SetPlayingPosition(place.role);
-    OnClick(
-        [role = place.role] { Presenter::Current().Open({.screen = Screen::TransferMarket, .value = Index(role)}); });
-}
-
-void PlayerAdvice_Display::SetPlayer(Player& player) const
-{
-    SetPlayer({&player, PlayingPosition::Count, 0, SquadNeeds::StarOrNone(player)});
-}
-
 ManagerAdvice_Panel::ManagerAdvice_Panel() : BasePanel("squad/SquadReport")
 {
     formation.OnChanged([this](int) { SwitchFormation(); });

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/squad/ManagerAdvice_Panel.h"
+#include "screens/squad/PlayerAdvice_Display.h"
 #include "screens/squad/ScoutWidgets.h"
 #include "screens/squad/StaffCardSections.h"
 #include "screens/staff/StaffDataCard.h"
