@@ -7,6 +7,10 @@
 #include <QQuickPaintedItem>
 #include <QQuickWindow>
 
+#include <future>
+#include <malloc.h>
+#include <thread>
+
 namespace {
 
 constexpr float kGamma = 2.2f;
@@ -91,18 +95,32 @@ Node LoadScene(const Node& holder)
     return scene;
 }
 
+QImage Draw(const Solid& solid, const SolidCamera& camera, QSize pixels)
+{
+    const Bitmap drawn = Rasterise(solid, camera, pixels.width(), pixels.height());
+    return QImage(reinterpret_cast<const uchar*>(drawn.pixels.data()), drawn.width, drawn.height,
+                  QImage::Format_RGBA8888)
+        .mirrored();
+}
+
 class Painting : public QQuickPaintedItem {
 public:
     Painting(QQuickItem* holder, bool still) : QQuickPaintedItem(holder), _still(still)
     {
         setSize(holder->size());
         for (const auto signal : {&QQuickItem::widthChanged, &QQuickItem::heightChanged})
-            connect(holder, signal, this, [this, holder] { setSize(holder->size()); });
+            connect(holder, signal, this, [this, holder] {
+                setSize(holder->size());
+                polish();
+            });
     }
 
     void Repaint()
     {
         _picture = {};
+        _drawing = {};
+        _drawingSize = {};
+        polish();
         update();
     }
 
@@ -147,19 +165,39 @@ private:
         return true;
     }
 
+    QSize Pixels() const { return size().toSize() * (_still ? kStillOversampling : 1); }
+
+    /// Once the layouts have settled, before the frame is drawn, the picture in sight is begun on a thread of its own,
+    /// so that a page of them is drawn side by side rather than one after the other.
+    void updatePolish() override
+    {
+        const QSize pixels = Pixels();
+        if (solid.empty() || pixels.isEmpty() || _picture.size() == pixels || _drawingSize == pixels || OutOfSight())
+            return;
+        std::promise<QImage> promise;
+        _drawing = promise.get_future();
+        _drawingSize = pixels;
+        std::thread([promise = std::move(promise), solid = solid, camera = camera, pixels]() mutable {
+            QImage picture = Draw(solid, camera, pixels);
+            solid = {};
+            malloc_trim(0); // A thread's own heap would otherwise keep what the drawing took, for every picture.
+            promise.set_value(std::move(picture));
+        }).detach();
+    }
+
     void paint(QPainter* painter) override
     {
-        const QSize pixels = size().toSize() * (_still ? kStillOversampling : 1);
+        const QSize pixels = Pixels();
         if (solid.empty() || pixels.isEmpty())
             return;
+        if (_picture.size() != pixels && _drawing.valid() && _drawingSize == pixels) {
+            _picture = _drawing.get();
+            _drawingSize = {};
+        }
         if (_picture.size() != pixels && OutOfSight())
             return;
-        if (_picture.size() != pixels) {
-            const Bitmap drawn = Rasterise(solid, camera, pixels.width(), pixels.height());
-            _picture = QImage(reinterpret_cast<const uchar*>(drawn.pixels.data()), drawn.width, drawn.height,
-                              QImage::Format_RGBA8888)
-                           .mirrored();
-        }
+        if (_picture.size() != pixels)
+            _picture = Draw(solid, camera, pixels);
         QBrush brush(_picture);
         brush.setTransform(QTransform::fromScale(width() / pixels.width(), height() / pixels.height()));
         painter->setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
@@ -171,6 +209,8 @@ private:
 
     bool _still;
     QImage _picture;
+    std::future<QImage> _drawing; ///< The picture being drawn for `_drawingSize`, if any.
+    QSize _drawingSize;
     std::vector<QMetaObject::Connection> _watches;
 };
 
