@@ -51,6 +51,8 @@ void BrowseTables(Tour& tour, const std::string& when)
 {
     tour.OpenTab("Tables.Tab");
     tour.Picture("league-" + when);
+    tour.ScrollToEnd("table");
+    tour.Picture("league-" + when + "-end");
     tour.Choose("competition", kEnglandsMainCup);
     tour.Picture("cup-" + when);
     tour.Choose("country", kFirstContinentalEntry);

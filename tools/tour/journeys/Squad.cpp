@@ -197,6 +197,9 @@ void ReadTheReports(Tour& tour)
     tour.AnswerInterruptions();
 
     tour.OpenTab("Leaders.Title");
+    tour.Picture("Leaders");
+    tour.ScrollToEnd("list");
+    tour.Picture("Leaders-end");
     tour.Choose("country", 2);
     tour.Choose("statistic", 0);
     tour.TapRow("list", 0);
