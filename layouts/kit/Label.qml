@@ -14,7 +14,8 @@ Text {
 
     Layout.fillWidth: fill
     color: Theme.tone(tone)
-    font.pixelSize: ({heading: 12, quiet: 13, speech: 18, title: 22, figure: 30})[kind] ?? 15
+    font.pixelSize: kind === "heading" ? 12 : kind === "quiet" ? 13 : kind === "speech" ? 18
+                  : kind === "title" ? 22 : kind === "figure" ? 30 : 15
     font.weight: kind === "heading" ? Font.DemiBold
                : kind === "strong" || kind === "title" || kind === "figure" ? Font.Bold : Font.Normal
     font.capitalization: kind === "heading" ? Font.AllUppercase : Font.MixedCase

@@ -35,7 +35,16 @@ QtObject {
     property Item root: null
 
     function tone(name) {
-        return ({quiet: quiet, good: good, caution: caution, poor: poor, bad: bad, info: info})[name] ?? text
+        // A switch, since a table of names would be made afresh, and thrown away, by every text that asks.
+        switch (name) {
+        case "quiet": return quiet
+        case "good": return good
+        case "caution": return caution
+        case "poor": return poor
+        case "bad": return bad
+        case "info": return info
+        }
+        return text
     }
 
     // The tone of a share from 0 to 1, where more is better.
