@@ -12,12 +12,11 @@ TableRow {
     property string tone: "normal"
     property int climb
 
-    component Figure: Cell {
+    component Figure: Tally {
         property string caption
 
         span: Theme.portrait ? 28 : 30
         kind: line.header ? "heading" : "quiet"
-        align: "right"
         text: line.header ? caption : ""
     }
 

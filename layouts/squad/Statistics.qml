@@ -4,12 +4,11 @@ import "../kit"
 
 Page {
     // In portrait there is room only for the figure that the list goes by.
-    component Count: Cell {
+    component Count: Tally {
         property int statistic: -1
         readonly property bool ranking: statistic === choice.selected
 
         span: 66
-        align: "right"
         kind: ranking ? "strong" : "body"
         tone: ranking ? "good" : "normal"
         visible: ranking || !Theme.portrait
