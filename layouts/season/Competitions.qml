@@ -71,7 +71,8 @@ Page {
                 visible: !page.matchesAhead
                 spacing: 8
                 Spacer {}
-                Art { picture: page.trophy; size: 200; Layout.alignment: Qt.AlignHCenter }
+                // Painted only where it is seen: in landscape, and with no match day to show instead.
+                Art { picture: visible ? page.trophy : ""; size: 200; Layout.alignment: Qt.AlignHCenter }
                 Label { kind: "title"; align: "centre"; wrap: true; text: page.competitionName }
                 Label { kind: "quiet"; align: "centre"; wrap: true; text: qsTr("Tables.NoMatchDay") }
                 Spacer {}
