@@ -214,13 +214,37 @@ void Tour::Drag(const Node& from, const Node& to)
     Settle();
 }
 
-void Tour::ScrollToEnd(std::string_view name)
+Node Tour::ScrollerOf(std::string_view name)
 {
     Node scroll = Find(name);
     while (scroll && !scroll.Has("contentY"))
         scroll = scroll.Parent();
     Require(static_cast<bool>(scroll), "the item lies on a page that scrolls");
-    scroll.Call("scrollToEnd");
+    return scroll;
+}
+
+void Tour::ScrollToEnd(std::string_view name)
+{
+    ScrollerOf(name).Call("scrollToEnd");
+    Settle();
+}
+
+void Tour::ScrollTo(std::string_view name, float share, const std::function<void()>& eachFrame)
+{
+    constexpr float kScreensAFrame = 0.3f;
+    const Node scroll = ScrollerOf(name);
+    const float stride = std::max(1.0f, kScreensAFrame * scroll.Size().y);
+    const auto goal = [&] {
+        return std::clamp(share, 0.0f, 1.0f) * std::max(0.0f, scroll.GetFloat("contentHeight") - scroll.Size().y);
+    };
+    for (float at = scroll.GetFloat("contentY"); std::abs(goal() - at) > 0.5f;) {
+        at = goal() > at ? std::min(goal(), at + stride) : std::max(goal(), at - stride);
+        scroll.Set("contentY", at);
+        Step();
+        Window::Instance().Capture({});
+        if (eachFrame)
+            eachFrame();
+    }
     Settle();
 }
 

@@ -52,6 +52,9 @@ public:
     void Drag(const Node& from, const Node& to);
     /// Scrolls the page that holds this item to its end, as a player's finger would.
     void ScrollToEnd(std::string_view name);
+    /// Scrolls it to that share of the way to its end, a part of a screen in each frame as a quick finger would.
+    /// `eachFrame` looks at every frame on the way, once it is drawn.
+    void ScrollTo(std::string_view name, float share, const std::function<void()>& eachFrame = {});
     void Back();
     /// Goes through the hub's frame to the tab with that term.
     void OpenTab(std::string_view term);
@@ -105,6 +108,7 @@ public:
 
 private:
     void Step();
+    Node ScrollerOf(std::string_view name);
     void Inspect();
     void NoteFlaw(const std::string& flaw);
     bool InView(const BasePanel& panel) const;

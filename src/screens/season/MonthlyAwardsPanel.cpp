@@ -31,12 +31,24 @@ void ShowPortrait(const Avatar& portrait, const Staff* manager)
 
 void MonthlyAwardEntry::SetAwards(const MonthlyLeagueAwards& awards)
 {
-    CompetitionBadge(Find("badge")).SetCompetition(awards.competitionId);
-    Text(Find("league")).SetText(CompetitionManager::GetCompetitionName(awards.competitionId));
+    _awards = awards;
+    // What decides the card's height is known before its content is made.
     const Staff* manager = FindStaff(awards.managerOfTheMonthID);
-    ShowPortrait(Find("portrait"), manager);
-    Text(Find("manager")).SetText(manager ? WithClub(manager->_name, manager->_clubID) : "");
-    scorers.SetListData(awards.topScorers, [](const Figures& line, const TopScorerInfo& scorer) {
+    Set("manager", manager ? WithClub(manager->_name, manager->_clubID) : "");
+    Set("scorers", CountIf(awards.topScorers, [](const TopScorerInfo& scorer) { return FindPlayer(scorer.playerID); }));
+    On("made", [this] { ShowAwards(); });
+    if (GetNode("body"))
+        ShowAwards();
+}
+
+void MonthlyAwardEntry::ShowAwards()
+{
+    if (!_scorers)
+        _scorers = Find("scorers");
+    CompetitionBadge(Find("badge")).SetCompetition(_awards.competitionId);
+    Text(Find("league")).SetText(CompetitionManager::GetCompetitionName(_awards.competitionId));
+    ShowPortrait(Find("portrait"), FindStaff(_awards.managerOfTheMonthID));
+    _scorers.SetListData(_awards.topScorers, [](const Figures& line, const TopScorerInfo& scorer) {
         const Player* player = FindPlayer(scorer.playerID);
         line.SetVisible(player != nullptr);
         if (!player)
@@ -61,8 +73,13 @@ void MonthlyAwardsPanel::Refresh()
     Root().Set("weekly", weekly);
     Root().Set("subtitle", "");
     Find("noAwards").SetVisible(!weekly && User().monthlyLeagueAwards.empty());
-    if (weekly)
+    if (weekly) {
+        if (!totwFirstEleven) {
+            totwFirstEleven = Find("eleven");
+            totwSubs = Find("substitutes");
+        }
         return DisplayTeamOfTheWeek();
+    }
     awardObjects.SetListData(
         User().monthlyLeagueAwards,
         [](MonthlyAwardEntry& block, const MonthlyLeagueAwards& awards) { block.SetAwards(awards); });

@@ -4,11 +4,20 @@
 #include "screens/squad/InternationalPlayerMarker.h"
 #include "ui/BasePanel.h"
 
-/// One league's manager of the month and its best scorers.
-struct MonthlyAwardEntry : Widget {
-    ScrollList<Figures> scorers = Find("scorers");
+/// One league's manager of the month and its best scorers. The card's content is made as it nears the view; until
+/// then the card keeps the room that it will take.
+class MonthlyAwardEntry : public Widget {
+public:
+    using Widget::Widget;
 
+    /// Shows them at once if the content is made, or else as soon as it is.
     void SetAwards(const MonthlyLeagueAwards& awards);
+
+private:
+    void ShowAwards();
+
+    MonthlyLeagueAwards _awards;
+    ScrollList<Figures> _scorers;
 };
 
 /// The month's awards in the user's country, or a team of the week.
@@ -29,6 +38,7 @@ private:
     int awardsParam = 0;   ///< The formation.
     int awardsParam2 = -1; ///< The manager's staff id.
     ScrollList<MonthlyAwardEntry> awardObjects = Find("leagues");
-    ScrollList<InternationalPlayerMarker> totwFirstEleven = Find("eleven");
-    ScrollList<InternationalPlayerMarker> totwSubs = Find("substitutes");
+    // The team of the week is made when it is first shown.
+    ScrollList<InternationalPlayerMarker> totwFirstEleven;
+    ScrollList<InternationalPlayerMarker> totwSubs;
 };

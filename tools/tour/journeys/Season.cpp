@@ -70,13 +70,39 @@ void BrowseFixtures(Tour& tour)
     tour.Require(tour.Sees(Words("Fixtures.None")), "the cup does not play in July");
 }
 
+/// A league's card is made as it nears the view, and every card in view is made. The page keeps its length meanwhile.
+void ScrollThroughTheAwards(Tour& tour)
+{
+    const Node leagues = tour.Find("leagues");
+    Node scroll = leagues.Parent();
+    while (!scroll.Has("contentY"))
+        scroll = scroll.Parent();
+    const float length = scroll.GetFloat("contentHeight");
+    const auto look = [&](bool opening) {
+        tour.Require(scroll.GetFloat("contentHeight") == length, "the awards keep their length as cards are made");
+        const float top = scroll.GetFloat("contentY"), bottom = top + scroll.Size().y;
+        for (const Node& card : Filter(leagues.Children(), &Node::IsVisible)) {
+            const float from = leagues.Position().y + card.Position().y, to = from + card.Size().y;
+            const bool made = static_cast<bool>(card.GetNode("body"));
+            if (from < bottom && to > top)
+                tour.Require(made, "a league's card in view is made");
+            if (opening && from > bottom + scroll.GetFloat("ahead"))
+                tour.Require(!made, "a league's card well below the view waits");
+        }
+    };
+    look(true);
+    tour.Picture("awards-monthly");
+    tour.ScrollTo("leagues", 0.5f, [&] { look(false); });
+    tour.Picture("awards-monthly-middle");
+    tour.ScrollTo("leagues", 1, [&] { look(false); });
+    tour.Picture("awards-monthly-end");
+}
+
 void ViewAwards(Tour& tour)
 {
     tour.OpenTab("Awards.Tab");
     tour.Expect<MonthlyAwardsPanel>();
-    tour.Picture("awards-monthly");
-    tour.ScrollToEnd("leagues");
-    tour.Picture("awards-monthly-end");
+    ScrollThroughTheAwards(tour);
     const std::vector<Player*> players = MyClub()->GetCurrentLeague()->GetLeaguePlayers();
     const std::string team = MonthlyAwards::GetPlayersStringFromPlayerList(
         {players.begin(), players.begin() + 11}, {players.begin() + 40, players.begin() + 47});
