@@ -15,7 +15,11 @@ inline QString ToQt(std::string_view text)
     return QString::fromUtf8(text.empty() ? "" : text.data(), static_cast<qsizetype>(text.size()));
 }
 
+class PictureProvider;
+
 QQmlEngine& LayoutEngine();
+/// The window's, which draws the pictures of `Art` layouts.
+PictureProvider& ThePictures();
 QQuickWindow& QuickWindow();
 QObject* CreateFromLayout(std::string_view layout, QQuickItem* parent);
 
