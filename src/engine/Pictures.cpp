@@ -8,7 +8,6 @@
 #include <QSGImageNode>
 #include <QSvgRenderer>
 #include <algorithm>
-#include <malloc.h>
 #include <thread>
 
 namespace {
@@ -229,7 +228,7 @@ void PictureProvider::Work()
             hold.lock();
         }
         hold.unlock();
-        malloc_trim(0); // A thread's own heap would otherwise keep what the drawing took.
+        TrimHeap(); // A thread's own heap would otherwise keep what the drawing took.
         hold.lock();
         if (_jobs.empty())
             break;

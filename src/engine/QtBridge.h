@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <malloc.h>
 
 class QQmlEngine;
 class QQuickWindow;
@@ -22,6 +23,15 @@ QQmlEngine& LayoutEngine();
 PictureProvider& ThePictures();
 QQuickWindow& QuickWindow();
 QObject* CreateFromLayout(std::string_view layout, QQuickItem* parent);
+
+/// Gives back to the system what a thread's own heap keeps of the memory that it has freed; called as a thread of ours
+/// ends. The address sanitizer has a heap of its own, which this would only upset.
+inline void TrimHeap()
+{
+#ifndef __SANITIZE_ADDRESS__
+    malloc_trim(0);
+#endif
+}
 
 /// Runs game code on Qt's behalf. No exception may cross Qt, so one is kept for the frame's edge.
 void RunGuarded(const std::function<void()>& work);
