@@ -3,6 +3,8 @@
 #include "engine/QtBridge.h"
 #include "ui/SceneTest.h"
 
+#include <QQuickWindow>
+
 #include <atomic>
 
 namespace {
@@ -106,6 +108,28 @@ TEST_F(PicturesTest, AnItemShowsItsPictureInTheFrameThatAsksAndMayGoWhileItIsDra
     EXPECT_FALSE(ThePictures().Begin("test.bar/1B2437", {40, 40}).get().isNull());
     EXPECT_EQ(s_painted, painted);
     delete shown;
+}
+
+TEST_F(PicturesTest, APictureAskedForAndLetGoBeforeTheFrameIsNotShown)
+{
+    const auto colourShown = [] {
+        const std::string path = testing::TempDir() + "pictures-frame.png";
+        EXPECT_TRUE(TheWindow().Capture(path));
+        // The picture is half as high as the item, and centred.
+        return QImage(QString::fromStdString(path)).pixelColor(5, 20);
+    };
+    auto* item = new PictureItem(QuickWindow().contentItem());
+    item->setSize({40, 40});
+    item->SetSourceSize({40, 40});
+    item->SetPicture("test.bar/C8102E");
+    EXPECT_EQ(colourShown(), QColor(0xC8, 0x10, 0x2E));
+    item->SetPicture("test.bar/00A650");
+    item->ensurePolished();
+    item->SetPicture("test.bar/C8102E");
+    EXPECT_EQ(colourShown(), QColor(0xC8, 0x10, 0x2E));
+    item->SetPicture("");
+    EXPECT_NE(colourShown(), QColor(0xC8, 0x10, 0x2E));
+    delete item;
 }
 
 } // namespace
