@@ -227,8 +227,12 @@ void PictureProvider::Work()
             job = nullptr;
             hold.lock();
         }
+        // The threads' own heaps would otherwise keep what the drawing took. One trim frees them all, and costs a
+        // few milliseconds on a large heap, so only the last thread to end does it.
+        if (_threads > 1)
+            break;
         hold.unlock();
-        TrimHeap(); // A thread's own heap would otherwise keep what the drawing took.
+        TrimHeap();
         hold.lock();
         if (_jobs.empty())
             break;
