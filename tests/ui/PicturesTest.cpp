@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include <atomic>
+#include <filesystem>
 
 namespace {
 
@@ -116,7 +117,9 @@ TEST_F(PicturesTest, APictureAskedForAndLetGoBeforeTheFrameIsNotShown)
         const std::string path = testing::TempDir() + "pictures-frame.png";
         EXPECT_TRUE(TheWindow().Capture(path));
         // The picture is half as high as the item, and centred.
-        return QImage(QString::fromStdString(path)).pixelColor(5, 20);
+        const QColor colour = QImage(QString::fromStdString(path)).pixelColor(5, 20);
+        std::filesystem::remove(path);
+        return colour;
     };
     auto* item = new PictureItem(QuickWindow().contentItem());
     item->setSize({40, 40});
