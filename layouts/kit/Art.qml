@@ -1,4 +1,5 @@
 import QtQuick
+import Touchline
 
 // A picture by one of the game's painters, drawn sharp at whatever size it has. On a card of a flow of cards (see
 // squad/Cards) in a page that scrolls it is painted once the card comes near the view, so that a long page of faces
@@ -98,15 +99,14 @@ Item {
     Component.onCompleted: Qt.callLater(settle)
     Component.onDestruction: if (watching && scroller) watch(false)
 
-    Image {
+    Picture {
         id: image
 
         property bool sized: false
         readonly property real ratio: Stage.pixelRatio
 
         anchors.fill: parent
-        fillMode: Image.PreserveAspectFit
-        source: art.picture && sized ? "image://art/" + art.picture : ""
+        picture: art.picture && sized ? art.picture : ""
         onRatioChanged: Qt.callLater(art.settle)
     }
 }

@@ -8,7 +8,6 @@
 #include <QQuickWindow>
 
 #include <future>
-#include <malloc.h>
 #include <thread>
 
 namespace {
@@ -180,7 +179,7 @@ private:
         std::thread([promise = std::move(promise), solid = solid, camera = camera, pixels]() mutable {
             QImage picture = Draw(solid, camera, pixels);
             solid = {};
-            malloc_trim(0); // A thread's own heap would otherwise keep what the drawing took, for every picture.
+            TrimHeap(); // A thread's own heap would otherwise keep what the drawing took.
             promise.set_value(std::move(picture));
         }).detach();
     }

@@ -122,6 +122,8 @@ void Rearrange(QQuickItem& item)
 
 struct Window::Parts {
     std::unique_ptr<QGuiApplication> application = StartQt();
+    /// Outlives the items that show its pictures.
+    PictureProvider pictures;
     TermTranslator translator;
     InputWatcher input;
     QQmlPropertyMap shared;
@@ -159,7 +161,7 @@ Window::Window(Options options) : _parts(std::make_unique<Parts>())
     parts.layoutFolder = std::move(options.layoutFolder);
     parts.translator.lookUp = std::move(options.translate);
     QCoreApplication::installTranslator(&parts.translator);
-    parts.engine.addImageProvider("art", new PictureProvider);
+    qmlRegisterType<PictureItem>("Touchline", 1, 0, "Picture");
     parts.engine.rootContext()->setContextProperty("Stage", &parts.shared);
 
     parts.window.setTitle(ToQt(options.title));
@@ -342,6 +344,11 @@ void Window::CopyText(const std::string& text)
 QQmlEngine& LayoutEngine()
 {
     return s_parts->engine;
+}
+
+PictureProvider& ThePictures()
+{
+    return s_parts->pictures;
 }
 
 QQuickWindow& QuickWindow()
