@@ -194,6 +194,7 @@ Node Node::Instantiate(const char* componentProperty) const
     item->setParentItem(Item());
     component->completeCreate();
     Rearrange(*item);
+    NoteLayoutsChanged();
     return Node(item);
 }
 
@@ -206,6 +207,7 @@ void Node::Destroy() const
         item->setObjectName({});
         item->deleteLater();
         _reference->item.clear();
+        NoteLayoutsChanged();
     }
 }
 

@@ -23,6 +23,8 @@ QQmlEngine& LayoutEngine();
 PictureProvider& ThePictures();
 QQuickWindow& QuickWindow();
 QObject* CreateFromLayout(std::string_view layout, QQuickItem* parent);
+/// Layouts have been made or let go, leaving script garbage to be collected once the window is still.
+void NoteLayoutsChanged();
 
 /// Gives back to the system what a thread's own heap keeps of the memory that it has freed; called as a thread of ours
 /// ends. The address sanitizer has a heap of its own, which this would only upset.

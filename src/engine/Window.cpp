@@ -26,6 +26,8 @@ constexpr QSize kLandscape(1280, 720);
 constexpr QSize kPortrait(405, 800);
 constexpr int kFrameMilliseconds = 16;
 constexpr float kLongestFrame = 0.1f; // After a stall, play on instead of jumping ahead.
+/// Longer than a page's slide, and shorter than anybody takes to read what it shows.
+constexpr float kTidyAfterSeconds = 0.25f;
 
 Window* s_window = nullptr;
 Window::Parts* s_parts = nullptr;
@@ -68,11 +70,15 @@ public:
     bool backKey = false;
     bool pointerPressed = false;
     bool skipDrawing = false;
+    /// The window has asked to draw since the last frame.
+    bool askedToDraw = false;
 
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
             pointerPressed = true;
+        if (event->type() == QEvent::UpdateRequest)
+            askedToDraw = true;
         if (event->type() == QEvent::KeyRelease) {
             const auto& key = *static_cast<QKeyEvent*>(event);
             backKey |= !key.isAutoRepeat() && (key.key() == Qt::Key_Escape || key.key() == Qt::Key_Back);
@@ -136,6 +142,10 @@ struct Window::Parts {
     std::exception_ptr error;
     bool hasQuit = false;
     bool hasTurned = false;
+    /// The layouts' script garbage is collected while the player reads a page, not in the middle of opening the next:
+    /// once layouts have been made or let go, and then nothing has been touched, made, moved or drawn for a while.
+    bool untidy = false;
+    float stillSeconds = 0;
 
     /// The stage is at least the design size, and is scaled to cover the window.
     void FitStage()
@@ -224,9 +234,16 @@ void Window::Step(float seconds)
     // An open drop-down list takes the back key before any screen.
     if (parts.root.GetBool("picking") && TakeBackKey())
         parts.root.Call("closePicker");
+    const bool moving = parts.animations && parts.animations->isRunning();
+    const bool still = !std::exchange(parts.input.askedToDraw, false) && !moving && !parts.input.pointerPressed;
+    parts.stillSeconds = still ? parts.stillSeconds + seconds : 0;
     if (onFrame)
         RunGuarded([&] { onFrame(seconds); });
     parts.input.backKey = parts.input.pointerPressed = false;
+    if (parts.untidy && parts.stillSeconds >= kTidyAfterSeconds) {
+        parts.untidy = false;
+        parts.engine.collectGarbage();
+    }
 
     try {
         if (const std::exception_ptr error = std::exchange(parts.error, nullptr))
@@ -367,7 +384,16 @@ QObject* CreateFromLayout(std::string_view layout, QQuickItem* parent)
     item->setParent(parent);
     item->setParentItem(parent);
     component.completeCreate();
+    NoteLayoutsChanged();
     return item;
+}
+
+void NoteLayoutsChanged()
+{
+    if (s_parts) {
+        s_parts->untidy = true;
+        s_parts->stillSeconds = 0;
+    }
 }
 
 void RunGuarded(const std::function<void()>& work)
