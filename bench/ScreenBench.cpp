@@ -36,12 +36,13 @@ constexpr std::string_view kFiguresOption = "--figures";
 
 bool figuresOnly = false;
 
-/// Of this thread's processor time, so that other programs do not disturb it.
+/// What the player waits for, the work of the drawing threads included. Other programs on the machine lengthen it,
+/// which the medians of --runs even out.
 double Milliseconds(const std::function<void()>& work)
 {
     const auto now = [] {
         timespec time{};
-        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        clock_gettime(CLOCK_MONOTONIC, &time);
         return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
     };
     const double start = now();
@@ -98,7 +99,8 @@ void TimePages(Tour& tour)
                 tour.Hurry(1);
             });
             times.emplace_back(time, slot.name);
-            tour.Hurry(30);
+            // A player looks at a page for a second or so before he opens the next.
+            tour.Hurry(60);
         }
     }
     std::ranges::sort(times, std::greater());
