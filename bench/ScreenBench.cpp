@@ -94,9 +94,11 @@ void TimePages(Tour& tour)
         for (const NavTab& tab : slot.tabs) {
             if (tab.available && !tab.available())
                 continue;
+            // Until the page stands whole: the pictures of cards that were made while the first frame was laid out
+            // are drawn in the second.
             const double time = Milliseconds([&] {
                 tab.open ? tab.open() : slot.Panel().BringIn();
-                tour.Hurry(1);
+                tour.Hurry(2);
             });
             times.emplace_back(time, slot.name);
             // A player looks at a page for a second or so before he opens the next.
