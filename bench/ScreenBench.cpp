@@ -286,7 +286,9 @@ int main(int argc, char** argv)
 
     std::optional<Tour> tour;
     Report("start to first screen", Milliseconds([&] {
-               tour.emplace(Tour::Options{.out = std::filesystem::temp_directory_path() / "touchline-screen-bench"});
+               // A folder of its own, so that two benchmarks run side by side do not clear each other's pictures.
+               tour.emplace(Tour::Options{.out = std::filesystem::temp_directory_path() /
+                                                 fmt::format("touchline-screen-bench-{}", getpid())});
                tour->Begin();
                DrawOnceThere([&] { return tour->Front() != nullptr; });
            }));
