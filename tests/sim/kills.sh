@@ -26,11 +26,14 @@ for ((kill = 1; kill <= count; ++kill)); do
     "$sim" --seed $kill --seasons 1 --reload-every 1 --data-dir "$work/career" >/dev/null &
     runner=$!
     sleep "0.$((RANDOM % 10))"
-    until is_saving; do kill -0 $runner; done
+    # A run that begins on the last day of a season has played it before a save can be caught.
+    until is_saving || ! kill -0 $runner 2>/dev/null; do :; done
     sleep "0.0$((RANDOM % 6))$((RANDOM % 10))"
-    kill -KILL $runner
-    wait $runner 2>/dev/null || true
+    kill -KILL $runner 2>/dev/null || true
+    status=0
+    wait $runner 2>/dev/null || status=$?
     runner=
+    ((status == 0 || status == 128 + 9)) || { echo "Kill $kill: the career stopped by itself with $status"; exit 1; }
     ! is_saving || ((++torn))
 
     before=$day
