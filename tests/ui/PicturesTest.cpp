@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <pthread.h>
 
 namespace {
 
@@ -76,6 +77,43 @@ TEST_F(PicturesTest, APainterThatThrowsIsHeardOfOnceAndItsPictureIsBlank)
     EXPECT_THROW(provider.Begin("nobody/1", {20, 20}).get(), LayoutError);
     // Others are drawn as ever.
     EXPECT_FALSE(provider.Begin("test.bar/FFFFFF", {20, 20}).get().isNull());
+}
+
+/// While it lives no thread can start, as when the system has none to spare: each would ask for more stack than there
+/// is room for.
+class NoThreads {
+public:
+    NoThreads()
+    {
+        pthread_getattr_default_np(&_kept);
+        pthread_attr_t greedy;
+        pthread_attr_init(&greedy);
+        pthread_attr_setstacksize(&greedy, size_t{1} << 50);
+        pthread_setattr_default_np(&greedy);
+        pthread_attr_destroy(&greedy);
+    }
+    ~NoThreads()
+    {
+        pthread_setattr_default_np(&_kept);
+        pthread_attr_destroy(&_kept);
+    }
+    NoThreads(const NoThreads&) = delete;
+    NoThreads& operator=(const NoThreads&) = delete;
+
+private:
+    pthread_attr_t _kept;
+};
+
+TEST_F(PicturesTest, APictureIsDrawnEvenWhenNoThreadCanBeHad)
+{
+    PictureProvider provider;
+    std::shared_future<QImage> picture;
+    {
+        const NoThreads none;
+        picture = provider.Begin("test.bar/C8102E", {40, 40});
+    }
+    ASSERT_EQ(picture.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(picture.get().size(), QSize(40, 20));
 }
 
 TEST_F(PicturesTest, PicturesBeingDrawnOutliveTheirProvider)
