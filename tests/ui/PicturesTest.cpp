@@ -1,13 +1,13 @@
 #include "engine/Pictures.h"
 #include "engine/PictureProvider.h"
 #include "engine/QtBridge.h"
+#include "ui/NoThreads.h"
 #include "ui/SceneTest.h"
 
 #include <QQuickWindow>
 
 #include <atomic>
 #include <filesystem>
-#include <pthread.h>
 
 namespace {
 
@@ -78,31 +78,6 @@ TEST_F(PicturesTest, APainterThatThrowsIsHeardOfOnceAndItsPictureIsBlank)
     // Others are drawn as ever.
     EXPECT_FALSE(provider.Begin("test.bar/FFFFFF", {20, 20}).get().isNull());
 }
-
-/// While it lives no thread can start, as when the system has none to spare: each would ask for more stack than there
-/// is room for.
-class NoThreads {
-public:
-    NoThreads()
-    {
-        pthread_getattr_default_np(&_kept);
-        pthread_attr_t greedy;
-        pthread_attr_init(&greedy);
-        pthread_attr_setstacksize(&greedy, size_t{1} << 50);
-        pthread_setattr_default_np(&greedy);
-        pthread_attr_destroy(&greedy);
-    }
-    ~NoThreads()
-    {
-        pthread_setattr_default_np(&_kept);
-        pthread_attr_destroy(&_kept);
-    }
-    NoThreads(const NoThreads&) = delete;
-    NoThreads& operator=(const NoThreads&) = delete;
-
-private:
-    pthread_attr_t _kept;
-};
 
 TEST_F(PicturesTest, APictureIsDrawnEvenWhenNoThreadCanBeHad)
 {
