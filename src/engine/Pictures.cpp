@@ -8,6 +8,7 @@
 #include <QSGImageNode>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -182,7 +183,7 @@ std::shared_future<QImage> PictureProvider::Begin(const std::string& id, QSize b
         }
     }
 
-    const std::scoped_lock hold(_lock);
+    std::unique_lock hold(_lock);
     _drawing.emplace(key, future);
     _jobs.push_back([this, id, key, bounds, document, svg = std::move(svg),
                      promise = std::make_shared<std::promise<QImage>>(std::move(promise))]() mutable {
@@ -210,7 +211,17 @@ std::shared_future<QImage> PictureProvider::Begin(const std::string& id, QSize b
     });
     if (_threads < kMostThreads) {
         ++_threads;
-        std::thread([this] { Work(); }).detach();
+        try {
+            std::thread([this] { Work(); }).detach();
+        } catch (const std::system_error&) {
+            // The system has no thread to spare. Those of ours still running draw it, or else this one does.
+            if (_threads > 1) {
+                --_threads;
+            } else {
+                hold.unlock();
+                Work();
+            }
+        }
     }
     return future;
 }

@@ -8,6 +8,7 @@
 #include <QQuickWindow>
 
 #include <future>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -176,12 +177,18 @@ private:
         std::promise<QImage> promise;
         _drawing = promise.get_future();
         _drawingSize = pixels;
-        std::thread([promise = std::move(promise), solid = solid, camera = camera, pixels]() mutable {
-            QImage picture = Draw(solid, camera, pixels);
-            solid = {};
-            TrimHeap(); // A thread's own heap would otherwise keep what the drawing took.
-            promise.set_value(std::move(picture));
-        }).detach();
+        try {
+            std::thread([promise = std::move(promise), solid = solid, camera = camera, pixels]() mutable {
+                QImage picture = Draw(solid, camera, pixels);
+                solid = {};
+                TrimHeap(); // A thread's own heap would otherwise keep what the drawing took.
+                promise.set_value(std::move(picture));
+            }).detach();
+        } catch (const std::system_error&) {
+            // The system has no thread to spare: the frame draws it instead.
+            _drawing = {};
+            _drawingSize = {};
+        }
     }
 
     void paint(QPainter* painter) override

@@ -69,6 +69,8 @@ class InputWatcher : public QObject {
 public:
     bool backKey = false;
     bool pointerPressed = false;
+    /// A finger or button is down, as in a drag that may rest a while before it moves on.
+    bool pointerHeld = false;
     bool skipDrawing = false;
     /// The window has asked to draw since the last frame.
     bool askedToDraw = false;
@@ -76,7 +78,11 @@ public:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
-            pointerPressed = true;
+            pointerPressed = pointerHeld = true;
+        if (event->type() == QEvent::MouseButtonRelease)
+            pointerHeld = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
+        if (event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel)
+            pointerHeld = false;
         if (event->type() == QEvent::UpdateRequest)
             askedToDraw = true;
         if (event->type() == QEvent::KeyRelease) {
@@ -235,7 +241,8 @@ void Window::Step(float seconds)
     if (parts.root.GetBool("picking") && TakeBackKey())
         parts.root.Call("closePicker");
     const bool moving = parts.animations && parts.animations->isRunning();
-    const bool still = !std::exchange(parts.input.askedToDraw, false) && !moving && !parts.input.pointerPressed;
+    const bool still = !std::exchange(parts.input.askedToDraw, false) && !moving && !parts.input.pointerPressed &&
+                       !parts.input.pointerHeld;
     parts.stillSeconds = still ? parts.stillSeconds + seconds : 0;
     if (onFrame)
         RunGuarded([&] { onFrame(seconds); });

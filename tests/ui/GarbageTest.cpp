@@ -1,9 +1,12 @@
 #include "engine/QtBridge.h"
 #include "ui/SceneTest.h"
 
+#include <QCoreApplication>
 #include <QJSEngine>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QQmlEngine>
+#include <QQuickWindow>
 
 namespace {
 
@@ -37,6 +40,27 @@ TEST_F(Garbage, IsCollectedOnceTheWindowIsStillAfterLayoutsChangeAndNeverWhileIt
     const QPointer<QObject> later = Litter();
     Step(2);
     EXPECT_TRUE(later) << "Garbage is collected once, not on every still frame";
+}
+
+void SendPointer(QEvent::Type type)
+{
+    const QPointF at(5, 5);
+    QMouseEvent event(type, at, at, QuickWindow().mapToGlobal(at), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&QuickWindow(), &event);
+}
+
+TEST_F(Garbage, WaitsWhileAFingerRestsInTheMiddleOfADrag)
+{
+    Step(1);
+    const QPointer<QObject> litter = Litter();
+    scene.Root().Load("kit/Spinner").Destroy();
+    SendPointer(QEvent::MouseButtonPress);
+    Step(1);
+    EXPECT_TRUE(litter) << "The finger is still down";
+    SendPointer(QEvent::MouseButtonRelease);
+    Step(0.5f);
+    EXPECT_FALSE(litter);
 }
 
 } // namespace

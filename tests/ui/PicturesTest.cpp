@@ -1,6 +1,7 @@
 #include "engine/Pictures.h"
 #include "engine/PictureProvider.h"
 #include "engine/QtBridge.h"
+#include "ui/NoThreads.h"
 #include "ui/SceneTest.h"
 
 #include <QQuickWindow>
@@ -76,6 +77,18 @@ TEST_F(PicturesTest, APainterThatThrowsIsHeardOfOnceAndItsPictureIsBlank)
     EXPECT_THROW(provider.Begin("nobody/1", {20, 20}).get(), LayoutError);
     // Others are drawn as ever.
     EXPECT_FALSE(provider.Begin("test.bar/FFFFFF", {20, 20}).get().isNull());
+}
+
+TEST_F(PicturesTest, APictureIsDrawnEvenWhenNoThreadCanBeHad)
+{
+    PictureProvider provider;
+    std::shared_future<QImage> picture;
+    {
+        const NoThreads none;
+        picture = provider.Begin("test.bar/C8102E", {40, 40});
+    }
+    ASSERT_EQ(picture.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_EQ(picture.get().size(), QSize(40, 20));
 }
 
 TEST_F(PicturesTest, PicturesBeingDrawnOutliveTheirProvider)
