@@ -97,7 +97,9 @@ void TicketsCard::SetClub(const Club& club)
         {"Overview.Fanbase", FormatNumber(club._fanbase, "N0")},
         {"Tickets.SeasonTickets", FormatNumber(books._seasonTicketSales, "N0")},
         {"Tickets.Demand", FormatNumber(demand, "N0")},
-        {"Tickets.Spare", FormatNumber(spare, "N0"), spare < 0 ? Tone::Bad : Tone::Normal},
+        // A shortfall is counted in fans who find no seat, not in seats below zero.
+        spare >= 0 ? Facts::Fact{"Tickets.Spare", FormatNumber(spare, "N0")}
+                   : Facts::Fact{"Tickets.NoSeat", FormatNumber(-spare, "N0"), Tone::Bad},
         MoneyFact("Tickets.GatePerGame", ToInt(books.GetGateReceiptsPerGame())),
     });
 }
