@@ -100,6 +100,7 @@ void TicketsCard::SetClub(const Club& club)
         // A shortfall is counted in fans who find no seat, not in seats below zero.
         spare >= 0 ? Facts::Fact{"Tickets.Spare", FormatNumber(spare, "N0")}
                    : Facts::Fact{"Tickets.NoSeat", FormatNumber(-spare, "N0"), Tone::Bad},
-        MoneyFact("Tickets.GatePerGame", ToInt(books.GetGateReceiptsPerGame())),
+        // The season tickets are paid for in June, so a season's gate divided by its games is no match's gate.
+        MoneyFact("Tickets.GateThisSeason", books._netGateIncome),
     });
 }
