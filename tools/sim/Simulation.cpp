@@ -48,7 +48,7 @@ void InstallDevice(const std::string& dataFolder)
     if (dataFolder.empty())
         Platform::Install({std::make_shared<MemoryFileSystem>(), clock, "/data", {"en", "GB"}});
     else
-        Platform::Install({std::make_shared<DiskFileSystem>(), clock, dataFolder, {"en", "GB"}});
+        Platform::Install({std::make_shared<DiskFileSystem>(), clock, dataFolder, {"en", "GB"}, true});
 }
 
 void PrintProgress(const SeasonReport& season)

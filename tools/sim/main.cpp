@@ -2,11 +2,14 @@
 
 #include "base/Log.h"
 #include "game/core/World.h"
+#include "platform/Platform.h"
 #include "sim/Simulation.h"
 
 #include <fmt/format.h>
 
 namespace {
+
+constexpr int kFolderInUse = 3;
 
 int Play(const Options& options)
 {
@@ -19,6 +22,9 @@ int Play(const Options& options)
                    report.peak_rss_mb);
         if (!options.reportFile.empty())
             report.Write(options.reportFile);
+    } catch (const Platform::FolderInUse& error) {
+        fmt::print(stderr, "touchline-sim: {}; it has been left alone\n", error.what());
+        return kFolderInUse;
     } catch (const std::exception& error) {
         fault = fmt::format("FAILED with seed {} on {}: {}", options.seed, Today().Format("yyyy-MM-dd"), error.what());
     }
