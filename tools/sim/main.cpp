@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "game/core/World.h"
 #include "platform/Platform.h"
+#include "sim/Bands.h"
 #include "sim/Simulation.h"
 
 #include <fmt/format.h>
@@ -22,6 +23,10 @@ int Play(const Options& options)
                    report.peak_rss_mb);
         if (!options.reportFile.empty())
             report.Write(options.reportFile);
+        if (options.checkFrom > 0) {
+            for (const std::string& line : OutOfBounds(report, options.checkFrom))
+                fault += fmt::format("{}OUT OF BOUNDS with seed {}, {}", fault.empty() ? "" : "\n", options.seed, line);
+        }
     } catch (const Platform::FolderInUse& error) {
         fmt::print(stderr, "touchline-sim: {}; it has been left alone\n", error.what());
         return kFolderInUse;
