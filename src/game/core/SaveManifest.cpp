@@ -79,8 +79,9 @@ std::optional<SaveManifest> SaveManifest::Read(const std::string& folder)
         SaveManifest manifest(json.at("save").get<int64_t>());
         for (const auto& [fileName, entry] : json.at("files").items())
             manifest._files[fileName] = {entry.at("length").get<size_t>(), entry.at("digest").get<std::string>()};
-        if (Secrets::Digest(manifest.Text()) != check)
-            throw ReadError("its digest does not match");
+        // Written as the parser gives it back, so that not even a byte outside the values can change unseen.
+        if (Secrets::Digest(manifest.Text()) != check || json.dump() != text)
+            throw ReadError("it is not as it was written");
         return manifest;
     } catch (const std::exception&) {
         throw ReadError(path + " is damaged");
