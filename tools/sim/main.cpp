@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "game/core/World.h"
+#include "sim/Inspect.h"
 #include "sim/Simulation.h"
 
 #include <fmt/format.h>
@@ -42,5 +43,5 @@ int main(int argc, char** argv)
         fmt::print(stderr, "touchline-sim: {}\n{}", error.what(), Options::kUsage);
         return 2;
     }
-    return Play(options);
+    return options.inspectFolder.empty() ? Play(options) : Inspect(options.inspectFolder);
 }
