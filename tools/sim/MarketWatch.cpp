@@ -71,15 +71,16 @@ void MarketWatch::Look(SeasonReport& season)
 
 void MarketWatch::LookAtPlayers(SeasonReport& season)
 {
+    const bool firstLook = _players.empty();
     for (const Player* player : AllPlayers()) {
         const bool lent = player->GetClub() && player->IsOnLoan();
         const Whereabouts now{PersonOf(*player), player->_clubID, lent ? player->_lastClubID : player->_clubID,
                               lent ? player->_clubID : 0};
         const Whereabouts before = std::exchange(GrowTo(_players, player->_pID), now);
-        if (before.person == Person{})
-            continue; // Not seen before.
+        if (firstLook)
+            continue;
         if (before.person != now.person) {
-            // The record was let go and taken for someone new on the same day.
+            // Someone new, in a new record or in one that was let go, perhaps on the same day.
             season.retired += !IsRetiredOrFree(before.clubID) && !IsScholar(before.clubID);
             season.youth_promoted += IsClub(now.clubID);
             season.new_players += now.clubID == kFreeAgentClub;
