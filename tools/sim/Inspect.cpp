@@ -36,6 +36,13 @@ public:
         return _changes.Exists(path) || (!IsRemoved(path) && _disk.Exists(path));
     }
 
+    bool IsFolder(const std::string& path) override
+    {
+        if (_changes.Exists(path) || IsRemoved(path))
+            return _changes.IsFolder(path);
+        return _disk.IsFolder(path);
+    }
+
     Bytes Read(const std::string& path) override
     {
         if (_changes.Exists(path) || IsRemoved(path))

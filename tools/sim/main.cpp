@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "game/core/World.h"
+#include "platform/Platform.h"
 #include "sim/Bands.h"
 #include "sim/Inspect.h"
 #include "sim/Simulation.h"
@@ -9,6 +10,8 @@
 #include <fmt/format.h>
 
 namespace {
+
+constexpr int kFolderInUse = 3;
 
 int Play(const Options& options)
 {
@@ -25,6 +28,9 @@ int Play(const Options& options)
             for (const std::string& line : OutOfBounds(report, options.checkFrom))
                 fault += fmt::format("{}OUT OF BOUNDS with seed {}, {}", fault.empty() ? "" : "\n", options.seed, line);
         }
+    } catch (const Platform::FolderInUse& error) {
+        fmt::print(stderr, "touchline-sim: {}; it has been left alone\n", error.what());
+        return kFolderInUse;
     } catch (const std::exception& error) {
         fault = fmt::format("FAILED with seed {} on {}: {}", options.seed, Today().Format("yyyy-MM-dd"), error.what());
     }
