@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "base/Utf8.h"
 #include "platform/Platform.h"
 
 #include <nlohmann/json.hpp>
@@ -90,4 +91,10 @@ const Texts& Localization::TextsOf(std::string_view language)
 void Localization::ReplaceTexts(std::string_view language, Texts texts)
 {
     s_texts[std::string(language)] = std::move(texts);
+}
+
+std::string Localization::InSentence(std::string_view text)
+{
+    const std::string first = Utf8::Substring(text, 0, 1);
+    return Utf8::ToLower(first) + std::string(text.substr(first.size()));
 }

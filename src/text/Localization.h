@@ -37,6 +37,10 @@ std::string Format(std::string_view key, const Values&... values)
     return Utils::StringFormat(Text(key), values...);
 }
 
+/// A text written to stand alone, put inside a sentence: only its first letter is lower-cased, so the nouns of
+/// German keep their capitals.
+std::string InSentence(std::string_view text);
+
 /// One language's own texts as its files hold them, read on first use.
 const Texts& TextsOf(std::string_view language);
 

@@ -48,3 +48,11 @@ TEST(Accessors, AreNamedAfterTheirKeysAndKeepThemWhole)
     EXPECT_STREQ(ScriptLocalization::Please_note_Loading_times_can_take_longer_on_older.key,
                  "Please note Loading times can take longer on older devices");
 }
+
+TEST(InSentence, LowersOnlyTheFirstLetterSoThatNounsKeepTheirCapitals)
+{
+    EXPECT_EQ(Localization::InSentence("Etwa 12 Monate"), "etwa 12 Monate");
+    EXPECT_EQ(Localization::InSentence("Около 3 мес."), "около 3 мес.");
+    EXPECT_EQ(Localization::InSentence("约3个月"), "约3个月");
+    EXPECT_EQ(Localization::InSentence(""), "");
+}
