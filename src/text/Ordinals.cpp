@@ -45,5 +45,5 @@ Endings Ordinals::EndingsOf(std::string_view language)
 std::string Ordinals::Place(int place)
 {
     const Term ending = EndingOf(place, EndingsOf(Localization::CurrentLanguage()));
-    return ScriptLocalization::OrdinalPattern(place, ending());
+    return Localization::Format("Ordinal.Place", place, ending());
 }
