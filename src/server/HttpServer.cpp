@@ -123,14 +123,15 @@ public:
 
     ssize_t write(const char* bytes, size_t size) override
     {
-        _written += size;
-        const Clock::time_point deadline = _started + kTimeForARequest + TimeForBytes(_written);
+        // The time grows with what the client has taken, so one that reads slower than the least rate falls behind.
         for (size_t sent = 0; sent < size;) {
             const ssize_t count = ::send(_connection.socket, bytes + sent, size - sent, MSG_NOSIGNAL);
             if (count > 0) {
                 sent += count;
+                _written += count;
                 continue;
             }
+            const Clock::time_point deadline = _started + kTimeForARequest + TimeForBytes(_written);
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd writable{.fd = _connection.socket, .events = POLLOUT};
             if ((count < 0 && errno != EAGAIN && errno != EINTR) || left <= 0ms ||
