@@ -4,11 +4,12 @@
 #include "game/clubs/Crests.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/CompetitionHistoryManager.h"
-#include "game/competitions/domestic/League.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/squad/SquadController.h"
 #include "support/WorldTest.h"
+
+#include <map>
 
 namespace {
 
@@ -90,15 +91,16 @@ TEST_P(StartingWorld, TheHonoursRollNamesOnlyClubsThatExist)
     EXPECT_EQ(defunct, 24);
 }
 
-TEST_P(StartingWorld, NoTwoClubsOfALeagueWearCrestsThatCouldBeTakenForEachOther)
+// Clubs go up and down, so no two of a country's leagues may either.
+TEST_P(StartingWorld, NoTwoClubsOfACountrysLeaguesWearCrestsThatCouldBeTakenForEachOther)
 {
-    std::map<const League*, std::vector<const Club*>> leagues;
+    std::map<Country, std::vector<const Club*>> pyramids;
     for (const Club* club : AllClubs()) {
-        if (const League* league = club->GetCurrentLeague())
-            leagues[league].push_back(club);
+        if (club->GetCurrentLeague())
+            pyramids[club->_countryID].push_back(club);
     }
-    EXPECT_GT(Count(leagues), 20);
-    for (const auto& [league, clubs] : leagues) {
+    EXPECT_GT(Count(pyramids), 10);
+    for (const auto& [country, clubs] : pyramids) {
         for (auto one = clubs.begin(); one != clubs.end(); ++one) {
             for (auto other = std::next(one); other != clubs.end(); ++other)
                 EXPECT_FALSE(Crests::LookAlike(**one, **other)) << (*one)->_clubName << " and " << (*other)->_clubName;

@@ -7,6 +7,8 @@
 #include "game/clubs/finance/FinanceController.h"
 #include "worldgen/Divisions.h"
 
+#include <map>
+
 namespace {
 
 using Standing = KnownClub::Standing;
@@ -113,8 +115,8 @@ void ChooseKit(Club& club)
     club._kitStyle = Random::Pick(kKitStyles);
 }
 
-/// A club whose crest could be taken for that of a club met before it in its league wears the next strip of the list
-/// instead, until none could. It draws no chance, so the rest of the world comes out as it would have.
+/// A club whose crest could be taken for that of a club met before it in its country's leagues wears the next strip of
+/// the list instead, until none could. It draws no chance, so the rest of the world comes out as it would have.
 void TellCrestsApart(const std::vector<Club*>& clubs)
 {
     for (auto club = clubs.begin(); club != clubs.end(); ++club) {
@@ -216,6 +218,8 @@ std::vector<PlannedClub> MakeClubs(NameBook& names)
 {
     std::vector<PlannedClub> world;
     FreeIds freeIds;
+    // Clubs go up and down, so a country's whole pyramid wears crests that tell apart.
+    std::map<Country, std::vector<Club*>> pyramids;
     for (const Division& division : Divisions()) {
         std::vector<Club*> clubs;
         for (int place = 0; place < division.clubs; ++place) {
@@ -224,8 +228,10 @@ std::vector<PlannedClub> MakeClubs(NameBook& names)
         }
         RecallLastSeason(division, clubs);
         GiveIds(division, clubs, freeIds);
-        TellCrestsApart(clubs);
+        std::ranges::copy(clubs, std::back_inserter(pyramids[division.country]));
     }
+    for (const auto& [country, clubs] : pyramids)
+        TellCrestsApart(clubs);
     world.push_back(MakeYouthPool());
     return world;
 }
