@@ -24,14 +24,15 @@ public:
         std::string path;
         std::string ticket;
         std::string_view body;
-        std::string peer;     ///< The caller's network address.
-        std::string password; ///< From the recovery page's form.
+        std::string peer; ///< The caller's network address.
+        std::string contentType;
     };
 
     struct Response {
         int status = 200;
         std::string body;
         const char* contentType = "application/json";
+        int secondsToWait = 0; ///< For a refusal that a later attempt may not meet.
     };
 
     /// `clock` gives seconds since any fixed moment.
@@ -59,8 +60,15 @@ private:
     std::string AccountOf(const Request& request);
     void ForgetExpired();
 
-    /// Counts an attempt, or refuses it when there have been that many of late.
+    /// Counts an attempt, or refuses it when there have been that many of late. It counts even when the call fails.
     void Attempt(const std::string& what, int most);
+
+    /// Refuses a password guess that comes before the wait that earlier failures of the same kind have earned.
+    void RequireNoWait(const std::string& what, int free);
+    /// Counts a failed guess against each, even though the call fails.
+    void Failed(std::vector<std::string> what);
+    /// Keeps what the call counted, whether its own changes are kept or not.
+    void KeepCounts();
 
     /// Makes an unguessable id that stands for a subject until it expires.
     std::string Grant(std::string_view kind, std::string_view account, std::string_view subject, int64_t seconds);
@@ -97,5 +105,6 @@ private:
     std::filesystem::path _folder;
     std::function<int64_t()> _clock;
     Database _database;
-    std::multimap<std::string, int64_t> _attempts;
+    std::vector<std::string> _attempted, _failed;
+    int _secondsToWait = 0;
 };

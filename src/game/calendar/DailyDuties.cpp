@@ -143,6 +143,13 @@ void TreatTheInjured()
 
 void GameController::RunJuneDuties(Date date)
 {
+    // The world's staff contracts are settled every summer, whether or not the user has a job.
+    if (date.Day() == 9) {
+        if (_myClub)
+            AskForSeasonTicketPrice(*_myClub);
+        for (const Club* club : AllClubs())
+            club->Staffing().RenegotiateContractsAndDetermineRetirees(IsFirstYear(date));
+    }
     if (!_myClub)
         return;
     if (date.Day() == 7) {
@@ -150,10 +157,6 @@ void GameController::RunJuneDuties(Date date)
         _myClub->Staffing().FinalStaffContractsExpiringReminder();
     } else if (date.Day() == 8) {
         _myClub->Staffing().RetireRetirees(IsFirstYear(date));
-    } else if (date.Day() == 9) {
-        AskForSeasonTicketPrice(*_myClub);
-        for (const Club* club : AllClubs())
-            club->Staffing().RenegotiateContractsAndDetermineRetirees(IsFirstYear(date));
     }
 }
 

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "base/Random.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
@@ -52,6 +53,7 @@ constexpr Between kWinnersRatings{600, 899};
 constexpr Between kLosersRatings{400, 699};
 constexpr Between kDrawnRatings{400, 799};
 constexpr int kRedCardBan = 3;
+constexpr int kFriendlyRedCardBan = 1;
 
 /// The percentage of all passes that a style claims on top of an even share.
 int HoldOnTheBall(const MatchSquad& squad)
@@ -130,6 +132,13 @@ struct SideFigures {
 
 void MatchEngine::DebugSkipSim()
 {
+    const auto hasNoSquad = [](const MatchSquad* squad) {
+        return !squad || std::none_of(squad->activePlayers.begin(), squad->activePlayers.end(),
+                                      [](const Player* player) { return player != nullptr; });
+    };
+    if (hasNoSquad(teams[0]) || hasNoSquad(teams[1]))
+        Log::Info("Problem match comp: {0}", activeFixture->_compID);
+
     const int homeShare = 50 + ClubOf(0).Squad().GetActiveSquadRating() - ClubOf(1).Squad().GetActiveSquadRating() +
                           HoldOnTheBall(*teams[0]) - HoldOnTheBall(*teams[1]);
     const int totalPasses = kTotalPasses.Draw();
@@ -148,7 +157,7 @@ void MatchEngine::DebugSkipSim()
     for (int slot = MatchSquad::kSlots - 1; slot >= 0; --slot)
         for (SideFigures& side : figures)
             if (Player* player = side.squad.activePlayers[slot]; player && side.Deal(*player))
-                Ban(*player, kRedCardBan);
+                player->SuspendPlayer(IsCompetitive() ? kRedCardBan : kFriendlyRedCardBan, true);
 
     matchTicks = kMatchTicks;
     MatchEnded(true);
@@ -161,8 +170,9 @@ void MatchEngine::DrawScore()
     const int gap = ClubOf(0).GetClubRating() - ClubOf(1).GetClubRating();
     const int favourite = gap > 0 ? 0 : 1;
     const bool goodDay = Random::Range(0, std::abs(gap) + 6) < 3;
-    goals[favourite] = Between{0, 3}.Draw();
-    goals[1 - favourite] = Between{0, goodDay ? 2 : 1}.Draw();
+    // The home side's score is drawn first, whichever side is the favourite.
+    for (int side : {0, 1})
+        goals[side] = Between{0, side == favourite ? 3 : goodDay ? 2 : 1}.Draw();
     WriteScore();
 
     if (CompetitionManager::GoToExtraTime(*activeFixture)) {

@@ -9,9 +9,11 @@
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
 #include "game/core/Player.h"
+#include "game/core/Staff.h"
 #include "game/match/MatchEngine.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/ContractRules.h"
 #include "game/squad/SquadController.h"
 #include "platform/Platform.h"
 
@@ -236,5 +238,42 @@ TEST_F(DayLoopTest, ALaggingReputationIsRaisedOnceOnADeviceThatPredatesTheFix)
     EXPECT_EQ(startLoopWith(least - 20), least);
     EXPECT_EQ(startLoopWith(least - 20), least - 20);
 }
+
+/// Whether the user spends the summer at a club or out of work.
+class SummerContractsTest : public WorldTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(SummerContractsTest, TheNinthOfJuneSettlesEveryContractOfTheWorldsStaffThatRunsOut)
+{
+    if (GetParam())
+        TakeJob();
+    DateManager::SetDate({2023, 6, 9});
+    FixtureManager::SetFixtures({});
+    std::vector<std::pair<Staff*, const Club*>> due;
+    for (Staff* staff : AllStaff()) {
+        if (staff->GetClub() && !IsMyClub(staff->GetClub()) && staff->_staffID >= 0 &&
+            ContractRules::EndsThisYear(*staff))
+            due.emplace_back(staff, staff->GetClub());
+    }
+    ASSERT_GT(due.size(), 100U);
+
+    MailManager::ClearMail(true);
+    Game().Advance();
+    Game().HaltAdvance();
+    RunUntil([] { return !Game().IsAdvancing(); });
+
+    EXPECT_EQ(Today(), Date(2023, 6, 10));
+    int renewed = 0, gone = 0;
+    for (const auto& [staff, club] : due) {
+        if (staff->GetClub() != club)
+            ++gone;
+        else if (!ContractRules::EndsThisYear(*staff))
+            ++renewed;
+    }
+    EXPECT_EQ(renewed + gone, std::ssize(due));
+    EXPECT_GT(renewed, 0);
+    EXPECT_GT(gone, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(InWorkOrNot, SummerContractsTest, testing::Bool());
 
 } // namespace

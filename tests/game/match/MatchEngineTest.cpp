@@ -1,6 +1,7 @@
 #include "game/match/MatchEngine.h"
 
 #include "base/Lists.h"
+#include "game/calendar/DateManager.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/LeftMatchMark.h"
 #include "game/clubs/Club.h"
@@ -17,6 +18,9 @@ using Card = MatchEngine::Card;
 
 class Matches : public WorldTest {
 protected:
+    /// A Saturday of the season, when squads are fit and matches are played, rather than the world's first day.
+    Matches() { DateManager::SetDate(Date(2022, 10, 15)); }
+
     /// A match outside the fixture list between two rested squads. A super cup needs a winner and changes no table.
     static Fixture Between(Club& home, Club& away, const char* compID = "ES")
     {
@@ -104,6 +108,7 @@ TEST_F(Matches, ThousandsOfMatchesKeepTheLawsAndFavourTheStrongerSide)
     int strongWins = 0;
     int shootOuts = 0;
     int dismissals = 0;
+    int injuries = 0;
     for (int i = 0; i < kMatches && !HasFailure(); ++i) {
         Random::Seed(i);
         Fixture fixture = i % 2 ? Between(strong, weak) : Between(weak, strong);
@@ -120,8 +125,12 @@ TEST_F(Matches, ThousandsOfMatchesKeepTheLawsAndFavourTheStrongerSide)
         strongWins += fixture.GetWinner() == &strong;
         shootOuts += fixture.WentToPenalties();
         dismissals += Count(referee.sentOff);
+        for (const Club* club : {&strong, &weak})
+            injuries += CountIf(club->Squad().GetPlayers(), &Player::IsInjured);
     }
     EXPECT_GT(strongWins, kMatches * 6 / 10);
+    // Fit squads on a day of the season: a match leaves a player injured now and then, not half a team.
+    EXPECT_LT(injuries, kMatches);
     EXPECT_GT(shootOuts, 0);
     EXPECT_GT(dismissals, 0);
 }
