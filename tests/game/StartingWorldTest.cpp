@@ -120,7 +120,8 @@ TEST(Crests, AlikeMeansTheSameChargeInMuchTheSameColours)
     const auto greenAndGold = crest(10, "0B7A3E", "FACC15");
     const int sameCharge = 10 + Crests::kCharges;
     EXPECT_TRUE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "14532D", "F4C95D")));  // deeper green, paler gold
-    EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "FACC15", "0B7A3E"))); // the colours swapped
+    EXPECT_TRUE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "FACC15", "0B7A3E")));  // the colours swapped
+    EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "0B7A3E", "FFFFFF"))); // green and white
     EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "C8102E", "FACC15"))); // red and gold
     EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(11, "0B7A3E", "FACC15")));         // another charge
 }

@@ -27,6 +27,9 @@ int Crests::DesignOf(int clubID)
 
 bool Crests::LookAlike(const Club& one, const Club& other)
 {
-    return ChargeOf(DesignOf(one._clubID)) == ChargeOf(DesignOf(other._clubID)) &&
-           LookTheSame(one._color1, other._color1) && LookTheSame(one._color2, other._color2);
+    if (ChargeOf(DesignOf(one._clubID)) != ChargeOf(DesignOf(other._clubID)))
+        return false;
+    // A field in the first colour with a border in the second reads much as one the other way round.
+    return (LookTheSame(one._color1, other._color1) && LookTheSame(one._color2, other._color2)) ||
+           (LookTheSame(one._color1, other._color2) && LookTheSame(one._color2, other._color1));
 }

@@ -21,7 +21,8 @@ constexpr int ChargeOf(int design)
     return design % kCharges;
 }
 
-/// Two crests with the same charge in much the same colours, which in a table's row read as one club's.
+/// Two crests with the same charge in much the same two colours, in either order, which in a table's row read as one
+/// club's.
 bool LookAlike(const Club& one, const Club& other);
 
 } // namespace Crests
