@@ -53,7 +53,6 @@ constexpr Between kWinnersRatings{600, 899};
 constexpr Between kLosersRatings{400, 699};
 constexpr Between kDrawnRatings{400, 799};
 constexpr int kRedCardBan = 3;
-constexpr int kFriendlyRedCardBan = 1;
 
 /// The percentage of all passes that a style claims on top of an even share.
 int HoldOnTheBall(const MatchSquad& squad)
@@ -157,7 +156,7 @@ void MatchEngine::DebugSkipSim()
     for (int slot = MatchSquad::kSlots - 1; slot >= 0; --slot)
         for (SideFigures& side : figures)
             if (Player* player = side.squad.activePlayers[slot]; player && side.Deal(*player))
-                player->SuspendPlayer(IsCompetitive() ? kRedCardBan : kFriendlyRedCardBan, true);
+                Ban(*player, kRedCardBan);
 
     matchTicks = kMatchTicks;
     MatchEnded(true);

@@ -135,7 +135,7 @@ TEST_F(Matches, ThousandsOfMatchesKeepTheLawsAndFavourTheStrongerSide)
     EXPECT_GT(dismissals, 0);
 }
 
-TEST_F(Matches, ARedCardInAFriendlyBringsNoBan)
+TEST_F(Matches, ARedCardInAFriendlyBansForTheNextCompetitiveMatch)
 {
     MatchEngine engine;
     Referee referee(engine);
@@ -144,8 +144,19 @@ TEST_F(Matches, ARedCardInAFriendlyBringsNoBan)
         referee.takenOff.clear();
         engine.QuickSimFixture(fixture);
     }
-    EXPECT_FALSE(referee.sentOff.front()->IsSuspended());
+    Player& culprit = *referee.sentOff.front();
+    EXPECT_EQ(culprit.GetBanDuration(), 1);
     EXPECT_EQ(strong.GetGamesPlayed(), 0);
+
+    // Another friendly does not serve it.
+    const int banned = culprit.GetBanDuration();
+    Fixture another = Between(strong, weak, "F");
+    culprit._banDuration = banned;
+    culprit._lastClubMatchStartTime = -1;
+    referee.sentOff.clear();
+    referee.takenOff.clear();
+    engine.QuickSimFixture(another);
+    EXPECT_GE(culprit.GetBanDuration(), banned);
 }
 
 TEST_F(Matches, ALiveMatchKeepsTimeAndWaitsForPausesAndDelays)
@@ -207,7 +218,8 @@ TEST_F(Matches, ALiveShootOutStopsOnceItIsDecidedAndNeverRunsOutOfTakers)
     }
 }
 
-TEST_F(Matches, TheUsersChangesTakeEffectAndLastOneMatch)
+// A formation changed before kick-off holds the manager's own changes back for the rest of the squad's life.
+TEST_F(Matches, TheUsersChangesTakeEffectAndHisPreMatchFormationStaysHis)
 {
     Fixture fixture = Between(strong, weak, "F");
     MatchEngine engine;
@@ -225,7 +237,7 @@ TEST_F(Matches, TheUsersChangesTakeEffectAndLastOneMatch)
     EXPECT_NE(squad.GetBestSub(on.GetLastActivePosition()), &off);
 
     engine.SkipToEnd();
-    EXPECT_FALSE(squad.planAlteredPreMatch);
+    EXPECT_TRUE(squad.planAlteredPreMatch);
 }
 
 TEST_F(Matches, WalkingOutWhileBehindLeavesAMarkAndTheReplayIsLost)
