@@ -22,11 +22,10 @@ std::string ClubLine(const Player& player)
     return player.IsOnLoan() ? ScriptLocalization::OnLoanTo(club->_clubName) : club->_clubName;
 }
 
-void ShowPosition(const Text& chip, const Player& player)
+void ShowPosition(const PositionChip& chip, const Player& player)
 {
     chip.SetVisible(true);
-    chip.SetText(EnumName<PlayingPosition::Count>(player._position));
-    chip.SetColour(Utils::GetRoleColour(player._position));
+    chip.SetPlayingPosition(player._position);
 }
 
 } // namespace
