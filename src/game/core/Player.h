@@ -217,6 +217,10 @@ public:
     }
     PlayingPosition GetBestPosition() const;
     static PlayingPosition GetBestPositionFromStats(const OutfieldSkills& skills, Side side);
+    /// His own position, unless his skills make him clearly better at another; his foot picks the side of a flank.
+    PlayingPosition GetSettledPosition() const;
+    /// A position in the shares of the starting squads, among those of the role unless it is `None`.
+    static PlayingPosition DrawNewPlayersPosition(PlayerRole role = PlayerRole::None);
     /// Worked out from his skills; the stored one is `_secondaryPosition`.
     PlayingPosition GetSecondaryPosition() const;
     void SetSecondaryPosition();
@@ -385,8 +389,10 @@ private:
     float GetCoachingLevel() const;
     void ScaleTechnicalSkills(float factor);
     void Decline(int growthMonth);
-    void DrawSkills(float target, PlayerRole role);
+    void DrawSkills(float target, PlayerRole role, PlayingPosition position);
     void DrawSkills(float target, PlayingPosition position);
+    void DrawOutfieldSkills(float main, PlayingPosition position);
+    void TakePosition(PlayingPosition position);
     void GrowUp(float target, Country country, int age, bool myClub, float highestAggression);
     void StartCareer();
     void UpdateStatModifier();
