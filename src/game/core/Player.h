@@ -262,6 +262,8 @@ public:
     void GenerateAsNewPlayer(float targetPotential, PlayerRole targetRole, Country country, int age, bool myClub);
     void GenerateAsNewPlayer(float targetPotential, PlayingPosition targetPos, Country country, int age, bool myClub);
     void SetHeightWeightPaceForGeneratedPlayer();
+    /// Defending, midfielding, attacking, finishing and crossing of a new outfield player made for the position.
+    void DrawOutfieldSkills(float main, PlayingPosition position);
 
     // Injuries and fitness (PlayerFitness.cpp).
     void InjurePlayer(int injury);
@@ -391,7 +393,6 @@ private:
     void Decline(int growthMonth);
     void DrawSkills(float target, PlayerRole role, PlayingPosition position);
     void DrawSkills(float target, PlayingPosition position);
-    void DrawOutfieldSkills(float main, PlayingPosition position);
     void TakePosition(PlayingPosition position);
     void GrowUp(float target, Country country, int age, bool myClub, float highestAggression);
     void StartCareer();

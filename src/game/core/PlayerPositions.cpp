@@ -26,7 +26,7 @@ constexpr float kCrossingWhenMovedWide = 76;
 constexpr float kClearlyBetter = 1.05f; // How much better another position must suit him before he moves.
 
 /// The make-up of the starting squads, in thousandths, by position from GK to CF.
-constexpr int kNewPlayersPositionShares[] = {125, 196, 73, 73, 13, 13, 124, 53, 29, 29, 89, 27, 27, 129};
+constexpr int kNewPlayersPositionShares[] = {124, 194, 78, 78, 6, 6, 122, 51, 14, 14, 83, 49, 49, 132};
 
 /// The two positions of each flank pair, left first.
 constexpr std::pair<PlayingPosition, PlayingPosition> kFlanks[] = {{LB, RB}, {LWB, RWB}, {LM, RM}, {LW, RW}};
