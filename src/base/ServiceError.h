@@ -25,6 +25,7 @@ struct ServiceError : std::runtime_error {
         EmailTaken = 1009,
         AlreadyLinked = 1010,
         Internal = 1011,
+        Busy = 1012,
         FileOperationPending = 1350,
     };
 

@@ -21,9 +21,16 @@ constexpr int kShortestPassword = 8;
 constexpr int kMostIdentities = 200;
 
 // Within a quarter of an hour.
-constexpr int kMostGuessesForAnAddress = 8;
 constexpr int kMostAttemptsFromAPeer = 60;
 constexpr int kMostRecoveryMails = 3;
+constexpr int kMostSignUpsOfAnAccount = 10;
+constexpr int kMostLinksOfAnAccount = 20;
+
+// Wrong passwords that cost no wait: from one place for one e-mail address, from one place for any, and for one
+// e-mail address from anywhere. The last two do not hold up a place from which the address has logged in before.
+constexpr int kFreeGuessesOfAPlaceForAnAddress = 5;
+constexpr int kFreeGuessesOfAPlace = 20;
+constexpr int kFreeGuessesForAnAddress = 10;
 
 std::string CheckedEmail(std::string_view text)
 {
@@ -45,6 +52,30 @@ std::string IdentityDigest(std::string_view kind, std::string_view id)
     if (id.size() < kShortestIdentity)
         throw ServiceError(BadRequest, "An id that short could be guessed");
     return Secrets::Digest(std::string(kind) + ":" + std::string(id));
+}
+
+/// The value of a field of a form that was sent as its body.
+std::optional<std::string> FormField(std::string_view form, std::string_view name)
+{
+    for (size_t start = 0; start <= form.size();) {
+        const size_t end = std::min(form.find('&', start), form.size());
+        const std::string_view field = form.substr(start, end - start);
+        start = end + 1;
+        if (!field.starts_with(name) || field.size() <= name.size() || field[name.size()] != '=')
+            continue;
+        std::string value;
+        for (size_t at = name.size() + 1; at < field.size(); ++at) {
+            const auto hex = [&](size_t place) { return std::isxdigit(static_cast<unsigned char>(field[place])); };
+            if (field[at] == '+')
+                value += ' ';
+            else if (field[at] == '%' && at + 2 < field.size() && hex(at + 1) && hex(at + 2))
+                value += static_cast<char>(std::stoi(std::string(field.substr(at + 1, 2)), nullptr, 16)), at += 2;
+            else
+                value += field[at];
+        }
+        return value;
+    }
+    return std::nullopt;
 }
 
 Service::Response Page(int status, std::string_view content)
@@ -81,21 +112,71 @@ Json Service::LoginWithIdentity(const Call& call, std::string_view kind)
     return OpenSession(*account);
 }
 
-Json Service::LoginWithEmailAddress(const Call& call)
+Service::Response Service::LoginWithEmailAddress(const Request& request)
 {
-    const std::string email = CheckedEmail(call.Text("email", kLongestText));
-    const std::string password = call.Text("password", kLongestText);
-    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
-    Attempt("guess " + email, kMostGuessesForAnAddress);
+    std::optional<Guess> guess;
+    const Response begun = Locked([&] {
+        guess = BeginGuess(request);
+        return Response{};
+    });
+    if (!guess || begun.status != 200)
+        return begun;
 
-    // An unknown address takes as long, and gets the same answer, as a wrong password.
-    const auto rows = _database.Run("SELECT id, password FROM accounts WHERE email = ?", {email});
-    if (rows.empty())
-        Secrets::HashPassword(password);
-    if (rows.empty() || !Secrets::IsPasswordOf(rows[0][1], password))
+    // An unknown address takes as long, and gets the same answer and the same waits, as a wrong password.
+    _hashing.acquire();
+    const bool right = guess->hash.empty() ? (Secrets::HashPassword(guess->password), false)
+                                           : Secrets::IsPasswordOf(guess->hash, guess->password);
+    _hashing.release();
+    return Locked([&] { return EndGuess(*guess, right); });
+}
+
+/// Counts the guess as failed until it proves right, so that guesses made at once get no more than their share.
+Service::Guess Service::BeginGuess(const Request& request)
+{
+    if (request.body.size() > kLongestCall)
+        throw ServiceError(TooLarge, "The request is too large");
+    const Json arguments = Json::parse(request.body);
+    const Call call{arguments, request};
+    Guess guess{.email = CheckedEmail(call.Text("email", kLongestText)),
+                .password = call.Text("password", kLongestText)};
+    const std::string& place = request.peer;
+    Attempt("peer " + place, kMostAttemptsFromAPeer);
+
+    // Whoever guesses waits for his own failures. A place that the address has logged in from before, or a device
+    // that holds a session of its account, is not held up by what others do.
+    guess.pair = "guess " + guess.email + " from " + place;
+    guess.place = "guess from " + place;
+    const std::optional<Database::Row> session = Granted("session", request.ticket);
+    const bool known = _database.Value("SELECT 1 FROM places WHERE digest = ?", {Secrets::Digest(guess.pair)}) ||
+                       (session && Describe(session->front())["email"] == guess.email);
+    RequireNoWait(guess.pair, kFreeGuessesOfAPlaceForAnAddress);
+    if (!known) {
+        RequireNoWait(guess.place, kFreeGuessesOfAPlace);
+        RequireNoWait("guess " + guess.email, kFreeGuessesForAnAddress);
+    }
+    Failed({guess.pair, guess.place, "guess " + guess.email});
+
+    const auto rows = _database.Run("SELECT id, password FROM accounts WHERE email = ?", {guess.email});
+    if (!rows.empty()) {
+        guess.account = rows[0][0];
+        guess.hash = rows[0][1];
+    }
+    return guess;
+}
+
+Service::Response Service::EndGuess(const Guess& guess, bool right)
+{
+    // A password that changed while this one was checked is not the one that was checked.
+    if (!right || guess.account.empty() ||
+        _database.Value("SELECT password FROM accounts WHERE id = ?", {guess.account}) != guess.hash)
         throw ServiceError(WrongPassword, "The e-mail address or the password is wrong");
-    _attempts.erase("guess " + email);
-    return OpenSession(rows[0][0]);
+    _database.Run("DELETE FROM guesses WHERE digest = ?", {Secrets::Digest(guess.pair)});
+    _database.Run("UPDATE guesses SET failures = failures - 1 WHERE digest IN (?, ?)",
+                  {Secrets::Digest(guess.place), Secrets::Digest("guess " + guess.email)});
+    _database.Run("INSERT OR REPLACE INTO places VALUES (?, ?)", {Secrets::Digest(guess.pair), _clock()});
+    Json session = OpenSession(guess.account);
+    session["ok"] = true;
+    return {200, session.dump()};
 }
 
 Json Service::OpenSession(const std::string& account)
@@ -123,6 +204,7 @@ Json Service::Describe(const std::string& account)
 Json Service::AddUsernamePassword(const Call& call)
 {
     Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    Attempt("sign-up " + call.account, kMostSignUpsOfAnAccount);
     const std::string email = CheckedEmail(call.Text("email", kLongestText));
     const std::string password = call.Text("password", kLongestText);
     if (!IsAcceptablePassword(password))
@@ -136,12 +218,13 @@ Json Service::AddUsernamePassword(const Call& call)
     return {};
 }
 
+/// An id that another account holds stays with it, and the answer is the same as for a free one: the game sends the
+/// link without waiting for an answer, and nobody else learns which ids are taken.
 Json Service::LinkCustomID(const Call& call)
 {
+    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    Attempt("link " + call.account, kMostLinksOfAnAccount);
     const std::string digest = IdentityDigest("custom", call.Text("id", kLongestText));
-    if (_database.Value("SELECT account FROM identities WHERE digest = ?", {digest}).value_or(call.account) !=
-        call.account)
-        throw ServiceError(NotYours, "That id belongs to another account");
     if (std::ssize(_database.Run("SELECT 1 FROM identities WHERE account = ?", {call.account})) >= kMostIdentities)
         throw ServiceError(TooLarge, "This account has too many devices");
     _database.Run("INSERT OR IGNORE INTO identities VALUES (?, ?)", {digest, call.account});
@@ -173,7 +256,12 @@ Service::Response Service::RecoveryPage(const Request& request, std::string_view
     const std::optional<Database::Row> recovery = Granted("recovery", id);
     if (!recovery)
         return Page(404, "<p>This link has been used, or is too old.");
-    if (request.method != "POST" || !IsAcceptablePassword(request.password)) {
+    // Only from the form's body: a password in the address would be kept in logs and histories.
+    const std::string password =
+        request.method == "POST" && request.contentType.starts_with("application/x-www-form-urlencoded")
+            ? FormField(request.body, "password").value_or("")
+            : "";
+    if (request.method != "POST" || !IsAcceptablePassword(password)) {
         return Page(request.method == "POST" ? 400 : 200,
                     "<form method=post><label>New password, of at least eight characters: "
                     "<input type=password name=password minlength=8 required></label> <button>Save</button></form>");
@@ -181,9 +269,10 @@ Service::Response Service::RecoveryPage(const Request& request, std::string_view
 
     // Whoever knew the old password is locked out: sessions, links and linked devices all end.
     const std::string& account = recovery->front();
-    _database.Run("UPDATE accounts SET password = ? WHERE id = ?", {Secrets::HashPassword(request.password), account});
+    _database.Run("UPDATE accounts SET password = ? WHERE id = ?", {Secrets::HashPassword(password), account});
     _database.Run("DELETE FROM grants WHERE account = ?", {account});
     _database.Run("DELETE FROM identities WHERE account = ?", {account});
-    _attempts.erase("guess " + Describe(account)["email"].get<std::string>());
+    _database.Run("DELETE FROM guesses WHERE digest = ?",
+                  {Secrets::Digest("guess " + Describe(account)["email"].get<std::string>())});
     return Page(200, "<p>Your password has been changed. Log in with it in the game.");
 }

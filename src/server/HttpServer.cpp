@@ -1,51 +1,516 @@
 #include "server/HttpServer.h"
 
+#include "base/ServiceError.h"
 #include "server/Service.h"
 
+#include <arpa/inet.h>
+#include <condition_variable>
+#include <deque>
+#include <fcntl.h>
 #include <httplib.h>
+#include <netdb.h>
+#include <nlohmann/json.hpp>
+#include <poll.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
-constexpr size_t kThreads = 4;
-constexpr time_t kSecondsOfPatience = 10;
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+constexpr size_t kWorkers = 16;
+constexpr size_t kLongestHead = 16 << 10;
+/// Every request has this long from its connection to the end of its head,
+constexpr auto kTimeForAHead = 5s;
+/// and this long for all of it, plus a second for each so many bytes of its body. Answers are written as fast.
+constexpr auto kTimeForARequest = 10s;
+constexpr size_t kSlowestBytesASecond = 32 << 10;
+/// What a refused client is told to wait, and how long the gate listens to it before it hangs up.
+constexpr int kSecondsToComeBack = 2;
+constexpr auto kTimeToHangUp = 1s;
+constexpr int kMostRefusalsHeard = 64;
 
 int64_t SecondsNow()
 {
     return std::time(nullptr);
 }
 
+Clock::duration TimeForBytes(size_t bytes)
+{
+    return std::chrono::seconds(bytes / kSlowestBytesASecond);
+}
+
+std::optional<std::string> PlainAddress(std::string_view text)
+{
+    const std::string address(text);
+    unsigned char bytes[sizeof(in6_addr)];
+    char written[INET6_ADDRSTRLEN];
+    for (const int family : {AF_INET, AF_INET6}) {
+        if (inet_pton(family, address.c_str(), bytes) == 1 && inet_ntop(family, bytes, written, sizeof written))
+            return written;
+    }
+    return std::nullopt;
+}
+
+std::string PeerOf(const sockaddr_storage& address)
+{
+    char written[INET6_ADDRSTRLEN] = "";
+    if (address.ss_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, written, sizeof written);
+    else if (address.ss_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, written, sizeof written);
+    return written;
+}
+
+std::string Lower(std::string_view text)
+{
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char letter) { return std::tolower(letter); });
+    return lower;
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    const size_t first = text.find_first_not_of(" \t");
+    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+/// An answer that the gate gives by itself, in the service's form, on a connection that it then hangs up.
+std::string Refusal(int status, ServiceError::Code code, std::string_view message)
+{
+    const std::string body = nlohmann::json{{"code", code}, {"message", message}}.dump();
+    std::string head = "HTTP/1.1 " + std::to_string(status) +
+                       (status == 503   ? " Service Unavailable"
+                        : status == 413 ? " Payload Too Large"
+                                        : " Bad Request") +
+                       "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
+                       "\r\nConnection: close\r\nCache-Control: no-store\r\n";
+    if (status == 503)
+        head += "Retry-After: " + std::to_string(kSecondsToComeBack) + "\r\n";
+    return head + "\r\n" + body;
+}
+
+/// A connection from its first byte until a worker has answered it.
+struct Connection {
+    int socket = -1;
+    std::string peer;
+    int port = 0;
+    bool taken = false;   ///< Let in, rather than turned away at the door.
+    bool counted = false; ///< Against its peer's share.
+    Clock::time_point accepted = Clock::now();
+    Clock::time_point deadline = accepted + kTimeForAHead;
+    std::string bytes;
+    size_t length = 0; ///< Of the whole request, once its head has arrived.
+    bool hangingUp = false;
+};
+
+/// A request that has arrived whole, read by the library from memory; its answer goes straight to the socket.
+class ArrivedRequest : public httplib::Stream {
+public:
+    explicit ArrivedRequest(Connection& connection) : _connection(connection) {}
+
+    bool is_readable() const override { return _read < _connection.bytes.size(); }
+    bool is_writable() const override { return true; }
+
+    ssize_t read(char* into, size_t size) override
+    {
+        const size_t count = std::min(size, _connection.bytes.size() - _read);
+        std::copy_n(_connection.bytes.data() + _read, count, into);
+        _read += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override
+    {
+        // The time grows with what the client has taken, so one that reads slower than the least rate falls behind.
+        for (size_t sent = 0; sent < size;) {
+            const ssize_t count = ::send(_connection.socket, bytes + sent, size - sent, MSG_NOSIGNAL);
+            if (count > 0) {
+                sent += count;
+                _written += count;
+                continue;
+            }
+            const Clock::time_point deadline = _started + kTimeForARequest + TimeForBytes(_written);
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            pollfd writable{.fd = _connection.socket, .events = POLLOUT};
+            if ((count < 0 && errno != EAGAIN && errno != EINTR) || left <= 0ms ||
+                ::poll(&writable, 1, static_cast<int>(left.count())) < 0)
+                return -1;
+        }
+        return static_cast<ssize_t>(size);
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override
+    {
+        ip = _connection.peer;
+        port = _connection.port;
+    }
+
+    void get_local_ip_and_port(std::string& ip, int& port) const override
+    {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        getsockname(_connection.socket, reinterpret_cast<sockaddr*>(&address), &length);
+        ip = PeerOf(address);
+        port = ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    }
+
+    socket_t socket() const override { return _connection.socket; }
+
+private:
+    Connection& _connection;
+    size_t _read = 0, _written = 0;
+    Clock::time_point _started = Clock::now();
+};
+
+/// The library's parsing, routing and writing, for requests that the gate has read.
+class Responder : public httplib::Server {
+public:
+    void Answer(Connection& connection)
+    {
+        ArrivedRequest stream(connection);
+        bool closed = true;
+        process_request(stream, true, closed, nullptr);
+    }
+};
+
 } // namespace
 
+std::string ClientAddress(const std::string& peer, const std::vector<std::string>& forwardedFor,
+                          const std::vector<std::string>& trustedProxies)
+{
+    const auto trusted = [&](const std::string& address) {
+        return std::ranges::find(trustedProxies, address) != trustedProxies.end();
+    };
+    std::string client = PlainAddress(peer).value_or(peer);
+    if (!trusted(client))
+        return client;
+
+    // Each proxy appends the address that it heard from, so everything left of the first one that is not ours
+    // could have been written by the client.
+    std::vector<std::string_view> hops;
+    for (const std::string& header : forwardedFor) {
+        for (size_t start = 0; start <= header.size();) {
+            const size_t comma = std::min(header.find(',', start), header.size());
+            hops.push_back(Trimmed(std::string_view(header).substr(start, comma - start)));
+            start = comma + 1;
+        }
+    }
+    for (auto hop = hops.rbegin(); hop != hops.rend(); ++hop) {
+        const std::optional<std::string> address = PlainAddress(*hop);
+        if (!address)
+            return client; // What a trusted proxy passed on as it came is no address; the proxy speaks for it.
+        client = *address;
+        if (!trusted(client))
+            return client;
+    }
+    return client;
+}
+
 struct HttpServer::Parts {
-    explicit Parts(const Options& options) : service(options.folder, SecondsNow) {}
+    explicit Parts(const Options& options) : service(options.folder, SecondsNow), trusted(options.trustedProxies)
+    {
+        for (std::string& address : trusted)
+            address = PlainAddress(address).value_or(address);
+    }
+
+    ~Parts()
+    {
+        if (gate.joinable()) {
+            const char stop = 0;
+            [[maybe_unused]] const ssize_t written = ::write(wake[1], &stop, 1);
+            gate.join();
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            ending = true;
+        }
+        arrived.notify_all();
+        for (std::thread& worker : workers)
+            worker.join();
+        for (Connection& connection : waiting)
+            ::close(connection.socket);
+        for (const int descriptor : {listener, wake[0], wake[1]})
+            if (descriptor >= 0)
+                ::close(descriptor);
+    }
 
     void Answer(const httplib::Request& in, httplib::Response& out)
     {
+        std::vector<std::string> forwardedFor;
+        for (auto [header, end] = in.headers.equal_range("X-Forwarded-For"); header != end; ++header)
+            forwardedFor.push_back(header->second);
         Service::Response response = service.Handle({.method = in.method,
                                                      .path = in.path,
                                                      .ticket = in.get_header_value("X-Session"),
                                                      .body = in.body,
-                                                     .peer = in.remote_addr,
-                                                     .password = in.get_param_value("password")});
+                                                     .peer = ClientAddress(in.remote_addr, forwardedFor, trusted),
+                                                     .contentType = in.get_header_value("Content-Type")});
         out.status = response.status;
         out.body = std::move(response.body);
         out.set_header("Content-Type", response.contentType);
         out.set_header("Cache-Control", "no-store");
         out.set_header("Referrer-Policy", "no-referrer");
+        if (response.secondsToWait > 0)
+            out.set_header("Retry-After", std::to_string(response.secondsToWait));
+    }
+
+    void Listen(const Options& options)
+    {
+        addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+        addrinfo* found = nullptr;
+        if (getaddrinfo(options.host.c_str(), std::to_string(options.port).c_str(), &hints, &found) != 0)
+            throw std::runtime_error("Cannot listen on " + options.host);
+        for (const addrinfo* address = found; address && listener < 0; address = address->ai_next) {
+            listener = ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            // Not SO_REUSEPORT, which would let another program listen on the same port.
+            const int yes = 1;
+            setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+            if (listener >= 0 &&
+                (::bind(listener, address->ai_addr, address->ai_addrlen) != 0 || ::listen(listener, SOMAXCONN) != 0)) {
+                ::close(listener);
+                listener = -1;
+            }
+        }
+        freeaddrinfo(found);
+        if (listener < 0 || ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
+            throw std::runtime_error("Cannot listen on " + options.host + ":" + std::to_string(options.port));
+    }
+
+    int Port() const
+    {
+        sockaddr_storage address{};
+        socklen_t length = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+    }
+
+    void Start()
+    {
+        for (size_t worker = 0; worker < kWorkers; ++worker)
+            workers.emplace_back([this] { Work(); });
+        gate = std::thread([this] { Guard(); });
+    }
+
+    // The gate ----------------------------------------------------------------------------------------------------
+
+    void Guard()
+    {
+        std::vector<Connection> reading;
+        std::vector<pollfd> watched;
+        for (;;) {
+            const Clock::time_point now = Clock::now();
+            Clock::time_point soonest = now + 1s;
+            // Out of descriptors, the gate stops taking calls for a moment rather than spin on them.
+            const bool taking = now >= resting;
+            watched = {{.fd = taking ? listener : -1, .events = POLLIN}, {.fd = wake[0], .events = POLLIN}};
+            if (!taking)
+                soonest = std::min(soonest, resting);
+            for (const Connection& connection : reading) {
+                watched.push_back({.fd = connection.socket, .events = POLLIN});
+                soonest = std::min(soonest, connection.deadline);
+            }
+            const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(soonest - now, Clock::duration()));
+            if (::poll(watched.data(), watched.size(), static_cast<int>(wait.count())) < 0 && errno != EINTR)
+                break;
+            if (watched[1].revents)
+                break;
+
+            std::vector<Connection> still;
+            for (size_t index = 0; index < reading.size(); ++index) {
+                Connection& connection = reading[index];
+                if (watched[index + 2].revents && !Read(connection))
+                    Close(connection);
+                else if (!connection.hangingUp && connection.length > 0 && connection.bytes.size() >= connection.length)
+                    Pass(std::move(connection));
+                else if (Clock::now() >= connection.deadline)
+                    Close(connection);
+                else
+                    still.push_back(std::move(connection));
+            }
+            reading = std::move(still);
+            if (watched[0].revents)
+                Accept(reading);
+        }
+        for (Connection& connection : reading)
+            Close(connection);
+    }
+
+    void Accept(std::vector<Connection>& reading)
+    {
+        for (;;) {
+            sockaddr_storage address{};
+            socklen_t length = sizeof address;
+            const int socket =
+                ::accept4(listener, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                if (errno == EMFILE || errno == ENFILE)
+                    resting = Clock::now() + 100ms;
+                return;
+            }
+            Connection connection{.socket = socket, .peer = PeerOf(address)};
+            connection.port = ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+            const bool proxy = std::ranges::find(trusted, connection.peer) != trusted.end();
+            {
+                const std::scoped_lock lock(mutex);
+                if (open < kMostConnections && (proxy || fromPeer[connection.peer] < kMostConnectionsOfAPeer)) {
+                    connection.taken = true;
+                    connection.counted = !proxy;
+                    fromPeer[connection.peer] += connection.counted;
+                    ++open;
+                } else {
+                    connection.hangingUp = true;
+                }
+            }
+            if (connection.hangingUp) {
+                HangUp(connection, Refusal(503, ServiceError::Code::Busy, "The service is busy: try again shortly"));
+                if (refusing >= kMostRefusalsHeard) { // A crowd that will not go gets no farewell.
+                    ::close(connection.socket);
+                    continue;
+                }
+                ++refusing;
+            }
+            reading.push_back(std::move(connection));
+        }
+    }
+
+    /// False when the connection has ended.
+    bool Read(Connection& connection)
+    {
+        char buffer[64 << 10];
+        for (;;) {
+            const ssize_t count = ::recv(connection.socket, buffer, sizeof buffer, 0);
+            if (count == 0)
+                return false;
+            if (count < 0)
+                return errno == EAGAIN || errno == EINTR;
+            if (connection.hangingUp)
+                continue;
+            connection.bytes.append(buffer, count);
+            if (connection.length == 0)
+                Examine(connection);
+            if (connection.length > 0 && connection.bytes.size() > connection.length)
+                connection.bytes.resize(connection.length); // One request for each connection.
+        }
+    }
+
+    /// Once the head has arrived, finds how long the request is. Refuses what it cannot bound.
+    void Examine(Connection& connection)
+    {
+        const size_t end = connection.bytes.find("\r\n\r\n");
+        if (end == std::string::npos) {
+            if (connection.bytes.size() > kLongestHead)
+                HangUp(connection, Refusal(400, ServiceError::Code::BadRequest, "The request's head is too long"));
+            return;
+        }
+
+        std::optional<std::string_view> stated;
+        const std::string_view head = std::string_view(connection.bytes).substr(0, end + 2);
+        for (size_t start = head.find("\r\n") + 2; start < head.size();) {
+            const size_t lineEnd = head.find("\r\n", start);
+            const std::string_view line = head.substr(start, lineEnd - start);
+            start = lineEnd + 2;
+            const size_t colon = line.find(':');
+            const std::string name = Lower(Trimmed(line.substr(0, colon)));
+            const std::string_view value = colon == line.npos ? "" : Trimmed(line.substr(colon + 1));
+            if (name == "transfer-encoding" || (name == "content-length" && stated && *stated != value)) {
+                HangUp(connection, Refusal(400, ServiceError::Code::BadRequest, "The request's length is unclear"));
+                return;
+            }
+            if (name == "content-length")
+                stated = value;
+        }
+
+        size_t body = 0;
+        if (stated && (stated->empty() || stated->size() > 9 || !std::ranges::all_of(*stated, ::isdigit))) {
+            HangUp(connection, Refusal(400, ServiceError::Code::BadRequest, "The request's length is unclear"));
+            return;
+        }
+        if (stated)
+            body = std::stoul(std::string(*stated));
+        if (body > Service::kLargestFile) {
+            HangUp(connection, Refusal(413, ServiceError::Code::TooLarge, "The request is too large"));
+            return;
+        }
+        connection.length = end + 4 + body;
+        connection.deadline = connection.accepted + kTimeForARequest + TimeForBytes(body);
+    }
+
+    /// Says why, and listens a moment longer so that the client hears it before the line drops.
+    void HangUp(Connection& connection, const std::string& answer)
+    {
+        connection.hangingUp = true;
+        connection.bytes.clear();
+        [[maybe_unused]] const ssize_t sent = ::send(connection.socket, answer.data(), answer.size(), MSG_NOSIGNAL);
+        ::shutdown(connection.socket, SHUT_WR);
+        connection.deadline = std::min(connection.deadline, Clock::now() + kTimeToHangUp);
+    }
+
+    void Close(Connection& connection)
+    {
+        ::close(connection.socket);
+        const std::scoped_lock lock(mutex);
+        if (!connection.taken)
+            --refusing;
+        else
+            --open;
+        if (connection.counted && --fromPeer[connection.peer] == 0)
+            fromPeer.erase(connection.peer);
+    }
+
+    // The workers -------------------------------------------------------------------------------------------------
+
+    void Pass(Connection connection)
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            waiting.push_back(std::move(connection));
+        }
+        arrived.notify_one();
+    }
+
+    void Work()
+    {
+        for (;;) {
+            std::unique_lock lock(mutex);
+            arrived.wait(lock, [this] { return ending || !waiting.empty(); });
+            if (waiting.empty())
+                return;
+            Connection connection = std::move(waiting.front());
+            waiting.pop_front();
+            lock.unlock();
+
+            // A socket that will not take its answer holds up this worker only until the write's deadline.
+            http.Answer(connection);
+            ::shutdown(connection.socket, SHUT_WR);
+            Close(connection);
+        }
     }
 
     Service service;
-    httplib::Server http;
-    std::thread listener;
+    std::vector<std::string> trusted;
+    Responder http;
+    int listener = -1;
+    int wake[2] = {-1, -1};
+
+    std::mutex mutex;
+    std::condition_variable arrived;
+    std::deque<Connection> waiting;
+    std::map<std::string, int> fromPeer;
+    int open = 0, refusing = 0;
+    Clock::time_point resting;
+    bool ending = false;
+
+    std::vector<std::thread> workers;
+    std::thread gate;
 };
 
 HttpServer::HttpServer(const Options& options) : _parts(std::make_unique<Parts>(options))
 {
-    httplib::Server& http = _parts->http;
-    http.new_task_queue = [] { return new httplib::ThreadPool(kThreads); };
+    Responder& http = _parts->http;
     http.set_payload_max_length(Service::kLargestFile);
-    http.set_read_timeout(kSecondsOfPatience).set_write_timeout(kSecondsOfPatience).set_keep_alive_max_count(1);
+    http.set_keep_alive_max_count(1);
 
     // The library bounds only a body that states its length and is not packed, so no other is read.
     http.set_pre_routing_handler([](const httplib::Request& in, httplib::Response& out) {
@@ -60,26 +525,10 @@ HttpServer::HttpServer(const Options& options) : _parts(std::make_unique<Parts>(
     const auto answer = [this](const httplib::Request& in, httplib::Response& out) { _parts->Answer(in, out); };
     http.Get(".*", answer).Post(".*", answer).Put(".*", answer);
 
-    // Not the library's default, which would let another program listen on the same port.
-    http.set_socket_options([](socket_t socket) {
-        const int yes = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-    });
-    const int port = options.port == 0                               ? http.bind_to_any_port(options.host)
-                     : http.bind_to_port(options.host, options.port) ? options.port
-                                                                     : -1;
-    if (port < 0)
-        throw std::runtime_error("Cannot listen on " + options.host + ":" + std::to_string(options.port));
-    _address = "http://" + options.host + ":" + std::to_string(port);
+    _parts->Listen(options);
+    _address = "http://" + options.host + ":" + std::to_string(_parts->Port());
     _parts->service.publicAddress = options.publicAddress.empty() ? _address : options.publicAddress;
-
-    _parts->listener = std::thread([&http] { http.listen_after_bind(); });
-    while (!http.is_running())
-        std::this_thread::yield();
+    _parts->Start();
 }
 
-HttpServer::~HttpServer()
-{
-    _parts->http.stop();
-    _parts->listener.join();
-}
+HttpServer::~HttpServer() = default;

@@ -11,8 +11,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kLongestCall = 32 << 10;
 constexpr int64_t kSecondsAnAttemptCounts = 15 * 60;
+// A failed guess is forgotten after a day without another, and a place that a password came from after half a year.
+constexpr int64_t kSecondsAGuessCounts = 24 * 60 * 60;
+constexpr int64_t kSecondsAPlaceIsKnown = 183 * 24 * 60 * 60;
+constexpr int64_t kLongestWait = 15 * 60;
 
 constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS accounts (id PRIMARY KEY, titlePlayer, email UNIQUE, userName, password);
@@ -21,6 +24,13 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS data (account, key, value, PRIMARY KEY (account, key));
     CREATE TABLE IF NOT EXISTS files (account, name, digest, bytes, PRIMARY KEY (account, name));
     CREATE TABLE IF NOT EXISTS uploads (account, name, expires, digest, bytes, PRIMARY KEY (account, name));
+    CREATE TABLE IF NOT EXISTS attempts (digest, time);
+    CREATE INDEX IF NOT EXISTS attemptsByDigest ON attempts (digest, time);
+    CREATE INDEX IF NOT EXISTS attemptsByTime ON attempts (time);
+    CREATE TABLE IF NOT EXISTS guesses (digest PRIMARY KEY, failures, time);
+    CREATE INDEX IF NOT EXISTS guessesByTime ON guesses (time);
+    CREATE TABLE IF NOT EXISTS places (digest PRIMARY KEY, time);
+    CREATE INDEX IF NOT EXISTS placesByTime ON places (time);
 )";
 
 fs::path PrivateFolder(fs::path folder)
@@ -39,6 +49,7 @@ Service::Response Refusal(const ServiceError& error)
                        : error.code == TooLarge        ? 413
                        : error.code == TooManyAttempts ? 429
                        : error.code == Internal        ? 500
+                       : error.code == Busy            ? 503
                                                        : 400;
     return {status, nlohmann::json{{"code", error.code}, {"message", error.what()}}.dump()};
 }
@@ -51,21 +62,37 @@ Service::Service(fs::path folder, std::function<int64_t()> clock)
 
 Service::Response Service::Handle(const Request& request)
 {
+    if (request.method == "POST" && request.path == "/api/LoginWithEmailAddress")
+        return LoginWithEmailAddress(request);
+    return Locked([&] { return Route(request); });
+}
+
+Service::Response Service::Locked(const std::function<Response()>& work)
+{
     const std::scoped_lock lock(_oneAtATime);
+    _attempted.clear();
+    _failed.clear();
+    _secondsToWait = 0;
+    Response response;
     try {
-        Response response;
         _database.Transaction([&] {
             ForgetExpired();
-            response = Route(request);
+            response = work();
         });
-        return response;
     } catch (const ServiceError& error) {
-        return Refusal(error);
+        response = Refusal(error);
     } catch (const Json::exception&) {
-        return Refusal({BadRequest, "The request is malformed"});
+        response = Refusal({BadRequest, "The request is malformed"});
+    } catch (const std::exception&) {
+        response = Refusal({Internal, "The service could not do that"});
+    }
+    try {
+        KeepCounts();
     } catch (const std::exception&) {
         return Refusal({Internal, "The service could not do that"});
     }
+    response.secondsToWait = _secondsToWait;
+    return response;
 }
 
 Service::Response Service::Route(const Request& request)
@@ -96,7 +123,6 @@ Service::Response Service::Dispatch(const Request& request, std::string_view nam
     static constexpr Entry kCalls[] = {
         {"LoginWithDeviceID", &Service::LoginWithDeviceID, false},
         {"LoginWithCustomID", &Service::LoginWithCustomID, false},
-        {"LoginWithEmailAddress", &Service::LoginWithEmailAddress, false},
         {"SendAccountRecoveryEmail", &Service::SendAccountRecoveryEmail, false},
         {"GetAccountInfo", &Service::GetAccountInfo},
         {"AddUsernamePassword", &Service::AddUsernamePassword},
@@ -144,14 +170,55 @@ void Service::ForgetExpired()
     const int64_t now = _clock();
     _database.Run("DELETE FROM grants WHERE expires <= ?", {now});
     _database.Run("DELETE FROM uploads WHERE expires <= ?", {now});
-    std::erase_if(_attempts, [now](const auto& attempt) { return attempt.second <= now - kSecondsAnAttemptCounts; });
+    _database.Run("DELETE FROM attempts WHERE time <= ?", {now - kSecondsAnAttemptCounts});
+    _database.Run("DELETE FROM guesses WHERE time <= ?", {now - kSecondsAGuessCounts});
+    _database.Run("DELETE FROM places WHERE time <= ?", {now - kSecondsAPlaceIsKnown});
 }
 
 void Service::Attempt(const std::string& what, int most)
 {
-    if (static_cast<int>(_attempts.count(what)) >= most)
-        throw ServiceError(TooManyAttempts, "Too many attempts");
-    _attempts.emplace(what, _clock());
+    const std::string digest = Secrets::Digest(what);
+    if (std::stoll(_database.Value("SELECT count(*) FROM attempts WHERE digest = ?", {digest}).value()) >= most) {
+        _secondsToWait = static_cast<int>(kSecondsAnAttemptCounts);
+        throw ServiceError(TooManyAttempts, "Too many attempts: try again later");
+    }
+    _attempted.push_back(digest);
+}
+
+/// The first `free` failures cost nothing; then each doubles the wait before the next guess, up to a quarter of an
+/// hour.
+void Service::RequireNoWait(const std::string& what, int free)
+{
+    const auto rows = _database.Run("SELECT failures, time FROM guesses WHERE digest = ?", {Secrets::Digest(what)});
+    if (rows.empty() || std::stoll(rows[0][0]) < free)
+        return;
+    const int64_t wait = std::min(int64_t{1} << std::min<int64_t>(std::stoll(rows[0][0]) - free, 20), kLongestWait);
+    const int64_t left = std::stoll(rows[0][1]) + wait - _clock();
+    if (left > 0) {
+        _secondsToWait = static_cast<int>(left);
+        throw ServiceError(TooManyAttempts, "Too many attempts: try again in " + std::to_string(left) + " s");
+    }
+}
+
+void Service::Failed(std::vector<std::string> what)
+{
+    for (std::string& key : what)
+        _failed.push_back(Secrets::Digest(key));
+}
+
+void Service::KeepCounts()
+{
+    if (_attempted.empty() && _failed.empty())
+        return;
+    const int64_t now = _clock();
+    _database.Transaction([&] {
+        for (const std::string& digest : _attempted)
+            _database.Run("INSERT INTO attempts VALUES (?, ?)", {digest, now});
+        for (const std::string& digest : _failed)
+            _database.Run("INSERT INTO guesses VALUES (?, 1, ?) "
+                          "ON CONFLICT (digest) DO UPDATE SET failures = failures + 1, time = excluded.time",
+                          {digest, now});
+    });
 }
 
 std::string Service::Grant(std::string_view kind, std::string_view account, std::string_view subject, int64_t seconds)

@@ -1,6 +1,8 @@
 #include "base/Strings.h"
 #include "online/OnlineTest.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 constexpr const char* kEmail = "alex@example.org";
@@ -42,7 +44,10 @@ TEST_F(Accounts, AnEmailLoginOnASecondDeviceIsRememberedAndNoSecretIsKeptInTheCl
     EXPECT_TRUE(Cloud().HasLinkedEmailAddress());
 
     const std::string customID = Platform::SecretStore().GetString("LastlogInCustomID");
-    const std::string database = DiskFileSystem().ReadText(folder / "service.db");
+    std::string database; // with the log of its latest changes
+    for (const char* file : {"service.db", "service.db-wal"})
+        if (std::filesystem::exists(folder / file))
+            database += DiskFileSystem().ReadText(folder / file);
     EXPECT_THAT(customID, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     EXPECT_FALSE(Platform::Settings().HasKey("LastlogInCustomID"));
     EXPECT_TRUE(HasText(database, "$argon2id$") && !HasText(database, kPassword) && !HasText(database, customID));
@@ -79,15 +84,45 @@ TEST_F(Accounts, AnIdThatWasNotLinkedIsNotKeptAndALateBackgroundLoginChangesNoth
     EXPECT_EQ(AccountID(), account);
 }
 
-TEST_F(Accounts, WrongPasswordsAreRefusedAndSoonSoIsEveryGuess)
+TEST_F(Accounts, GuessesCostTheGuesserAWaitThatGrowsAndSurviveARestartButDoNotLockTheOwnerOut)
 {
     Do(Cloud().FireBaseSIgnInNewUserEmail(kEmail, kPassword));
-    EXPECT_EQ(Outcome(Cloud().FireBaseSIgnInExistingUserEmail("nobody@example.org", kPassword)), Code::WrongPassword);
-    for (int guess = 0; guess < 8; ++guess)
-        EXPECT_EQ(Outcome(Cloud().FireBaseSIgnInExistingUserEmail(kEmail, "' OR 1=1 --")), Code::WrongPassword);
-    EXPECT_EQ(Outcome(Cloud().FireBaseSIgnInExistingUserEmail(kEmail, kPassword)), Code::TooManyAttempts);
-    now += 16 * 60;
-    Do(Cloud().FireBaseSIgnInExistingUserEmail(kEmail, kPassword));
+    Do(Cloud().FireBaseSIgnInExistingUserEmail(kEmail, kPassword)); // from "peer", which is now known
+    std::string ticket;
+    const auto login = [&](Service& to, std::string_view email, std::string_view password, std::string place,
+                           std::string session = "") {
+        const nlohmann::json call = {{"email", email}, {"password", password}};
+        const std::string body = call.dump();
+        const Service::Response answer = to.Handle(
+            {.method = "POST", .path = "/api/LoginWithEmailAddress", .ticket = session, .body = body, .peer = place});
+        if (answer.status == 200)
+            ticket = nlohmann::json::parse(answer.body).at("ticket");
+        return std::pair(answer.status, answer.secondsToWait);
+    };
+
+    // Ten strangers' wrong guesses let the address wait: a new place must wait too, the owner's known one need not.
+    for (int stranger = 0; stranger < 10; ++stranger)
+        EXPECT_EQ(login(service, kEmail, "' OR 1=1 --", "10.0.0." + std::to_string(stranger)).first, 400);
+    EXPECT_EQ(login(service, kEmail, kPassword, "10.9.9.9"), std::pair(429, 1));
+    EXPECT_EQ(login(service, "nobody@example.org", kPassword, "10.9.9.9").first, 400);
+    EXPECT_EQ(login(service, kEmail, kPassword, "peer").first, 200);
+    EXPECT_EQ(login(service, kEmail, kPassword, "10.8.8.8", ticket).first, 200); // a device signed in to it
+
+    // One place's own wrong guesses: five are free, then each doubles its wait.
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(login(service, kEmail, "wrong password", "peer").first, 400);
+    EXPECT_EQ(login(service, kEmail, kPassword, "peer"), std::pair(429, 1));
+    now += 1;
+    EXPECT_EQ(login(service, kEmail, "wrong password", "peer").first, 400);
+    EXPECT_EQ(login(service, kEmail, kPassword, "peer"), std::pair(429, 2));
+
+    Service restarted{folder, [this] { return now; }};
+    EXPECT_EQ(login(restarted, kEmail, kPassword, "peer"), std::pair(429, 2));
+    now += 2;
+    EXPECT_EQ(login(restarted, kEmail, kPassword, "peer").first, 200);
+    EXPECT_EQ(login(restarted, kEmail, kPassword, "10.9.9.9").first, 429);
+    now += 24 * 60 * 60;
+    EXPECT_EQ(login(restarted, kEmail, kPassword, "10.9.9.9").first, 200);
 }
 
 TEST_F(Accounts, ARecoveryLinkWorksOnceAndTellsNobodyWhoHasAnAccount)
@@ -99,8 +134,14 @@ TEST_F(Accounts, ARecoveryLinkWorksOnceAndTellsNobodyWhoHasAnAccount)
     const std::string mail = Outbox().at(0);
     const std::string link(Trim(mail.substr(mail.find("/recover/"))));
 
-    EXPECT_EQ(service.Handle({.method = "POST", .path = link, .password = "a new password"}).status, 200);
-    EXPECT_EQ(service.Handle({.method = "POST", .path = link, .password = "a thief's password"}).status, 404);
+    const auto post = [&](std::string_view form) {
+        return service
+            .Handle({.method = "POST", .path = link, .body = form, .contentType = "application/x-www-form-urlencoded"})
+            .status;
+    };
+    EXPECT_EQ(post("passwords=a+new+password"), 400);
+    EXPECT_EQ(post("password=a+new+%70assword"), 200);
+    EXPECT_EQ(post("password=a+thief%27s+password"), 404);
     OnlineService::Data data;
     EXPECT_EQ(Outcome(Cloud().Service().GetUserData(&data)), Code::NotSignedIn);
     EXPECT_EQ(Outcome(Cloud().FireBaseSIgnInExistingUserEmail(kEmail, kPassword)), Code::WrongPassword);

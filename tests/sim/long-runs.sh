@@ -9,8 +9,13 @@ roles=(director chairman manager unemployed)
 # A line for each: its name, the variable that holds its program, and its arguments.
 careers() {
     echo "sanitized sanitized --seed 99 --seasons 3 --reload-every 5"
-    for i in "${!roles[@]}"; do
-        echo "${roles[i]} sim --seed $((100 + i)) --seasons 30 --role ${roles[i]} --data-set $((i % 2 + 1))"
+    # Thirty seasons in each role on five seeds, whose figures must stay believable once the first three are over.
+    for run in {0..4}; do
+        for i in "${!roles[@]}"; do
+            local seed=$((100 + 4 * run + i))
+            echo "${roles[i]}-$seed sim --seed $seed --seasons 30 --role ${roles[i]} --data-set $(((i + run) % 2 + 1))" \
+                "--check-from 4"
+        done
     done
     for seed in {1..20}; do
         echo "seed-$seed sim --seed $seed --seasons 3 --role ${roles[seed % 4]} --data-set $((seed / 4 % 2 + 1))"

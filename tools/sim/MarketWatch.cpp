@@ -10,6 +10,7 @@
 #include "game/squad/staff/StaffController.h"
 #include "sim/Report.h"
 
+#include <functional>
 #include <utility>
 
 namespace {
@@ -19,6 +20,40 @@ Item& GrowTo(std::vector<Item>& list, int index)
 {
     list.resize(std::max<size_t>(list.size(), index + 1));
     return list[index];
+}
+
+template <class Someone>
+MarketWatch::Person PersonOf(const Someone& someone)
+{
+    const std::string& name = [&]() -> const std::string& {
+        if constexpr (requires { someone._playerName; })
+            return someone._playerName;
+        else
+            return someone._name;
+    }();
+    return {std::hash<std::string>{}(name), someone._dateOfBirth};
+}
+
+bool IsClub(int clubID)
+{
+    return clubID > 0 && clubID != kFreeAgentClub;
+}
+
+bool IsScholar(int clubID)
+{
+    return clubID == kFirstYearScholarClub || clubID == kSecondYearScholarClub;
+}
+
+bool IsRetiredOrFree(int clubID)
+{
+    return clubID >= kJustRetiredClub && clubID <= kFreeRecordClub;
+}
+
+/// A contract that ends this summer is over from June; one of an earlier year is over at any time.
+bool HasRunOut(const Staff& staff)
+{
+    const int year = staff.GetContractExpiryYear();
+    return year < Today().Year() || (year == Today().Year() && Today().Month() >= June);
 }
 
 } // namespace
@@ -36,24 +71,65 @@ void MarketWatch::Look(SeasonReport& season)
 
 void MarketWatch::LookAtPlayers(SeasonReport& season)
 {
+    const bool firstLook = _players.empty();
     for (const Player* player : AllPlayers()) {
         const bool lent = player->GetClub() && player->IsOnLoan();
-        const Whereabouts now{lent ? player->_lastClubID : player->_clubID, lent ? player->_clubID : 0};
+        const Whereabouts now{PersonOf(*player), player->_clubID, lent ? player->_lastClubID : player->_clubID,
+                              lent ? player->_clubID : 0};
         const Whereabouts before = std::exchange(GrowTo(_players, player->_pID), now);
-        if (before.owner <= 0 || !player->GetClub())
+        if (firstLook)
             continue;
-        season.transfers += now.owner != before.owner;
-        season.loans += lent && now.borrower != before.borrower;
-        _playersSold += now.owner != before.owner && before.owner != kFreeAgentClub;
+        if (before.person != now.person) {
+            // Someone new, in a new record or in one that was let go, perhaps on the same day.
+            season.retired += !IsRetiredOrFree(before.clubID) && !IsScholar(before.clubID);
+            season.youth_promoted += IsClub(now.clubID);
+            season.new_players += now.clubID == kFreeAgentClub;
+            continue;
+        }
+        if (IsClub(now.clubID)) {
+            const bool sold = IsClub(before.clubID) && now.owner != before.owner;
+            season.deals += sold;
+            _playersSold += sold;
+            season.free_signings += before.clubID == kFreeAgentClub;
+            season.youth_promoted += IsScholar(before.clubID);
+            season.loans += lent && now.borrower != before.borrower;
+        } else if (now.clubID == kFreeAgentClub) {
+            season.released += IsClub(before.clubID);
+        } else if (IsRetiredOrFree(now.clubID)) {
+            season.retired += IsClub(before.clubID) || before.clubID == kFreeAgentClub;
+        }
     }
+    season.transfers = season.deals + season.free_signings;
 }
 
 void MarketWatch::LookAtManagers(SeasonReport& season)
 {
     for (const Club* club : AllClubs()) {
-        if (const Staff* manager = club->Staffing().GetRealStaffMember(StaffType::Manager)) {
-            int& last = _managers.try_emplace(club->_clubID, manager->_staffID).first->second;
-            season.manager_changes += std::exchange(last, manager->_staffID) != manager->_staffID;
+        const Staff* manager = club->Staffing().GetRealStaffMember(StaffType::Manager);
+        const auto [post, first] = _managers.try_emplace(
+            club->_clubID, manager ? ManagerPost{manager->_staffID, PersonOf(*manager), true} : ManagerPost{});
+        if (first)
+            continue;
+        const bool same =
+            manager && manager->_staffID == post->second.staffID && PersonOf(*manager) == post->second.person;
+        if (post->second.held && !same) {
+            ManagerDepartures& left = season.managers_left;
+            const Staff* leaver = FindStaff(post->second.staffID);
+            if (!leaver || PersonOf(*leaver) != post->second.person || IsRetiredOrFree(leaver->_clubID))
+                ++left.retired;
+            else if (leaver->GetClub() == club)
+                ++left.other;
+            else if (leaver->GetClub())
+                ++left.poached;
+            else if (HasRunOut(*leaver))
+                ++left.contract_ran_out;
+            else
+                ++left.sacked;
+            post->second.held = false;
+        }
+        if (manager && !same) {
+            season.manager_changes += post->second.person != Person{};
+            post->second = {manager->_staffID, PersonOf(*manager), true};
         }
     }
 }

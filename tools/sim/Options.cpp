@@ -47,6 +47,8 @@ void Set(Options& options, const std::string& name, const std::string& value)
         options.dataFolder = value;
     else if (name == "--report")
         options.reportFile = value;
+    else if (name == "--check-from")
+        options.checkFrom = ParseNumber(name, value, 2);
     else
         throw std::invalid_argument("there is no option " + name);
 }

@@ -11,9 +11,9 @@
 struct Options {
     static constexpr const char* kUsage =
         "usage: touchline-sim --seed N --seasons N [--role director|chairman|manager|unemployed] [--data-set 1|2]\n"
-        "                     [--reload-every DAYS] [--data-dir DIR] [--report FILE]\n"
+        "                     [--reload-every DAYS] [--data-dir DIR] [--report FILE] [--check-from SEASON]\n"
         "Plays a career with no window, and stops at the first fault. A career that is already in DIR is continued;\n"
-        "without DIR the saves are kept in memory.\n";
+        "without DIR the saves are kept in memory. From SEASON on, the world's figures must stay within bounds.\n";
 
     /// Throws `std::invalid_argument`.
     static Options Parse(std::span<char* const> arguments);
@@ -25,4 +25,5 @@ struct Options {
     int reloadEvery = 0; ///< Days; 0 never reloads.
     std::string dataFolder;
     std::string reportFile;
+    int checkFrom = 0; ///< The first season whose figures are held to their bounds; 0 for none.
 };

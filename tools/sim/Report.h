@@ -4,6 +4,14 @@
 #include <string>
 #include <vector>
 
+/// League matches, all together or of one kind.
+struct MatchTally {
+    int matches = 0;
+    int goals = 0;
+    int home_wins = 0;
+    int draws = 0;
+};
+
 struct LeagueReport {
     int matches = 0;
     int goals = 0;
@@ -11,20 +19,57 @@ struct LeagueReport {
     int draws = 0;
     int top_points = 0;
     int bottom_points = 0;
+    int ticked = 0; ///< Of the matches, those played tick by tick; the others' results were drawn.
+};
+
+/// Why the managers who left their clubs went.
+struct ManagerDepartures {
+    int contract_ran_out = 0;
+    int sacked = 0; ///< Or left by agreement while under contract.
+    int poached = 0;
+    int retired = 0;
+    int other = 0; ///< Moved to another post at the same club.
 };
 
 struct SeasonReport {
-    /// Counts the players and reads the tables, as they stand when the season's last match has been played.
+    /// Counts the players and the clubs and reads the tables, as they stand when the season's last match has been
+    /// played.
     void Survey();
 
     double cpu_s = 0; ///< With the saves that the game makes by itself, which the days leave out.
     double median_day_ms = 0;
     double slowest_day_ms = 0; ///< Leaving out the day that prepares the season.
-    int players = 0;           ///< At a club or looking for one.
+
+    int players = 0; ///< At a club, looking for one or a scholar.
     double mean_rating = 0;
-    int transfers = 0; ///< Free agents' signings included.
+    int club_players = 0;
+    double club_mean_rating = 0;
+    int free_agents = 0;
+    double free_agents_mean_rating = 0;
+
+    int transfers = 0;     ///< Deals between clubs and free signings.
+    int deals = 0;         ///< Permanent moves from one club to another.
+    int free_signings = 0; ///< Free agents who joined a club.
     int loans = 0;
-    int manager_changes = 0;
+    int youth_promoted = 0; ///< New players who joined a club's squad from its youth.
+    int new_players = 0;    ///< New people who came into the world as free agents.
+    int released = 0;       ///< Club players who became free agents.
+    int retired = 0;        ///< Players at a club or free.
+
+    int manager_changes = 0; ///< Clubs that took on a new permanent manager.
+    ManagerDepartures managers_left;
+
+    int clubs = 0;
+    int league_clubs = 0;
+    double mean_squad = 0; ///< Of league clubs, counting the players they have borrowed and not those they have lent.
+    /// For each position, the share of league clubs with a player for it: his position or his second position.
+    std::map<std::string, double> positions;
+    std::map<std::string, double> main_positions; ///< Counting each player's own position alone.
+    double with_a_winger = 0;                     ///< A player for the left or the right wing, as in `positions`.
+    std::map<std::string, int> financial_health;  ///< Clubs by grade, 1 the best.
+
+    MatchTally ticked; ///< League matches played tick by tick.
+    MatchTally drawn;  ///< League matches whose results were drawn.
     std::map<std::string, LeagueReport> leagues;
 };
 

@@ -3,9 +3,11 @@
 #include "autoplay/Invariants.h"
 #include "base/Log.h"
 #include "game/calendar/DateManager.h"
+#include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
+#include "game/core/Fixture.h"
 #include "platform/MemoryFileSystem.h"
 #include "platform/Platform.h"
 
@@ -51,14 +53,52 @@ void InstallDevice(const std::string& dataFolder)
         Platform::Install({std::make_shared<DiskFileSystem>(), clock, dataFolder, {"en", "GB"}});
 }
 
+/// League matches abroad are only drawn while the user has a club; the rest are played tick by tick.
+void CountMatches(SeasonReport& season, Date day, bool employed, Country usersCountry)
+{
+    for (const Fixture* fixture : FixtureManager::GetAllFixtures()) {
+        if (fixture->_matchDate != day || !fixture->_played || fixture->_fixtureType != FixtureType::League)
+            continue;
+        const bool ticked = !employed || !fixture->_homeTeam || fixture->_homeTeam->GetCountry() == usersCountry;
+        MatchTally& tally = ticked ? season.ticked : season.drawn;
+        ++tally.matches;
+        tally.goals += fixture->_homeScore + fixture->_awayScore;
+        tally.home_wins += fixture->_homeScore > fixture->_awayScore;
+        tally.draws += fixture->_homeScore == fixture->_awayScore;
+        season.leagues[fixture->_compID].ticked += ticked;
+    }
+}
+
+std::string Rate(const MatchTally& tally)
+{
+    if (tally.matches == 0)
+        return "none";
+    const double matches = tally.matches;
+    return fmt::format("{} at {:.2f} goals, {:.0f} % home wins, {:.0f} % draws", tally.matches, tally.goals / matches,
+                       100 * tally.home_wins / matches, 100 * tally.draws / matches);
+}
+
 void PrintProgress(const SeasonReport& season)
 {
     const Club* club = MyClub();
-    fmt::print("{}/{:02}  {:5.2f} s  {} players rated {:.1f}  {} transfers  {} loans  {} new managers  {}\n",
-               Today().Year() - 1, Today().Year() % 100, season.cpu_s, season.players, season.mean_rating,
-               season.transfers, season.loans, season.manager_changes,
+    const ManagerDepartures& left = season.managers_left;
+    fmt::print("{}/{:02}  {:5.2f} s  {} players at clubs rated {:.1f}, {} free agents  {} deals  {} free signings  "
+               "{} loans  {} youth promoted  {} retired  {} new managers  {}\n",
+               Today().Year() - 1, Today().Year() % 100, season.cpu_s, season.club_players, season.club_mean_rating,
+               season.free_agents, season.deals, season.free_signings, season.loans, season.youth_promoted,
+               season.retired, season.manager_changes,
                club ? fmt::format("{}, {} in tier {}", club->_clubName, club->GetCurrentPositionString(), club->_tier)
                     : "out of work");
+    fmt::print("         squads of {:.1f}, {:.0f} % with a keeper, {:.0f} % a left-back, {:.0f} % a right-back, "
+               "{:.0f} % a winger  managers gone: {} out of contract, {} sacked, {} poached, {} retired, {} moved\n",
+               season.mean_squad, 100 * season.positions.at("GK"), 100 * season.positions.at("LB"),
+               100 * season.positions.at("RB"), 100 * season.with_a_winger, left.contract_ran_out, left.sacked,
+               left.poached, left.retired, left.other);
+    std::string health;
+    for (const auto& [grade, clubs] : season.financial_health)
+        health += fmt::format("  {} in grade {}", clubs, grade);
+    fmt::print("         ticked: {}  drawn: {}  financial health:{}\n", Rate(season.ticked), Rate(season.drawn),
+               health);
     std::fflush(stdout);
 }
 
@@ -106,7 +146,11 @@ SeasonReport Simulation::PlaySeason()
     const Date end(DateManager::GetSeasonYear(Today()) + 1, DateManager::startMonth, DateManager::startDay);
     while (Today() < end) {
         const bool preparesSeason = Today() == end.AddYears(-1);
+        const Date day = Today();
+        const Club* club = MyClub();
+        const Country usersCountry = club ? club->GetCountry() : Country{};
         const DayTime time = PlayDay();
+        CountMatches(season, day, club != nullptr, usersCountry);
         days.push_back(time.playing);
         season.cpu_s += (time.playing + time.saving) / 1000;
         if (!preparesSeason)

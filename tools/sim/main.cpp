@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "game/core/World.h"
+#include "sim/Bands.h"
 #include "sim/Simulation.h"
 
 #include <fmt/format.h>
@@ -19,6 +20,10 @@ int Play(const Options& options)
                    report.peak_rss_mb);
         if (!options.reportFile.empty())
             report.Write(options.reportFile);
+        if (options.checkFrom > 0) {
+            for (const std::string& line : OutOfBounds(report, options.checkFrom))
+                fault += fmt::format("{}OUT OF BOUNDS with seed {}, {}", fault.empty() ? "" : "\n", options.seed, line);
+        }
     } catch (const std::exception& error) {
         fault = fmt::format("FAILED with seed {} on {}: {}", options.seed, Today().Format("yyyy-MM-dd"), error.what());
     }

@@ -7,7 +7,7 @@ Item {
     id: entry
     property bool atHome: true
     property color colour
-    // 0 a goal, 1 a booking, 2 a sending-off, 3 a second booking, 4 a substitution
+    // 0 a goal, 1 a booking, 2 a sending-off, 3 a second booking, 4 a substitution, 5 and 6 a shoot-out's kick scored and missed
     property int kind: 0
     property string text
     property string detail
@@ -31,6 +31,13 @@ Item {
             Rectangle { x: entry.kind === 3 ? 1 : 4; y: 1; width: 13; height: 18; radius: 2; color: Theme.caution; visible: entry.kind === 1 || entry.kind === 3 }
             Rectangle { x: entry.kind === 3 ? 7 : 4; y: 3; width: 13; height: 18; radius: 2; color: Theme.bad; visible: entry.kind === 2 || entry.kind === 3 }
             Icon { anchors.centerIn: parent; visible: entry.kind === 4; text: "swap_vert"; tone: "info" }
+            Rectangle {
+                anchors.centerIn: parent
+                visible: entry.kind === 5 || entry.kind === 6
+                width: 20; height: 20; radius: 10
+                color: entry.kind === 5 ? Theme.good : Theme.bad
+                Icon { anchors.centerIn: parent; text: entry.kind === 5 ? "check" : "close"; size: 16; color: Theme.page }
+            }
         }
         ColumnLayout {
             spacing: 0

@@ -5,6 +5,9 @@
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
+#include "text/Localization.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -58,10 +61,13 @@ std::string Occasion(int season, int opponentID)
     return opponent ? std::to_string(season) + ", v " + opponent->_clubName : "";
 }
 
-std::optional<Feat> OfMatch(int homeScore, int awayScore, int season, int opponentID)
+/// The user's side's goals come first, wherever the match was played: a win away at 0 - 2 reads "2 - 0".
+std::optional<Feat> OfMatch(bool won, int homeScore, int awayScore, int season, int opponentID)
 {
-    return Unless(opponentID,
-                  {std::to_string(homeScore) + " - " + std::to_string(awayScore), Occasion(season, opponentID)});
+    const auto [fewer, more] = std::minmax(homeScore, awayScore);
+    const std::string score = won ? std::to_string(more) + " - " + std::to_string(fewer)
+                                  : std::to_string(fewer) + " - " + std::to_string(more);
+    return Unless(opponentID, {score, Occasion(season, opponentID)});
 }
 
 /// Until a manager has left with the record, the present one holds it.
@@ -121,10 +127,10 @@ std::optional<Feat> CareerRecords::Describe(RecordType type, const ClubRecord& r
                       {FormatNumber(record.highestAttendanceAmount, "N0"),
                        Occasion(record.highestAttendanceSeason, record.highestAttendanceOpponent)});
     case RecordWin:
-        return OfMatch(record.recordWinHomeScore, record.recordWinAwayScore, record.recordWinSeason,
+        return OfMatch(true, record.recordWinHomeScore, record.recordWinAwayScore, record.recordWinSeason,
                        record.recordWinOpponent);
     case RecordLoss:
-        return OfMatch(record.recordLossHomeScore, record.recordLossAwayScore, record.recordLossSeason,
+        return OfMatch(false, record.recordLossHomeScore, record.recordLossAwayScore, record.recordLossSeason,
                        record.recordLossOpponent);
     case LeadingScorer:
         return Unless(record.leadingScorerSeason,
@@ -135,7 +141,8 @@ std::optional<Feat> CareerRecords::Describe(RecordType type, const ClubRecord& r
         return OfPerson(to_string(record.mostPlayedGamesAmount), record.mostPlayedGamesName,
                         record.mostPlayedGamesAvatar);
     case LongestServingManager:
-        return OfPerson(to_string(record.longestManagerGames), record.longestManagerName, record.longestManagerAvatar);
+        return OfPerson(Localization::Format("Records.GamesInCharge", record.longestManagerGames),
+                        record.longestManagerName, record.longestManagerAvatar);
     case RecordSigning:
         return OfPerson(Utils::GetFormattedCurrency(record.recordSigningFee), record.recordSigningName,
                         record.recordSigningAvatar);

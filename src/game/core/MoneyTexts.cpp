@@ -7,6 +7,8 @@
 #include "game/core/Player.h"
 #include "text/ScriptLocalization.h"
 
+#include <cmath>
+
 namespace {
 
 // From GoalKeeper to None.
@@ -17,9 +19,11 @@ constexpr uint32_t kContractColours[] = {0x7E7E7E, 0x00AB09, 0x525252, 0xDB0000,
 
 } // namespace
 
+// A debt reads "−£1,900": the minus sign of print, before the symbol.
 std::string Utils::GetFormattedCurrency(std::int64_t amount)
 {
-    return ScriptLocalization::CurrencySymbol() + (amount == 0 ? "0" : FormatNumber(amount, "#,#"));
+    const std::string magnitude = amount == 0 ? "0" : FormatNumber(std::abs(static_cast<double>(amount)), "#,#");
+    return (amount < 0 ? "\u2212" : "") + ScriptLocalization::CurrencySymbol() + magnitude;
 }
 
 std::string Utils::GetFormattedPriceCurrency(float price)

@@ -113,6 +113,8 @@ public:
     Club* _currentClub = nullptr; ///< Null for free agents, scholars and the retired.
     float baseRatingModifier = 1.3f;
     PlayerMatchStats _lastMatchStats;
+    /// False until a match of his club is prepared with him on its roster.
+    bool _hasLastMatchStats = false;
     MatchSquad* _squadRef = nullptr;
     float _activeRating = 0;
     int _lastActiveIndex = -1;

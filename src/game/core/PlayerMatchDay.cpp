@@ -189,5 +189,6 @@ Colour Player::GetAverageMatchRatingColor(float rating)
 void Player::ClearLastMatchStats()
 {
     _lastMatchStats = {};
+    _hasLastMatchStats = true;
     _lastClubMatchStartTime = -1;
 }

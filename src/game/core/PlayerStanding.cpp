@@ -146,6 +146,10 @@ void Player::UpdateLoanPlayerStats(bool wasStarPlayer, int matchDuration)
 {
     if (!IsOnLoan() || !IsLoanedOutFrom(MyClub()))
         return;
+    if (!_hasLastMatchStats) {
+        User().AddLoanedPlayerMatchData(*this, {});
+        return;
+    }
     const int endTime = _lastMatchStats._endTime < 0 ? matchDuration : _lastMatchStats._endTime;
     const int minutes = _lastClubMatchStartTime < 0 ? 0 : std::max((endTime - _lastClubMatchStartTime) / 60, 0) + 1;
     User().AddLoanedPlayerMatchData(*this, {.minutesPlayed = minutes,

@@ -20,7 +20,7 @@ struct ClubRecord;
 namespace Utils {
 
 // Money and colours (MoneyTexts.cpp).
-/// "£1,200,000".
+/// "£1,200,000"; a debt "−£1,900", with the minus sign of print before the symbol.
 std::string GetFormattedCurrency(std::int64_t amount);
 /// "£12.50".
 std::string GetFormattedPriceCurrency(float price);

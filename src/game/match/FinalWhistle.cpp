@@ -21,8 +21,6 @@ void MatchEngine::MatchEnded(bool skipChecks)
     Fixture& fixture = *activeFixture;
     fixture._played = true;
     matchActive = false;
-    for (MatchSquad* squad : teams)
-        squad->planAlteredPreMatch = false;
     MatchEnded_Event();
 
     winner = fixture.GetWinner();

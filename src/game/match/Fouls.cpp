@@ -87,11 +87,10 @@ void MatchEngine::SendOff(Player& player, int ban)
     player.AdjustMatchRating(Player::MatchRatingEvent::RedCard);
 }
 
-// Outside competitive football, missing the rest of the match is the whole punishment.
+// A sending-off in a friendly or an under-23 match costs one match, which only a competitive match serves.
 void MatchEngine::Ban(Player& player, int matches) const
 {
-    if (IsCompetitive())
-        player.SuspendPlayer(matches, true);
+    player.SuspendPlayer(IsCompetitive() ? matches : 1, true);
 }
 
 void MatchEngine::UpdateActiveSquad()

@@ -221,8 +221,6 @@ void MatchEngine::HalfTime()
     inInjuryTime = false;
     foulsInHalf = 0;
     matchTicks = PeriodEndTick();
-    // The whistle also cancels a set piece that was still to be taken.
-    freekickGiven = penaltyGiven = cornerGiven = reboundShot = false;
 
     if (period % 2 == 0) {
         WriteScore();

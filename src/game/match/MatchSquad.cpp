@@ -118,6 +118,10 @@ Player* MatchSquad::GetBestSub(PitchCoord pos) const
             Log::Error("Null entry in reserves");
             continue;
         }
+        if (!reserve->_hasLastMatchStats) {
+            Log::Error("Reserve has null last match stats");
+            reserve->ClearLastMatchStats();
+        }
         if (reserve->_lastMatchStats._endTime >= 0)
             continue;
         if (const float rating = reserve->GetRatingForLocation(pos, false, true); rating > bestRating) {

@@ -37,8 +37,6 @@ bool IsDomesticMatchAbroad(const Fixture& fixture)
 
 MatchSquad& PickTeam(const Club& club, const Fixture& fixture)
 {
-    // The eleven are picked for the manager's formation, not for whatever the last match ended in.
-    club.Squad().GetMatchDaySquad().gamePlan = GamePlan::Normal;
     club.Squad().AutoSelectSquad(PolicyOf(club, fixture));
     club.Squad().StoreMatchLineup();
     return club.Squad().GetMatchDaySquad();

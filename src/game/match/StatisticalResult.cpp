@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "base/Random.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
@@ -130,6 +131,13 @@ struct SideFigures {
 
 void MatchEngine::DebugSkipSim()
 {
+    const auto hasNoSquad = [](const MatchSquad* squad) {
+        return !squad || std::none_of(squad->activePlayers.begin(), squad->activePlayers.end(),
+                                      [](const Player* player) { return player != nullptr; });
+    };
+    if (hasNoSquad(teams[0]) || hasNoSquad(teams[1]))
+        Log::Info("Problem match comp: {0}", activeFixture->_compID);
+
     const int homeShare = 50 + ClubOf(0).Squad().GetActiveSquadRating() - ClubOf(1).Squad().GetActiveSquadRating() +
                           HoldOnTheBall(*teams[0]) - HoldOnTheBall(*teams[1]);
     const int totalPasses = kTotalPasses.Draw();
@@ -161,8 +169,9 @@ void MatchEngine::DrawScore()
     const int gap = ClubOf(0).GetClubRating() - ClubOf(1).GetClubRating();
     const int favourite = gap > 0 ? 0 : 1;
     const bool goodDay = Random::Range(0, std::abs(gap) + 6) < 3;
-    goals[favourite] = Between{0, 3}.Draw();
-    goals[1 - favourite] = Between{0, goodDay ? 2 : 1}.Draw();
+    // The home side's score is drawn first, whichever side is the favourite.
+    for (int side : {0, 1})
+        goals[side] = Between{0, side == favourite ? 3 : goodDay ? 2 : 1}.Draw();
     WriteScore();
 
     if (CompetitionManager::GoToExtraTime(*activeFixture)) {

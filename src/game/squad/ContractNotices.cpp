@@ -119,7 +119,7 @@ void SquadController::CheckOnYouthContracts(int month)
 {
     const auto hasOutgrownHisWage = [month, averageWage = GetAverageWage()](const Player& p) {
         return IsFirstStringOrReserve(p) && p._seasonStats._matchesPlayed > 16 && p.GetAge() <= 23 &&
-               p._wages < averageWage && p.GetRemainingContractMonths() > 23 && !p.IsOnLoan() &&
+               p._wages < averageWage && p.GetRemainingContractMonths() > 23 &&
                p.GetDateOfBirth().Month() % 2 == month % 2;
     };
     for (Player* player : PlayersWhere(allPlayers, hasOutgrownHisWage)) {

@@ -200,7 +200,6 @@ void AdoptManagersTactics(MatchSquad& squad)
 void SquadController::AutoSelectSquad(SelectionPreference method, bool resetPrefs)
 {
     MatchSquad& squad = *matchSquad;
-    squad.staffMod = 0;
     TopUpRoster(kMatchDaySquadSize - GetAvailablePlayerCount());
 
     std::vector<Player*>& pool = backupPlayers;

@@ -163,8 +163,10 @@ Player& SquadController::CreateDummyPlayerForU23Match(PlayerRole targetRole, con
     const int ceiling = parentClub->GetClubRating() - kDummyRatingGap;
     std::vector<Player*> candidates;
     for (Player* player : AllPlayers()) {
-        if (player->IsFreeAgent() && player->GetRole() == targetRole && player->GetAge() <= kOldestDummy &&
-            player->GetRoundedOverallRating() < ceiling && !(freeAgentsUsed && Contains(*freeAgentsUsed, player->_pID)))
+        // Anybody of the right age and role who belongs to no club, the retired among them; never a scholar.
+        if (!player->GetClub() && !player->IsScholar() && player->GetRole() == targetRole &&
+            player->GetAge() <= kOldestDummy && player->GetRoundedOverallRating() < ceiling &&
+            !(freeAgentsUsed && Contains(*freeAgentsUsed, player->_pID)))
             candidates.push_back(player);
         if (candidates.size() == kDummyShortlist)
             break;

@@ -135,9 +135,8 @@ void MyProfilePanel::ShowContract()
     Find("resign").SetVisible(club != nullptr);
     Text(Find("switchRole")).SetText(Localization::Text(user.IsManager() ? "Role.HandBack" : "Role.TakeOver"));
     Find("switchRole").SetVisible(club && !user.IsChairman());
-    const bool expires = club && !user.IsChairman();
     _contract.SetFacts(
-        {{"Profile.Expires", expires ? Dates::Medium(Date(user.contractExpiry, June, 30)) : Terms::NotApplicable()},
+        {{"Profile.Expires", club ? Dates::Medium(Date(user.contractExpiry, June, 30)) : Terms::NotApplicable()},
          {"Overview.Salary", Facts::Coins(club ? user.GetMonthlyWage() : 0)},
          {"Overview.WinBonus", Facts::Coins(club ? user.GetWinBonus() : 0)},
          {"Overview.TargetBonus", Facts::Coins(club ? user.GetHitTargetBonus() : 0)}});

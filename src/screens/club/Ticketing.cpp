@@ -97,7 +97,10 @@ void TicketsCard::SetClub(const Club& club)
         {"Overview.Fanbase", FormatNumber(club._fanbase, "N0")},
         {"Tickets.SeasonTickets", FormatNumber(books._seasonTicketSales, "N0")},
         {"Tickets.Demand", FormatNumber(demand, "N0")},
-        {"Tickets.Spare", FormatNumber(spare, "N0"), spare < 0 ? Tone::Bad : Tone::Normal},
-        MoneyFact("Tickets.GatePerGame", ToInt(books.GetGateReceiptsPerGame())),
+        // A shortfall is counted in fans who find no seat, not in seats below zero.
+        spare >= 0 ? Facts::Fact{"Tickets.Spare", FormatNumber(spare, "N0")}
+                   : Facts::Fact{"Tickets.NoSeat", FormatNumber(-spare, "N0"), Tone::Bad},
+        // The season tickets are paid for in June, so a season's gate divided by its games is no match's gate.
+        MoneyFact("Tickets.GateThisSeason", books._netGateIncome),
     });
 }

@@ -5,6 +5,7 @@
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
 #include "screens/season/FixtureList.h"
+#include "text/Localization.h"
 #include "ui/ClubBadge.h"
 
 namespace {
@@ -29,7 +30,8 @@ void KnockoutEntry::SetData(const Standings::Tie& tie) const
         const Club* club = !tie.first ? nullptr : hosts ? tie.first->_homeTeam : tie.first->_awayTeam;
         side.Set("mine", IsMyClub(club));
         ClubBadge(side.Find("crest")).SetBadge(club);
-        Text(side.Find("name")).SetText(SideName(club));
+        // A place that nobody has won yet waits for its draw.
+        Text(side.Find("name")).SetText(club ? SideName(club) : Localization::Text("Tables.ToBeDrawn"));
         Text(side.Find("firstLeg")).SetText(GoalsOf(tie.first, hosts));
         Text(side.Find("secondLeg")).SetText(GoalsOf(tie.second == tie.first ? nullptr : tie.second, !hosts));
     }

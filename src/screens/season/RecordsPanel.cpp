@@ -103,7 +103,7 @@ void RecordsPanel::ShowSummary(const ClubRecord& record)
         {"Records.GoalsAgainst", to_string(record._goalsAgainst)},
         {"Records.GoalDifference", to_string(record._goalsFor - record._goalsAgainst)},
         {"Records.Points", to_string(record._points)},
-        {"Records.PointsPerGame", record._played == 0 ? "0" : FormatNumber(CareerRecords::PointsPerGame(record), "F2")},
+        {"Records.PointsPerGame", FormatNumber(CareerRecords::PointsPerGame(record), "F2")},
     });
     const int64_t profit = int64_t{record.transfersOutValue} - record.transfersInValue;
     _honours.SetFacts({

@@ -79,14 +79,12 @@ void FacilityWindow::UpdateStatus(const Club& club)
 {
     const ConstructionType type = _site.type;
     const std::optional<std::string> obstacle = BuildingPlans::Obstacle(club, type);
-    const bool paired = type == ConstructionType::trainingGround || type == ConstructionType::academy;
     _level = BuildingPlans::Level(club, type);
     _progressBar.SetProgress(_level, obstacle ? 0 : _level + 1);
     _costText.SetText(obstacle ? *obstacle : CostText(club, type, _level + 1));
     _costText.SetTone(!obstacle ? Tone::Normal : _level < BuildingPlans::TopLevel(type) ? Tone::Caution : Tone::Good);
-    _durationText.SetTextOrHide(!obstacle ? DurationText(club, type, _level + 1)
-                                : paired  ? ""
-                                          : Terms::ConstructionDurationAmountWeeks(Terms::NotApplicable()));
+    // Nothing can be built, so there is no building time to give: a fully upgraded building says so in its cost line.
+    _durationText.SetTextOrHide(obstacle ? "" : DurationText(club, type, _level + 1));
     _upgradeButton.SetEnabled(!obstacle);
     _previewButton.SetEnabled(!obstacle);
     Root().Set("purpose", Localization::Text("Grounds.Purpose" + std::to_string(Index(_site.target))));

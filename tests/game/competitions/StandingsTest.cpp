@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "game/calendar/FixtureQuery.h"
+#include "game/calendar/GameController.h"
 #include "game/calendar/awards/AwardsProgramme.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
@@ -59,6 +60,18 @@ TEST_F(Browsing, AwardsVisitTheUsersCountryFirstAndOnce)
     EXPECT_EQ(pages[2].competitions, (std::vector<std::string>{"E_5", "E_6", "E_7"}));
     EXPECT_FALSE(pages[2].opensCountry);
     EXPECT_EQ(pages[4].country, Country::Argentina);
+}
+
+TEST_F(Browsing, AnUnemployedUserFromACountryWithoutLeaguesStillHearsOfItFirst)
+{
+    GameController::Instance().SetClub(nullptr, -1, false, false, UserRole::Director);
+    User()._prefCountry = Country::Iceland;
+    ASSERT_EQ(CompetitionManager::GetLeagueCountForCountry(Country::Iceland), 0);
+    const std::vector<AwardsPage> pages = AwardsProgramme();
+    ASSERT_GE(Count(pages), 3);
+    EXPECT_EQ(pages[1].country, Country::Iceland);
+    EXPECT_TRUE(pages[1].opensCountry);
+    EXPECT_EQ(CountIf(pages, [](const AwardsPage& page) { return page.country == Country::Iceland; }), 1);
 }
 
 } // namespace

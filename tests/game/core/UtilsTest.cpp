@@ -94,4 +94,16 @@ TEST_F(UtilsTest, NameImportSkipsADamagedFileAndInvalidColours)
               std::tuple("New Town", 2, "FF0000", "112233"));
 }
 
+TEST_F(UtilsTest, MoneyIsGroupedAndADebtTakesTheMinusBeforeTheSymbol)
+{
+    for (const auto& [amount, text] : {std::pair<std::int64_t, std::string>{0, "£0"},
+                                       {950, "£950"},
+                                       {1'900, "£1,900"},
+                                       {-1'900, "\u2212£1,900"},
+                                       {-50, "\u2212£50"},
+                                       {221'000'000, "£221,000,000"},
+                                       {-3'000'000'000LL, "\u2212£3,000,000,000"}})
+        EXPECT_EQ(Utils::GetFormattedCurrency(amount), text) << amount;
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/match/MatchEngine.h"
 
 #include "base/Lists.h"
+#include "game/calendar/DateManager.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/LeftMatchMark.h"
 #include "game/clubs/Club.h"
@@ -17,6 +18,9 @@ using Card = MatchEngine::Card;
 
 class Matches : public WorldTest {
 protected:
+    /// A Saturday of the season, when squads are fit and matches are played, rather than the world's first day.
+    Matches() { DateManager::SetDate(Date(2022, 10, 15)); }
+
     /// A match outside the fixture list between two rested squads. A super cup needs a winner and changes no table.
     static Fixture Between(Club& home, Club& away, const char* compID = "ES")
     {
@@ -104,6 +108,7 @@ TEST_F(Matches, ThousandsOfMatchesKeepTheLawsAndFavourTheStrongerSide)
     int strongWins = 0;
     int shootOuts = 0;
     int dismissals = 0;
+    int injuries = 0;
     for (int i = 0; i < kMatches && !HasFailure(); ++i) {
         Random::Seed(i);
         Fixture fixture = i % 2 ? Between(strong, weak) : Between(weak, strong);
@@ -120,13 +125,17 @@ TEST_F(Matches, ThousandsOfMatchesKeepTheLawsAndFavourTheStrongerSide)
         strongWins += fixture.GetWinner() == &strong;
         shootOuts += fixture.WentToPenalties();
         dismissals += Count(referee.sentOff);
+        for (const Club* club : {&strong, &weak})
+            injuries += CountIf(club->Squad().GetPlayers(), &Player::IsInjured);
     }
     EXPECT_GT(strongWins, kMatches * 6 / 10);
+    // Fit squads on a day of the season: a match leaves a player injured now and then, not half a team.
+    EXPECT_LT(injuries, kMatches);
     EXPECT_GT(shootOuts, 0);
     EXPECT_GT(dismissals, 0);
 }
 
-TEST_F(Matches, ARedCardInAFriendlyBringsNoBan)
+TEST_F(Matches, ARedCardInAFriendlyBansForTheNextCompetitiveMatch)
 {
     MatchEngine engine;
     Referee referee(engine);
@@ -135,8 +144,19 @@ TEST_F(Matches, ARedCardInAFriendlyBringsNoBan)
         referee.takenOff.clear();
         engine.QuickSimFixture(fixture);
     }
-    EXPECT_FALSE(referee.sentOff.front()->IsSuspended());
+    Player& culprit = *referee.sentOff.front();
+    EXPECT_EQ(culprit.GetBanDuration(), 1);
     EXPECT_EQ(strong.GetGamesPlayed(), 0);
+
+    // Another friendly does not serve it.
+    const int banned = culprit.GetBanDuration();
+    Fixture another = Between(strong, weak, "F");
+    culprit._banDuration = banned;
+    culprit._lastClubMatchStartTime = -1;
+    referee.sentOff.clear();
+    referee.takenOff.clear();
+    engine.QuickSimFixture(another);
+    EXPECT_GE(culprit.GetBanDuration(), banned);
 }
 
 TEST_F(Matches, ALiveMatchKeepsTimeAndWaitsForPausesAndDelays)
@@ -198,7 +218,8 @@ TEST_F(Matches, ALiveShootOutStopsOnceItIsDecidedAndNeverRunsOutOfTakers)
     }
 }
 
-TEST_F(Matches, TheUsersChangesTakeEffectAndLastOneMatch)
+// A formation changed before kick-off holds the manager's own changes back for the rest of the squad's life.
+TEST_F(Matches, TheUsersChangesTakeEffectAndHisPreMatchFormationStaysHis)
 {
     Fixture fixture = Between(strong, weak, "F");
     MatchEngine engine;
@@ -216,7 +237,7 @@ TEST_F(Matches, TheUsersChangesTakeEffectAndLastOneMatch)
     EXPECT_NE(squad.GetBestSub(on.GetLastActivePosition()), &off);
 
     engine.SkipToEnd();
-    EXPECT_FALSE(squad.planAlteredPreMatch);
+    EXPECT_TRUE(squad.planAlteredPreMatch);
 }
 
 TEST_F(Matches, WalkingOutWhileBehindLeavesAMarkAndTheReplayIsLost)

@@ -21,6 +21,7 @@
 #include "screens/matchday/live/EndMatchPanel.h"
 #include "screens/matchday/live/HalfTimePanel.h"
 #include "screens/matchday/live/MatchChangesPanel.h"
+#include "text/Localization.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -91,6 +92,13 @@ std::string ScoreOnScreen(Tour& tour)
 std::string ScoreOf(const Fixture& fixture)
 {
     return std::to_string(fixture._homeScore) + "-" + std::to_string(fixture._awayScore);
+}
+
+/// Without the kicks of a shoot-out.
+std::string MatchScoreOf(const Fixture& fixture)
+{
+    return std::to_string(fixture._homeScore - fixture._homePenalties) + "-" +
+           std::to_string(fixture._awayScore - fixture._awayPenalties);
 }
 
 void ReadTheRatings(Tour& tour)
@@ -271,7 +279,11 @@ const Journey kCupTieOnPenalties([](Tour& tour) {
     WatchUntil(
         tour, [&] { return tour.Find("skip").IsEnabled(); }, "the end of its highlight");
     tour.Wait(1.5f);
-    tour.Require(fixture.WentToPenalties() && ScoreOnScreen(tour) == ScoreOf(fixture), "the shoot-out settles the tie");
+    tour.Require(fixture.WentToPenalties() && ScoreOnScreen(tour) == MatchScoreOf(fixture),
+                 "the shoot-out settles the tie, and the board keeps the match's score");
+    tour.Require(tour.Find("clock").GetText("text") ==
+                     Localization::Format("Live.ShootOutScore", fixture._homePenalties, fixture._awayPenalties),
+                 "the clock's place holds the shoot-out's score");
     tour.Tap("skip");
     tour.Wait(1);
     tour.Picture("FullTime-penalties");

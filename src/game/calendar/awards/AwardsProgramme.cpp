@@ -24,7 +24,11 @@ std::vector<AwardsPage> AwardsProgramme()
 {
     std::vector<AwardsPage> pages(1);
     Append(pages.front().competitions, Catalogue::kContinental);
-    for (const Country country : Catalogue::CountriesFrom(Catalogue::UsersCountry()))
-        AddCountry(pages, country);
+    // The user's own country comes first, and has its page even when it has no league to show.
+    const Country home = Catalogue::UsersCountry();
+    AddCountry(pages, home);
+    for (const Country country : Catalogue::CountriesFrom(home))
+        if (country != home)
+            AddCountry(pages, country);
     return pages;
 }

@@ -227,7 +227,11 @@ void Reviewer::Performances()
         Where(_them.starters, [](auto& p) { return p._position != PlayingPosition::GK && PointsWithGoals(p) > 0; });
 
     BlameIf(Count(Starters(PlayedPoorly)) >= 3, T::PMFPerformNeg);
-    BlameIf(Average(keyPlayers, Points) < 6, T::PMFPerformNeg1);
+    // The sum is divided by five once the fifth starter is in, and not before.
+    const float keyPoints = keyPlayers.empty()                 ? kNoFigure
+                            : Count(keyPlayers) == kKeyPlayers ? Sum(keyPlayers, Points) / kKeyPlayers
+                                                               : Sum(keyPlayers, Points);
+    BlameIf(keyPoints < 6, T::PMFPerformNeg1);
     PraiseIf(Count(excellent) >= 4, T::PMFPerformPos);
     Blame(Highest(theirOutfield, PointsWithGoals), T::PMFPerformOppNeg);
     Praise(Highest(excellent, Rating), T::PMFPerformIndPos);

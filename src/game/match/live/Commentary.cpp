@@ -129,8 +129,10 @@ void Commentary::ShotMade(const Player& striker, bool onTarget, ShotType shotTyp
 
 void Commentary::GoalScored(const Player& scorer, ShotType shotType)
 {
+    // The goal's line is chosen first; the shot's line is shown before it.
+    std::string goal = CommentaryLines::Goal(scorer, _dice);
     ShotMade(scorer, true, shotType);
-    AddCommentary(CommentaryLines::Goal(scorer, _dice), ClubOf(scorer),
+    AddCommentary(std::move(goal), ClubOf(scorer),
                   IsOneOf(shotType, ShotType::Corner, ShotType::Penalty) ? kSetPieceResult : kBallInFlight);
 }
 

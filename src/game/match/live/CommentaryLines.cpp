@@ -196,7 +196,7 @@ std::vector<Line> CommentaryLines::QuietRemarks(const Fixture& fixture, const Ma
     if (const int lead = home.stats._goals - away.stats._goals; lead != 0) {
         const Club& trailing = lead > 0 ? awayClub : homeClub;
         lines.push_back({Localization::Format("SC_L_1", trailing._clubName), &trailing});
-        lines.push_back({Localization::Text(lead > 0 ? "SC_HW_1" : "SC_AW_1"), lead > 0 ? &homeClub : &awayClub});
+        lines.push_back({Localization::Format(lead > 0 ? "SC_HW_1" : "SC_AW_1"), lead > 0 ? &homeClub : &awayClub});
     }
 
     int shots = 0;
@@ -206,6 +206,6 @@ std::vector<Line> CommentaryLines::QuietRemarks(const Fixture& fixture, const Ma
             lines.push_back({Localization::Format("SH_Low_1", club->_clubName), club});
     }
     if (shots <= kFewShots)
-        lines.push_back({Localization::Text("SH_Low_2")});
+        lines.push_back({Localization::Format("SH_Low_2")});
     return lines;
 }

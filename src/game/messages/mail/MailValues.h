@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Format.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -32,7 +33,7 @@ int Raw(const Mail& mail)
 template <int N>
 Value Number(Mail& mail)
 {
-    return std::to_string(Raw<N>(mail));
+    return FormatNumber(Raw<N>(mail), "N0");
 }
 
 template <int N>

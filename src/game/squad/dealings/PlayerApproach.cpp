@@ -63,7 +63,7 @@ std::optional<Refusal> CheckBid(const Player& player)
         !UserMsgData().WillBankSanctionSpendingOnPlayers(value))
         return Refusal::NoFunds;
     if (player.GetApproachResponsForRole(MyClub()) == ClubApproachResponse::NotInterested)
-        return Refusal::ClubTooSmall;
+        return Refusal::ClubTooSmallToLeaveFor;
     return std::nullopt;
 }
 

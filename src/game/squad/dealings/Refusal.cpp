@@ -12,7 +12,7 @@ namespace {
 
 namespace T = ScriptLocalization;
 
-enum class Voice { Board, Manager, SellingClub, Himself, Agent, AgentOpenToPayment };
+enum class Voice { Board, Manager, SellingClub, Himself, Agent, AgentForHim, AgentOpenToPayment };
 
 struct Wording {
     Refusal refusal;
@@ -37,6 +37,7 @@ constexpr Wording kWordings[] = {
     {Refusal::NotAvailable, Voice::Agent, T::NotAcceptingOffersForPlayerNow},
     {Refusal::AgentOffended, Voice::Agent, T::AgentBusy},
     {Refusal::ClubTooSmall, Voice::Agent, T::NoInterestInJoiningClubOfYourSize},
+    {Refusal::ClubTooSmallToLeaveFor, Voice::AgentForHim, T::NoInterestInJoiningClubOfYourSize},
     {Refusal::WantsPersuading, Voice::AgentOpenToPayment, T::NoInterestInJoiningClubOfYourSize},
     {Refusal::WantsNoNewDeal, Voice::Agent, T::ThanksForInterestClientNotInterested},
     {Refusal::LeavingAtEndOfDeal, Voice::AgentOpenToPayment, T::ThanksForInterestClientLeaveEndOfDeal},
@@ -79,7 +80,7 @@ void Refuse(Refusal refusal, Player& player)
     const Wording& wording = *FindRow(kWordings, &Wording::refusal, refusal);
     WarningEntry warning = From(wording.voice, player);
     warning.messageText = wording.words ? wording.words() : ExplainForeignPlayerRule(*MyClub(), player);
-    warning.isPlayer = wording.voice == Voice::Himself;
+    warning.isPlayer = wording.voice == Voice::Himself || wording.voice == Voice::AgentForHim;
     if (wording.voice == Voice::AgentOpenToPayment)
         warning.player = &player;
     WarningPopUpList::NewWarning(std::move(warning));

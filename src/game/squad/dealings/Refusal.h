@@ -23,6 +23,8 @@ enum class Refusal {
     NotAvailable,
     AgentOffended,
     ClubTooSmall,
+    /// The same, of a player under contract elsewhere: the warning counts as his own word.
+    ClubTooSmallToLeaveFor,
     WantsPersuading,
     WantsNoNewDeal,
     LeavingAtEndOfDeal,

@@ -171,7 +171,9 @@ void ActiveMatch_Panel::SetHighlightText() const
 
 void ActiveMatch_Panel::SetScoreText() const
 {
-    _scoreboard.SetScore(MatchReport::RunningScore(*_matchEngine->GetFixture(), _matchEngine->GetHomeScore(),
-                                                   _matchEngine->GetAwayScore()));
+    // The kicks of a shoot-out count in the stored score, but the board keeps the match's score and counts them apart.
+    const Fixture& fixture = *_matchEngine->GetFixture();
+    _scoreboard.SetScore(MatchReport::RunningScore(fixture, _matchEngine->GetHomeScore() - fixture._homePenalties,
+                                                   _matchEngine->GetAwayScore() - fixture._awayPenalties));
     _scoreboard.SetScorers(_scorers);
 }

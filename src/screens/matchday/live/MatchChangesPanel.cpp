@@ -7,6 +7,7 @@
 #include "screens/matchday/PlayerInfoView.h"
 #include "screens/matchday/TacticalSelectionPanel.h"
 #include "screens/matchday/live/ActiveMatch_Panel.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
 
@@ -79,7 +80,9 @@ void MatchChangesPanel::ShowChanges()
     });
 
     const int remaining = _changes->GetChangesRemaining();
-    _remaining.SetText(ScriptLocalization::RemainingSubstitutesAmount(remaining));
+    // Past the limit the panel says by how much, rather than that a negative number of changes is left.
+    _remaining.SetText(remaining >= 0 ? ScriptLocalization::RemainingSubstitutesAmount(remaining)
+                                      : Localization::Format("Live.SubstitutionsOver", -remaining));
     _remaining.SetTone(remaining < 0 ? Tone::Bad : Tone::Normal);
     Find("confirm").SetEnabled(remaining >= 0);
     Find("undo").SetEnabled(_changes->GetCost() > 0);

@@ -74,7 +74,7 @@ void ActiveMatch_Panel::MatchUpdated()
     ShowQueuedEntries(_lastQueueLength);
     if (!_matchActive)
         return;
-    _scoreboard.SetClock(_shootout ? Localization::Text("Live.Penalties") : _matchEngine->GetMatchTimeString(false));
+    _scoreboard.SetClock(_shootout ? _penaltyDisplay.ScoreText() : _matchEngine->GetMatchTimeString(false));
     _sounds->UpdateCrowdSounds(_matchEngine->GetMatchTime());
 }
 
@@ -106,12 +106,16 @@ void ActiveMatch_Panel::ShotMade(const Player& striker, bool onTarget, ShotType 
     if (_shootout) {
         _matchEngine->AddDelay(Hold::kShootOutMiss);
         StartRoutine(UpdateShootoutResult(side == 0, false));
+        const MatchdayEvent_Entry entry = QueueEntry(side);
+        entry.SetEvent(striker._playerName, Icon::KickMissed,
+                       Localization::Text(onTarget ? "Live.KickSaved" : "Live.KickMissed"));
     }
 }
 
 void ActiveMatch_Panel::GoalScored(const Player& scorer, ShotType shotType)
 {
-    const Goal goal{_matchEngine->SideOf(scorer), shotType, WithClock(scorer)};
+    // A kick of the shoot-out is no goal of the match, and is taken after the clock has stopped.
+    const Goal goal{_matchEngine->SideOf(scorer), shotType, _shootout ? scorer._playerName : WithClock(scorer)};
     // With no recording to show, the viewer calls back before it answers.
     const auto hlShown = std::make_shared<bool>(false);
     const auto afterHighlight = [this, goal, hlShown] {
@@ -146,7 +150,10 @@ void ActiveMatch_Panel::UpdateGoalDisplay(const Goal& goal, bool hlShown)
     }
 
     const MatchdayEvent_Entry entry = QueueEntry(goal.side);
-    entry.SetEvent(goal.caption, Icon::Goal, Localization::Text(kKindsOfGoal[Index(goal.shotType)]));
+    if (_shootout)
+        entry.SetEvent(goal.caption, Icon::KickScored, Localization::Text("Live.KickScored"));
+    else
+        entry.SetEvent(goal.caption, Icon::Goal, Localization::Text(kKindsOfGoal[Index(goal.shotType)]));
     // No tick follows a highlight that outlasts the match.
     if (!_matchActive)
         ShowQueuedEntries(Count(_eventsQueue));
@@ -166,6 +173,7 @@ Routine ActiveMatch_Panel::UpdateShootoutResult(bool home, bool goal)
             co_await NextFrame();
     }
     _penaltyDisplay.AddResult(home, goal);
+    _scoreboard.SetClock(_penaltyDisplay.ScoreText());
     MatchUpdated();
 }
 
@@ -232,7 +240,7 @@ void ActiveMatch_Panel::MatchEnded()
     _isSkipping = false;
     _matchActive = false;
     PlaySound(MatchSound::EndHalfGood);
-    _scoreboard.SetClock(_matchEngine->GetMatchTimeString(false));
+    _scoreboard.SetClock(_shootout ? _penaltyDisplay.ScoreText() : _matchEngine->GetMatchTimeString(false));
     ShowQueuedEntries(Count(_eventsQueue));
     Root().Set("over", true);
     _stats.PanelBringIn();

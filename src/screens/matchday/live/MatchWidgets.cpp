@@ -77,9 +77,15 @@ void MatchdayEvent_Entry::SetEvent(std::string_view text, Icon icon, std::string
 
 void PenaltyDisplay::AddResult(bool home, bool goal)
 {
+    (home ? _homeScored : _awayScored) += goal ? 1 : 0;
     std::vector<Value>& results = home ? _homeResults : _awayResults;
     if (results.size() == kKicksShown)
         return;
     results.emplace_back(goal);
     _scoreboard.Set(home ? "homeKicks" : "awayKicks", results);
+}
+
+std::string PenaltyDisplay::ScoreText() const
+{
+    return Localization::Format("Live.ShootOutScore", _homeScored, _awayScored);
 }

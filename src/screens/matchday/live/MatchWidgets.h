@@ -46,7 +46,7 @@ private:
 struct MatchdayEvent_Entry : Text {
     using Text::Text;
     /// As the layout numbers its icons.
-    enum class Icon { Goal, Booking, SendingOff, SecondBooking, Substitution };
+    enum class Icon { Goal, Booking, SendingOff, SecondBooking, Substitution, KickScored, KickMissed };
 
     void SetEvent(std::string_view text, Icon icon, std::string_view detail = {}) const;
 };
@@ -60,15 +60,18 @@ struct SubEvent_Entry : MatchdayEvent_Entry {
     }
 };
 
-/// The scoreboard's tally of each side's first five kicks in a shoot-out.
+/// The scoreboard's tally of each side's first five kicks in a shoot-out, and the shoot-out's score beside the match's.
 class PenaltyDisplay {
 public:
     explicit PenaltyDisplay(Node scoreboard) : _scoreboard(std::move(scoreboard)) {}
 
     void Show() const { _scoreboard.Set("shootOut", true); }
     void AddResult(bool home, bool goal);
+    /// "Penalties 4–3", counting every kick drawn so far, the sixth and later ones too.
+    std::string ScoreText() const;
 
 private:
     Node _scoreboard;
     std::vector<Value> _homeResults, _awayResults;
+    int _homeScored = 0, _awayScored = 0;
 };

@@ -87,6 +87,23 @@ TEST_F(AfterTheMatchTest, AClearWinIsPraisedAndMakesThePaperForOurClubAlone)
     EXPECT_TRUE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::NewsHeadlineScoreWin));
 }
 
+// The paper names its match from the fixture list, and an under-23 game is never in it: such a headline could not be
+// written.
+TEST_F(AfterTheMatchTest, AClearUnderTwentyThreeWinMakesNoPaper)
+{
+    Fixture youngsters = Played({3, 6, 5}, {0, 1, 5});
+    youngsters._fixtureType = FixtureType::U23;
+    youngsters._compID = "U23";
+    youngsters._gameID = -1;
+    ASSERT_EQ(FixtureManager::GetFixture(youngsters._gameID), nullptr);
+    ASSERT_GT(PostMatchStatement(youngsters, true).GetMatchPoints(), 4);
+
+    Newspaper::ClearNewspaperHeadlines();
+    for (int attempt = 0; attempt < 50; ++attempt)
+        PostMatchStatement::Compose(youngsters, true);
+    EXPECT_FALSE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::NewsHeadlineScoreWin));
+}
+
 TEST_F(AfterTheMatchTest, AShootOutLeavesNoRoomForStatistics)
 {
     Fixture& tie = Finish(LeagueMatch(), {1}, {1});

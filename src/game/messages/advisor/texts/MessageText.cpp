@@ -58,7 +58,7 @@ std::string Build(const Entry& entry)
 
 Value UsersStyle(const Entry&)
 {
-    return Utils::GetPlayingStyleString(User().PreferredPlaystyle);
+    return Utils::GetPlayingStyleString(static_cast<int>(User().PreferredPlaystyle));
 }
 
 Value SpeakersStyle(const Entry& entry)

@@ -1,0 +1,90 @@
+#include "sim/Bands.h"
+#include "sim/Report.h"
+
+#include <functional>
+#include <gmock/gmock.h>
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+/// A season well within every bound, in a world of 800 clubs.
+SeasonReport Believable()
+{
+    SeasonReport season;
+    season.mean_squad = 25;
+    for (const char* position : {"GK", "LB", "RB"})
+        season.positions[position] = 0.99;
+    season.with_a_winger = 0.97;
+    season.free_agents = 1'500;
+    season.deals = 4'000;
+    season.clubs = 800;
+    season.manager_changes = 350;
+    season.ticked = {.matches = 1'000, .goals = 2'700, .home_wins = 440, .draws = 250};
+    return season;
+}
+
+Report Seasons(int count)
+{
+    Report report;
+    report.seasons.assign(count, Believable());
+    return report;
+}
+
+TEST(BoundsTest, AFigureOutOfItsBoundsIsNamedWithItsSeason)
+{
+    struct Case {
+        std::function<void(SeasonReport&)> change;
+        const char* figure;
+    };
+    const Case cases[] = {
+        {[](SeasonReport& s) { s.mean_squad = 21.9; }, "mean squad of league clubs 21.90"},
+        {[](SeasonReport& s) { s.mean_squad = 28.1; }, "mean squad of league clubs 28.10"},
+        {[](SeasonReport& s) { s.positions["LB"] = 0.94; }, "league clubs with a left-back 94.0 %"},
+        {[](SeasonReport& s) { s.positions.erase("GK"); }, "league clubs with a keeper 0.0 %"},
+        {[](SeasonReport& s) { s.with_a_winger = 0.5; }, "league clubs with a winger 50.0 %"},
+        {[](SeasonReport& s) { s.free_agents = 2'000; }, "free agents 2000"},
+        {[](SeasonReport& s) { s.deals = 2'999; }, "deals between clubs against season two's 4000 75.0 %"},
+        {[](SeasonReport& s) { s.deals = 5'001; }, "deals between clubs against season two's 4000 125.0 %"},
+        {[](SeasonReport& s) { s.manager_changes = 199; }, "manager changes (199 of 800 clubs) 24.9 %"},
+        {[](SeasonReport& s) { s.manager_changes = 481; }, "manager changes (481 of 800 clubs) 60.1 %"},
+        {[](SeasonReport& s) { s.ticked.goals = 3'201; }, "goals a match played tick by tick 3.20"},
+        {[](SeasonReport& s) { s.ticked.home_wins = 399; }, "home wins in matches played tick by tick 39.9 %"},
+        {[](SeasonReport& s) { s.ticked.draws = 291; }, "draws in matches played tick by tick 29.1 %"},
+    };
+    for (const Case& c : cases) {
+        Report report = Seasons(5);
+        c.change(report.seasons[4]);
+        EXPECT_THAT(OutOfBounds(report, 4), ElementsAre(HasSubstr(std::string("season 5: ") + c.figure)));
+    }
+}
+
+TEST(BoundsTest, OnlyTheSeasonsFromTheFirstCheckedCount)
+{
+    Report report = Seasons(6);
+    EXPECT_THAT(OutOfBounds(report, 4), IsEmpty());
+
+    report.seasons[2].free_agents = 5'000;
+    report.seasons[2].ticked = {};
+    EXPECT_THAT(OutOfBounds(report, 4), IsEmpty());
+
+    // Nothing played tick by tick has no rates to hold.
+    report.seasons[3].ticked = {};
+    EXPECT_THAT(OutOfBounds(report, 4), IsEmpty());
+}
+
+TEST(BoundsTest, ManagerChangesMayNotJumpFromOneSeasonToTheNext)
+{
+    Report report = Seasons(6);
+    report.seasons[3].manager_changes = 210;
+    report.seasons[4].manager_changes = 336;
+    EXPECT_THAT(OutOfBounds(report, 4), IsEmpty());
+
+    report.seasons[4].manager_changes = 337;
+    EXPECT_THAT(OutOfBounds(report, 4),
+                ElementsAre(HasSubstr("season 5: manager changes 337, more than 1.6 times the season before's 210")));
+}
+
+} // namespace

@@ -1,0 +1,105 @@
+#include "sim/Bands.h"
+
+#include "sim/Report.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr double kFewestInSquad = 22;
+constexpr double kMostInSquad = 28;
+constexpr double kLeastCover = 0.95; ///< Of league clubs, for a keeper, each full-back and a winger.
+constexpr int kMostFreeAgents = 1999;
+constexpr double kDealsDrift = 0.25;           ///< Either way, against the second season.
+constexpr double kFewestManagerChanges = 0.25; ///< Of all clubs.
+constexpr double kMostManagerChanges = 0.60;
+constexpr double kManagerChangesGrowth = 1.6; ///< At most, against the season before.
+
+struct Bounds {
+    double least;
+    double most;
+};
+
+// League matches played tick by tick, beside real leagues.
+constexpr Bounds kGoals{2.4, 3.2};
+constexpr Bounds kHomeWins{0.40, 0.48};
+constexpr Bounds kDraws{0.22, 0.29};
+
+class Findings {
+public:
+    explicit Findings(int season) : _season(season) {}
+
+    void Within(const std::string& figure, double value, Bounds bounds, bool share = false)
+    {
+        if (value >= bounds.least && value <= bounds.most)
+            return;
+        const auto shown = [share](double number) {
+            return share ? fmt::format("{:.1f} %", 100 * number) : fmt::format("{:.2f}", number);
+        };
+        Add(fmt::format("{} {}, not within {} and {}", figure, shown(value), shown(bounds.least), shown(bounds.most)));
+    }
+
+    void Add(const std::string& finding) { lines.push_back(fmt::format("season {}: {}", _season, finding)); }
+
+    std::vector<std::string> lines;
+
+private:
+    int _season;
+};
+
+double Share(int part, int whole)
+{
+    return whole > 0 ? static_cast<double>(part) / whole : 0;
+}
+
+void CheckSquads(const SeasonReport& season, Findings& findings)
+{
+    findings.Within("mean squad of league clubs", season.mean_squad, {kFewestInSquad, kMostInSquad});
+    for (const auto& [position, name] : {std::pair{"GK", "a keeper"}, {"LB", "a left-back"}, {"RB", "a right-back"}}) {
+        const auto share = season.positions.find(position);
+        findings.Within(fmt::format("league clubs with {}", name), share == season.positions.end() ? 0 : share->second,
+                        {kLeastCover, 1}, true);
+    }
+    findings.Within("league clubs with a winger", season.with_a_winger, {kLeastCover, 1}, true);
+}
+
+void CheckMarkets(const SeasonReport& season, const SeasonReport& second, const SeasonReport& before,
+                  Findings& findings)
+{
+    if (season.free_agents > kMostFreeAgents)
+        findings.Add(fmt::format("free agents {}, not under {}", season.free_agents, kMostFreeAgents + 1));
+    findings.Within(fmt::format("deals between clubs against season two's {}", second.deals),
+                    Share(season.deals, second.deals), {1 - kDealsDrift, 1 + kDealsDrift}, true);
+
+    findings.Within(fmt::format("manager changes ({} of {} clubs)", season.manager_changes, season.clubs),
+                    Share(season.manager_changes, season.clubs), {kFewestManagerChanges, kMostManagerChanges}, true);
+    if (season.manager_changes > kManagerChangesGrowth * before.manager_changes)
+        findings.Add(fmt::format("manager changes {}, more than {} times the season before's {}",
+                                 season.manager_changes, kManagerChangesGrowth, before.manager_changes));
+}
+
+void CheckMatches(const MatchTally& ticked, Findings& findings)
+{
+    if (ticked.matches == 0)
+        return;
+    findings.Within("goals a match played tick by tick", Share(ticked.goals, ticked.matches), kGoals);
+    findings.Within("home wins in matches played tick by tick", Share(ticked.home_wins, ticked.matches), kHomeWins,
+                    true);
+    findings.Within("draws in matches played tick by tick", Share(ticked.draws, ticked.matches), kDraws, true);
+}
+
+} // namespace
+
+std::vector<std::string> OutOfBounds(const Report& report, int firstSeason)
+{
+    std::vector<std::string> lines;
+    const auto& seasons = report.seasons;
+    for (int i = std::max(firstSeason, 2) - 1; i < std::ssize(seasons); ++i) {
+        Findings findings(i + 1);
+        CheckSquads(seasons[i], findings);
+        CheckMarkets(seasons[i], seasons[1], seasons[i - 1], findings);
+        CheckMatches(seasons[i].ticked, findings);
+        lines.insert(lines.end(), findings.lines.begin(), findings.lines.end());
+    }
+    return lines;
+}
