@@ -23,7 +23,8 @@ constexpr size_t kWorkers = 16;
 constexpr size_t kLongestHead = 16 << 10;
 /// Every request has this long from its connection to the end of its head,
 constexpr auto kTimeForAHead = 5s;
-/// and this long for all of it, plus a second for each so many bytes of its body. Answers are written as fast.
+/// and this long for all of it, plus a second for each so many bytes of its body that have come: one that states a
+/// large body and sends none of it is dropped as soon as one that states none. Answers are written as fast.
 constexpr auto kTimeForARequest = 10s;
 constexpr size_t kSlowestBytesASecond = 32 << 10;
 /// What a refused client is told to wait, and how long the gate listens to it before it hangs up.
@@ -454,6 +455,8 @@ struct HttpServer::Parts {
                 Examine(connection);
             if (connection.length > 0 && connection.bytes.size() > connection.length)
                 connection.bytes.resize(connection.length); // One request for each connection.
+            if (connection.length > 0 && !connection.hangingUp)
+                connection.deadline = connection.accepted + kTimeForARequest + TimeForBytes(connection.bytes.size());
         }
     }
 
@@ -496,7 +499,6 @@ struct HttpServer::Parts {
             return;
         }
         connection.length = end + 4 + body;
-        connection.deadline = connection.accepted + kTimeForARequest + TimeForBytes(body);
     }
 
     /// Says why, and listens a moment longer so that the client hears it before the line drops.

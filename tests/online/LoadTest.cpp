@@ -445,6 +445,22 @@ TEST_F(Load, ClientsThatNeverTakeTheirAnswersHoldUpNoWorker)
         ::close(socket);
 }
 
+TEST_F(Load, ABodyThatIsStatedButNeverSentHoldsItsSocketNoLongerThanNone)
+{
+    const Clock::time_point start = Clock::now();
+    const int socket = Connect("127.0.4.9", _port);
+    const std::string head =
+        "PUT /files/x HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(Service::kLargestFile) +
+        "\r\n\r\n";
+    ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    pollfd ended{.fd = socket, .events = POLLIN};
+    char byte = 0;
+    const bool hungUp = ::poll(&ended, 1, 15000) == 1 && ::recv(socket, &byte, 1, 0) <= 0;
+    ::close(socket);
+    EXPECT_TRUE(hungUp);
+    EXPECT_LT(SecondsSince(start), 12.0);
+}
+
 TEST(WhoIsAsking, OnlyATrustedProxyIsBelievedAndThenTheRightMostAddressThatIsNotOurs)
 {
     const std::vector<std::string> proxies = {"127.0.0.1", "10.0.0.2", "::1"};
