@@ -273,6 +273,7 @@ Player& SquadController::PromoteYouthPlayer(PlayerRole role, bool emergencyCallU
         graduate.SetAsUserYouth(2);
 
     Hire(graduate, graduate.GetWageEstimateForClub(*parentClub));
+    // Only the user's own signings set that headline; another club's call-up must not withdraw it.
     if (emergencyCallUp && ourClub)
         Newspaper::ClearNewspaperHeadline(NewsPaperHeadline::YouthPlayerPromoted);
     return graduate;
