@@ -71,7 +71,7 @@ TEST_P(StartingWorld, StoredRatingsAgreeWithTheSkillsAndEveryNationHasAnInternat
         Player player = *stored;
         player.UpdateOverallRating();
         ASSERT_EQ(player._overall, stored->_overall) << player._pID;
-        ASSERT_EQ(player.GetBestPosition(), stored->_position) << player._pID;
+        ASSERT_EQ(player.GetSettledPosition(), stored->_position) << player._pID;
         ASSERT_GE(player._potential, player._overall) << player._pID;
         best[player._countryID] = std::max(best[player._countryID], player._overall);
     }

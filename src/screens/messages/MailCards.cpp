@@ -1,7 +1,6 @@
 #include "screens/messages/MailCards.h"
 
 #include "base/Enums.h"
-#include "base/Utf8.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/SponsorshipManager.h"
 #include "game/core/Player.h"
@@ -56,8 +55,8 @@ void PersonCard::SetPlayer(const Player& player) const
     captain.SetVisible(player.IsCaptain());
     suspensionInfo.SetTextOrHide(player.IsSuspended() ? ScriptLocalization::Suspension(player.GetBanDuration()) : "");
     const std::string recovery = player.IsInjured() ? player.GetEstimatedDaysLeftUntilRecoveryString() : "";
-    injuredText.SetTextOrHide(player.IsInjured() ? ScriptLocalization::InjuredExpectedReturn(Utf8::ToLower(recovery))
-                                                 : "");
+    injuredText.SetTextOrHide(
+        player.IsInjured() ? ScriptLocalization::InjuredExpectedReturn(Localization::InSentence(recovery)) : "");
     _fitness.SetValue(player._fitness / 100);
     _sharpness.SetValue(player.GetMatchSharpness() / 100);
 }
