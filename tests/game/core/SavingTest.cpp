@@ -407,6 +407,25 @@ TEST_F(SavingTest, TheLoadingSceneSavesExceptOnTheWayToAMatchAndSurvivesAFullDis
     EXPECT_TRUE(slot.HasSave());
 }
 
+TEST_F(SavingTest, FoldersWhoseNamesWereSwappedStillLoadTheNewestCareer)
+{
+    SaveWithCoins(100);
+    SaveWithCoins(200);
+    std::vector<std::string> names(std::begin(kSaveFiles), std::end(kSaveFiles));
+    names.emplace_back(SaveManifest::kFileName);
+    for (const std::string& file : names) {
+        const Bytes first = files->Read(slot.Folder(1) + file);
+        files->Write(slot.Folder(1) + file, files->Read(slot.Folder(2) + file));
+        files->Write(slot.Folder(2) + file, first);
+    }
+
+    EXPECT_EQ(CoinsAfterRelaunch(), 200);
+    SaveWithCoins(300);
+    EXPECT_EQ(CoinsAfterRelaunch(), 300);
+    SaveWithCoins(400);
+    EXPECT_EQ(CoinsAfterRelaunch(), 400);
+}
+
 TEST_F(SavingTest, AFileWhereASaveFolderBelongsIsNamedAndLeftAlone)
 {
     SaveWithCoins(100);
