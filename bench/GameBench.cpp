@@ -124,8 +124,17 @@ void NameSearch(benchmark::State& state)
         benchmark::DoNotOptimize(TransferMarket::GetAvailablePlayers(filter));
 }
 
+/// What the game reads of its own files before its first scene, to find any that would stop a new career.
+void GameFileCheck(benchmark::State& state)
+{
+    Log::SetConsoleLevel(Log::Level::Silent);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DataManager::DamagedGameFiles());
+}
+
 } // namespace
 
+BENCHMARK(GameFileCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(NameSearch)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Season)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(20);

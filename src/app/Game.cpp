@@ -3,6 +3,7 @@
 #include "app/DesktopShareSheet.h"
 #include "app/Scenes.h"
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "engine/QtWeb.h"
 #include "game/calendar/GameController.h"
 #include "game/career/DailyBonus.h"
@@ -68,9 +69,19 @@ void Game::Begin()
     SoundManager::Get().Reset();
     DataManager::Instance().ResetDataForRestart();
     DataManager::Instance().Initialise();
+    if (const std::vector<std::string> damaged = DataManager::DamagedGameFiles(); !damaged.empty())
+        DataManager::Instance().refusal = {"Start.Reinstall", "Start.ReinstallAbout", Join(damaged, ", ")};
     ConnectOnline();
     DailyBonus::loginMsgsMsgChecked = false;
     _window.SetLandscape(DataManager::Landscape);
+    EnterScene(SceneID::Startup);
+}
+
+void Game::Refuse(DataManager::Refusal refusal)
+{
+    _scene.reset();
+    DataManager::SetupLanguage();
+    DataManager::Instance().refusal = std::move(refusal);
     EnterScene(SceneID::Startup);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Window.h"
+#include "game/core/DataManager.h"
 #include "server/HttpServer.h"
 #include "ui/PanelManager.h"
 
@@ -12,6 +13,8 @@ public:
 
     /// Starts from the first scene, with no career loaded.
     void Begin();
+    /// Shows only why the game cannot start, and leaves when the player has read it. Touches no data folder.
+    void Refuse(DataManager::Refusal refusal);
     /// Replaces the scene at once. Game code asks through `Presenter::LoadScene` instead.
     void EnterScene(SceneID scene);
     /// Leaves the window without a scene, so that the rules can be run with nobody watching.

@@ -2,12 +2,15 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/Audio.h"
+#include "platform/MemoryFileSystem.h"
 #include "platform/Platform.h"
 
 #include <iostream>
 #include <random>
 
 namespace {
+
+constexpr int kFolderInUse = 3;
 
 constexpr std::string_view kUsage = R"(usage: touchline [--data-dir DIR]
 
@@ -16,9 +19,33 @@ constexpr std::string_view kUsage = R"(usage: touchline [--data-dir DIR]
   --help          print this text
 )";
 
+/// Says so in the player's own language, on a device of its own, and leaves the folder to the copy that has it.
+int RefuseFolderInUse(const std::string& dataFolder, const Platform::FolderInUse& inUse)
+{
+    std::cerr << "touchline: " << inUse.what() << '\n';
+    Platform::Device device = Platform::RealDevice(dataFolder);
+    device.files = std::make_shared<MemoryFileSystem>();
+    device.exclusive = false;
+    Platform::Install(std::move(device));
+    Platform::Settings().SetString("prefLanguage", Platform::ChosenLanguageIn(dataFolder));
+
+    Audio::Open();
+    {
+        Game game(false);
+        game.Refuse({"Start.InUse", "Start.InUseAbout", inUse.folder});
+        game.GetWindow().Run();
+    }
+    Audio::Close();
+    return kFolderInUse;
+}
+
 int Play(const std::string& dataFolder)
 {
-    Platform::Install(Platform::RealDevice(dataFolder));
+    try {
+        Platform::Install(Platform::RealDevice(dataFolder));
+    } catch (const Platform::FolderInUse& inUse) {
+        return RefuseFolderInUse(dataFolder, inUse);
+    }
     Log::AlsoWriteToFile(Platform::DataFolder() + "/touchline.log");
     const uint32_t seed = std::random_device()();
     Log::Info("Touchline {0}, seed {1}", Platform::Version(), seed);

@@ -9,6 +9,7 @@ enum class Screen {
     DataSetChoice,
     DamagedSave,
     SaveFailed,
+    CannotStart,    ///< Says why the game must end; see `DataManager::refusal`.
     PortraitEditor, ///< Of `player` or `staff`, or else of the user.
 
     // Interruptions

@@ -78,6 +78,12 @@ bool DiskFileSystem::Exists(const std::string& path)
     return fs::exists(path, error);
 }
 
+bool DiskFileSystem::IsFolder(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_directory(path, error);
+}
+
 Bytes DiskFileSystem::Read(const std::string& path)
 {
     return OpenFile(path, O_RDONLY).ReadAll();

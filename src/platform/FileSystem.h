@@ -16,6 +16,7 @@ public:
     virtual ~FileSystem() = default;
 
     virtual bool Exists(const std::string& path) = 0;
+    virtual bool IsFolder(const std::string& path) = 0;
     virtual Bytes Read(const std::string& path) = 0;
 
     /// Replaces the file whole or not at all, and returns once the bytes are safely stored. Its folder must exist.
@@ -35,6 +36,7 @@ public:
 class DiskFileSystem final : public FileSystem {
 public:
     bool Exists(const std::string& path) override;
+    bool IsFolder(const std::string& path) override;
     Bytes Read(const std::string& path) override;
     void Write(const std::string& path, ByteSpan bytes) override;
     void CreateFolder(const std::string& path) override;

@@ -22,6 +22,11 @@ bool MemoryFileSystem::Exists(const std::string& path)
     return _files.contains(Normal(path)) || _folders.contains(Normal(path));
 }
 
+bool MemoryFileSystem::IsFolder(const std::string& path)
+{
+    return _folders.contains(Normal(path));
+}
+
 Bytes MemoryFileSystem::Read(const std::string& path)
 {
     const auto found = _files.find(Normal(path));

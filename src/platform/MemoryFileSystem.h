@@ -9,6 +9,7 @@
 class MemoryFileSystem final : public FileSystem {
 public:
     bool Exists(const std::string& path) override;
+    bool IsFolder(const std::string& path) override;
     Bytes Read(const std::string& path) override;
     void Write(const std::string& path, ByteSpan bytes) override;
     void CreateFolder(const std::string& path) override;

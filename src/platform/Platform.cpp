@@ -1,8 +1,16 @@
 #include "platform/Platform.h"
 
+#include "base/Log.h"
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -20,6 +28,44 @@ struct InstalledDevice {
 };
 
 std::unique_ptr<InstalledDevice> s_installed;
+
+constexpr const char* kLockFile = "/touchline.lock";
+
+/// The system drops the lock with the last descriptor, so it is released when the program ends, even when killed.
+class FolderLock {
+public:
+    explicit FolderLock(const std::string& folder)
+    {
+        const std::string path = folder + kLockFile;
+        _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (_descriptor < 0)
+            _descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (_descriptor < 0) {
+            // A folder that cannot hold the lock cannot hold a save either, and saving says so.
+            Log::Warning("The data folder {0} cannot be locked: {1}", folder, std::strerror(errno));
+            return;
+        }
+        if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
+            const bool taken = errno == EWOULDBLOCK;
+            close(_descriptor);
+            _descriptor = -1;
+            if (taken)
+                throw Platform::FolderInUse(folder);
+        }
+    }
+    ~FolderLock()
+    {
+        if (_descriptor >= 0)
+            close(_descriptor);
+    }
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+private:
+    int _descriptor = -1;
+};
+
+std::unique_ptr<FolderLock> s_lock;
 
 InstalledDevice& Installed()
 {
@@ -56,18 +102,43 @@ Platform::Locale EnvironmentLocale()
 
 } // namespace
 
-Platform::Device Platform::RealDevice(const std::string& dataFolder)
+Platform::FolderInUse::FolderInUse(const std::string& inUse)
+    : std::runtime_error("The data folder " + inUse + " is in use by another copy of the game"), folder(inUse)
+{}
+
+std::string Platform::DataFolderOf(const std::string& dataFolder)
 {
     const fs::path folder = fs::absolute(dataFolder.empty() ? DefaultDataFolder() : fs::path(dataFolder));
+    return (folder / "").lexically_normal().parent_path().string();
+}
+
+std::string Platform::ChosenLanguageIn(const std::string& dataFolder)
+{
+    try {
+        const std::string text = DiskFileSystem().ReadText(DataFolderOf(dataFolder) + "/settings.json");
+        const nlohmann::json language = nlohmann::json::parse(text).value("prefLanguage", nlohmann::json());
+        return language.is_string() ? language.get<std::string>() : "";
+    } catch (const std::exception&) {
+        return "";
+    }
+}
+
+Platform::Device Platform::RealDevice(const std::string& dataFolder)
+{
     return {.files = std::make_shared<DiskFileSystem>(),
             .clock = std::make_shared<SystemClock>(),
-            .dataFolder = (folder / "").lexically_normal().parent_path().string(),
-            .locale = EnvironmentLocale()};
+            .dataFolder = DataFolderOf(dataFolder),
+            .locale = EnvironmentLocale(),
+            .exclusive = true};
 }
 
 void Platform::Install(Device device)
 {
     device.files->CreateFolder(device.dataFolder);
+    // A lock of this program on the same file would refuse this one.
+    s_lock.reset();
+    if (device.exclusive)
+        s_lock = std::make_unique<FolderLock>(device.dataFolder);
     s_installed = std::make_unique<InstalledDevice>(std::move(device));
 }
 

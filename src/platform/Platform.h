@@ -5,6 +5,7 @@
 #include "platform/SettingsStore.h"
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -21,13 +22,27 @@ struct Device {
     std::shared_ptr<Clock> clock;
     std::string dataFolder;
     Locale locale;
+    /// The data folder is held for this program alone until it ends, however it ends.
+    bool exclusive = false;
 };
 
-/// This machine. The data folder follows the XDG convention unless one is given.
+/// Another program holds the data folder, which has been left as it was.
+struct FolderInUse : std::runtime_error {
+    explicit FolderInUse(const std::string& folder);
+    std::string folder;
+};
+
+/// This machine, held exclusively. The data folder follows the XDG convention unless one is given.
 Device RealDevice(const std::string& dataFolder = {});
 
-/// Creates the data folder and reads the settings from it.
+/// Creates the data folder, takes it when the device is exclusive, and reads the settings from it. Throws
+/// `FolderInUse` before reading anything when another program has it.
 void Install(Device device);
+
+/// The folder as `RealDevice` would have it, with no "/" at the end.
+std::string DataFolderOf(const std::string& dataFolder);
+/// The language that the player chose in that data folder, read without changing anything there; empty if none.
+std::string ChosenLanguageIn(const std::string& dataFolder);
 
 FileSystem& Files();
 SettingsStore& Settings();

@@ -112,37 +112,71 @@ Json Service::LoginWithIdentity(const Call& call, std::string_view kind)
     return OpenSession(*account);
 }
 
-Json Service::LoginWithEmailAddress(const Call& call)
+Service::Response Service::LoginWithEmailAddress(const Request& request)
 {
-    const std::string email = CheckedEmail(call.Text("email", kLongestText));
-    const std::string password = call.Text("password", kLongestText);
-    const std::string& place = call.request.peer;
+    std::optional<Guess> guess;
+    const Response begun = Locked([&] {
+        guess = BeginGuess(request);
+        return Response{};
+    });
+    if (!guess || begun.status != 200)
+        return begun;
+
+    // An unknown address takes as long, and gets the same answer and the same waits, as a wrong password.
+    _hashing.acquire();
+    const bool right = guess->hash.empty() ? (Secrets::HashPassword(guess->password), false)
+                                           : Secrets::IsPasswordOf(guess->hash, guess->password);
+    _hashing.release();
+    return Locked([&] { return EndGuess(*guess, right); });
+}
+
+/// Counts the guess as failed until it proves right, so that guesses made at once get no more than their share.
+Service::Guess Service::BeginGuess(const Request& request)
+{
+    if (request.body.size() > kLongestCall)
+        throw ServiceError(TooLarge, "The request is too large");
+    const Json arguments = Json::parse(request.body);
+    const Call call{arguments, request};
+    Guess guess{.email = CheckedEmail(call.Text("email", kLongestText)),
+                .password = call.Text("password", kLongestText)};
+    const std::string& place = request.peer;
     Attempt("peer " + place, kMostAttemptsFromAPeer);
 
     // Whoever guesses waits for his own failures. A place that the address has logged in from before, or a device
     // that holds a session of its account, is not held up by what others do.
-    const std::string pair = "guess " + email + " from " + place;
-    const std::string placeDigest = Secrets::Digest(pair);
-    const std::optional<Database::Row> session = Granted("session", call.request.ticket);
-    const bool known = _database.Value("SELECT 1 FROM places WHERE digest = ?", {placeDigest}) ||
-                       (session && Describe(session->front())["email"] == email);
-    RequireNoWait(pair, kFreeGuessesOfAPlaceForAnAddress);
+    guess.pair = "guess " + guess.email + " from " + place;
+    guess.place = "guess from " + place;
+    const std::optional<Database::Row> session = Granted("session", request.ticket);
+    const bool known = _database.Value("SELECT 1 FROM places WHERE digest = ?", {Secrets::Digest(guess.pair)}) ||
+                       (session && Describe(session->front())["email"] == guess.email);
+    RequireNoWait(guess.pair, kFreeGuessesOfAPlaceForAnAddress);
     if (!known) {
-        RequireNoWait("guess from " + place, kFreeGuessesOfAPlace);
-        RequireNoWait("guess " + email, kFreeGuessesForAnAddress);
+        RequireNoWait(guess.place, kFreeGuessesOfAPlace);
+        RequireNoWait("guess " + guess.email, kFreeGuessesForAnAddress);
     }
+    Failed({guess.pair, guess.place, "guess " + guess.email});
 
-    // An unknown address takes as long, and gets the same answer and the same waits, as a wrong password.
-    const auto rows = _database.Run("SELECT id, password FROM accounts WHERE email = ?", {email});
-    if (rows.empty())
-        Secrets::HashPassword(password);
-    if (rows.empty() || !Secrets::IsPasswordOf(rows[0][1], password)) {
-        Failed({pair, "guess from " + place, "guess " + email});
-        throw ServiceError(WrongPassword, "The e-mail address or the password is wrong");
+    const auto rows = _database.Run("SELECT id, password FROM accounts WHERE email = ?", {guess.email});
+    if (!rows.empty()) {
+        guess.account = rows[0][0];
+        guess.hash = rows[0][1];
     }
-    _database.Run("DELETE FROM guesses WHERE digest = ?", {Secrets::Digest(pair)});
-    _database.Run("INSERT OR REPLACE INTO places VALUES (?, ?)", {placeDigest, _clock()});
-    return OpenSession(rows[0][0]);
+    return guess;
+}
+
+Service::Response Service::EndGuess(const Guess& guess, bool right)
+{
+    // A password that changed while this one was checked is not the one that was checked.
+    if (!right || guess.account.empty() ||
+        _database.Value("SELECT password FROM accounts WHERE id = ?", {guess.account}) != guess.hash)
+        throw ServiceError(WrongPassword, "The e-mail address or the password is wrong");
+    _database.Run("DELETE FROM guesses WHERE digest = ?", {Secrets::Digest(guess.pair)});
+    _database.Run("UPDATE guesses SET failures = failures - 1 WHERE digest IN (?, ?)",
+                  {Secrets::Digest(guess.place), Secrets::Digest("guess " + guess.email)});
+    _database.Run("INSERT OR REPLACE INTO places VALUES (?, ?)", {Secrets::Digest(guess.pair), _clock()});
+    Json session = OpenSession(guess.account);
+    session["ok"] = true;
+    return {200, session.dump()};
 }
 
 Json Service::OpenSession(const std::string& account)

@@ -12,6 +12,10 @@ Database::Database(const std::string& path, const char* schema)
     ::close(::open(path.c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR));
     if (sqlite3_open(path.c_str(), &_handle) != SQLITE_OK ||
         sqlite3_busy_timeout(_handle, kBusyMilliseconds) != SQLITE_OK ||
+        // A write-ahead log keeps every change across a crash of the program, and waits for the disk only now and
+        // then instead of at each change, which is what bounds how many calls a second the service can answer.
+        sqlite3_exec(_handle, "PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) !=
+            SQLITE_OK ||
         sqlite3_exec(_handle, schema, nullptr, nullptr, nullptr) != SQLITE_OK) {
         const std::string cause = sqlite3_errmsg(_handle);
         sqlite3_close(_handle);

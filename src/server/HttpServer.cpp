@@ -123,14 +123,15 @@ public:
 
     ssize_t write(const char* bytes, size_t size) override
     {
-        _written += size;
-        const Clock::time_point deadline = _started + kTimeForARequest + TimeForBytes(_written);
+        // The time grows with what the client has taken, so one that reads slower than the least rate falls behind.
         for (size_t sent = 0; sent < size;) {
             const ssize_t count = ::send(_connection.socket, bytes + sent, size - sent, MSG_NOSIGNAL);
             if (count > 0) {
                 sent += count;
+                _written += count;
                 continue;
             }
+            const Clock::time_point deadline = _started + kTimeForARequest + TimeForBytes(_written);
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
             pollfd writable{.fd = _connection.socket, .events = POLLOUT};
             if ((count < 0 && errno != EAGAIN && errno != EINTR) || left <= 0ms ||
@@ -301,7 +302,11 @@ struct HttpServer::Parts {
         for (;;) {
             const Clock::time_point now = Clock::now();
             Clock::time_point soonest = now + 1s;
-            watched = {{.fd = listener, .events = POLLIN}, {.fd = wake[0], .events = POLLIN}};
+            // Out of descriptors, the gate stops taking calls for a moment rather than spin on them.
+            const bool taking = now >= resting;
+            watched = {{.fd = taking ? listener : -1, .events = POLLIN}, {.fd = wake[0], .events = POLLIN}};
+            if (!taking)
+                soonest = std::min(soonest, resting);
             for (const Connection& connection : reading) {
                 watched.push_back({.fd = connection.socket, .events = POLLIN});
                 soonest = std::min(soonest, connection.deadline);
@@ -339,8 +344,11 @@ struct HttpServer::Parts {
             socklen_t length = sizeof address;
             const int socket =
                 ::accept4(listener, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
-            if (socket < 0)
+            if (socket < 0) {
+                if (errno == EMFILE || errno == ENFILE)
+                    resting = Clock::now() + 100ms;
                 return;
+            }
             Connection connection{.socket = socket, .peer = PeerOf(address)};
             connection.port = ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
             const bool proxy = std::ranges::find(trusted, connection.peer) != trusted.end();
@@ -491,6 +499,7 @@ struct HttpServer::Parts {
     std::deque<Connection> waiting;
     std::map<std::string, int> fromPeer;
     int open = 0, refusing = 0;
+    Clock::time_point resting;
     bool ending = false;
 
     std::vector<std::thread> workers;

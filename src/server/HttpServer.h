@@ -10,7 +10,8 @@
 /// A gate in front of the workers reads each request whole before a worker sees it, so a client that sends slowly
 /// costs a socket and no thread. It takes at most `kMostConnectionsOfAPeer` at a time from one address (a trusted
 /// proxy excepted) and `kMostConnections` in all, refusing the rest with 503 and a Retry-After, and it gives up on a
-/// request that has not arrived whole within its deadline.
+/// request that has not arrived whole within its deadline. A worker gives up on a client that takes its answer as
+/// slowly.
 class HttpServer {
 public:
     static constexpr int kMostConnections = 512;

@@ -11,7 +11,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr size_t kLongestCall = 32 << 10;
 constexpr int64_t kSecondsAnAttemptCounts = 15 * 60;
 // A failed guess is forgotten after a day without another, and a place that a password came from after half a year.
 constexpr int64_t kSecondsAGuessCounts = 24 * 60 * 60;
@@ -27,8 +26,11 @@ constexpr const char* kSchema = R"(
     CREATE TABLE IF NOT EXISTS uploads (account, name, expires, digest, bytes, PRIMARY KEY (account, name));
     CREATE TABLE IF NOT EXISTS attempts (digest, time);
     CREATE INDEX IF NOT EXISTS attemptsByDigest ON attempts (digest, time);
+    CREATE INDEX IF NOT EXISTS attemptsByTime ON attempts (time);
     CREATE TABLE IF NOT EXISTS guesses (digest PRIMARY KEY, failures, time);
+    CREATE INDEX IF NOT EXISTS guessesByTime ON guesses (time);
     CREATE TABLE IF NOT EXISTS places (digest PRIMARY KEY, time);
+    CREATE INDEX IF NOT EXISTS placesByTime ON places (time);
 )";
 
 fs::path PrivateFolder(fs::path folder)
@@ -60,6 +62,13 @@ Service::Service(fs::path folder, std::function<int64_t()> clock)
 
 Service::Response Service::Handle(const Request& request)
 {
+    if (request.method == "POST" && request.path == "/api/LoginWithEmailAddress")
+        return LoginWithEmailAddress(request);
+    return Locked([&] { return Route(request); });
+}
+
+Service::Response Service::Locked(const std::function<Response()>& work)
+{
     const std::scoped_lock lock(_oneAtATime);
     _attempted.clear();
     _failed.clear();
@@ -68,7 +77,7 @@ Service::Response Service::Handle(const Request& request)
     try {
         _database.Transaction([&] {
             ForgetExpired();
-            response = Route(request);
+            response = work();
         });
     } catch (const ServiceError& error) {
         response = Refusal(error);
@@ -114,7 +123,6 @@ Service::Response Service::Dispatch(const Request& request, std::string_view nam
     static constexpr Entry kCalls[] = {
         {"LoginWithDeviceID", &Service::LoginWithDeviceID, false},
         {"LoginWithCustomID", &Service::LoginWithCustomID, false},
-        {"LoginWithEmailAddress", &Service::LoginWithEmailAddress, false},
         {"SendAccountRecoveryEmail", &Service::SendAccountRecoveryEmail, false},
         {"GetAccountInfo", &Service::GetAccountInfo},
         {"AddUsernamePassword", &Service::AddUsernamePassword},

@@ -6,6 +6,7 @@
 #include <map>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
+#include <semaphore>
 
 /// Accounts, each with a few texts and files of its own, and content that is published for everybody.
 ///
@@ -18,6 +19,7 @@
 class Service {
 public:
     static constexpr size_t kLargestFile = 24 << 20;
+    static constexpr size_t kLongestCall = 32 << 10;
 
     struct Request {
         std::string method;
@@ -55,6 +57,9 @@ private:
         std::string Text(const char* name, size_t longest) const;
     };
 
+    /// Runs the work under the lock, in a transaction that is kept only when it does not throw, and turns what it
+    /// throws into a refusal.
+    Response Locked(const std::function<Response()>& work);
     Response Route(const Request& request);
     Response Dispatch(const Request& request, std::string_view name);
     std::string AccountOf(const Request& request);
@@ -79,7 +84,13 @@ private:
     Json LoginWithDeviceID(const Call& call);
     Json LoginWithCustomID(const Call& call);
     Json LoginWithIdentity(const Call& call, std::string_view kind);
-    Json LoginWithEmailAddress(const Call& call);
+    /// Checks the password outside the lock, so that its slow hash holds up no other call.
+    Response LoginWithEmailAddress(const Request& request);
+    struct Guess {
+        std::string email, password, pair, place, account, hash;
+    };
+    Guess BeginGuess(const Request& request);
+    Response EndGuess(const Guess& guess, bool right);
     Json OpenSession(const std::string& account);
     Json GetAccountInfo(const Call& call);
     Json Describe(const std::string& account);
@@ -102,6 +113,7 @@ private:
     std::string ReadContent(std::string_view key) const;
 
     std::mutex _oneAtATime;
+    std::counting_semaphore<4> _hashing{4}; ///< Each hash takes 64 MiB.
     std::filesystem::path _folder;
     std::function<int64_t()> _clock;
     Database _database;

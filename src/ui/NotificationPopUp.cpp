@@ -40,7 +40,7 @@ void NotificationPopUp::ShowFailure(std::string_view titleTxt, std::string_view 
 
 void NotificationPopUp::ShowSaveFailure()
 {
-    ShowFailure(Localization::Text("Notice.SaveFailed"), Localization::Text("Notice.SaveFailedAdvice"));
+    ShowFailure(Localization::Text("Notice.SaveFailed"), DataManager::Instance().SaveFailureAdvice());
 }
 
 void NotificationPopUp::DoNotificationSave()

@@ -44,7 +44,10 @@ TEST_F(Accounts, AnEmailLoginOnASecondDeviceIsRememberedAndNoSecretIsKeptInTheCl
     EXPECT_TRUE(Cloud().HasLinkedEmailAddress());
 
     const std::string customID = Platform::SecretStore().GetString("LastlogInCustomID");
-    const std::string database = DiskFileSystem().ReadText(folder / "service.db");
+    std::string database; // with the log of its latest changes
+    for (const char* file : {"service.db", "service.db-wal"})
+        if (std::filesystem::exists(folder / file))
+            database += DiskFileSystem().ReadText(folder / file);
     EXPECT_THAT(customID, testing::MatchesRegex("[0-9a-f]{8}(-[0-9a-f]{4}){3}-[0-9a-f]{12}"));
     EXPECT_FALSE(Platform::Settings().HasKey("LastlogInCustomID"));
     EXPECT_TRUE(HasText(database, "$argon2id$") && !HasText(database, kPassword) && !HasText(database, customID));
@@ -85,11 +88,15 @@ TEST_F(Accounts, GuessesCostTheGuesserAWaitThatGrowsAndSurviveARestartButDoNotLo
 {
     Do(Cloud().FireBaseSIgnInNewUserEmail(kEmail, kPassword));
     Do(Cloud().FireBaseSIgnInExistingUserEmail(kEmail, kPassword)); // from "peer", which is now known
-    const auto login = [&](Service& to, std::string_view email, std::string_view password, std::string place) {
+    std::string ticket;
+    const auto login = [&](Service& to, std::string_view email, std::string_view password, std::string place,
+                           std::string session = "") {
         const nlohmann::json call = {{"email", email}, {"password", password}};
         const std::string body = call.dump();
-        const Service::Response answer =
-            to.Handle({.method = "POST", .path = "/api/LoginWithEmailAddress", .body = body, .peer = place});
+        const Service::Response answer = to.Handle(
+            {.method = "POST", .path = "/api/LoginWithEmailAddress", .ticket = session, .body = body, .peer = place});
+        if (answer.status == 200)
+            ticket = nlohmann::json::parse(answer.body).at("ticket");
         return std::pair(answer.status, answer.secondsToWait);
     };
 
@@ -99,6 +106,7 @@ TEST_F(Accounts, GuessesCostTheGuesserAWaitThatGrowsAndSurviveARestartButDoNotLo
     EXPECT_EQ(login(service, kEmail, kPassword, "10.9.9.9"), std::pair(429, 1));
     EXPECT_EQ(login(service, "nobody@example.org", kPassword, "10.9.9.9").first, 400);
     EXPECT_EQ(login(service, kEmail, kPassword, "peer").first, 200);
+    EXPECT_EQ(login(service, kEmail, kPassword, "10.8.8.8", ticket).first, 200); // a device signed in to it
 
     // One place's own wrong guesses: five are free, then each doubles its wait.
     for (int guess = 0; guess < 5; ++guess)

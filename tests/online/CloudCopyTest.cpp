@@ -107,18 +107,37 @@ TEST_F(CloudCopy, AnUploadThatFailsAtAnyStepSaysSoAndDoesNotBlockTheNext)
     EXPECT_TRUE(Copy());
 }
 
-TEST_F(CloudCopy, AnUploadThatBreaksOffLeavesNoCopyAndAnIncompleteSaveIsNotSent)
+TEST_F(CloudCopy, AnIncompleteSaveIsNotSent)
 {
     data.SaveGame();
     Do(Cloud().UploadSaveFilesToCloud(1));
     files->Remove(SaveSlot(1).Folder(SaveSlot(1).NewestFolder()) + "ClubsBinary.zef");
     EXPECT_EQ(Outcome(Cloud().UploadSaveFilesToCloud(1)), Code::NothingToSend);
     EXPECT_TRUE(Copy());
+}
 
+TEST_F(CloudCopy, AnUploadThatBreaksOffLeavesTheLastWholeCopyOnShowAndLoadable)
+{
     data.SaveGame();
-    wire->tamper = [](int number, auto deliver) { return number == 4 ? Web::Response{0, "refused"} : deliver(); };
-    EXPECT_EQ(Outcome(Cloud().UploadSaveFilesToCloud(1)), Code::Unreachable);
-    EXPECT_FALSE(Copy());
+    Do(Cloud().UploadSaveFilesToCloud(1));
+    const std::string club = TakeJob()._clubName;
+    data.SaveGame();
+    data.ResetDataForRestart();
+
+    int replaced = 0;
+    FailEveryStep([] { return Cloud().UploadSaveFilesToCloud(1); },
+                  [&] {
+                      const std::optional<CloudDataManager::CloudSave> copy = Copy();
+                      ASSERT_TRUE(copy) << "the files of one copy or the other are all there";
+                      replaced += copy->club == club;
+                      Do(Cloud().LoadCloudSave(2));
+                      RunUntil([&] { return !data.IsLoading(); });
+                      ASSERT_TRUE(data.DataLoaded);
+                      EXPECT_EQ(MyClub() ? MyClub()->_clubName : "", copy->club) << "the copy is the one described";
+                      data.ResetDataForRestart();
+                  });
+    EXPECT_GT(replaced, 0) << "some files arrived although the answer was lost";
+    EXPECT_EQ(Copy().value().club, club);
 }
 
 TEST_F(CloudCopy, ADownloadThatFailsAtAnyStepLoadsNothingAndLeavesTheSlotAlone)

@@ -40,19 +40,19 @@ TEST(BoundsTest, AFigureOutOfItsBoundsIsNamedWithItsSeason)
         const char* figure;
     };
     const Case cases[] = {
-        {[](SeasonReport& s) { s.mean_squad = 21.9; }, "mean squad of league clubs 21.90"},
-        {[](SeasonReport& s) { s.mean_squad = 28.1; }, "mean squad of league clubs 28.10"},
-        {[](SeasonReport& s) { s.positions["LB"] = 0.94; }, "league clubs with a left-back 94.0 %"},
-        {[](SeasonReport& s) { s.positions.erase("GK"); }, "league clubs with a keeper 0.0 %"},
-        {[](SeasonReport& s) { s.with_a_winger = 0.5; }, "league clubs with a winger 50.0 %"},
+        {[](SeasonReport& s) { s.mean_squad = 21.9; }, "mean squad of league clubs 21.900"},
+        {[](SeasonReport& s) { s.mean_squad = 28.1; }, "mean squad of league clubs 28.100"},
+        {[](SeasonReport& s) { s.positions["LB"] = 0.94; }, "league clubs with a left-back 94.00 %"},
+        {[](SeasonReport& s) { s.positions.erase("GK"); }, "league clubs with a keeper 0.00 %"},
+        {[](SeasonReport& s) { s.with_a_winger = 0.5; }, "league clubs with a winger 50.00 %"},
         {[](SeasonReport& s) { s.free_agents = 2'000; }, "free agents 2000"},
-        {[](SeasonReport& s) { s.deals = 2'999; }, "deals between clubs against season two's 4000 75.0 %"},
-        {[](SeasonReport& s) { s.deals = 5'001; }, "deals between clubs against season two's 4000 125.0 %"},
-        {[](SeasonReport& s) { s.manager_changes = 199; }, "manager changes (199 of 800 clubs) 24.9 %"},
-        {[](SeasonReport& s) { s.manager_changes = 481; }, "manager changes (481 of 800 clubs) 60.1 %"},
-        {[](SeasonReport& s) { s.ticked.goals = 3'201; }, "goals a match played tick by tick 3.20"},
-        {[](SeasonReport& s) { s.ticked.home_wins = 399; }, "home wins in matches played tick by tick 39.9 %"},
-        {[](SeasonReport& s) { s.ticked.draws = 291; }, "draws in matches played tick by tick 29.1 %"},
+        {[](SeasonReport& s) { s.deals = 2'999; }, "deals between clubs against season two's 4000 74.98 %"},
+        {[](SeasonReport& s) { s.deals = 5'001; }, "deals between clubs against season two's 4000 125.03 %"},
+        {[](SeasonReport& s) { s.manager_changes = 199; }, "manager changes (199 of 800 clubs) 24.88 %"},
+        {[](SeasonReport& s) { s.manager_changes = 481; }, "manager changes (481 of 800 clubs) 60.12 %"},
+        {[](SeasonReport& s) { s.ticked.goals = 3'201; }, "goals a match played tick by tick 3.201"},
+        {[](SeasonReport& s) { s.ticked.home_wins = 399; }, "home wins in matches played tick by tick 39.90 %"},
+        {[](SeasonReport& s) { s.ticked.draws = 291; }, "draws in matches played tick by tick 29.10 %"},
     };
     for (const Case& c : cases) {
         Report report = Seasons(5);

@@ -34,7 +34,7 @@ public:
         if (value >= bounds.least && value <= bounds.most)
             return;
         const auto shown = [share](double number) {
-            return share ? fmt::format("{:.1f} %", 100 * number) : fmt::format("{:.2f}", number);
+            return share ? fmt::format("{:.2f} %", 100 * number) : fmt::format("{:.3f}", number);
         };
         Add(fmt::format("{} {}, not within {} and {}", figure, shown(value), shown(bounds.least), shown(bounds.most)));
     }

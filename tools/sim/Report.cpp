@@ -20,7 +20,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonReport, cpu_s, median_day_ms, slowest_d
                                    club_players, club_mean_rating, free_agents, free_agents_mean_rating, transfers,
                                    deals, free_signings, loans, youth_promoted, new_players, released, retired,
                                    manager_changes, managers_left, clubs, league_clubs, mean_squad, positions,
-                                   with_a_winger, financial_health, ticked, drawn, leagues)
+                                   main_positions, with_a_winger, financial_health, ticked, drawn, leagues)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Report, save_ms, load_ms, peak_rss_mb, seasons)
 
 namespace {
@@ -54,7 +54,8 @@ void SeasonReport::Survey()
 {
     struct Squad {
         int players = 0;
-        std::array<bool, kPositionNames.size()> positions{};
+        std::array<bool, kPositionNames.size()> main{};    ///< Someone's position.
+        std::array<bool, kPositionNames.size()> covered{}; ///< Someone's position or second position.
     };
     std::unordered_map<const Club*, Squad> squads;
     for (const League* league : CompetitionManager::Leagues) {
@@ -77,7 +78,10 @@ void SeasonReport::Survey()
             clubRatings += player->_overall;
             if (const auto squad = squads.find(player->GetClub()); squad != squads.end()) {
                 ++squad->second.players;
-                squad->second.positions[static_cast<size_t>(player->_position)] = true;
+                squad->second.main[static_cast<size_t>(player->_position)] = true;
+                squad->second.covered[static_cast<size_t>(player->_position)] = true;
+                if (player->_secondaryPosition != PlayingPosition::Count)
+                    squad->second.covered[static_cast<size_t>(player->_secondaryPosition)] = true;
             }
         } else if (player->IsFreeAgent()) {
             ++free_agents;
@@ -92,17 +96,22 @@ void SeasonReport::Survey()
     league_clubs = static_cast<int>(squads.size());
     int squadPlayers = 0;
     int withAWinger = 0;
+    std::array<int, kPositionNames.size()> main{};
     std::array<int, kPositionNames.size()> covered{};
     for (const auto& [club, squad] : squads) {
         squadPlayers += squad.players;
-        for (size_t i = 0; i < covered.size(); ++i)
-            covered[i] += squad.positions[i];
-        withAWinger += squad.positions[static_cast<size_t>(PlayingPosition::LW)] ||
-                       squad.positions[static_cast<size_t>(PlayingPosition::RW)];
+        for (size_t i = 0; i < covered.size(); ++i) {
+            main[i] += squad.main[i];
+            covered[i] += squad.covered[i];
+        }
+        withAWinger += squad.covered[static_cast<size_t>(PlayingPosition::LW)] ||
+                       squad.covered[static_cast<size_t>(PlayingPosition::RW)];
     }
     mean_squad = Share(squadPlayers, league_clubs);
-    for (size_t i = 0; i < covered.size(); ++i)
+    for (size_t i = 0; i < covered.size(); ++i) {
+        main_positions[kPositionNames[i]] = Share(main[i], league_clubs);
         positions[kPositionNames[i]] = Share(covered[i], league_clubs);
+    }
     with_a_winger = Share(withAWinger, league_clubs);
 
     financial_health.clear();

@@ -62,9 +62,11 @@ struct SeasonReport {
     int clubs = 0;
     int league_clubs = 0;
     double mean_squad = 0; ///< Of league clubs, counting the players they have borrowed and not those they have lent.
-    std::map<std::string, double> positions;     ///< For each position, the share of league clubs with a player for it.
-    double with_a_winger = 0;                    ///< The share of league clubs with a winger of either side.
-    std::map<std::string, int> financial_health; ///< Clubs by grade, 1 the best.
+    /// For each position, the share of league clubs with a player for it: his position or his second position.
+    std::map<std::string, double> positions;
+    std::map<std::string, double> main_positions; ///< Counting each player's own position alone.
+    double with_a_winger = 0;                     ///< A player for the left or the right wing, as in `positions`.
+    std::map<std::string, int> financial_health;  ///< Clubs by grade, 1 the best.
 
     MatchTally ticked; ///< League matches played tick by tick.
     MatchTally drawn;  ///< League matches whose results were drawn.

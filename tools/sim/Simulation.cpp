@@ -50,7 +50,7 @@ void InstallDevice(const std::string& dataFolder)
     if (dataFolder.empty())
         Platform::Install({std::make_shared<MemoryFileSystem>(), clock, "/data", {"en", "GB"}});
     else
-        Platform::Install({std::make_shared<DiskFileSystem>(), clock, dataFolder, {"en", "GB"}});
+        Platform::Install({std::make_shared<DiskFileSystem>(), clock, dataFolder, {"en", "GB"}, true});
 }
 
 /// League matches abroad are only drawn while the user has a club; the rest are played tick by tick.

@@ -2,12 +2,15 @@
 
 #include "base/Log.h"
 #include "game/core/World.h"
+#include "platform/Platform.h"
 #include "sim/Bands.h"
 #include "sim/Simulation.h"
 
 #include <fmt/format.h>
 
 namespace {
+
+constexpr int kFolderInUse = 3;
 
 int Play(const Options& options)
 {
@@ -24,6 +27,9 @@ int Play(const Options& options)
             for (const std::string& line : OutOfBounds(report, options.checkFrom))
                 fault += fmt::format("{}OUT OF BOUNDS with seed {}, {}", fault.empty() ? "" : "\n", options.seed, line);
         }
+    } catch (const Platform::FolderInUse& error) {
+        fmt::print(stderr, "touchline-sim: {}; it has been left alone\n", error.what());
+        return kFolderInUse;
     } catch (const std::exception& error) {
         fault = fmt::format("FAILED with seed {} on {}: {}", options.seed, Today().Format("yyyy-MM-dd"), error.what());
     }

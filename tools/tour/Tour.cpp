@@ -124,6 +124,12 @@ void Tour::Relaunch()
     _game->Begin();
 }
 
+void Tour::Refuse(DataManager::Refusal refusal)
+{
+    _game->LeaveScene();
+    _game->Refuse(std::move(refusal));
+}
+
 void Tour::StartCareer(ZEFUser::UserRole role, std::function<Club*()> pickClub)
 {
     _game->LeaveScene();

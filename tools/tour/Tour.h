@@ -26,6 +26,8 @@ public:
     void Begin();
     /// Starts it again on the same folder, without saving first.
     void Relaunch();
+    /// Starts it as it starts when it cannot go on.
+    void Refuse(DataManager::Refusal refusal);
 
     // Short cuts past what a journey is not about.
 

@@ -7,8 +7,10 @@
 #include "game/core/SaveSlot.h"
 #include "game/core/StaffType.h"
 #include "game/core/World.h"
+#include "platform/Platform.h"
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -78,6 +80,15 @@ public:
     /// Starts loading the slot, as a new game if it is empty. `dataSet` counts only when the starting data has yet to
     /// be copied out of the package. Does nothing while a career is loaded or loading.
     void PostLogin(int saveSlot, int dataSet = 1);
+    /// Why the game cannot start: the terms of a title and of words that take `detail`.
+    struct Refusal {
+        std::string title, words, detail;
+    };
+    /// Once set, the first scene shows only this, and its one button leaves the game.
+    std::optional<Refusal> refusal;
+    /// The game's own files that the rules read, and that no save can replace. Names those that are damaged.
+    static std::vector<std::string>
+    DamagedGameFiles(const std::function<Bytes(const std::string&)>& readPackagedFile = Platform::ReadPackagedFile);
     /// Makes the next `PostLogin` copy its data set afresh.
     static void ForgetCopiedDataSet();
     static bool HasCopiedDataSet();
@@ -98,6 +109,8 @@ public:
     // Saving (Saving.cpp).
     /// Writes the slot's older folder and then makes it the newest. Throws when anything fails.
     void SaveGame();
+    /// What the player can do about the last save that failed.
+    std::string SaveFailureAdvice() const;
     /// The side files of the markets and the queues, in `GlobalFilePath`. Reading and writing throw on failure.
     bool FileExists(std::string_view fileName) const;
     std::string ReadTextFile(std::string_view fileName) const;
@@ -138,6 +151,8 @@ private:
     void TopUpStaff(StaffType role);
 
     Routine Login();
+    /// A file that stood where the last failed save's folder belongs; empty when none did.
+    std::string _fileInPlaceOfFolder;
 
     Routine LoadSlot();
     Routine LoadOutsideFolder(std::string folder);

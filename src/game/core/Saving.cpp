@@ -16,6 +16,7 @@
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/market/TransferMarket.h"
 #include "platform/Platform.h"
+#include "text/Localization.h"
 
 void DataManager::SaveGame()
 {
@@ -23,7 +24,15 @@ void DataManager::SaveGame()
     const int folder = slot.OlderFolder();
     SettingsStore& settings = Platform::Settings();
     SettingsStore::Values settingsBefore = settings.Snapshot();
+    std::string folderPath = slot.Folder(folder);
+    folderPath.pop_back();
+    _fileInPlaceOfFolder.clear();
     try {
+        // It is the player's, and is left where it is.
+        if (Platform::Files().Exists(folderPath) && !Platform::Files().IsFolder(folderPath)) {
+            _fileInPlaceOfFolder = folderPath;
+            throw FileError("A file stands where the save folder " + folderPath + " belongs");
+        }
         User().lastSaveDate = Today().ToLongString();
         GlobalFilePath = slot.Folder(folder);
         WriteFolder();
@@ -38,6 +47,12 @@ void DataManager::SaveGame()
         throw std::runtime_error(std::string("Game save failed due to: ") + error.what());
     }
     LeftMatchMark::ClearForcedLoss();
+}
+
+std::string DataManager::SaveFailureAdvice() const
+{
+    return _fileInPlaceOfFolder.empty() ? Localization::Text("Notice.SaveFailedAdvice")
+                                        : Localization::Format("Notice.NotAFolder", _fileInPlaceOfFolder);
 }
 
 void DataManager::WriteFolder()

@@ -2,8 +2,14 @@
 
 #include "game/core/DataManager.h"
 
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "game/Presenter.h"
+#include "game/clubs/Club.h"
+#include "game/competitions/CompetitionHistoryManager.h"
+#include "game/core/Player.h"
+#include "game/core/RecordFile.h"
+#include "game/core/Staff.h"
 #include "platform/Platform.h"
 #include "text/Localization.h"
 
@@ -49,6 +55,22 @@ void CopyDataSet(int dataSet)
     Platform::Settings().TrySave();
 }
 
+/// Reads the file as the rules will, so that what would stop them is found before a career depends on it.
+void ReadGameFile(const std::string& name, const Bytes& bytes)
+{
+    if (name.ends_with("HonoursRoll.zef")) {
+        CompetitionHistoryManager roll;
+        if (Deserialize(roll, bytes) != bytes.size())
+            throw ReadError("it is longer than its honours");
+    } else if (name.ends_with(SaveFile::kClubs)) {
+        ReadRecords<Club>(bytes);
+    } else if (name.ends_with(SaveFile::kPlayers)) {
+        ReadRecords<Player>(bytes);
+    } else {
+        ReadRecords<Staff>(bytes);
+    }
+}
+
 bool HasLoginScreens()
 {
     return Presenter::Current().Has(Screen::SaveSlots);
@@ -64,6 +86,7 @@ void DataManager::Initialise()
     restartCycle = RestartCycle::Default;
     hasUserData = false;
     _login.StopAll();
+    refusal.reset();
 
     if (settings.HasKey(kOrientationKey))
         SwitchOrientation(settings.GetInt(kOrientationKey) == 0);
@@ -75,6 +98,27 @@ void DataManager::Initialise()
         settings.TrySave();
     }
     SetupLanguage();
+}
+
+std::vector<std::string> DataManager::DamagedGameFiles(const std::function<Bytes(const std::string&)>& readPackagedFile)
+{
+    std::vector<std::string> names = {"HonoursRoll.zef"};
+    for (const int dataSet : {1, 2}) {
+        for (const std::string_view fileName : {SaveFile::kClubs, SaveFile::kPlayers, SaveFile::kStaff}) {
+            if (const std::string name = PackagedName(fileName, dataSet); !Contains(names, name))
+                names.push_back(name);
+        }
+    }
+    std::vector<std::string> damaged;
+    for (const std::string& name : names) {
+        try {
+            ReadGameFile(name, readPackagedFile(name));
+        } catch (const std::runtime_error& error) {
+            Log::Error("The game's file {0} is damaged: {1}", name, error.what());
+            damaged.push_back(name);
+        }
+    }
+    return damaged;
 }
 
 void DataManager::SetupLanguage()
@@ -97,7 +141,10 @@ void DataManager::SwitchOrientation(bool landscape)
 void DataManager::UpdateStartup()
 {
     Presenter& presenter = Presenter::Current();
-    if (!Platform::Settings().HasKey(kOrientationKey)) {
+    if (refusal) {
+        if (!presenter.IsShowing(Screen::CannotStart))
+            presenter.Open({.screen = Screen::CannotStart});
+    } else if (!Platform::Settings().HasKey(kOrientationKey)) {
         if (!presenter.IsShowing(Screen::OrientationChoice))
             presenter.Open({.screen = Screen::OrientationChoice});
     } else if (restartCycle == RestartCycle::GameRestart) {

@@ -1,16 +1,21 @@
-// The cloud copy is a save's nine files and seven keys. Its two checks are equal only once an upload is complete.
+// The cloud copy is a save's nine files and the keys that describe them. The keys name the digest of the files, so
+// that the copy on show is always the one whose files are there: an upload that breaks off leaves the last whole one.
 
 #include "game/online/CloudDataManager.h"
 
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "base/Secrets.h"
 #include "base/Strings.h"
 #include "game/core/DataManager.h"
 #include "platform/Platform.h"
 
+#include <nlohmann/json.hpp>
+
 using enum ServiceError::Code;
 using Data = OnlineService::Data;
 using Names = OnlineService::Names;
+using Stored = std::map<std::string, OnlineService::RemoteFile>;
 
 namespace {
 
@@ -36,6 +41,39 @@ std::string TicksNow()
     constexpr int64_t kSecondsBefore1970 = 62'135'596'800;
     return std::to_string((kSecondsBefore1970 + Platform::WallClock().Now().time_since_epoch().count()) *
                           kTicksPerSecond);
+}
+
+/// Of the save's files, as the service lists those that it holds.
+constexpr const char* kDigestKey = "saveDigest";
+/// The keys of an upload under way, which become the copy's own if its files arrive and its last update does not.
+constexpr const char* kNextCopyKey = "nextCopy";
+
+std::string DigestOfFiles(const std::map<std::string, std::string>& digests)
+{
+    std::string list;
+    for (const std::string& name : fileList) {
+        if (digests.contains(name))
+            list += name + ":" + digests.at(name) + "\n";
+    }
+    return Secrets::Digest(list);
+}
+
+std::string DigestOf(const Stored& stored)
+{
+    std::map<std::string, std::string> digests;
+    for (const auto& [name, file] : stored)
+        digests[name] = file.digest;
+    return DigestOfFiles(digests);
+}
+
+std::string DigestOf(const std::vector<CloudDataManager::Upload>& files)
+{
+    std::map<std::string, std::string> digests;
+    for (const CloudDataManager::Upload& file : files) {
+        if (file.bytes)
+            digests[file.name] = Secrets::Digest(*file.bytes);
+    }
+    return DigestOfFiles(digests);
 }
 
 /// A career out of work has no club, so that key alone may be empty.
@@ -75,32 +113,60 @@ void StoreDownload(const std::map<std::string, std::string>& files)
     }
 }
 
+/// The keys that describe the files that are there, if any do. A copy from before digests were kept has none.
+std::optional<Data> DescriptionOf(const Data& keys, const Stored& stored)
+{
+    if (!keys.contains(kDigestKey) || keys.at(kDigestKey) == DigestOf(stored))
+        return keys;
+    if (!keys.contains(kNextCopyKey))
+        return std::nullopt;
+    try {
+        const Data next = nlohmann::json::parse(keys.at(kNextCopyKey)).get<Data>();
+        if (next.contains(kDigestKey) && next.at(kDigestKey) == DigestOf(stored))
+            return next;
+    } catch (const nlohmann::json::exception&) {
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
-Routine CloudDataManager::DoesCloudSaveExist(std::optional<CloudSave>* copy)
+Routine CloudDataManager::FindCloudSave(std::optional<CloudSave>* copy, Stored* stored)
 {
     copy->reset();
     Data keys;
     co_await _service.GetUserData(&keys);
     Log::Info("Got user data:");
-    if (IsComplete(keys)) {
-        *copy = CloudSave{keys["saveDate"], keys["club"], keys["gameDate"], ParseInt(keys["saveVersion"]).value_or(0),
-                          ParseInt(keys["saveSlot"]).value_or(0)};
+    co_await _service.GetFiles(_entity, stored);
+    if (std::optional<Data> described = DescriptionOf(keys, *stored); described && IsComplete(*described)) {
+        Data& shown = *described;
+        *copy = CloudSave{shown["saveDate"], shown["club"], shown["gameDate"],
+                          ParseInt(shown["saveVersion"]).value_or(0), ParseInt(shown["saveSlot"]).value_or(0)};
     }
+}
+
+Routine CloudDataManager::DoesCloudSaveExist(std::optional<CloudSave>* copy)
+{
+    Stored stored;
+    co_await FindCloudSave(copy, &stored);
 }
 
 Routine CloudDataManager::UploadSaveFilesToCloud(int saveSlot)
 {
     const SaveSlot slot(saveSlot);
     const std::string lastUploadTime = TicksNow();
-    const Data opening = {{"integrityCheck1", lastUploadTime}, {"integrityCheck2", ""}};
-    const Data closing = {{"saveDate", Platform::WallClock().Today().ToShortString()},
-                          {"club", Platform::Settings().GetString(slot.ClubKey())},
-                          {"gameDate", Platform::Settings().GetString(slot.GameDateKey())},
-                          {"saveVersion", std::to_string(slot.Version())},
-                          {"saveSlot", std::to_string(saveSlot)},
-                          {"integrityCheck2", lastUploadTime}};
     std::vector<Upload> files = ReadNewestSave(slot);
+    Data closing = {{"saveDate", Platform::WallClock().Today().ToShortString()},
+                    {"club", Platform::Settings().GetString(slot.ClubKey())},
+                    {"gameDate", Platform::Settings().GetString(slot.GameDateKey())},
+                    {"saveVersion", std::to_string(slot.Version())},
+                    {"saveSlot", std::to_string(saveSlot)},
+                    {"integrityCheck1", lastUploadTime},
+                    {"integrityCheck2", lastUploadTime},
+                    {kDigestKey, DigestOf(files)}};
+    // The copy on show keeps its keys until the new files are all there.
+    const Data opening = {{kNextCopyKey, nlohmann::json(closing).dump()}};
+    closing[kNextCopyKey] = "";
     co_await UploadFiles(std::move(files), opening, closing);
 }
 
@@ -158,8 +224,11 @@ Routine CloudDataManager::AbortUploadsOnError(Names names)
 
 Routine CloudDataManager::LoadCloudSave(int saveSlot)
 {
-    std::map<std::string, OnlineService::RemoteFile> stored;
-    co_await _service.GetFiles(_entity, &stored);
+    std::optional<CloudSave> copy;
+    Stored stored;
+    co_await FindCloudSave(&copy, &stored);
+    if (!copy)
+        throw ServiceError(NothingToSend, "There is no whole cloud copy");
     std::map<std::string, std::string> files;
     for (const std::string& name : fileList) {
         if (stored.contains(name))
@@ -174,7 +243,8 @@ Routine CloudDataManager::LoadCloudSave(int saveSlot)
 Routine CloudDataManager::FireBaseDeleteGameSaveFiles()
 {
     Data emptied;
-    for (const char* key : {"saveDate", "club", "gameDate", "saveVersion", "integrityCheck1", "integrityCheck2"})
+    for (const char* key : {"saveDate", "club", "gameDate", "saveVersion", "integrityCheck1", "integrityCheck2",
+                            kDigestKey, kNextCopyKey})
         emptied[key] = "";
     co_await _service.UpdateUserData(emptied);
     co_await _service.DeleteFiles(_entity, fileList);

@@ -73,6 +73,8 @@ private:
     Routine LinkNewCustomID();
     Routine BeginUploads(OnlineService::Names names, OnlineService::Names* addresses);
     Routine AbortUploadsOnError(OnlineService::Names names);
+    /// The copy whose files are there, if any, and those files.
+    Routine FindCloudSave(std::optional<CloudSave>* copy, std::map<std::string, OnlineService::RemoteFile>* stored);
 
     OnlineService _service;
     OnlineService::EntityKey _entity;

@@ -88,8 +88,10 @@ void AddCareerPanels(PanelManager& scene)
     using enum SceneID;
     if (scene.Is(Startup, UserCreation, Loading, Restart))
         scene.Keep<TitleFrame>(scene);
-    if (scene.Is(Startup))
+    if (scene.Is(Startup)) {
         scene.Add<OrientationSelectPanel>(Groups::Pages).Shows(Screen::OrientationChoice);
+        scene.Add<CannotStartPopUp>(Groups::Notices).Shows(Screen::CannotStart);
+    }
     if (scene.Is(Startup, Loading))
         AddSaveSlots(scene);
     if (scene.Is(Loading, Restart))

@@ -16,9 +16,14 @@ QuestionPopUp::QuestionPopUp(Wording wording) : BasePanel("career/Question"), _w
 void QuestionPopUp::Refresh()
 {
     Text(Find("title")).SetText(Localization::Text(_wording.title));
-    Text(Find("words")).SetText(Localization::Text(_wording.words));
+    Text(Find("words")).SetText(Words());
     Text(Find("decline")).SetText(Localization::Text(_wording.decline));
     Text(Find("confirm")).SetText(Localization::Text(_wording.confirm));
+}
+
+std::string QuestionPopUp::Words() const
+{
+    return Localization::Text(_wording.words);
 }
 
 void QuestionPopUp::OnBack()

@@ -20,6 +20,8 @@ protected:
     /// The pop-up has been dismissed when either is called.
     virtual void OnConfirm() = 0;
     virtual void OnDecline() {}
+    /// The words of the question, when they depend on more than their term.
+    virtual std::string Words() const;
 
 private:
     void Refresh() override;

@@ -6,6 +6,7 @@
 #include "game/core/LoadingScene.h"
 #include "platform/Permissions.h"
 #include "screens/career/LoadSaveGamePanel.h"
+#include "text/Localization.h"
 #include "ui/PanelManager.h"
 
 StartNewGameWarning::StartNewGameWarning()
@@ -57,6 +58,11 @@ void SaveFailedPopUp::OnConfirm()
     LoadingScene::RetrySave();
 }
 
+std::string SaveFailedPopUp::Words() const
+{
+    return DataManager::Instance().SaveFailureAdvice();
+}
+
 void SaveFailedPopUp::OnDecline()
 {
     LoadingScene::ContinueUnsaved();
@@ -83,6 +89,30 @@ QuitWarning::QuitWarning()
 {}
 
 void QuitWarning::OnConfirm()
+{
+    Log::Info("Quit App");
+    Window::Instance().Quit();
+}
+
+CannotStartPopUp::CannotStartPopUp() : BasePanel("career/Question")
+{
+    Root().Set("grave", false);
+    Text(Find("icon")).SetText("report");
+    Find("decline").SetVisible(false);
+    OnClick("confirm", [this] { OnBack(); });
+}
+
+void CannotStartPopUp::Refresh()
+{
+    const std::optional<DataManager::Refusal>& refusal = DataManager::Instance().refusal;
+    if (!refusal)
+        return;
+    Text(Find("title")).SetText(Localization::Text(refusal->title));
+    Text(Find("words")).SetText(Localization::Format(refusal->words, refusal->detail));
+    Text(Find("confirm")).SetText(Localization::Text("Start.Leave"));
+}
+
+void CannotStartPopUp::OnBack()
 {
     Log::Info("Quit App");
     Window::Instance().Quit();

@@ -49,6 +49,7 @@ public:
 private:
     void OnConfirm() override;
     void OnDecline() override;
+    std::string Words() const override;
 };
 
 /// Says why the device is about to ask for its storage. The new career goes on whatever the answer.
@@ -71,4 +72,14 @@ public:
 
 private:
     void OnConfirm() override;
+};
+
+/// The game cannot go on, and says why; its one button leaves.
+class CannotStartPopUp : public BasePanel {
+public:
+    CannotStartPopUp();
+
+private:
+    void Refresh() override;
+    void OnBack() override;
 };

@@ -7,6 +7,7 @@
 #include "game/core/RecordFile.h"
 #include "game/messages/news/SocialMediaNews.h"
 #include "support/WorldTest.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -246,6 +247,28 @@ TEST_F(SavingTest, TheLoadingSceneSavesExceptOnTheWayToAMatchAndSurvivesAFullDis
     LoadingScene::RetrySave();
     RunUntil([&] { return presenter.scene == SceneID::Hub; });
     EXPECT_TRUE(slot.HasSave());
+}
+
+TEST_F(SavingTest, AFileWhereASaveFolderBelongsIsNamedAndLeftAlone)
+{
+    SaveWithCoins(100);
+    const std::string folder = "/data/1";
+    files->Write(folder, AsBytes("the player's own"));
+    const std::string generalAdvice = Localization::Text("Notice.SaveFailedAdvice");
+
+    EXPECT_THROW(SaveWithCoins(200), std::runtime_error);
+    EXPECT_NE(data.SaveFailureAdvice(), generalAdvice);
+    EXPECT_NE(data.SaveFailureAdvice().find(folder), std::string::npos) << data.SaveFailureAdvice();
+    EXPECT_EQ(files->ReadText(folder), "the player's own");
+    EXPECT_EQ(CoinsAfterRelaunch(), 100);
+
+    files->Remove(folder);
+    files->FailAfter(0);
+    EXPECT_THROW(SaveWithCoins(300), std::runtime_error);
+    EXPECT_EQ(data.SaveFailureAdvice(), generalAdvice) << "a full disk is not a file in the way";
+    files->StopFailing();
+    SaveWithCoins(400);
+    EXPECT_EQ(CoinsAfterRelaunch(), 400);
 }
 
 } // namespace

@@ -45,6 +45,42 @@ TEST_F(StartupTest, OrientationComesFirstThenOneLoginAfterTheSplash)
     EXPECT_EQ(presenter.requests[2].screen, Screen::Login);
 }
 
+TEST_F(StartupTest, DamagedGameFilesAreNamedAndTheGameSaysSoBeforeAnythingElse)
+{
+    EXPECT_EQ(DataManager::DamagedGameFiles(), std::vector<std::string>());
+
+    const std::pair<const char*, std::function<void(Bytes&)>> damages[] = {
+        {"HonoursRoll.zef", [](Bytes& bytes) { bytes.resize(bytes.size() - 3); }},
+        {"HonoursRoll.zef", [](Bytes& bytes) { bytes.push_back(7); }},
+        {"HonoursRoll.zef", [](Bytes& bytes) { bytes.clear(); }},
+        {"DataSet2/PlayerBinary.zef", [](Bytes& bytes) { bytes.resize(bytes.size() - 1); }},
+        {"ClubsBinary.zef", [](Bytes& bytes) { bytes.resize(bytes.size() / 2 + 1); }},
+    };
+    for (const auto& [name, damage] : damages) {
+        SCOPED_TRACE(name);
+        const auto read = [&](const std::string& file) {
+            Bytes bytes = Platform::ReadPackagedFile(file);
+            if (file == name)
+                damage(bytes);
+            return bytes;
+        };
+        EXPECT_EQ(DataManager::DamagedGameFiles(read), std::vector<std::string>{name});
+    }
+    const auto missing = [](const std::string& file) {
+        return file == "HonoursRoll.zef" ? throw FileError("gone") : Platform::ReadPackagedFile(file);
+    };
+    EXPECT_EQ(DataManager::DamagedGameFiles(missing), std::vector<std::string>{"HonoursRoll.zef"});
+
+    presenter.screens = {Screen::CannotStart, Screen::OrientationChoice, Screen::Login, Screen::SaveSlots};
+    data.Initialise();
+    data.refusal = DataManager::Refusal{"Start.Reinstall", "Start.ReinstallAbout", "HonoursRoll.zef"};
+    RunFrames(20);
+    ASSERT_FALSE(presenter.requests.empty());
+    for (const ScreenRequest& request : presenter.requests)
+        EXPECT_EQ(request.screen, Screen::CannotStart);
+    data.refusal.reset();
+}
+
 TEST_F(StartupTest, TheDevicesLanguageCountsUntilOneIsChosen)
 {
     const std::pair<Platform::Locale, const char*> cases[] = {

@@ -75,12 +75,14 @@ void RecordOffer(Player& player, const PlayerTransferOffer& offer)
 
 void ApproachUser(Player& player, const PlayerTransferOffer& offer)
 {
-    if (TransferMarket::HasOfferBeenMadeForPlayer(&player) || player.GetTimeInJob() < kDaysAtClubBeforeOffers)
+    if (TransferMarket::HasOfferBeenMadeForPlayer(&player))
         return;
+    // The fee, and the draw that may cap it, come before the offer is judged.
     Club& buyer = *offer._club;
     const TransferMarket::ImmediateOffer terms{&buyer, FeeForUsersPlayer(player, buyer), offer._wageAmount};
-    if (!player.IsTransferListed() &&
-        terms.fullOffer < ToInt(player.GetGenericPlayerValuation() * kSmallestShareOfValueWorthAMail))
+    if (player.GetTimeInJob() < kDaysAtClubBeforeOffers ||
+        (!player.IsTransferListed() &&
+         terms.fullOffer < ToInt(player.GetGenericPlayerValuation() * kSmallestShareOfValueWorthAMail)))
         return;
 
     RecordOffer(player, offer);

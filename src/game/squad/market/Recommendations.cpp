@@ -77,14 +77,17 @@ void TransferMarket::RecommendOverseasPlayer()
 
     const Level level = LevelSoughtBy(*scout, club);
     const int budget = club.Finances().GetRemainingTransferBudget(true);
-    Player* tip = AnyPlayerWho([&](const Player& player) {
-        const int rating = player.GetRoundedOverallRating();
-        return player.GetClub() && rating > level.floor && rating < level.target && player.IsPoachable() &&
-               MarketRules::WhereHePlays(player) != club.GetCountry() && player.GetListedValue() < budget &&
-               !MarketRules::BelongsOrBelongedTo(player, club) && MarketRules::CanBeSpared(player);
+    std::vector<Player*> candidates = Filter(AllPlayers(), [&](const Player* player) {
+        const int rating = player->GetRoundedOverallRating();
+        return player->GetClub() && rating > level.floor && rating < level.target && player->IsPoachable() &&
+               MarketRules::WhereHePlays(*player) != club.GetCountry() && player->GetListedValue() < budget &&
+               !MarketRules::BelongsOrBelongedTo(*player, club) && MarketRules::CanBeSpared(*player);
     });
-    if (!tip)
+    if (candidates.empty())
         return;
+    // He shuffles his notes before he picks one.
+    Random::source.Shuffle(candidates);
+    Player* tip = Random::Pick(candidates);
     MailManager::AddMail(MailType::ScoutPlayerRecommend, scout->_name,
                          {.expiry = 7, .answer = MailAnswer::MustOpen, .player = tip});
     ShortlistWithReport(*tip, StaffType::OverseasScout, StaffType::OverseasScout);

@@ -115,9 +115,11 @@ std::vector<Player*> TodaysFinds(const Brief& brief, StaffType scoutRole, Club& 
         return level >= lowest && level <= highest &&
                (brief._transferNotLoan || !TransferMarket::HasOfferBeenMadeForPlayer(player));
     });
+    // The bar for a wonderkid is drawn before the finds are shuffled.
+    const int least = young ? TransferMarket::GetScoutWonderkidSearchMin(scoutRole, club) : -1;
     Random::source.Shuffle(finds);
 
-    if (const int least = young ? TransferMarket::GetScoutWonderkidSearchMin(scoutRole, club) : -1; least != -1) {
+    if (least != -1) {
         const auto wonderkids = Filter(pool, [&](const Player* player) { return player->_potential >= least; });
         if (!wonderkids.empty()) {
             Player* wonderkid = Random::Pick(wonderkids);

@@ -66,7 +66,7 @@ bool IsRuledOut(const Staff& staff, const StaffSearchRequest& search)
 bool WouldTakeTheJob(const Staff& staff, const StaffSearchRequest& search)
 {
     const Club& club = *search._requestee;
-    return !IsRuledOut(staff, search) && IsWageGoodEnough(staff, club.Staffing().GetWageOffer(staff, search._type)) &&
+    return IsWageGoodEnough(staff, club.Staffing().GetWageOffer(staff, search._type)) &&
            staff.WillStaffAcceptRoleFromClub(search._type, &club);
 }
 
@@ -81,25 +81,33 @@ std::vector<JobSeeker> WhoWouldApply(const std::vector<JobSeeker>& pool, const S
     const float highest = std::min((1.1f - slack) * clubRating, attractiveness);
     const float highestFreeAgent = std::min(highest + 2, attractiveness);
 
+    // A free agent whom the search has turned down, or who has just left the club, is not looked at; people in
+    // work are, and are passed over only when their turn comes.
     std::vector<JobSeeker> seekers = Filter(pool, [&](const JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
-               WouldTakeTheJob(*seeker.staff, search);
+               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && WouldTakeTheJob(*seeker.staff, search);
     });
     // The level may sink below everyone who is left, and a small club's appeal may be below anyone willing: once
     // it has lowered its sights as far as it will, it hears from the free agents above them who still want the job,
     // so that the post is not left empty for good while such people are out of work.
     if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
         seekers = Filter(pool, [&](const JobSeeker& seeker) {
-            return seeker.freeAgent && seeker.rating > highestFreeAgent && WouldTakeTheJob(*seeker.staff, search);
+            return seeker.freeAgent && seeker.rating > highestFreeAgent && !IsRuledOut(*seeker.staff, search) &&
+                   WouldTakeTheJob(*seeker.staff, search);
         });
     }
     return seekers;
 }
 
-void TakeApplicant(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, int index)
+/// Takes the seeker out of the list; returns whether he applies (the search may have turned him down before).
+bool TakeApplicant(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, int index)
 {
-    search._applicants.emplace_back(*seekers[index].staff);
+    Staff& staff = *seekers[index].staff;
     seekers.erase(seekers.begin() + index);
+    if (IsRuledOut(staff, search))
+        return false;
+    search._applicants.emplace_back(staff);
+    return true;
 }
 
 void TakeBestFreeAgent(StaffSearchRequest& search, std::vector<JobSeeker>& seekers)
@@ -122,8 +130,8 @@ void TakeFirstFrom(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, 
 {
     for (int index = 0; index < Count(seekers) && wanted > 0;) {
         if (isHome(seekers[index].staff->_countryID)) {
-            TakeApplicant(search, seekers, index);
-            --wanted;
+            if (TakeApplicant(search, seekers, index))
+                --wanted;
         } else {
             ++index;
         }

@@ -49,7 +49,6 @@ Staff& StaffController::AddCaretaker()
     caretaker._staffID = kCaretakerID;
     caretaker._name = ScriptLocalization::Caretaker();
     caretaker._dateOfBirth = Today().AddDays(-365 * Random::Range(30, 61));
-    caretaker._morale = Random::Range(50.0f, 75.0f);
     caretaker.SetClub(_parentClub);
     return caretaker;
 }
@@ -57,9 +56,13 @@ Staff& StaffController::AddCaretaker()
 Staff& StaffController::CreateCaretaker(StaffType position)
 {
     Staff& caretaker = AddCaretaker();
-    caretaker.DrawHabits();
     caretaker.preferredPlayStyle = static_cast<int>(_parentClub->_playingStyle);
+    caretaker._preferredFormation = static_cast<FormationID>(Random::Range(0, static_cast<int>(FormationID::Count)));
+    caretaker._mentality = Random::Range(0, 3);
+    caretaker._tactic = Random::Range(0, 3);
+    caretaker._personality = Random::Range(1, 6);
     caretaker._countryID = _parentClub->GetCountry();
+    caretaker._morale = Random::Range(50.0f, 75.0f);
     caretaker.SetStaffRole(position);
     SetCaretakerWage(caretaker);
     FinishCaretaker(caretaker, position, 60 - 5 * _parentClub->GetTier(true) + Random::Range(-2, 3));
@@ -78,6 +81,7 @@ Staff& StaffController::CreateCaretakerFromAssistantManager(StaffType position)
     caretaker._tactic = assistant->_tactic;
     caretaker._personality = assistant->_personality;
     caretaker._countryID = assistant->_countryID;
+    caretaker._morale = Random::Range(50.0f, 75.0f);
     SetCaretakerWage(caretaker); // A stand-in manager's wage, whatever the post.
     FinishCaretaker(caretaker, position, ToInt(kShareOfAssistantsRating * assistant->GetRating()));
     return caretaker;

@@ -42,6 +42,7 @@ constexpr SupportRow kSupportRoles[] = {
     {StaffType::YouthScout, &Club::_youthLevel, &Club::_youthLevel, ScriptLocalization::Academy_Facilites},
 };
 
+/// All of them key roles.
 constexpr StaffType kFirstJobsOfAFormerPlayer[] = {StaffType::Manager, StaffType::AssistantManager1,
                                                    StaffType::HeadCoach, StaffType::AcademyManager,
                                                    StaffType::U23Manager};
@@ -72,13 +73,22 @@ Staff* NextUnattached(StaffType role, std::size_t& position, std::size_t end, co
     return nullptr;
 }
 
-/// Turns a spare record, or else a new one, into a new free agent.
-Staff& InventPerson(Staff* spare, int rating, Country country, StaffType role)
+/// Turns a spare record, or else a new one, into a new free agent. His name is drawn before his rating.
+Staff& InventPerson(Staff* spare, const StaffController& staffing, Country country, StaffType role)
 {
     Staff& staff = spare ? *spare : AddRecord();
-    staff.InitialiseAsNewStaffMember(Utils::WithRandomInitial(Random::Pick(AllPlayers())->_playerName), rating, country,
-                                     role);
+    std::string name = Utils::WithRandomInitial(Random::Pick(AllPlayers())->_playerName);
+    const int rating = staffing.GetSupportStaffRating(role);
+    staff.InitialiseAsNewStaffMember(std::move(name), rating, country, role);
     return staff;
+}
+
+void DrawTacticalHabits(Staff& staff)
+{
+    staff._preferredFormation = static_cast<FormationID>(Random::Range(0, static_cast<int>(FormationID::Count)));
+    staff._mentality = Random::Range(0, 3);
+    staff._tactic = Random::Range(0, 3);
+    staff._personality = Random::Range(1, 6);
 }
 
 /// A staff record in the player's likeness, with no club and no rating yet. It reuses a retired person's if it can.
@@ -89,13 +99,13 @@ Staff& StartSecondCareer(const Player& player, StaffType role)
                StaffController::IsKeyRole(staff->GetStaffRole()) == StaffController::IsKeyRole(role);
     });
     Staff& staff = spare != AllStaff().end() ? **spare : AddRecord();
-    staff.DrawHabits();
     staff._name = player._playerName;
     staff._dateOfBirth = player._dateOfBirth;
     staff._countryID = player._countryID;
     staff._morale = player._morale;
     staff._avatarID = player._avatarID;
     staff.preferredPlayStyle = player._preferredPlaystyle;
+    DrawTacticalHabits(staff);
     staff.SetStaffRole(role);
     staff.SetClub(nullptr);
     return staff;
@@ -148,8 +158,7 @@ bool StaffController::GenerateApplicantsForSupportStaffRole(StaffType supportRol
         Staff* applicant = NextUnattached(supportRole, position, knownPeople, leaver);
         if (!applicant || applicant->_lastClub == _parentClub->_clubID ||
             !IsWithinSupportStaffRating(supportRole, applicant->GetRating()))
-            applicant =
-                &InventPerson(applicant, GetSupportStaffRating(supportRole), _parentClub->GetCountry(), supportRole);
+            applicant = &InventPerson(applicant, *this, _parentClub->GetCountry(), supportRole);
         applicant->SetStaffRole(supportRole);
         applicant->SetClub(nullptr);
         applicants.push_back(applicant);
@@ -181,8 +190,8 @@ Staff* StaffController::CreateSupportStaff(Club& forClub, StaffType supportRole)
         return nullptr;
     const int years = Random::Range(1, 3);
     std::size_t position = 0;
-    Staff& staff = InventPerson(NextUnattached(supportRole, position, AllStaff().size()),
-                                GetSupportStaffRating(supportRole), forClub.GetCountry(), supportRole);
+    Staff& staff = InventPerson(NextUnattached(supportRole, position, AllStaff().size()), *this, forClub.GetCountry(),
+                                supportRole);
     staff.SetWage(staff.GetNewMinimumAndAgentDemands(*_parentClub, supportRole).minWage);
     staff.SetContract(Today(), ContractRules::EndOfTerm(years));
     Install(staff, supportRole);
@@ -221,8 +230,10 @@ void StaffController::DestroySupportStaffUponLeavingYourClub()
 
 Staff& StaffController::CreateStaffMemberFromPlayer(const Player& player)
 {
+    // Every first job of a former player is a key role, so the record is found before the job is drawn.
+    Staff& staff = StartSecondCareer(player, kFirstJobsOfAFormerPlayer[0]);
     const StaffType role = Random::Pick(kFirstJobsOfAFormerPlayer);
-    Staff& staff = StartSecondCareer(player, role);
+    staff.SetStaffRole(role);
     const int rating = player.GetRoundedOverallRating();
     const int lowest = std::max(rating - 25, 50);
     staff.SetRating(Random::Range(lowest, std::max(std::min(rating + 15, 85), lowest + 1)), role);

@@ -1,0 +1,98 @@
+#include "platform/Platform.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+/// A second program on the same data folder, which holds it until it is killed.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::string& folder)
+    {
+        int ready[2];
+        EXPECT_EQ(pipe(ready), 0);
+        _pid = fork();
+        if (_pid == 0) {
+            close(ready[0]);
+            char taken = 'n';
+            try {
+                Platform::Install(Platform::RealDevice(folder));
+                taken = 'y';
+            } catch (...) {
+            }
+            [[maybe_unused]] const auto written = write(ready[1], &taken, 1);
+            for (;;)
+                pause();
+        }
+        close(ready[1]);
+        char taken = 0;
+        EXPECT_EQ(read(ready[0], &taken, 1), 1);
+        close(ready[0]);
+        tookIt = taken == 'y';
+    }
+    ~OtherCopy() { Kill(); }
+
+    void Kill()
+    {
+        if (_pid <= 0)
+            return;
+        kill(_pid, SIGKILL);
+        waitpid(_pid, nullptr, 0);
+        _pid = -1;
+    }
+
+    bool tookIt = false;
+
+private:
+    pid_t _pid = -1;
+};
+
+class FolderLock : public testing::Test {
+protected:
+    ~FolderLock() override { std::filesystem::remove_all(folder); }
+
+    const std::string folder = testing::TempDir() + "touchline-lock-" + std::to_string(getpid());
+};
+
+TEST_F(FolderLock, ASecondCopyIsRefusedBeforeItReadsAnythingUntilTheFirstDies)
+{
+    OtherCopy first(folder);
+    ASSERT_TRUE(first.tookIt);
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream(folder + "/settings.json") << "damaged, and left to the copy that has the folder";
+    }
+    EXPECT_THROW(Platform::Install(Platform::RealDevice(folder)), Platform::FolderInUse);
+    EXPECT_FALSE(std::filesystem::exists(folder + "/settings.json.damaged")) << "the settings were read";
+    OtherCopy third(folder);
+    EXPECT_FALSE(third.tookIt);
+
+    first.Kill();
+    EXPECT_NO_THROW(Platform::Install(Platform::RealDevice(folder)));
+    OtherCopy fourth(folder);
+    EXPECT_FALSE(fourth.tookIt) << "this program now has it";
+
+    EXPECT_NO_THROW(Platform::Install(Platform::RealDevice(folder))) << "installing again in one program";
+    Platform::Install({std::make_shared<DiskFileSystem>(), std::make_shared<SystemClock>(), folder + "/other", {}});
+    OtherCopy fifth(folder);
+    EXPECT_TRUE(fifth.tookIt) << "a device that is not exclusive lets go";
+}
+
+TEST_F(FolderLock, TheChosenLanguageIsReadWithoutTouchingTheFolder)
+{
+    std::filesystem::create_directories(folder);
+    EXPECT_EQ(Platform::ChosenLanguageIn(folder), "");
+    std::ofstream(folder + "/settings.json") << R"({"prefLanguage": "de-DE", "LastSave1": 2})";
+    EXPECT_EQ(Platform::ChosenLanguageIn(folder), "de-DE");
+    std::ofstream(folder + "/settings.json") << R"({"prefLanguage": )";
+    EXPECT_EQ(Platform::ChosenLanguageIn(folder), "");
+    EXPECT_FALSE(std::filesystem::exists(folder + "/settings.json.damaged"));
+}
+
+} // namespace
