@@ -74,6 +74,25 @@ void Save(benchmark::State& state)
         DataManager::Instance().SaveGame();
 }
 
+/// The files of that save written and flushed as they stand, with nothing made or checked: the floor for `Save`.
+void SaveRawWrite(benchmark::State& state)
+{
+    Career career(kBusyDay);
+    DataManager& data = DataManager::Instance();
+    data.SaveGame();
+    const SaveSlot slot(data.currentSaveSlot);
+    const std::string from = slot.Folder(slot.NewestFolder()), to = slot.Folder(slot.OlderFolder());
+    std::vector<std::pair<std::string, Bytes>> files;
+    for (const auto& entry : std::filesystem::directory_iterator(from))
+        files.emplace_back(entry.path().filename(), Platform::Files().Read(entry.path()));
+    for (auto _ : state) {
+        Platform::Files().Remove(to);
+        Platform::Files().CreateFolder(to);
+        for (const auto& [name, bytes] : files)
+            Platform::Files().Write(to + name, bytes);
+    }
+}
+
 void Load(benchmark::State& state)
 {
     Career career(kBusyDay);
@@ -138,6 +157,7 @@ BENCHMARK(GameFileCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(NameSearch)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Season)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(SaveRawWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Match, played, true)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);
 BENCHMARK_CAPTURE(Match, drawn, false)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);

@@ -23,7 +23,7 @@ Item {
                 // 0 is yesterday's place and 1 is today's; in between, the card is on its way.
                 property real slot
                 property string activity
-                property color activityColour: Theme.info
+                property string activityTone: "info"
                 property bool transferWindow
                 property bool internationalBreak
                 readonly property real emphasis: Math.max(0, 1 - Math.abs(slot - 1))
@@ -46,7 +46,7 @@ Item {
                     spacing: 4
 
                     Art { objectName: "badge"; anchors.horizontalCenter: parent.horizontalCenter; size: Theme.portrait ? 36 : 52 }
-                    Icon { width: parent.width; visible: text !== ""; text: day.activity; color: day.activityColour; size: Theme.portrait ? 28 : 36 }
+                    Icon { width: parent.width; visible: text !== ""; text: day.activity; tone: day.activityTone; size: Theme.portrait ? 28 : 36 }
                     Icon { width: parent.width; visible: caption.text === ""; text: "calendar_today"; color: Theme.line; size: Theme.portrait ? 28 : 36 }
                     Label { id: caption; objectName: "caption"; width: parent.width; kind: "quiet"; align: "centre"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 9 }
                 }

@@ -2,6 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 
 // One line that shrinks a little and then elides, or with `wrap` a paragraph. In a layout it takes the width that there is, unless `fill` is off.
+// A name elides at its own size, so that a column of names reads as one.
 Text {
     // "heading", "quiet", "body", "strong", "speech", "title" or "figure"
     property string kind: "body"
@@ -11,6 +12,7 @@ Text {
     property bool rich: false
     // "left", "centre" or "right"
     property string align: "left"
+    property bool shrink: objectName !== "name" && objectName !== "club"
 
     Layout.fillWidth: fill
     color: Theme.tone(tone)
@@ -24,7 +26,7 @@ Text {
     textFormat: rich ? Text.StyledText : Text.PlainText
     wrapMode: wrap ? Text.Wrap : Text.NoWrap
     // Searching for a size that fits costs a layout for each size tried, so it is only done for what overflows.
-    fontSizeMode: wrapMode === Text.NoWrap && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
+    fontSizeMode: shrink && wrapMode === Text.NoWrap && implicitWidth > width ? Text.HorizontalFit : Text.FixedSize
     minimumPixelSize: Math.min(font.pixelSize, Math.max(10, Math.round(0.75 * font.pixelSize)))
     elide: wrap ? Text.ElideNone : Text.ElideRight
     horizontalAlignment: align === "centre" ? Text.AlignHCenter : align === "right" ? Text.AlignRight : Text.AlignLeft

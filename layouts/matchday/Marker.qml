@@ -15,7 +15,7 @@ Draggable {
     // The position that the slot calls for, and the player's own.
     property string role
     property string position
-    property color positionColour: Theme.line
+    property string positionTone: "quiet"
     property bool outOfPosition: false
     // From 0 to 1; a fitness below 0 hides both.
     property real fitness: -1
@@ -41,14 +41,15 @@ Draggable {
         width: Math.max(height, figure.implicitWidth + (marker.small ? 4 : 8))
         height: marker.small ? 14 : 19
         radius: 4
-        color: Theme.tone(tone)
+        // A soft tag has the look of a PositionChip.
+        color: soft ? Qt.tint(Theme.card, Theme.faded(Theme.tone(tone), 0.2)) : Theme.tone(tone)
 
         Label {
             id: figure
             anchors.centerIn: parent
             kind: "strong"
             font.pixelSize: marker.small ? Theme.tinyText - 1 : Theme.tinyText + 2
-            color: Theme.readableOn(parent.color)
+            color: parent.soft ? Theme.tone(parent.tone) : Theme.readableOn(parent.color)
         }
     }
 
@@ -82,7 +83,8 @@ Draggable {
             x: Math.max(0, face.x - width + 6)
             y: -2
             text: marker.role || marker.position
-            color: !marker.role ? marker.positionColour : marker.outOfPosition ? Theme.bad : Theme.good
+            tone: !marker.role ? marker.positionTone : marker.outOfPosition ? "bad" : "good"
+            soft: !marker.role
         }
         Tag {
             x: Math.max(0, face.x - width + 6)

@@ -12,7 +12,7 @@ Dialog {
         Portrait { objectName: "portrait"; size: 72 }
         ColumnLayout {
             spacing: 2
-            Label { objectName: "position"; kind: "heading" }
+            PositionChip { objectName: "position" }
             Label { objectName: "name"; kind: "title" }
         }
         Chip { objectName: "overall" }

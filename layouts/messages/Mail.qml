@@ -100,7 +100,7 @@ Page {
                                     Label { objectName: "name"; kind: "strong" }
                                     Label { objectName: "detail"; kind: "quiet" }
                                 }
-                                Chip { objectName: "position" }
+                                PositionChip { objectName: "position" }
                                 Chip { objectName: "rating" }
                             }
                         }

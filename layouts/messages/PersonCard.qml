@@ -28,7 +28,7 @@ Tile {
         ColumnLayout {
             Layout.fillWidth: false
             Chip { objectName: "rating"; Layout.alignment: Qt.AlignRight }
-            Chip { objectName: "position"; visible: card.isPlayer; Layout.alignment: Qt.AlignRight }
+            PositionChip { objectName: "position"; visible: card.isPlayer; Layout.alignment: Qt.AlignRight }
         }
     }
     Flow {

@@ -24,7 +24,11 @@ Dialog {
         Label { kind: "heading"; tone: "good"; fill: false; text: qsTr(dialog.ringing ? "Call.Incoming" : "Call.Connected") }
     }
     Portrait { objectName: "portrait"; size: 148; Layout.alignment: Qt.AlignHCenter }
-    Label { objectName: "name"; kind: "title"; align: "centre" }
+    ColumnLayout {
+        spacing: 2
+        Label { objectName: "role"; kind: "heading"; align: "centre" }
+        Label { objectName: "name"; kind: "title"; align: "centre" }
+    }
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.fillWidth: false

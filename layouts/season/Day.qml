@@ -10,7 +10,7 @@ Tile {
     property string date
     property string detail
     property string iconName
-    property color swatch
+    property string swatch
     property bool trains
     property bool isToday
     property bool internationalBreak
@@ -41,7 +41,7 @@ Tile {
             spacing: 6
             Art { id: crest; objectName: "crest"; size: 28; visible: picture !== "" }
             Icon { text: day.iconName; tone: "info"; visible: text !== "" }
-            Rectangle { implicitWidth: 10; implicitHeight: 10; radius: 5; color: day.swatch; visible: day.trains }
+            Rectangle { implicitWidth: 10; implicitHeight: 10; radius: 5; color: Theme.tone(day.swatch); visible: day.trains && day.swatch !== "" }
             ColumnLayout {
                 Layout.fillHeight: false
                 spacing: 0

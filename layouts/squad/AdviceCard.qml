@@ -31,7 +31,7 @@ TableRow {
 
         Portrait { id: face; objectName: "avatar"; anchors.horizontalCenter: parent.horizontalCenter; y: 2; size: Theme.portrait ? 40 : 44; opacity: card.filled ? 1 : 0.6 }
         Rating { visible: card.filled; anchors { left: face.right; top: face.top; leftMargin: -9; topMargin: -2 } implicitWidth: 26; implicitHeight: 18 }
-        Position { soft: false; anchors { left: face.right; bottom: face.bottom; leftMargin: Theme.portrait ? -19 : -13 } implicitWidth: 38; implicitHeight: 18; scale: 0.85 }
+        Position { anchors { left: face.right; bottom: face.bottom; leftMargin: Theme.portrait ? -19 : -13 } implicitWidth: 38; implicitHeight: 18; scale: 0.85 }
         Rectangle {
             visible: card.filled && card.mark !== undefined
             anchors { horizontalCenter: face.left; top: face.top; topMargin: -2 }

@@ -12,6 +12,6 @@ TableRow {
     }
     Cell { objectName: "role"; kind: "quiet"; span: 110; visible: !Theme.portrait }
     Cell { objectName: "age"; kind: "quiet"; span: 60 }
-    Chip { objectName: "position"; soft: true }
+    PositionChip { objectName: "position" }
     Chip { objectName: "rating" }
 }

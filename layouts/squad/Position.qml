@@ -3,4 +3,4 @@ import QtQuick.Layouts
 import "../kit"
 
 // See PositionChip.
-Chip { objectName: "position"; soft: true; implicitWidth: 46 }
+PositionChip { objectName: "position" }

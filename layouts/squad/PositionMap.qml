@@ -17,7 +17,7 @@ Rectangle {
         y: 17 + across * (pitch.height - 34)
 
         Rectangle { anchors.centerIn: parent; width: 6; height: 6; radius: 3; color: pitch.chalk }
-        Chip { id: chip; anchors.centerIn: parent; implicitHeight: 22; visible: tone !== "quiet" }
+        PositionChip { id: chip; anchors.centerIn: parent; implicitHeight: 22; visible: tone !== "quiet" }
     }
 
     component Chalk: Rectangle { color: "transparent"; border.color: pitch.chalk; anchors.verticalCenter: parent.verticalCenter }

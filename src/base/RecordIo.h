@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/Date.h"
 
+#include <cmath>
 #include <limits>
 #include <type_traits>
 
@@ -94,9 +95,12 @@ public:
     void Number(Field& field)
     {
         static_assert(std::is_floating_point_v<Stored> == std::is_floating_point_v<Field>, "Convert reals by hand");
-        if (_reader)
+        if (_reader) {
             field = static_cast<Field>(_reader->Read<Stored>());
-        else
+            // No rule of the game ever makes a NaN or an infinity: one that is read is damage.
+            if constexpr (std::is_floating_point_v<Stored>)
+                Require(std::isfinite(field), "real");
+        } else
             _writer->Write<Stored>(static_cast<Stored>(field));
     }
 

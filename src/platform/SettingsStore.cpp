@@ -45,10 +45,12 @@ T Get(const SettingsStore::Values& values, const std::string& key, const T& fall
 
 SettingsStore::SettingsStore(FileSystem& files, std::string path) : _files(files), _path(std::move(path))
 {
-    if (Load(_path))
+    if (Load(_path)) {
         _stored = _values;
-    else
-        Load(_path + kSpareSuffix);
+        _wasFound = true;
+    } else {
+        _wasFound = Load(_path + kSpareSuffix);
+    }
 }
 
 bool SettingsStore::Load(const std::string& path)

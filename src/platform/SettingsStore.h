@@ -38,6 +38,9 @@ public:
 
     /// Whether a damaged file was found at the start.
     bool WasDamaged() const { return _wasDamaged; }
+    /// Whether the file or its spare could be read at the start. Neither is there on a device's first start, or once
+    /// both are lost.
+    bool WasFound() const { return _wasFound; }
 
 private:
     bool Load(const std::string& path);
@@ -47,4 +50,5 @@ private:
     Values _values;
     Values _stored;
     bool _wasDamaged = false;
+    bool _wasFound = false;
 };

@@ -14,10 +14,17 @@ std::string NameFrom(std::string_view term, int index)
     return index < Count(names) ? names[index] : std::string();
 }
 
+/// Some languages write the first of a month as an ordinal: 1er, 1º.
+std::string DayOfMonth(Date date)
+{
+    const std::string& first = Localization::Text("Date.FirstDay");
+    return date.Day() == 1 && !first.empty() ? first : std::to_string(date.Day());
+}
+
 /// Some languages inflect a month that follows a day.
 std::string Write(std::string_view pattern, Date date)
 {
-    return Localization::Format(pattern, Dates::DayName(date), date.Day(), Dates::MonthName(date),
+    return Localization::Format(pattern, Dates::DayName(date), DayOfMonth(date), Dates::MonthName(date),
                                 NameFrom("Date.ShortMonths", date.Month() - 1), date.Year(),
                                 NameFrom("Date.MonthsAfterADay", date.Month() - 1));
 }

@@ -2,9 +2,14 @@
 
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "base/Strings.h"
+#include "base/Utf8.h"
 #include "platform/Platform.h"
 
 #include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <cstdlib>
 
 using Localization::kLanguages;
 using Localization::Texts;
@@ -90,4 +95,70 @@ const Texts& Localization::TextsOf(std::string_view language)
 void Localization::ReplaceTexts(std::string_view language, Texts texts)
 {
     s_texts[std::string(language)] = std::move(texts);
+}
+
+std::string Localization::InSentence(std::string_view text)
+{
+    const std::string first = Utf8::Substring(text, 0, 1);
+    return Utf8::ToLower(first) + std::string(text.substr(first.size()));
+}
+
+namespace {
+
+/// Which of a choice's forms the language gives a number.
+size_t FormFor(std::string_view language, double number)
+{
+    const double size = std::abs(number);
+    if (language == "zh-CN" || language == "ko" || language == "tr")
+        return 0;
+    if (language == "fr-FR")
+        return size < 2 ? 0 : 1;
+    if (language == "ru") {
+        if (size != std::floor(size))
+            return 1;
+        const long long whole = static_cast<long long>(size);
+        if (whole % 10 == 1 && whole % 100 != 11)
+            return 0;
+        return whole % 10 >= 2 && whole % 10 <= 4 && (whole % 100 < 12 || whole % 100 > 14) ? 1 : 2;
+    }
+    return size == 1 ? 0 : 1;
+}
+
+} // namespace
+
+std::string Localization::Choose(std::string_view text, std::span<const FormatArg> values)
+{
+    std::string written;
+    size_t done = 0;
+    for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+        if (open + 1 < text.size() && text[open + 1] == '{') {
+            ++open;
+            continue;
+        }
+        const size_t close = text.find('}', open);
+        const size_t bar = text.find('|', open);
+        if (close == text.npos || bar > close)
+            continue;
+        const std::string_view index = text.substr(open + 1, bar - open - 1);
+        char* end = nullptr;
+        const std::string digits(index);
+        const long at = std::strtol(digits.c_str(), &end, 10);
+        if (digits.empty() || *end != '\0' || at < 0 || static_cast<size_t>(at) >= values.size())
+            continue;
+        const std::vector<std::string> forms = Split(text.substr(bar + 1, close - bar - 1), '|');
+        if (forms.empty())
+            continue;
+        const double number = std::strtod(values[at].ToString().c_str(), nullptr);
+        written.append(text.substr(done, open - done));
+        written += forms[std::min(FormFor(s_current, number), forms.size() - 1)];
+        done = close + 1;
+        open = close;
+    }
+    written.append(text.substr(done));
+    return written;
+}
+
+std::string Localization::Fill(std::string_view text, std::span<const FormatArg> values)
+{
+    return Utils::StringFormatList(text.find('|') == text.npos ? std::string(text) : Choose(text, values), values);
 }

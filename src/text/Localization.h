@@ -5,6 +5,7 @@
 
 #include <array>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -31,11 +32,23 @@ void SetLanguage(std::string_view code);
 /// A text of "---" is meant to be empty, and an unknown key gives the empty text too.
 const std::string& Text(std::string_view key);
 
+/// Writes the choices of a text by number: "{0|anno|anni}" becomes the form that the current language gives the
+/// value of placeholder 0 (the first for one, the second for more; Russian has a third for five and up). A form
+/// that the text lacks is its last; the other placeholders stay for `Fill`.
+std::string Choose(std::string_view text, std::span<const FormatArg> values);
+
+/// Writes the choices and fills the placeholders.
+std::string Fill(std::string_view text, std::span<const FormatArg> values);
+
 template <class... Values>
 std::string Format(std::string_view key, const Values&... values)
 {
-    return Utils::StringFormat(Text(key), values...);
+    return Fill(Text(key), std::initializer_list<FormatArg>{values...});
 }
+
+/// A text written to stand alone, put inside a sentence: only its first letter is lower-cased, so the nouns of
+/// German keep their capitals.
+std::string InSentence(std::string_view text);
 
 /// One language's own texts as its files hold them, read on first use.
 const Texts& TextsOf(std::string_view language);

@@ -12,7 +12,7 @@ struct Term {
     template <class... Values>
     std::string operator()(const Values&... values) const
     {
-        return Utils::StringFormat((*this)(), values...);
+        return Localization::Fill((*this)(), std::initializer_list<FormatArg>{values...});
     }
 
     constexpr explicit operator bool() const { return key != nullptr; }

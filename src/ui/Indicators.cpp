@@ -3,7 +3,20 @@
 #include "base/Enums.h"
 #include "base/Strings.h"
 #include "base/Utf8.h"
+#include "game/core/Player.h"
 #include "text/ScriptLocalization.h"
+
+const char* PositionChip::ToneOf(PlayingPosition position)
+{
+    constexpr const char* kByRole[] = {"good", "info", "poor", "bad"};
+    return kByRole[Index(Player::GetRole(position))];
+}
+
+void PositionChip::SetPlayingPosition(PlayingPosition position) const
+{
+    SetText(Player::GetExactRoleString(position));
+    Set("tone", ToneOf(position));
+}
 
 Tone RatingColour::GetRatingColour(int rating)
 {

@@ -15,6 +15,15 @@ struct RatingColour : Text {
     void SetMatchRating(float rating) const;
 };
 
+/// A `PositionChip`, in the colour of its line of the team.
+struct PositionChip : Text {
+    using Text::Text;
+
+    /// The kit's tone for the position's line: keepers green, defenders blue, midfielders orange, forwards red.
+    static const char* ToneOf(PlayingPosition position);
+    void SetPlayingPosition(PlayingPosition position) const;
+};
+
 /// A soft `Chip` or a `Label` with a contract's status.
 struct ContractStatusColour : Text {
     using Text::Text;

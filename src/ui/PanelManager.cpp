@@ -46,6 +46,12 @@ PanelSlot& PanelSlot::Tab(NavTab tab)
     return *this;
 }
 
+PanelSlot& PanelSlot::In(Area home)
+{
+    area = home;
+    return *this;
+}
+
 PanelSlot& PanelSlot::StartsActive()
 {
     m_startActive = true;

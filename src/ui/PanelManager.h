@@ -40,6 +40,8 @@ struct PanelSlot {
     std::function<std::unique_ptr<BasePanel>()> make;
     std::vector<Screen> screens;
     std::vector<NavTab> tabs;
+    /// The area that a page without a tab of its own belongs to; left empty, it stays in the area it was opened from.
+    std::optional<Area> area;
     bool m_startActive = false;
     std::unique_ptr<BasePanel> panel;
 
@@ -48,6 +50,8 @@ struct PanelSlot {
     /// Game code that asks for that screen gets this panel.
     PanelSlot& Shows(Screen screen);
     PanelSlot& Tab(NavTab tab);
+    /// The frame lights up this area while the page, which has no tab, is in view.
+    PanelSlot& In(Area home);
     /// The panel is brought in when the scene starts.
     PanelSlot& StartsActive();
     /// Tells a second copy of a class from the first.

@@ -73,6 +73,30 @@ TEST(RecordIo, ANegativeTextLengthIsTheEmptyTextAndAnOverlongTextIsRefused)
     EXPECT_THROW(ByteWriter().WriteText(std::string(32'768, 'x')), std::length_error);
 }
 
+TEST(RecordIo, ARealThatIsNotANumberOrInfiniteIsAReadError)
+{
+    struct Reals {
+        float single = 0;
+        double twice = 0;
+        void Fields(RecordIo& io)
+        {
+            io.F32(single);
+            io.F64(twice);
+        }
+    };
+    const auto bytesOf = [](float single, double twice) {
+        Reals reals{single, twice};
+        return Serialize(reals);
+    };
+    Reals read;
+    Deserialize(read, bytesOf(-1.5f, std::numeric_limits<double>::max()));
+    EXPECT_EQ(read.twice, std::numeric_limits<double>::max());
+    for (const float bad : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
+        EXPECT_THROW(Deserialize(read, bytesOf(bad, 0)), ReadError);
+        EXPECT_THROW(Deserialize(read, bytesOf(0, -bad)), ReadError);
+    }
+}
+
 TEST(JsonIo, LeavesOutDefaultsAndReadsThemBackAsZero)
 {
     std::map<int, Sample> written = {{4, Filled()}, {9, {.id = 0}}};

@@ -1,12 +1,15 @@
 #include "base/Lists.h"
 #include "base/RecordIo.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/Crests.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/CompetitionHistoryManager.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/squad/SquadController.h"
 #include "support/WorldTest.h"
+
+#include <map>
 
 namespace {
 
@@ -68,7 +71,7 @@ TEST_P(StartingWorld, StoredRatingsAgreeWithTheSkillsAndEveryNationHasAnInternat
         Player player = *stored;
         player.UpdateOverallRating();
         ASSERT_EQ(player._overall, stored->_overall) << player._pID;
-        ASSERT_EQ(player.GetBestPosition(), stored->_position) << player._pID;
+        ASSERT_EQ(player.GetSettledPosition(), stored->_position) << player._pID;
         ASSERT_GE(player._potential, player._overall) << player._pID;
         best[player._countryID] = std::max(best[player._countryID], player._overall);
     }
@@ -86,6 +89,41 @@ TEST_P(StartingWorld, TheHonoursRollNamesOnlyClubsThatExist)
     for (const auto& winners : roll.leagueWinners)
         defunct += CountIf(winners, [](int id) { return !FindClub(id); });
     EXPECT_EQ(defunct, 24);
+}
+
+// Clubs go up and down, so no two of a country's leagues may either.
+TEST_P(StartingWorld, NoTwoClubsOfACountrysLeaguesWearCrestsThatCouldBeTakenForEachOther)
+{
+    std::map<Country, std::vector<const Club*>> pyramids;
+    for (const Club* club : AllClubs()) {
+        if (club->GetCurrentLeague())
+            pyramids[club->_countryID].push_back(club);
+    }
+    EXPECT_GT(Count(pyramids), 10);
+    for (const auto& [country, clubs] : pyramids) {
+        for (auto one = clubs.begin(); one != clubs.end(); ++one) {
+            for (auto other = std::next(one); other != clubs.end(); ++other)
+                EXPECT_FALSE(Crests::LookAlike(**one, **other)) << (*one)->_clubName << " and " << (*other)->_clubName;
+        }
+    }
+}
+
+TEST(Crests, AlikeMeansTheSameChargeInMuchTheSameColours)
+{
+    const auto crest = [](int id, const char* first, const char* second) {
+        auto club = std::make_unique<Club>();
+        club->_clubID = id;
+        club->_color1 = first;
+        club->_color2 = second;
+        return club;
+    };
+    const auto greenAndGold = crest(10, "0B7A3E", "FACC15");
+    const int sameCharge = 10 + Crests::kCharges;
+    EXPECT_TRUE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "14532D", "F4C95D")));  // deeper green, paler gold
+    EXPECT_TRUE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "FACC15", "0B7A3E")));  // the colours swapped
+    EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "0B7A3E", "FFFFFF"))); // green and white
+    EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "C8102E", "FACC15"))); // red and gold
+    EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(11, "0B7A3E", "FACC15")));         // another charge
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDataSets, StartingWorld, testing::Values(1, 2));

@@ -6,9 +6,9 @@ sim=$1 count=$2
 work=$(mktemp -d) runner=
 trap '[[ -z $runner ]] || kill -KILL $runner; rm -rf "$work"' EXIT
 
-# A save empties one of the slot's two folders, and writes the advisor's messages last.
+# A save empties one of the slot's two folders, and writes the list of its files last.
 is_saving() {
-    local whole=("$work"/career/*/TickerMessage.txt "$work"/career/*/*/TickerMessage.txt)
+    local whole=("$work"/career/*/SaveManifest.json "$work"/career/*/*/SaveManifest.json)
     ((${#whole[@]} < 2))
 }
 # Looks at a copy, because opening a career saves it and would mend what the kill has left.

@@ -52,11 +52,15 @@ protected:
     EveryLanguage() { Localization::SetLanguage(GetParam()); }
     ~EveryLanguage() override { Localization::SetLanguage("en-GB"); }
 
+    /// A choice of words by number, such as "{0|anno|anni}", is no placeholder of its own.
     static std::set<std::string> PlaceholdersOf(const std::string& text)
     {
         std::set<std::string> placeholders;
-        for (size_t at = text.find('{'); at != text.npos; at = text.find('{', at + 1))
-            placeholders.insert(text.substr(at, text.find('}', at) - at));
+        for (size_t at = text.find('{'); at != text.npos; at = text.find('{', at + 1)) {
+            const std::string inside = text.substr(at, text.find('}', at) - at);
+            if (inside.find('|') == inside.npos)
+                placeholders.insert(inside);
+        }
         return placeholders;
     }
 
@@ -102,7 +106,8 @@ TEST_P(EveryLanguage, EveryTextIsAWellFormedFormat)
 {
     const std::vector<FormatArg> plentyOfValues(10, FormatArg(1));
     for (const auto& [key, text] : texts)
-        EXPECT_TRUE(TryFormat(text, plentyOfValues).has_value()) << key << ": " << text;
+        EXPECT_TRUE(TryFormat(Localization::Choose(text, plentyOfValues), plentyOfValues).has_value())
+            << key << ": " << text;
 }
 
 TEST_F(Catalogue, NoKeyIsWrittenTwice)

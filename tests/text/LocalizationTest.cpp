@@ -48,3 +48,42 @@ TEST(Accessors, AreNamedAfterTheirKeysAndKeepThemWhole)
     EXPECT_STREQ(ScriptLocalization::Please_note_Loading_times_can_take_longer_on_older.key,
                  "Please note Loading times can take longer on older devices");
 }
+
+TEST(InSentence, LowersOnlyTheFirstLetterSoThatNounsKeepTheirCapitals)
+{
+    EXPECT_EQ(Localization::InSentence("Etwa 12 Monate"), "etwa 12 Monate");
+    EXPECT_EQ(Localization::InSentence("Около 3 мес."), "около 3 мес.");
+    EXPECT_EQ(Localization::InSentence("约3个月"), "约3个月");
+    EXPECT_EQ(Localization::InSentence(""), "");
+}
+
+TEST(Choices, TakeTheFormThatTheLanguageGivesTheNumber)
+{
+    const auto years = [](std::string_view language, std::string_view text, FormatArg number) {
+        Localization::SetLanguage(language);
+        const std::string written = Localization::Fill(text, std::initializer_list<FormatArg>{number, "x"});
+        Localization::SetLanguage("en-GB");
+        return written;
+    };
+    const std::string_view italian = "{0} {0|anno|anni} ({1})";
+    EXPECT_EQ(years("it-IT", italian, 1), "1 anno (x)");
+    EXPECT_EQ(years("it-IT", italian, 0.5), "0.5 anni (x)");
+    EXPECT_EQ(years("it-IT", italian, 3), "3 anni (x)");
+    EXPECT_EQ(years("fr-FR", "{0} {0|an|ans}", 1), "1 an");
+    EXPECT_EQ(years("fr-FR", "{0} {0|an|ans}", 0.5), "0.5 an");
+    EXPECT_EQ(years("fr-FR", "{0} {0|an|ans}", 2), "2 ans");
+
+    const std::string_view russian = "{0} {0|год|года|лет}";
+    for (const auto& [number, written] : std::initializer_list<std::pair<int, std::string_view>>{{1, "1 год"},
+                                                                                                 {3, "3 года"},
+                                                                                                 {5, "5 лет"},
+                                                                                                 {11, "11 лет"},
+                                                                                                 {12, "12 лет"},
+                                                                                                 {21, "21 год"},
+                                                                                                 {24, "24 года"}})
+        EXPECT_EQ(years("ru", russian, number), written);
+
+    // One form serves every number, and a choice without its value stays for the formatter to refuse.
+    EXPECT_EQ(years("de-DE", "{0} {0|Jahr}", 4), "4 Jahr");
+    EXPECT_EQ(Localization::Choose("{{0|a|b}} {2|a|b}", std::initializer_list<FormatArg>{1}), "{{0|a|b}} {2|a|b}");
+}

@@ -43,6 +43,8 @@ TEST(Art, NoTwoCrestDesignsAreAlikeAndNoClubHasTheNeutralOne)
     const int combinations =
         std::lcm(std::lcm(Sketchbook::CountOf("outline"), Sketchbook::CountOf("field")), Sketchbook::CountOf("charge"));
     EXPECT_GE(combinations, AvatarManager::kAllCrestDesigns);
+    // The game tells crests apart by their charge, and so must count them as the library does.
+    EXPECT_EQ(Sketchbook::CountOf("charge"), Crests::kCharges);
     EXPECT_EQ(AvatarManager::GetClubBadge(kFreeAgentClub), 0);
     EXPECT_EQ(AvatarManager::GetClubBadge(0), 1);
     EXPECT_EQ(AvatarManager::GetClubBadge(AvatarManager::kAllCrestDesigns), 1);

@@ -47,6 +47,8 @@ void Set(Options& options, const std::string& name, const std::string& value)
         options.dataFolder = value;
     else if (name == "--report")
         options.reportFile = value;
+    else if (name == "--inspect")
+        options.inspectFolder = value;
     else if (name == "--check-from")
         options.checkFrom = ParseNumber(name, value, 2);
     else
@@ -65,7 +67,9 @@ Options Options::Parse(std::span<char* const> arguments)
         Set(options, arguments[i], arguments[i + 1]);
         given.insert(arguments[i]);
     }
-    if (!given.contains("--seed") || !given.contains("--seasons"))
+    if (given.contains("--inspect") && given.size() > 1)
+        throw std::invalid_argument("--inspect takes no other option");
+    if (!given.contains("--inspect") && (!given.contains("--seed") || !given.contains("--seasons")))
         throw std::invalid_argument("--seed and --seasons are needed");
     return options;
 }

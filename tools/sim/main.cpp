@@ -4,6 +4,7 @@
 #include "game/core/World.h"
 #include "platform/Platform.h"
 #include "sim/Bands.h"
+#include "sim/Inspect.h"
 #include "sim/Simulation.h"
 
 #include <fmt/format.h>
@@ -53,5 +54,5 @@ int main(int argc, char** argv)
         fmt::print(stderr, "touchline-sim: {}\n{}", error.what(), Options::kUsage);
         return 2;
     }
-    return Play(options);
+    return options.inspectFolder.empty() ? Play(options) : Inspect(options.inspectFolder);
 }

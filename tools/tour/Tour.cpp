@@ -410,6 +410,22 @@ void Tour::Settle()
     Inspect();
 }
 
+/// What the game raises by itself waits for the pop-up that the player has open, though that may open a question above
+/// the message.
+void Tour::NoteAPopUpStandingOnAnother()
+{
+    const auto active = [](const char* id) {
+        const PanelGroup* group = PanelManager::Instance().GetPanelGroup(id);
+        return group ? group->ActivePanel() : nullptr;
+    };
+    const BasePanel* message = active(Groups::Messages);
+    const BasePanel* popUp = active(Groups::PopUps);
+    if (message && popUp && popUp->Name() == _popUpWithoutMessage)
+        NoteFlaw(message->Name() + " stands on " + popUp->Name());
+    if (!message)
+        _popUpWithoutMessage = popUp ? popUp->Name() : "";
+}
+
 void Tour::Hurry(int frames)
 {
     for (; frames > 0; --frames)
@@ -438,6 +454,7 @@ void Tour::Inspect()
             NoteFlaw("there is no icon \"" + text + '"');
     }
 
+    NoteAPopUpStandingOnAnother();
     for (const PanelSlot& slot : PanelManager::Instance().Slots()) {
         _known.insert(slot.name);
         if (slot.panel && InView(*slot.panel) && _reached.insert(slot.name).second)

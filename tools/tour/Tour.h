@@ -112,6 +112,7 @@ private:
     void Step();
     Node ScrollerOf(std::string_view name);
     void Inspect();
+    void NoteAPopUpStandingOnAnother();
     void NoteFlaw(const std::string& flaw);
     bool InView(const BasePanel& panel) const;
     Node FindText(std::string_view words) const;
@@ -124,6 +125,7 @@ private:
     std::string _dataFolder;
     std::unique_ptr<Game> _game;
     std::set<std::string> _known, _reached, _flaws;
+    std::string _popUpWithoutMessage; ///< The player's pop-up that was open with no message in front of it.
     bool _readEveryMessage = false;
     int _messagesRead = 0;
     std::vector<Connection> _connections;

@@ -3,8 +3,11 @@
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
+#include "game/clubs/Crests.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "worldgen/Divisions.h"
+
+#include <map>
 
 namespace {
 
@@ -99,13 +102,34 @@ void OpenBooks(Club& club, float standing)
                                                 : Random::Range(1, 4);
 }
 
-void ChooseKit(Club& club)
+void Wear(Club& club, const Strip& strip)
 {
-    const Strip& strip = Random::Pick(kStrips);
     club._color1 = strip.shirt;
     club._color2 = strip.trim;
     club._color3 = strip.shorts;
+}
+
+void ChooseKit(Club& club)
+{
+    Wear(club, Random::Pick(kStrips));
     club._kitStyle = Random::Pick(kKitStyles);
+}
+
+/// A club whose crest could be taken for that of a club met before it in its country's leagues wears the next strip of
+/// the list instead, until none could. It draws no chance, so the rest of the world comes out as it would have.
+void TellCrestsApart(const std::vector<Club*>& clubs)
+{
+    for (auto club = clubs.begin(); club != clubs.end(); ++club) {
+        const auto alike = [&] {
+            return std::any_of(clubs.begin(), club, [&](const Club* met) { return Crests::LookAlike(**club, *met); });
+        };
+        const auto worn = std::ranges::find_if(kStrips, [&](const Strip& strip) {
+            return (*club)->_color1 == strip.shirt && (*club)->_color2 == strip.trim;
+        });
+        int index = static_cast<int>(worn - std::begin(kStrips));
+        for (int tries = 1; alike() && tries < Count(kStrips); ++tries)
+            Wear(**club, kStrips[++index % Count(kStrips)]);
+    }
 }
 
 PlannedClub MakeClub(const Division& division, int place, NameBook::ClubNames names)
@@ -194,6 +218,8 @@ std::vector<PlannedClub> MakeClubs(NameBook& names)
 {
     std::vector<PlannedClub> world;
     FreeIds freeIds;
+    // Clubs go up and down, so a country's whole pyramid wears crests that tell apart.
+    std::map<Country, std::vector<Club*>> pyramids;
     for (const Division& division : Divisions()) {
         std::vector<Club*> clubs;
         for (int place = 0; place < division.clubs; ++place) {
@@ -202,7 +228,10 @@ std::vector<PlannedClub> MakeClubs(NameBook& names)
         }
         RecallLastSeason(division, clubs);
         GiveIds(division, clubs, freeIds);
+        std::ranges::copy(clubs, std::back_inserter(pyramids[division.country]));
     }
+    for (const auto& [country, clubs] : pyramids)
+        TellCrestsApart(clubs);
     world.push_back(MakeYouthPool());
     return world;
 }

@@ -19,45 +19,32 @@ struct Share {
     float Draw() const { return Random::Range(least, most); }
 };
 
-/// Skills as shares of the main one, chosen so that the position is the player's best.
-struct Profile {
-    PlayingPosition left, right;
-    Share defending, midfielding, attacking;
-};
-
-constexpr Share kMain = {1, 1};
-constexpr Profile kProfiles[] = {
-    {GK, GK, {0.30f, 0.45f}, {0.30f, 0.45f}, {0.25f, 0.35f}}, {CB, CB, kMain, {0.72f, 0.90f}, {0.55f, 0.75f}},
-    {LB, RB, kMain, {0.80f, 0.93f}, {0.70f, 0.88f}},          {LWB, RWB, kMain, {0.93f, 0.98f}, {0.92f, 0.96f}},
-    {CDM, CDM, {0.91f, 0.98f}, kMain, {0.68f, 0.84f}},        {CM, CM, {0.88f, 0.92f}, kMain, {0.88f, 0.92f}},
-    {LM, RM, {0.80f, 0.90f}, kMain, {0.83f, 0.95f}},          {CAM, CAM, {0.70f, 0.85f}, kMain, {0.92f, 0.98f}},
-    {LW, RW, {0.65f, 0.82f}, {0.82f, 0.95f}, kMain},          {CF, CF, {0.58f, 0.78f}, {0.72f, 0.90f}, kMain},
-};
-
-const Profile& ProfileOf(PlayingPosition position)
-{
-    const Profile* profile = FindRow(kProfiles, &Profile::left, position);
-    return profile ? *profile : *FindRow(kProfiles, &Profile::right, position);
-}
+constexpr Share kKeepersOutfieldSkills = {0.30f, 0.45f};
 
 Side DrawFoot(PlayingPosition position)
 {
     const bool unusual = Random::Range(0, 5) == 0;
     if (!Player::IsWidePosition(position))
         return unusual ? Side::Left : Side::Right;
-    if (position == ProfileOf(position).left)
+    if (IsOneOf(position, LB, LWB, LM, LW))
         return unusual ? Side::RightPrefersLeft : Side::Left;
     return unusual ? Side::LeftPrefersRight : Side::Right;
 }
 
 void DrawSkills(Player& player, float overall)
 {
-    const Profile& profile = ProfileOf(player._position);
-    player._goalkeeping = player._position == GK ? overall : Random::Range(15.0f, 30.0f);
-    player._defending = overall * profile.defending.Draw();
-    player._midfielding = overall * profile.midfielding.Draw();
-    player._attacking = overall * profile.attacking.Draw();
-    player._finishing = player._attacking * (player._position == CF ? Share{0.92f, 1.02f} : Share{0.76f, 0.92f}).Draw();
+    // Outfield players have the shares of the players whom the game makes later, so the play stays the same
+    // as they take over.
+    if (player._position == GK) {
+        player._goalkeeping = overall;
+        player._defending = overall * kKeepersOutfieldSkills.Draw();
+        player._midfielding = overall * kKeepersOutfieldSkills.Draw();
+        player._attacking = overall * Share{0.25f, 0.35f}.Draw();
+        player._finishing = player._attacking * Share{0.76f, 0.92f}.Draw();
+    } else {
+        player.DrawOutfieldSkills(overall, player._position);
+        player._goalkeeping = Random::Range(15.0f, 30.0f);
+    }
     player._crossing = player.IsWidePlayer() ? std::max(75.5f, overall) + Random::Range(0.0f, 4.0f)
                                              : std::min(74.0f, player._midfielding * Random::Range(0.7f, 0.95f));
 
@@ -70,7 +57,7 @@ void DrawSkills(Player& player, float overall)
              {&player._goalkeeping, &player._defending, &player._midfielding, &player._attacking, &player._finishing})
             *skill = std::min(*skill * factor, 99.0f);
     }
-    player._position = player.GetBestPosition();
+    player._position = player.GetSettledPosition();
     player.UpdateOverallRating();
     player._secondaryPosition = player.GetSecondaryPosition();
 }

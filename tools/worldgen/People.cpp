@@ -58,7 +58,7 @@ constexpr int kFreeSquadsPerCountry = 2;
 constexpr int kFreeSeniors = 330;
 constexpr int kFreeYoungsters = 330;
 constexpr int kYouthPoolSquads = 6;
-constexpr int kSpareRecords = 1800; // Enough for the first seasons, when more players come than go.
+constexpr int kSpareRecords = 2600; // Enough for thirty seasons, when more players come than go in the first.
 constexpr int kFreeManagers = 160;
 constexpr int kFreeStaffPerRole = 45;
 constexpr float kInternationalLevel = 68.5f;
@@ -87,6 +87,19 @@ float EdgeOf(PlayingPosition position)
 {
     constexpr float kEdge = 1.1f;
     return position <= PlayingPosition::RWB ? kEdge : position >= PlayingPosition::LW ? -kEdge : -kEdge / 2;
+}
+
+/// Wing-backs are covered by full-backs and wide midfielders by wingers, so that squads hold both kinds.
+PlayingPosition CoverFor(PlayingPosition slot)
+{
+    using enum PlayingPosition;
+    switch (slot) {
+    case LWB: return LB;
+    case RWB: return RB;
+    case LM: return LW;
+    case RM: return RW;
+    default: return slot;
+    }
 }
 
 PlayingPosition AnyPosition()
@@ -141,12 +154,26 @@ public:
         if (club.record->_clubID == kYouthPoolClubID)
             return FillYouthPool(club);
 
+        std::vector<PlayingPosition> squad;
         for (int slot = 0; slot < FormationManager::kSlots; ++slot)
-            Sign(club, SlotPosition(formation, slot), slot == 0 ? kKeeper : kStarter);
-        for (int slot = 0; slot < FormationManager::kSlots; ++slot)
-            Sign(club, SlotPosition(formation, slot), Random::Range(0, 5) < 3 ? kRisingCover : kSeasonedCover);
+            squad.push_back(Sign(club, SlotPosition(formation, slot), slot == 0 ? kKeeper : kStarter));
+        for (int slot = 0; slot < FormationManager::kSlots; ++slot) {
+            squad.push_back(Sign(club, CoverFor(SlotPosition(formation, slot)),
+                                 Random::Range(0, 5) < 3 ? kRisingCover : kSeasonedCover));
+        }
         Sign(club, PlayingPosition::GK, kYoungster);
-        for (int extra = Random::Range(0, 3); extra > 0; --extra)
+
+        // Every squad has a full-back on each side and a winger, whatever its manager plays.
+        using enum PlayingPosition;
+        int extras = Random::Range(0, 3);
+        const PlayingPosition winger = Random::Range(0, 2) ? LW : RW;
+        for (const auto& [wanted, either] : {std::pair{LB, LB}, {RB, RB}, {winger, winger == LW ? RW : LW}}) {
+            if (!Contains(squad, wanted) && !Contains(squad, either)) {
+                Sign(club, wanted, kYoungster);
+                --extras;
+            }
+        }
+        for (; extras > 0; --extras)
             Sign(club, SlotPosition(formation, Random::Range(1, FormationManager::kSlots)), kYoungster);
     }
 
@@ -224,11 +251,13 @@ private:
         return nation;
     }
 
-    void Sign(const PlannedClub& club, PlayingPosition position, const Calibre& calibre)
+    PlayingPosition Sign(const PlannedClub& club, PlayingPosition position, const Calibre& calibre)
     {
         const float overall = club.rating + calibre.above + EdgeOf(position) + Scatter(calibre.spread);
         const int age = DrawAge(calibre.youngest, calibre.oldest);
-        Contract(AddPlayer(position, overall, age, DrawNationality(club, overall)), *club.record);
+        Player& player = AddPlayer(position, overall, age, DrawNationality(club, overall));
+        Contract(player, *club.record);
+        return player._position;
     }
 
     void FillYouthPool(const PlannedClub& pool)

@@ -8,7 +8,7 @@ Rectangle {
     property string name
     property int shirtNumber
     property string position
-    property color positionColour
+    property string positionTone: "quiet"
     property bool star: false
     property int goals: 0
     property bool assisted: false
@@ -31,11 +31,7 @@ Rectangle {
 
         Cell { span: 20; kind: "quiet"; align: "right"; text: row.shirtNumber }
         Portrait { objectName: "portrait"; size: 28 }
-        Rectangle {
-            implicitWidth: 40; implicitHeight: 20; radius: 4
-            color: row.positionColour
-            Label { anchors.centerIn: parent; kind: "heading"; text: row.position; color: Theme.readableOn(row.positionColour) }
-        }
+        PositionChip { implicitWidth: 40; implicitHeight: 20; text: row.position; tone: row.positionTone }
         Cell { kind: row.star ? "strong" : "body"; text: row.name }
         RowLayout {
             Layout.fillWidth: false

@@ -162,9 +162,8 @@ void GameController::RunJuneDuties(Date date)
 
 bool GameController::FinishPreSeasonBusiness()
 {
-    if (!_myClub)
-        return false;
-    const bool newIntake = User().GetTimeInCurrentJob() > kDaysInJobForOwnIntake;
+    // Only the intake concerns the user's club; the world sells its season tickets whether or not he has a job.
+    const bool newIntake = _myClub && User().GetTimeInCurrentJob() > kDaysInJobForOwnIntake;
     if (newIntake)
         YouthManager::GenerateNewYouthAtStartOfSeason();
     for (const Club* club : AllClubs()) {

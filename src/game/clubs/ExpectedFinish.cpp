@@ -3,6 +3,7 @@
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/competitions/domestic/League.h"
+#include "text/Ordinals.h"
 #include "text/ScriptLocalization.h"
 
 #include <algorithm>
@@ -60,18 +61,6 @@ int CountSteps(int start, int (*step)(int, Country, int), bool upwards, int limi
         rank = next;
     }
     return steps;
-}
-
-Term OrdinalSuffix(int position)
-{
-    if (position >= 10 && position <= 19)
-        return ScriptLocalization::OridnalIndicatorTh;
-    switch (position % 10) {
-    case 1: return ScriptLocalization::OridnalIndicatorSt;
-    case 2: return ScriptLocalization::OridnalIndicatorNd;
-    case 3: return ScriptLocalization::OridnalIndicatorRd;
-    default: return ScriptLocalization::OridnalIndicatorTh;
-    }
 }
 
 } // namespace
@@ -152,7 +141,7 @@ std::vector<int> Club::GetExpectedFinishOptions(int startExpectedRank, Country c
 
 std::string Club::GetPositionString(int pos)
 {
-    return std::to_string(pos) + OrdinalSuffix(pos)();
+    return Ordinals::Place(pos);
 }
 
 ExpectedFinish Club::GetExpectedFinish() const

@@ -4,6 +4,7 @@
 #include "base/Event.h"
 #include "base/Routine.h"
 #include "game/core/Registry.h"
+#include "game/core/SaveManifest.h"
 #include "game/core/SaveSlot.h"
 #include "game/core/StaffType.h"
 #include "game/core/World.h"
@@ -157,14 +158,19 @@ private:
     Routine LoadSlot();
     Routine LoadOutsideFolder(std::string folder);
     Routine TryFolder(std::string folder, bool newGame, std::string* failure);
+    /// Takes up the manifest of `GlobalFilePath`. Throws `ReadError` when the folder cannot hold the save that the
+    /// settings recorded there.
+    void OpenManifest();
     Routine LoadData1(bool newGame);
     Bytes ReadRecordFile(std::string_view fileName) const;
     void ReadUser(bool newGame);
     void ReadPlayers();
     void HandOver(bool newGame);
 
-    void WriteFolder();
+    void WriteFolder(int64_t saveNumber);
     void WriteRecordFile(std::string_view fileName, ByteSpan bytes) const;
+    /// Throws `ReadError` unless the bytes are those that the save in `GlobalFilePath` wrote under that name.
+    void CheckFile(std::string_view fileName, ByteSpan bytes) const;
 
     void BackUpCareerValues(bool keepStanding);
     void EmptyWorld();
@@ -180,4 +186,7 @@ private:
     bool hasUserData = false;
     RoutineOwner _login;
     RoutineOwner _loading;
+    /// The manifest of `GlobalFilePath`: filled in while a save writes the folder, and checked while a load reads it.
+    /// None outside those, and for a folder saved before there were manifests.
+    std::unique_ptr<SaveManifest> _manifest;
 };

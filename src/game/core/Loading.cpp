@@ -130,6 +130,8 @@ Routine DataManager::TryFolder(std::string folder, bool newGame, std::string* fa
     EmptyWorld();
     GlobalFilePath = std::move(folder);
     try {
+        if (!newGame)
+            OpenManifest();
         co_await LoadData1(newGame);
     } catch (const std::exception& error) {
         *failure = error.what();
@@ -137,6 +139,19 @@ Routine DataManager::TryFolder(std::string folder, bool newGame, std::string* fa
         BackUpCareerValues(true);
         EmptyWorld();
     }
+    _manifest.reset();
+}
+
+void DataManager::OpenManifest()
+{
+    std::optional<SaveManifest> manifest = SaveManifest::Read(GlobalFilePath);
+    const std::optional<int64_t> made = SaveSlot(currentSaveSlot).RecordedSaveNumber(GlobalFilePath);
+    if (!manifest && made)
+        throw ReadError(GlobalFilePath + std::string(SaveManifest::kFileName) + " is missing");
+    if (manifest && made && manifest->Number() < *made)
+        throw ReadError(GlobalFilePath + " holds an older save than the last one made there");
+    if (manifest)
+        _manifest = std::make_unique<SaveManifest>(std::move(*manifest));
 }
 
 Routine DataManager::LoadData1(bool newGame)
@@ -189,9 +204,17 @@ Bytes DataManager::ReadRecordFile(std::string_view fileName) const
 {
     const std::string path = GlobalFilePath + std::string(fileName);
     Bytes bytes = Platform::Files().Read(path);
-    if (SaveSlot::IsCutShort(path, bytes.size()))
-        throw ReadError(path + " is cut short");
+    CheckFile(fileName, bytes);
     return bytes;
+}
+
+void DataManager::CheckFile(std::string_view fileName, ByteSpan bytes) const
+{
+    const std::string path = GlobalFilePath + std::string(fileName);
+    if (_manifest)
+        _manifest->Check(GlobalFilePath, fileName, bytes);
+    else if (SaveSlot::IsCutShort(path, bytes.size()))
+        throw ReadError(path + " is cut short");
 }
 
 void DataManager::ReadUser(bool newGame)

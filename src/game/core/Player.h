@@ -219,6 +219,10 @@ public:
     }
     PlayingPosition GetBestPosition() const;
     static PlayingPosition GetBestPositionFromStats(const OutfieldSkills& skills, Side side);
+    /// His own position, unless his skills make him clearly better at another; his foot picks the side of a flank.
+    PlayingPosition GetSettledPosition() const;
+    /// A position in the shares of the starting squads, among those of the role unless it is `None`.
+    static PlayingPosition DrawNewPlayersPosition(PlayerRole role = PlayerRole::None);
     /// Worked out from his skills; the stored one is `_secondaryPosition`.
     PlayingPosition GetSecondaryPosition() const;
     void SetSecondaryPosition();
@@ -260,6 +264,8 @@ public:
     void GenerateAsNewPlayer(float targetPotential, PlayerRole targetRole, Country country, int age, bool myClub);
     void GenerateAsNewPlayer(float targetPotential, PlayingPosition targetPos, Country country, int age, bool myClub);
     void SetHeightWeightPaceForGeneratedPlayer();
+    /// Defending, midfielding, attacking, finishing and crossing of a new outfield player made for the position.
+    void DrawOutfieldSkills(float main, PlayingPosition position);
 
     // Injuries and fitness (PlayerFitness.cpp).
     void InjurePlayer(int injury);
@@ -387,8 +393,9 @@ private:
     float GetCoachingLevel() const;
     void ScaleTechnicalSkills(float factor);
     void Decline(int growthMonth);
-    void DrawSkills(float target, PlayerRole role);
+    void DrawSkills(float target, PlayerRole role, PlayingPosition position);
     void DrawSkills(float target, PlayingPosition position);
+    void TakePosition(PlayingPosition position);
     void GrowUp(float target, Country country, int age, bool myClub, float highestAggression);
     void StartCareer();
     void UpdateStatModifier();

@@ -3,6 +3,7 @@
 #include "game/core/Player.h"
 
 #include "base/Enums.h"
+#include "base/Lists.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
 #include "base/Utf8.h"
@@ -91,13 +92,6 @@ float Draw(float low, float high)
     return Random::Range(low, high);
 }
 
-/// A coin decides whether he is a man for the centre or for the flank.
-float DrawCrossing(float mainSkill, Between central, Between wide)
-{
-    const Between share = Random::Range(0, 2) == 1 ? central : wide;
-    return std::min(mainSkill * share.Draw(), kHighestDrawnCrossing);
-}
-
 /// How much of his full strength he has at sixteen.
 Between DevelopmentAtSixteen(float target, bool myClub)
 {
@@ -108,29 +102,15 @@ Between DevelopmentAtSixteen(float target, bool myClub)
     return target > 75 ? Between{0.5f, 0.75f} : Between{0.55f, 0.8f};
 }
 
-void DrawMidfieldLeaning(Player& player)
-{
-    const float main = player._midfielding;
-    switch (Random::Range(0, 3)) {
-    case 0:
-        player._defending = Draw(0.85f * main, main - 1);
-        player._attacking = Draw(0.3f * main, 0.5f * main);
-        break;
-    case 1:
-        player._defending = Draw(0.4f * main, main - 1);
-        player._attacking =
-            Draw(std::max(0.4f * main, 0.9f * player._defending), std::min(1.1f * player._defending, main - 1));
-        break;
-    default: player._defending = Draw(0.3f * main, 0.5f * main); player._attacking = Draw(0.85f * main, main - 1);
-    }
-}
-
 } // namespace
 
 void Player::GenerateAsNewPlayer(float targetPotential, PlayerRole targetRole, Country country, int age, bool myClub)
 {
     const float target = std::clamp(targetPotential, kLowestTarget, kHighestTarget);
-    DrawSkills(target, targetRole);
+    const PlayingPosition position =
+        targetRole == PlayerRole::None ? PlayingPosition::Count : DrawNewPlayersPosition(targetRole);
+    DrawSkills(target, targetRole, position);
+    TakePosition(position);
     GrowUp(target, country, age, myClub, 100);
 
     const auto& players = AllPlayers();
@@ -144,11 +124,13 @@ void Player::GenerateAsNewPlayer(float targetPotential, PlayingPosition targetPo
 {
     const float target = std::clamp(targetPotential, kLowestTarget, kHighestTarget);
     DrawSkills(target, targetPos);
+    TakePosition(targetPos);
     GrowUp(target, country, age, myClub, 95);
     StartCareer();
 }
 
-void Player::DrawSkills(float target, PlayerRole role)
+/// A keeper keeps his own draws; an outfield player of a role is made for the position drawn for him.
+void Player::DrawSkills(float target, PlayerRole role, PlayingPosition position)
 {
     if (role == PlayerRole::None)
         return;
@@ -158,28 +140,8 @@ void Player::DrawSkills(float target, PlayerRole role)
             *skill = kUntrainedSkill.Draw();
         return;
     }
-
     _goalkeeping = kUntrainedSkill.Draw();
-    const Between mainSkill{target - 2, target + 4};
-    if (role == PlayerRole::Defender) {
-        _defending = mainSkill.Draw();
-        _midfielding = Draw(0.4f * _defending, _defending - 1);
-        _attacking = Draw(0.4f * _defending, _defending - 5);
-        _finishing = Draw(0.4f * _defending, _defending - 5);
-        _crossing = DrawCrossing(_defending, {0.4f, 0.8f}, {0.9f, 1.1f});
-    } else if (role == PlayerRole::Midfielder) {
-        _midfielding = mainSkill.Draw();
-        DrawMidfieldLeaning(*this);
-        _finishing = Draw(_attacking - 5, std::min(_attacking + 5, _midfielding - 1));
-        _crossing = DrawCrossing(_midfielding, {0.4f, 0.7f}, {0.8f, 1.2f});
-    } else {
-        _attacking = mainSkill.Draw();
-        _finishing = mainSkill.Draw();
-        const float forwardPlay = (_attacking + _finishing) / 2;
-        _defending = Draw(0.4f * forwardPlay, forwardPlay - 5);
-        _midfielding = Draw(0.4f * forwardPlay, forwardPlay - 1);
-        _crossing = DrawCrossing(forwardPlay, {0.4f, 0.7f}, {0.8f, 1.2f});
-    }
+    DrawOutfieldSkills(Draw(target - 2, target + 4), position);
 }
 
 void Player::DrawSkills(float target, PlayingPosition position)
@@ -194,14 +156,29 @@ void Player::DrawSkills(float target, PlayingPosition position)
             *skill = neglectedSkill.Draw();
         return;
     }
-
     _goalkeeping = neglectedSkill.Draw();
+    DrawOutfieldSkills(main, position);
+}
+
+void Player::DrawOutfieldSkills(float main, PlayingPosition position)
+{
     const SkillProfile profile = DrawProfile(position);
     _defending = main * profile.defending.Draw();
     _midfielding = main * profile.midfielding.Draw();
     _attacking = main * profile.attacking.Draw();
     _finishing = _attacking * profile.finishing.Draw();
     _crossing = IsWidePosition(position) ? Random::Range(75, 90) : Random::Range(50, 70);
+}
+
+/// He takes the position he was made for, and a flank player's strong foot is that of his flank.
+void Player::TakePosition(PlayingPosition position)
+{
+    _position = position > CF ? GetBestPosition() : position;
+    const bool onTheLeft = IsOneOf(_position, LB, LWB, LM, LW);
+    if (IsWidePlayer() && onTheLeft != (_dominantFoot == Side::Left || _dominantFoot == Side::RightPrefersLeft)) {
+        constexpr Side kOtherFoot[] = {Side::Right, Side::Left, Side::RightPrefersLeft, Side::LeftPrefersRight};
+        _dominantFoot = kOtherFoot[Index(_dominantFoot)];
+    }
 }
 
 void Player::SetHeightWeightPaceForGeneratedPlayer()
@@ -217,9 +194,9 @@ void Player::SetHeightWeightPaceForGeneratedPlayer()
 
 void Player::GrowUp(float target, Country country, int age, bool myClub, float highestAggression)
 {
-    _position = GetBestPosition();
-    _potential = GetRatingForPosition(_position);
     SetHeightWeightPaceForGeneratedPlayer();
+    _position = GetSettledPosition(); // Once his pace counts.
+    _potential = GetRatingForPosition(_position);
     _dateOfBirth = Today().AddDays(-(age * 365 + Random::Range(50, 300)));
 
     ScaleTechnicalSkills(DevelopmentAtSixteen(target, myClub).Draw());

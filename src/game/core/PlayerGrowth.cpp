@@ -118,7 +118,8 @@ void Player::ApplyGrowth()
     ScaleTechnicalSkills(SkillFactor(_overall, start + span * growth));
     UpdateOverallRating();
 
-    if (const PlayingPosition best = GetBestPosition(); best != _position && _currentClub && !IsMyClub(_currentClub)) {
+    if (const PlayingPosition best = GetSettledPosition();
+        best != _position && _currentClub && !IsMyClub(_currentClub)) {
         Log::Info("Player changed position {0} to {1}", EnumName<PlayingPosition::Count>(_position),
                   EnumName<PlayingPosition::Count>(best));
         _position = best;

@@ -4,6 +4,7 @@
 
 #include "base/Enums.h"
 #include "base/Log.h"
+#include "base/Random.h"
 #include "base/Rounding.h"
 #include "text/ScriptLocalization.h"
 
@@ -21,6 +22,19 @@ constexpr float kMidfieldLeaning = 1.06f; // How far one end of his game must le
 constexpr float kSecondPositionShare = 0.96f;
 constexpr float kCrossingWhenMovedInside = 70;
 constexpr float kCrossingWhenMovedWide = 76;
+
+constexpr float kClearlyBetter = 1.05f; // How much better another position must suit him before he moves.
+
+/// The make-up of the starting squads, in thousandths, by position from GK to CF.
+constexpr int kNewPlayersPositionShares[] = {124, 194, 78, 78, 6, 6, 122, 51, 14, 14, 83, 49, 49, 132};
+
+/// The two positions of each flank pair, left first.
+constexpr std::pair<PlayingPosition, PlayingPosition> kFlanks[] = {{LB, RB}, {LWB, RWB}, {LM, RM}, {LW, RW}};
+
+bool PlaysOnTheLeft(Side foot)
+{
+    return foot == Side::Left || foot == Side::RightPrefersLeft;
+}
 
 constexpr Term kRoleNames[] = {T::POSGK, T::POSDEF, T::POSMID, T::POSFOR};
 constexpr Term kPositionNames[] = {
@@ -104,6 +118,43 @@ PlayingPosition Player::GetBestPositionFromStats(const OutfieldSkills& skills, S
     if (wide)
         return left ? LW : RW;
     return CF;
+}
+
+PlayingPosition Player::GetSettledPosition() const
+{
+    PlayingPosition settled = _position;
+    float bestRating = kClearlyBetter * GetRatingForPosition(_position, false, false);
+    for (const PlayingPosition position : kPlayingPositions) {
+        if (const float rating = GetRatingForPosition(position, false, false); rating > bestRating) {
+            settled = position;
+            bestRating = rating;
+        }
+    }
+    if (settled == _position)
+        return settled;
+    // Both sides of a flank rate alike.
+    for (const auto& [left, right] : kFlanks) {
+        if (settled == left || settled == right)
+            return PlaysOnTheLeft(_dominantFoot) ? left : right;
+    }
+    return settled;
+}
+
+PlayingPosition Player::DrawNewPlayersPosition(PlayerRole role)
+{
+    const auto share = [role](PlayingPosition position) {
+        return role == PlayerRole::None || GetRole(position) == role ? kNewPlayersPositionShares[Index(position)] : 0;
+    };
+    int total = 0;
+    for (const PlayingPosition position : kPlayingPositions)
+        total += share(position);
+    int draw = Random::Range(0, total);
+    for (const PlayingPosition position : kPlayingPositions) {
+        draw -= share(position);
+        if (draw < 0)
+            return position;
+    }
+    return Count;
 }
 
 PlayingPosition Player::GetSecondaryPosition() const

@@ -36,29 +36,11 @@ constexpr TalentBand kTalentBands[] = {
     {850, 71, 75, 29}, {920, 76, 80, 29}, {970, 81, 85, 29}, {1000, 86, 90, 20},
 };
 
-/// A draw of a hundred below each figure gives that role; the rest are forwards.
-struct RoleMix {
-    int goalkeeper, defender, midfielder;
-};
-
-constexpr RoleMix kYearlyIntake{8, 35, 85};
-constexpr RoleMix kExtraIntake{9, 40, 80};
-
-PlayerRole DrawRole(const RoleMix& mix)
-{
-    const int draw = Random::Range(0, 100);
-    if (draw < mix.goalkeeper)
-        return PlayerRole::GoalKeeper;
-    if (draw < mix.defender)
-        return PlayerRole::Defender;
-    return draw < mix.midfielder ? PlayerRole::Midfielder : PlayerRole::Forward;
-}
-
-void GeneratePlayers(int amount, const RoleMix& mix)
+void GeneratePlayers(int amount)
 {
     for (int made = 0; made < amount; ++made) {
         Player& player = DataManager::Instance().GetEmptyPlayer(nullptr);
-        const PlayerRole role = DrawRole(mix);
+        const PlayerRole role = Player::GetRole(Player::DrawNewPlayersPosition());
         const TalentBand& band =
             *std::ranges::upper_bound(kTalentBands, Random::Range(0, 1000), {}, &TalentBand::drawBelow);
         int rating = Random::Range(band.lowestRating, band.highestRating + 1);
@@ -145,7 +127,7 @@ void DataManager::PlayerRetired(Player& player)
 
 void DataManager::CreateNewPlayers(int amount)
 {
-    GeneratePlayers(amount, kExtraIntake);
+    GeneratePlayers(amount);
 }
 
 void DataManager::StaffAndPlayerRecycling()
@@ -172,7 +154,7 @@ void DataManager::StaffAndPlayerRecycling()
                           CountIf(retiredStaff, [role](const ::Staff* staff) { return staff->_position == role; }));
         TopUpStaff(role);
     }
-    GeneratePlayers(IntakeAfter(Count(retiredPlayers)), kYearlyIntake);
+    GeneratePlayers(IntakeAfter(Count(retiredPlayers)));
 }
 
 void DataManager::DropBadPlayerIDs()

@@ -4,8 +4,11 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/RecordFile.h"
+#include "game/core/SaveManifest.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -86,14 +89,62 @@ void SaveSlot::RestoreKeysFromFolders() const
     }
     if (IsTaken())
         return;
-    const auto finishedAt = [this](int folder) {
-        return Platform::Files().LastWriteTime(Folder(folder).append(kLastFileOfASave));
+    // A whole save with a manifest comes first, then one from before manifests, then a damaged one, so that a slot
+    // that holds anything is never shown as empty and written over.
+    using Standing = std::tuple<int, int64_t, std::chrono::system_clock::time_point>;
+    const auto standing = [this](int folder) -> Standing {
+        try {
+            if (const auto manifest = SaveManifest::Read(Folder(folder))) {
+                if (manifest->MatchesFolder(Folder(folder))) {
+                    RecordSaveNumber(folder, manifest->Number());
+                    return {3, manifest->Number(), {}};
+                }
+                return {1, 0, {}};
+            }
+        } catch (const ReadError&) {
+            return {1, 0, {}};
+        } catch (const FileError&) {
+            return {1, 0, {}};
+        }
+        if (const auto finished = Platform::Files().LastWriteTime(Folder(folder).append(kLastFileOfASave)))
+            return {2, 0, *finished};
+        return {HoldsCareer(folder) ? 1 : 0, 0, {}};
     };
-    const int newest = finishedAt(1) >= finishedAt(2) ? 1 : 2;
-    if (!finishedAt(newest))
+    const Standing first = standing(1), second = standing(2);
+    const int newest = first >= second ? 1 : 2;
+    if (std::get<0>(std::max(first, second)) == 0)
         return;
     SetNewestFolder(newest);
     DescribeFromFolder(newest);
+}
+
+int64_t SaveSlot::NextSaveNumber() const
+{
+    int64_t highest = 0;
+    for (const int folder : {1, 2}) {
+        highest = std::max<int64_t>(highest, Platform::Settings().GetInt(SaveNumberKey(folder)));
+        try {
+            if (const auto manifest = SaveManifest::Read(Folder(folder)))
+                highest = std::max(highest, manifest->Number());
+        } catch (const std::runtime_error&) {
+            // A damaged manifest has no say in the numbering: its folder is the one about to be written.
+        }
+    }
+    return highest + 1;
+}
+
+void SaveSlot::RecordSaveNumber(int folder, int64_t number) const
+{
+    Platform::Settings().SetInt(SaveNumberKey(folder), static_cast<int>(number));
+}
+
+std::optional<int64_t> SaveSlot::RecordedSaveNumber(const std::string& path) const
+{
+    for (const int folder : {1, 2}) {
+        if (IsValid() && path == Folder(folder) && Platform::Settings().HasKey(SaveNumberKey(folder)))
+            return Platform::Settings().GetInt(SaveNumberKey(folder));
+    }
+    return std::nullopt;
 }
 
 void SaveSlot::DescribeFromFolder(int folder) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -45,8 +47,17 @@ public:
     void SetNewestFolder(int folder) const;
     /// Forgets the career and deletes both folders. A folder that will not go is only logged.
     void Wipe() const;
-    /// Finds the newest save again after the settings were lost.
+    /// Finds the newest save again after the settings were lost or damaged: the whole one with the highest number,
+    /// or for folders saved before there were manifests, the one finished last.
     void RestoreKeysFromFolders() const;
+
+    /// The number for the next save, above those of every save made in either folder.
+    int64_t NextSaveNumber() const;
+    /// Notes the save just made in a folder, in the settings without storing them.
+    void RecordSaveNumber(int folder, int64_t number) const;
+    /// The number of the last save made in the folder at that path, none for a path that is not one of the slot's or
+    /// a folder that the settings know nothing of.
+    std::optional<int64_t> RecordedSaveNumber(const std::string& path) const;
 
     /// Record files have no end mark, so their lengths are kept in the settings to tell a cut file from a whole one.
     static void RememberLength(const std::string& path, std::size_t length);
@@ -57,6 +68,7 @@ private:
     std::string SlotKey(const std::string& name) const { return _number == 2 ? name + "2" : name; }
     std::string NumberedKey(const std::string& name) const { return name + std::to_string(_number); }
     void DescribeFromFolder(int folder) const;
+    std::string SaveNumberKey(int folder) const { return NumberedKey("SaveNumber") + "_" + std::to_string(folder); }
 
     int _number;
 };

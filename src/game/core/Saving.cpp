@@ -35,7 +35,9 @@ void DataManager::SaveGame()
         }
         User().lastSaveDate = Today().ToLongString();
         GlobalFilePath = slot.Folder(folder);
-        WriteFolder();
+        const int64_t saveNumber = slot.NextSaveNumber();
+        WriteFolder(saveNumber);
+        slot.RecordSaveNumber(folder, saveNumber);
 
         slot.Describe(MyClub() ? MyClub()->_clubName : "", Today().ToShortString());
         BackupKey::DeleteBackups();
@@ -55,21 +57,30 @@ std::string DataManager::SaveFailureAdvice() const
                                         : Localization::Format("Notice.NotAFolder", _fileInPlaceOfFolder);
 }
 
-void DataManager::WriteFolder()
+void DataManager::WriteFolder(int64_t saveNumber)
 {
     // Starting from an empty folder, a save that breaks off cannot pass for a whole one made of two.
     Platform::Files().Remove(GlobalFilePath);
     Platform::Files().CreateFolder(GlobalFilePath);
 
-    WriteRecordFile(SaveFile::kPlayers, WriteRecords(Players));
-    WriteRecordFile(SaveFile::kClubs, WriteRecords(Clubs));
-    WriteRecordFile(SaveFile::kStaff, WriteRecords(Staff));
-    WriteRecordFile(SaveFile::kFixtures, FixtureManager::Serialize());
-    WriteRecordFile(SaveFile::kUser, Serialize(User()));
-    StaffTransferMarket::Save();
-    TransferMarket::Save();
-    MailManager::Save();
-    TickerTapeList::Save();
+    // Each file is flushed before the next is begun, so the manifest, written last, vouches only for stored bytes.
+    _manifest = std::make_unique<SaveManifest>(saveNumber);
+    try {
+        WriteRecordFile(SaveFile::kPlayers, WriteRecords(Players));
+        WriteRecordFile(SaveFile::kClubs, WriteRecords(Clubs));
+        WriteRecordFile(SaveFile::kStaff, WriteRecords(Staff));
+        WriteRecordFile(SaveFile::kFixtures, FixtureManager::Serialize());
+        WriteRecordFile(SaveFile::kUser, Serialize(User()));
+        StaffTransferMarket::Save();
+        TransferMarket::Save();
+        MailManager::Save();
+        TickerTapeList::Save();
+        _manifest->Write(GlobalFilePath);
+    } catch (...) {
+        _manifest.reset();
+        throw;
+    }
+    _manifest.reset();
 }
 
 void DataManager::WriteRecordFile(std::string_view fileName, ByteSpan bytes) const
@@ -77,22 +88,31 @@ void DataManager::WriteRecordFile(std::string_view fileName, ByteSpan bytes) con
     const std::string path = GlobalFilePath + std::string(fileName);
     Platform::Files().Write(path, bytes);
     SaveSlot::RememberLength(path, bytes.size());
+    if (_manifest)
+        _manifest->Add(fileName, bytes);
 }
 
 bool DataManager::FileExists(std::string_view fileName) const
 {
-    return Platform::Files().Exists(GlobalFilePath + std::string(fileName));
+    const bool present = Platform::Files().Exists(GlobalFilePath + std::string(fileName));
+    if (_manifest)
+        _manifest->CheckPresence(GlobalFilePath, fileName, present);
+    return present;
 }
 
 std::string DataManager::ReadTextFile(std::string_view fileName) const
 {
-    return Platform::Files().ReadText(GlobalFilePath + std::string(fileName));
+    const Bytes bytes = Platform::Files().Read(GlobalFilePath + std::string(fileName));
+    CheckFile(fileName, bytes);
+    return std::string(AsText(bytes));
 }
 
 void DataManager::WriteDataFile(std::string_view fileName, std::string_view text) const
 {
     try {
         Platform::Files().WriteText(GlobalFilePath + std::string(fileName), text);
+        if (_manifest)
+            _manifest->Add(fileName, AsBytes(text));
     } catch (const FileError& error) {
         Log::Error("An error occurred writing the file : {0}, Error : {1}", fileName, error.what());
         throw;

@@ -92,7 +92,8 @@ void DataManager::Initialise()
         SwitchOrientation(settings.GetInt(kOrientationKey) == 0);
     currentSaveSlot = settings.GetInt(kResetSlotKey, 1);
     settings.DeleteKey(kResetSlotKey);
-    if (settings.WasDamaged()) {
+    // Lost settings are as damaged ones: the folders still say which careers there are.
+    if (settings.WasDamaged() || !settings.WasFound()) {
         for (int slot = 1; slot <= SaveSlot::kCount; ++slot)
             SaveSlot(slot).RestoreKeysFromFolders();
         settings.TrySave();

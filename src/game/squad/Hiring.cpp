@@ -180,16 +180,6 @@ void PostToNewsFeed(const Signing& signing)
     SocialMediaNews::NewMessage(entry);
 }
 
-PlayerRole DrawGraduatesRole()
-{
-    const int draw = Random::Range(0, 100);
-    if (draw < 8)
-        return PlayerRole::GoalKeeper;
-    if (draw < 35)
-        return PlayerRole::Defender;
-    return draw > 84 ? PlayerRole::Forward : PlayerRole::Midfielder;
-}
-
 } // namespace
 
 void SquadController::Hire(Player& hiree, int wage, int fee, int term, int withAlternateSigningOnFee)
@@ -264,7 +254,7 @@ Player& SquadController::PromoteYouthPlayer(PlayerRole role, bool emergencyCallU
     const bool ourClub = IsUserClub();
     Player& graduate = DataManager::Instance().GetEmptyPlayer(parentClub);
     if (role == PlayerRole::None)
-        role = DrawGraduatesRole();
+        role = Player::GetRole(Player::DrawNewPlayersPosition());
     const bool local = ourClub || Random::Range(0, 1000) > 200;
     const Country nationality = local ? parentClub->GetCountry() : CompetitionManager::GetRandomCountry();
     const int potential = std::clamp(GetClubRating() + Random::Range(-8, 5), 50, 95);
@@ -273,6 +263,7 @@ Player& SquadController::PromoteYouthPlayer(PlayerRole role, bool emergencyCallU
         graduate.SetAsUserYouth(2);
 
     Hire(graduate, graduate.GetWageEstimateForClub(*parentClub));
+    // Only the user's own signings set that headline; another club's call-up must not withdraw it.
     if (emergencyCallUp && ourClub)
         Newspaper::ClearNewspaperHeadline(NewsPaperHeadline::YouthPlayerPromoted);
     return graduate;

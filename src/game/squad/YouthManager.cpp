@@ -208,7 +208,7 @@ PlayingPosition YouthManager::GetNextYouthPosition()
         needed = MyClub()->Squad().GetAcademyRequirements(User().youthGenerationFormation);
     if (needed.empty())
         needed = SquadNeeds::InitialiseDisplay(true);
-    return needed.empty() ? Random::Pick(kPlayingPositions) : needed.front();
+    return needed.empty() ? Player::DrawNewPlayersPosition() : needed.front();
 }
 
 void YouthManager::Promote(Player& scholar)

@@ -21,7 +21,7 @@ void AddMoneyPanels(PanelManager& scene)
     scene.Add<RaiseFinanceScreenUtil>(Groups::Pages)
         .Shows(Screen::RaiseFinance)
         .Tab({Area::Finances, "Raise Finance", 60});
-    scene.Add<InvestmentPanel>(Groups::Pages).Shows(Screen::Investors);
+    scene.Add<InvestmentPanel>(Groups::Pages).Shows(Screen::Investors).In(Area::Finances);
     scene.Add<BoardOfDirectorsPanel>(Groups::Pages).Shows(Screen::Board).Tab({Area::Club, "Hub.Board", 20});
     scene.Add<MatchdayRevenuePanel>(Groups::Pages)
         .Shows(Screen::Fans)

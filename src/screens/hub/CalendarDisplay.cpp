@@ -21,8 +21,6 @@ constexpr int kCards = 7;
 constexpr float kDayLength = 0.25f;
 constexpr float kSecondsBeforeLeaving = 0.3f;
 
-constexpr Colour kActivityColour = Colour::Rgb(0x60A5FA);
-
 constexpr Term kStages[] = {ScriptLocalization::Preparing_Fixtures, ScriptLocalization::Initialising_Budgets,
                             ScriptLocalization::Resolving_Contracts, ScriptLocalization::Updating_Rosters,
                             ScriptLocalization::Cleaning_Up};
@@ -59,19 +57,19 @@ void CalendarDisplay::CalendarEntry::ShowPlans(const Club& club) const
     const DiaryEntry* entry = User().diary.GetDaysEvent(_date);
     if (!entry)
         return;
-    const auto show = [this](const char* icon, Colour colour, const char* caption) {
+    const auto show = [this](const char* icon, const char* tone, const char* caption) {
         Set("activity", icon);
-        Set("activityColour", colour);
+        Set("activityTone", tone);
         _caption.SetText(Localization::Text(caption));
     };
     if (entry->IsActivity() && !entry->IsMatch())
-        show(DiaryPanelEntry::IconOf(entry->todaysEvent), kActivityColour, "Calendar.Activity");
+        show(DiaryPanelEntry::IconOf(entry->todaysEvent), "info", "Calendar.Activity");
     else if (entry->todaysEvent == DiaryEvent::recovery)
-        show("self_improvement", DiaryManager::GetTrainingIntensityColour(*entry), "Calendar.Recovery");
+        show("self_improvement", DiaryPanelEntry::ToneOf(*entry), "Calendar.Recovery");
     else if (entry->IsDayOff())
-        show("weekend", DiaryManager::GetTrainingIntensityColour(*entry), "Calendar.DayOff");
+        show("weekend", DiaryPanelEntry::ToneOf(*entry), "Calendar.DayOff");
     else if (entry->todaysEvent == DiaryEvent::training)
-        show("directions_run", DiaryManager::GetTrainingIntensityColour(*entry), "Calendar.Training");
+        show("directions_run", DiaryPanelEntry::ToneOf(*entry), "Calendar.Training");
 }
 
 CalendarDisplay::CalendarDisplay() : BasePanel("hub/Calendar")

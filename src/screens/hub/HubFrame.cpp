@@ -136,13 +136,14 @@ void HubFrame::ShowTabs()
     if (!page || !HasUser())
         return;
 
-    // A page without a tab, such as a player's profile, stays in the area from which it was opened.
+    // A page without a tab, such as a player's profile, stays in the area from which it was opened, unless it belongs
+    // to one of its own, as a staff member's card does.
     const auto slot =
         std::ranges::find_if(_scene.Slots(), [&](const PanelSlot& each) { return each.panel.get() == page; });
     const bool lastOpenedIsHere =
         std::ranges::any_of(slot->tabs, [this](const NavTab& tab) { return &tab == _lastOpened; });
     const NavTab* current = lastOpenedIsHere ? _lastOpened : slot->tabs.empty() ? nullptr : &slot->tabs.front();
-    _area = current ? current->area : _area;
+    _area = current ? current->area : slot->area.value_or(_area);
     _frame.Set("area", Index(_area));
     _frame.Set("atHome", current && _area == Area::Home);
 

@@ -12,6 +12,8 @@ public:
     static HubFrame* Instance();
 
     Node Find(std::string_view name) const { return _frame.Find(name); }
+    /// The area that the rail or the bottom bar lights up.
+    Area AreaInView() const { return _area; }
 
 private:
     struct Tab {

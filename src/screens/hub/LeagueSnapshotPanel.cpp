@@ -20,6 +20,13 @@ const League* LeagueToShow(Country country, int tier)
 
 } // namespace
 
+int LeagueSnapshotPanel::FirstRowShown(int rows, int clubs, int mine)
+{
+    if (mine < 0)
+        return 0;
+    return std::clamp(mine - (rows - 1) / 2, 0, std::max(0, clubs - rows));
+}
+
 void LeagueSnapshotPanel::RefreshPanel(Country country, int tier)
 {
     On("placesChanged", [=, this] { RefreshPanel(country, tier); });
@@ -29,8 +36,9 @@ void LeagueSnapshotPanel::RefreshPanel(Country country, int tier)
     _league.SetText(CompetitionManager::GetCompetitionName(league->_compID));
     const std::vector<Club*> table = league->GetLeagueTable();
     const int rows = std::min(GetInt("places"), Count(table));
+    const int first = FirstRowShown(rows, Count(table), IndexOf(table, MyClub()));
     _rows.Show(rows, [&](const Row& row, int i) {
-        const int index = i == rows - 1 ? std::max(i, IndexOf(table, MyClub())) : i;
+        const int index = first + i;
         const Club& club = *table[index];
         const LeagueInfo& line = club.GetLeagueInfo();
         row.Set("mine", IsMyClub(&club));

@@ -4,10 +4,15 @@
 #include "ui/ClubBadge.h"
 #include "ui/Lists.h"
 
-/// layouts/hub/LeagueSnapshot.qml: the top of a league table. The user's club takes the last row if it lies lower.
+/// layouts/hub/LeagueSnapshot.qml: a few rows of a league table, those around the user's club when it plays there,
+/// else the top.
 class LeagueSnapshotPanel : public Button {
 public:
     explicit LeagueSnapshotPanel(Node node) : Button(std::move(node)) {}
+
+    /// The index of the first of `rows` rows shown from a table of `clubs`, where the user's club stands at index
+    /// `mine` (or nowhere, below 0): one club above it and the rest below, kept within the table.
+    static int FirstRowShown(int rows, int clubs, int mine);
 
     /// By default the user's own league or, without a club, the top league of his preferred country.
     void RefreshPanel(Country country = Country::Max, int tier = 0);

@@ -55,7 +55,7 @@ void PlayerDropZone::ShowPlayer(const Player* player, PlayingPosition idealRole)
         return;
     Set("name", player->_playerName);
     Set("position", Player::GetExactRoleString(player->_position));
-    Set("positionColour", Utils::GetRoleColour(player->_position));
+    Set("positionTone", PositionChip::ToneOf(player->_position));
     Set("outOfPosition", onPitch && player->_position != idealRole);
 }
 

@@ -8,7 +8,7 @@ void PlayerInfoView::SetPlayer(const Player& player)
 {
     Avatar(Find("portrait")).SetPlayer(player);
     Text(Find("name")).SetText(player._playerName);
-    Text(Find("position")).SetText(Player::GetExactRoleString(player._position));
+    PositionChip(Find("position")).SetPlayingPosition(player._position);
     RatingColour(Find("overall")).SetRating(player.GetRoundedOverallRating());
 
     const std::pair<const char*, float> figures[] = {

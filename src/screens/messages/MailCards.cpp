@@ -1,7 +1,6 @@
 #include "screens/messages/MailCards.h"
 
 #include "base/Enums.h"
-#include "base/Utf8.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/SponsorshipManager.h"
 #include "game/core/Player.h"
@@ -23,11 +22,10 @@ std::string ClubLine(const Player& player)
     return player.IsOnLoan() ? ScriptLocalization::OnLoanTo(club->_clubName) : club->_clubName;
 }
 
-void ShowPosition(const Text& chip, const Player& player)
+void ShowPosition(const PositionChip& chip, const Player& player)
 {
     chip.SetVisible(true);
-    chip.SetText(EnumName<PlayingPosition::Count>(player._position));
-    chip.SetColour(Utils::GetRoleColour(player._position));
+    chip.SetPlayingPosition(player._position);
 }
 
 } // namespace
@@ -57,8 +55,8 @@ void PersonCard::SetPlayer(const Player& player) const
     captain.SetVisible(player.IsCaptain());
     suspensionInfo.SetTextOrHide(player.IsSuspended() ? ScriptLocalization::Suspension(player.GetBanDuration()) : "");
     const std::string recovery = player.IsInjured() ? player.GetEstimatedDaysLeftUntilRecoveryString() : "";
-    injuredText.SetTextOrHide(player.IsInjured() ? ScriptLocalization::InjuredExpectedReturn(Utf8::ToLower(recovery))
-                                                 : "");
+    injuredText.SetTextOrHide(
+        player.IsInjured() ? ScriptLocalization::InjuredExpectedReturn(Localization::InSentence(recovery)) : "");
     _fitness.SetValue(player._fitness / 100);
     _sharpness.SetValue(player.GetMatchSharpness() / 100);
 }

@@ -14,7 +14,7 @@ struct PersonCard : Button {
     Avatar _avatar = Find("portrait");
     Text _name = Find("name");
     Text _role = Find("role");
-    Text _position = Find("position");
+    PositionChip _position = Find("position");
     Text _Club = Find("club");
     ClubBadge _badge = Find("badge");
     RatingColour _rating = Find("rating");
@@ -42,7 +42,7 @@ struct SquadComparerEntry : Button {
     Avatar _avatar = Find("portrait");
     Text _name = Find("name");
     Text _detail = Find("detail");
-    Text _position = Find("position");
+    PositionChip _position = Find("position");
     RatingColour _rating = Find("rating");
 };
 

@@ -50,6 +50,6 @@ void AddMessagePanels(PanelManager& scene)
     scene.Add<PhoneCallPopUp>(Groups::Messages).Shows(Screen::PhoneCall);
     scene.Add<NewSigningPanel>(Groups::Messages).Shows(Screen::NewSigning);
     scene.Add<MailBox_Panel>(Groups::Pages).Shows(Screen::Inbox).Tab({Area::Inbox, "Mail.Title", 10, HasUser});
-    scene.Add<MailDisplay_Panel>(Groups::Pages).Shows(Screen::Mail);
+    scene.Add<MailDisplay_Panel>(Groups::Pages).Shows(Screen::Mail).In(Area::Inbox);
     scene.Add<SocialMediaNewsPanel>(Groups::Pages).Tab({Area::Inbox, "Messages.LeagueNews", 20});
 }

@@ -28,6 +28,7 @@ void PhoneCallPopUp::Refresh()
     const PhoneCall::Caller& caller = call->GetCaller();
     _avatar.SetFromSeed(caller.avatarSeed);
     _callerName.SetText(caller.name);
+    _callerRole.SetTextOrHide(caller.role);
     _clubName.SetText(caller.organisation);
     _clubBadge.SetVisible(caller.club != nullptr);
     _clubBadge.SetBadge(caller.club);

@@ -29,6 +29,7 @@ private:
     Button disagreeBtn = Find("disagree");
     Avatar _avatar = Find("portrait");
     Text _callerName = Find("name");
+    Text _callerRole = Find("role");
     Text _clubName = Find("organisation");
     ClubBadge _clubBadge = Find("badge");
     Image _logo = Find("logo");

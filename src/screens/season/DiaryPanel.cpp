@@ -48,6 +48,7 @@ void DiaryPanel::Refresh()
     Root().Set("title",
                Localization::Format(readOnly ? "Diary.Title" : "Diary.Plan", Dates::MonthAndYear(_plan->StartDate())));
     SetupDiaryEntries();
+    DiaryPanelEntry::ShowLegend(_legend);
 }
 
 void DiaryPanel::SetupDiaryEntries()

@@ -25,6 +25,7 @@ private:
     std::optional<DiaryPlan> _plan;
     bool _confirmed = false;
     ScrollList<DiaryPanelEntry> diaryEntries = Find("days");
+    ScrollList<Widget> _legend = Find("legend");
 };
 
 struct EventsButton : Widget {

@@ -43,6 +43,36 @@ constexpr IntensityWord kIntensityWords[] = {
     {TrainingIntensity::high, "High"},
 };
 
+/// The swatch of a day of rest or training, in the kit's tones, with its words for the legend. The lighter the day, the
+/// calmer the tone.
+struct Swatch {
+    DiaryEvent event;
+    TrainingIntensity intensity; ///< Of a training day only.
+    const char* tone;
+    const char* term;
+    bool isIntensity;
+};
+
+constexpr Swatch kSwatches[] = {
+    {DiaryEvent::recovery, TrainingIntensity::dayOff, "info", "Recovery", false},
+    {DiaryEvent::training, TrainingIntensity::dayOff, "quiet", "DayOff", false},
+    {DiaryEvent::training, TrainingIntensity::gamePrep, "good", "Diary.MatchPrep", false},
+    {DiaryEvent::training, TrainingIntensity::low, "caution", "Low", true},
+    {DiaryEvent::training, TrainingIntensity::medium, "poor", "Medium", true},
+    {DiaryEvent::training, TrainingIntensity::high, "bad", "High", true},
+};
+
+const Swatch* SwatchOf(const DiaryEntry& entry)
+{
+    if (entry.todaysEvent == DiaryEvent::recovery)
+        return &kSwatches[0];
+    const auto intensity = static_cast<TrainingIntensity>(entry.eventParam);
+    const auto found = std::ranges::find_if(kSwatches, [&](const Swatch& swatch) {
+        return swatch.event == entry.todaysEvent && swatch.intensity == intensity;
+    });
+    return found == std::end(kSwatches) ? nullptr : found;
+}
+
 std::string IntensityOf(const DiaryEntry& entry)
 {
     if (entry.todaysEvent != DiaryEvent::training || entry.IsDayOff())
@@ -75,7 +105,7 @@ void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
     Set("isToday", date == Today());
     Set("internationalBreak", CompetitionManager::IsInternationalBreak(date));
     Set("trains", trains);
-    Set("swatch", DiaryManager::GetTrainingIntensityColour(entry));
+    Set("swatch", ToneOf(entry));
     Set("detail", "");
     SetIcon(entry.IsMatch() ? "" : IconOf(entry.todaysEvent));
     _crest.SetPicture("");
@@ -89,6 +119,22 @@ void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
         Set("detail", IntensityOf(entry));
     } else
         SetText(NameOf(entry.todaysEvent));
+}
+
+const char* DiaryPanelEntry::ToneOf(const DiaryEntry& entry)
+{
+    const Swatch* swatch = SwatchOf(entry);
+    return swatch ? swatch->tone : "";
+}
+
+void DiaryPanelEntry::ShowLegend(ScrollList<Widget>& legend)
+{
+    legend.Show(Count(kSwatches), [](const Widget& row, int index) {
+        const Swatch& swatch = kSwatches[index];
+        row.Set("tone", swatch.tone);
+        row.Set("text", swatch.isIntensity ? Localization::Format("Diary.Intensity", Localization::Text(swatch.term))
+                                           : Localization::Text(swatch.term));
+    });
 }
 
 void DiaryPanelEntry::ShowMatch(int gameID) const

@@ -3,6 +3,7 @@
 #include "base/Date.h"
 #include "game/calendar/diary/DiaryEntry.h"
 #include "ui/ClubBadge.h"
+#include "ui/Lists.h"
 
 /// `season/Day`: one day of the diary.
 struct DiaryPanelEntry : Button {
@@ -13,6 +14,10 @@ struct DiaryPanelEntry : Button {
     static const char* IconOf(DiaryEvent activity);
 
     void SetEntry(Date date, const DiaryEntry& entry) const;
+    /// The kit's tone of a day of rest or training, as its swatch shows it; empty for any other day.
+    static const char* ToneOf(const DiaryEntry& entry);
+    /// What each tone of a day's swatch means: a `row` of a `Flow` in `season/Month`.
+    static void ShowLegend(ScrollList<Widget>& legend);
 
 private:
     void ShowMatch(int gameID) const;

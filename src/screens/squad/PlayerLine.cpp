@@ -7,13 +7,6 @@
 #include "screens/Links.h"
 #include "text/Localization.h"
 
-void PositionChip::SetPlayingPosition(PlayingPosition position) const
-{
-    constexpr Tone kByRole[] = {Tone::Good, Tone::Info, Tone::Poor, Tone::Bad};
-    SetText(Player::GetExactRoleString(position));
-    SetTone(kByRole[Index(Player::GetRole(position))]);
-}
-
 void PlayerLine::Draw(const Player& player) const
 {
     const Club* club = player.IsScholar() ? MyClub() : player.GetClub();

@@ -5,13 +5,6 @@
 #include "ui/Figures.h"
 #include "ui/Indicators.h"
 
-/// A soft `Chip` with a position, in the colour of its line of the team.
-struct PositionChip : Text {
-    using Text::Text;
-
-    void SetPlayingPosition(PlayingPosition position) const;
-};
-
 /// What every row and card of a player has in common. A layout holds whichever of these it has room for.
 struct PlayerLine : Figures {
     Avatar _avatar = FindOptional("avatar");

@@ -2,7 +2,6 @@
 
 #include "base/Enums.h"
 #include "base/Strings.h"
-#include "base/Utf8.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -135,9 +134,9 @@ void ProfileHeader::ShowNotices(const Player& player) const
     Text(Find("loanEnds")).SetTextOrHide(lender ? T::ExpiryShort(Dates::Medium(player.GetLoanExpiryDate())) : "");
     Text(Find("banned")).SetTextOrHide(player.IsSuspended() ? T::Suspension(player._banDuration) : "");
     Text(Find("injury"))
-        .SetTextOrHide(player.IsInjured()
-                           ? T::InjuredExpectedReturn(Utf8::ToLower(player.GetEstimatedDaysLeftUntilRecoveryString()))
-                           : "");
+        .SetTextOrHide(player.IsInjured() ? T::InjuredExpectedReturn(Localization::InSentence(
+                                                player.GetEstimatedDaysLeftUntilRecoveryString()))
+                                          : "");
 }
 
 void SkillsCard::SetPlayer(const Player& player)

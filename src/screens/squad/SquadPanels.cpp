@@ -23,7 +23,7 @@ void AddBrowsing(PanelManager& scene)
     scene.Add<SquadList_Panel>(Groups::Pages, Use::OtherClub).Named(SquadList_Panel::kOtherClubs);
     scene.Add<SquadList_Panel>(Groups::Pages, Use::Editor).Named("SquadEditor").Shows(Screen::SquadEditor);
     scene.Add<SquadInfoPanel>(Groups::PopUps);
-    scene.Add<PlayerInfo_Panel>(Groups::Pages).Named("OwnPlayer").Shows(Screen::OwnPlayer);
+    scene.Add<PlayerInfo_Panel>(Groups::Pages).Named("OwnPlayer").Shows(Screen::OwnPlayer).In(Area::Squad);
     scene.Add<PlayerInfo_Panel>(Groups::Pages).Named("OtherPlayer").Shows(Screen::OtherPlayer);
 }
 
@@ -32,7 +32,7 @@ void AddHubPages(PanelManager& scene)
     scene.Add<SquadDisplay_Panel>(Groups::Pages).Tab({Area::Squad, "Squad.ByPosition", 20});
     scene.Add<ManagerAdvice_Panel>(Groups::Pages).Shows(Screen::SquadReport).Tab({Area::Squad, "Report.Title", 30});
     scene.Add<LoanOffersPanel>(Groups::Pages).Shows(Screen::LoanOffers).Tab({Area::Squad, "Loans.Tab", 40});
-    scene.Add<LoanWatchPanel>(Groups::Pages);
+    scene.Add<LoanWatchPanel>(Groups::Pages).In(Area::Squad);
     scene.Add<YouthAcademyPanel>(Groups::Pages).Shows(Screen::YouthAcademy).Tab({Area::Squad, "Academy.Title", 50});
     scene.Add<PlayerStatsPanel>(Groups::Pages).Tab({Area::Squad, "Leaders.Title", 60, [] { return true; }});
     scene.Add<InternationalSquadPanel>(Groups::Pages)

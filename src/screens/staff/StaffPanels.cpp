@@ -32,8 +32,8 @@ void AddStaffPanels(PanelManager& scene)
         .Shows(Screen::StaffMarket)
         .Tab(TabFor(Screen::StaffMarket, "Staff.Market", 20));
     scene.Add<TrainingPanel>(Groups::Pages).Tab({Area::Staff, "Staff.Training", 30});
-    scene.Add<MyStaffDataCard>(Groups::Pages).Shows(Screen::OwnStaff);
-    scene.Add<StaffSearchDataCard>(Groups::Pages).Shows(Screen::OtherStaff);
+    scene.Add<MyStaffDataCard>(Groups::Pages).Shows(Screen::OwnStaff).In(Area::Staff);
+    scene.Add<StaffSearchDataCard>(Groups::Pages).Shows(Screen::OtherStaff).In(Area::Staff);
 
     scene.Add<RoleChoicePopUp>(Groups::PopUps);
     scene.Add<ManagerInteraction>(Groups::PopUps);

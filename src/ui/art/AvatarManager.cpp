@@ -48,7 +48,7 @@ Colour AvatarManager::GetHairColor(int id)
 
 int AvatarManager::GetClubBadge(int clubID)
 {
-    return clubID == kFreeAgentClub || clubID < 0 ? 0 : clubID % kAllCrestDesigns + 1;
+    return Crests::DesignOf(clubID);
 }
 
 int AvatarManager::GetCountryBadge(Country country)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Colour.h"
+#include "game/clubs/Crests.h"
 #include "game/core/Country.h"
 
 /// What the library of portraits, crests and national colours holds. A gender is 0 for a man and 1 for a woman.
@@ -9,7 +10,7 @@ namespace AvatarManager {
 constexpr int kSkinColours = 9;
 constexpr int kHairColours = 9;
 /// Every outline with every field and every charge.
-constexpr int kAllCrestDesigns = 11 * 13 * 29;
+constexpr int kAllCrestDesigns = Crests::kDesigns;
 /// Those that the founder of a club chooses from.
 constexpr int kCrestDesigns = 360;
 

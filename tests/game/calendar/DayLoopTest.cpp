@@ -274,6 +274,26 @@ TEST_P(SummerContractsTest, TheNinthOfJuneSettlesEveryContractOfTheWorldsStaffTh
     EXPECT_GT(gone, 0);
 }
 
+TEST_P(SummerContractsTest, TheFifteenthOfJuneSellsEveryLeagueClubsSeasonTickets)
+{
+    if (GetParam())
+        TakeJob();
+    DateManager::SetDate({2023, 6, 15});
+    FixtureManager::SetFixtures({});
+    const auto leagueClubs = Filter(AllClubs(), [](const Club* club) { return club->GetCurrentLeague() != nullptr; });
+    ASSERT_GT(leagueClubs.size(), 100U);
+    for (const Club* club : leagueClubs)
+        club->Finances()._seasonTicketSales = -1;
+
+    MailManager::ClearMail(true);
+    Game().Advance();
+    Game().HaltAdvance();
+    RunUntil([] { return !Game().IsAdvancing(); });
+
+    EXPECT_EQ(Today(), Date(2023, 6, 16));
+    EXPECT_EQ(CountIf(leagueClubs, [](const Club* club) { return club->Finances()._seasonTicketSales < 0; }), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(InWorkOrNot, SummerContractsTest, testing::Bool());
 
 } // namespace

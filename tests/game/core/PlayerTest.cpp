@@ -1,4 +1,5 @@
 #include "SmallWorldTest.h"
+#include "base/Lists.h"
 #include "game/core/Utils.h"
 #include "game/squad/morale/InjuryData.h"
 
@@ -276,14 +277,41 @@ TEST_F(PlayerTest, AGeneratedPlayerGrowsTowardsHisOwnPotential)
     }
 }
 
-TEST_F(PlayerTest, AnAcademyPlayerIsMadeForHisPosition)
+TEST_F(PlayerTest, AnAcademyPlayerIsMadeForHisPositionAndFootedForItsFlank)
 {
-    for (const PlayingPosition position : {GK, CB, RB, CDM, RM, CAM, RW, CF}) {
+    for (const PlayingPosition position : kPlayingPositions) {
+        SCOPED_TRACE(Player::GetExactRoleString(position));
         Player& player = AddPlayer();
         player._dominantFoot = Side::Right;
         player.GenerateAsNewPlayer(80, position, Country::Spain, 16, true);
         EXPECT_EQ(player._position, position);
+        const bool leftFooted = IsOneOf(player._dominantFoot, Side::Left, Side::RightPrefersLeft);
+        EXPECT_EQ(leftFooted, IsOneOf(position, LB, LWB, LM, LW));
         EXPECT_NEAR(player._potential, 78, 7);
+    }
+}
+
+TEST_F(PlayerTest, APlayerMovesOnlyToAPositionThatSuitsHimClearlyBetter)
+{
+    const struct {
+        PlayingPosition own;
+        Player::OutfieldSkills skills;
+        Side foot;
+        PlayingPosition settled;
+    } cases[] = {
+        {LB, {70, 60, 55, 45, 80, 70}, Side::Right, LB},  // Right-back rates the same.
+        {RWB, {70, 60, 55, 45, 80, 70}, Side::Left, RWB}, // A full-back would rate a little higher.
+        {CB, {70, 69, 55, 45, 50, 60}, Side::Right, CB},  // A holding midfielder would too.
+        {CB, {40, 55, 72, 66, 80, 80}, Side::Left, LW},   {CB, {40, 55, 72, 66, 80, 80}, Side::LeftPrefersRight, RW},
+        {CF, {30, 30, 30, 30, 30, 30}, Side::Left, GK},
+    };
+    for (const auto& c : cases) {
+        Player& player = AddPlayer();
+        SetSkills(player, c.skills);
+        player._goalkeeping = c.own == CF && c.settled == GK ? 60 : 20;
+        player._position = c.own;
+        player._dominantFoot = c.foot;
+        EXPECT_EQ(player.GetSettledPosition(), c.settled) << Player::GetExactRoleString(c.own);
     }
 }
 

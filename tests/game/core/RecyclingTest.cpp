@@ -1,5 +1,11 @@
 #include "SmallWorldTest.h"
+#include "base/Enums.h"
 #include "base/Lists.h"
+#include "base/Random.h"
+#include "game/squad/PlayerPicks.h"
+#include "game/squad/YouthManager.h"
+
+#include <functional>
 
 namespace {
 
@@ -92,6 +98,54 @@ TEST_F(RecyclingTest, ANewGameLeavesEveryYoungsterRoomToGrow)
 
     EXPECT_EQ(senior._potential, 70);
     EXPECT_EQ(CountIf(AllPlayers(), [](const Player* p) { return p->_potential >= 75 && p->_potential <= 93; }), 100);
+}
+
+using NewPlayersTest = WorldTest;
+
+TEST_F(NewPlayersTest, EveryKindOfNewPlayerFillsThePositionsInTheSharesOfTheStartingSquads)
+{
+    constexpr int kPlayers = 3'000;
+    using Shares = std::array<double, std::size(kPlayingPositions)>;
+    const auto sharesOf = [](const std::vector<Player*>& players) {
+        Shares shares{};
+        for (const Player* player : players)
+            shares[Index(player->_position)] += 100.0 / std::ssize(players);
+        return shares;
+    };
+    const Shares starting = sharesOf(PlayersWhere(AllPlayers(), [](const Player& player) {
+        return player._currentClub && player._currentClub->GetCurrentLeague();
+    }));
+    Club& academy = ClubIn(Country::Germany, 2, 5);
+
+    const struct {
+        const char* kind;
+        std::function<Player&()> make;
+    } kinds[] = {
+        {"the season's new players",
+         [&]() -> Player& {
+             DataManager::Instance().CreateNewPlayers(1);
+             return *AllPlayers().back();
+         }},
+        {"a computer club's promoted youngsters",
+         [&]() -> Player& { return academy.Squad().PromoteYouthPlayer(PlayerRole::None, false); }},
+        {"the user's scholars",
+         [&]() -> Player& {
+             Player& scholar = DataManager::Instance().GetEmptyPlayer(nullptr);
+             scholar.GenerateAsNewPlayer(Random::Range(50, 80), YouthManager::GetNextYouthPosition(), Country::England,
+                                         16, true);
+             return scholar;
+         }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        SCOPED_TRACE(kind);
+        DataManager::Instance().EmptyPlayers.clear(); // Each new player gets a record of his own.
+        std::vector<Player*> made;
+        for (int i = 0; i < kPlayers; ++i)
+            made.push_back(&make());
+        const Shares shares = sharesOf(made);
+        for (const PlayingPosition position : kPlayingPositions)
+            EXPECT_NEAR(shares[Index(position)], starting[Index(position)], 2) << Player::GetExactRoleString(position);
+    }
 }
 
 } // namespace

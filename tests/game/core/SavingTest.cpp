@@ -5,6 +5,7 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/Player.h"
 #include "game/core/RecordFile.h"
+#include "game/core/SaveManifest.h"
 #include "game/messages/news/SocialMediaNews.h"
 #include "support/WorldTest.h"
 #include "text/Localization.h"
@@ -111,6 +112,163 @@ TEST_P(DamagedFileTest, LeadsToTheOtherFolder)
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySaveFile, DamagedFileTest, testing::ValuesIn(kSaveFiles));
+
+/// Four saves: the newest folder holds the fourth, the other the third, and `older` keeps the second as it stood in the
+/// newest folder. Whatever happens to one file of the newest folder, the load must end in the third save.
+class DamageTableTest : public SavingTest, public testing::WithParamInterface<std::string> {
+public:
+    static std::vector<std::string> FilesOfASave()
+    {
+        std::vector<std::string> all(std::begin(kSaveFiles), std::end(kSaveFiles));
+        all.emplace_back(SaveManifest::kFileName);
+        return all;
+    }
+
+protected:
+    static constexpr const char* kNewest = "/data/1/";
+    static constexpr const char* kOther = "/data/1_2/";
+
+    DamageTableTest()
+    {
+        SaveWithCoins(1);
+        SaveWithCoins(2);
+        older = ReadFolder(kNewest);
+        SaveWithCoins(3);
+        // The world moves on, so that the players of the fourth save are not those of the third.
+        for (Player* player : AllPlayers())
+            player->_morale = player->_morale > 50 ? player->_morale - 1 : player->_morale + 1;
+        SaveWithCoins(4);
+        newest = ReadFolder(kNewest);
+    }
+
+    std::map<std::string, Bytes> ReadFolder(const std::string& folder)
+    {
+        std::map<std::string, Bytes> read;
+        for (const std::string& file : FilesOfASave())
+            read[file] = files->Read(folder + file);
+        return read;
+    }
+
+    /// Puts the newest folder back as it was saved, and names it the newest again.
+    void Mend()
+    {
+        for (const auto& [file, bytes] : newest)
+            files->Write(kNewest + file, bytes);
+        slot.SetNewestFolder(1);
+        Platform::Settings().Save();
+    }
+
+    std::map<std::string, Bytes> older, newest;
+};
+
+TEST_P(DamageTableTest, EndsInTheOtherFolder)
+{
+    const std::string& file = GetParam();
+    const Bytes& whole = newest.at(file);
+    const auto changedAt = [&](size_t at) {
+        Bytes bytes = whole;
+        bytes.at(at) ^= 0x5A;
+        return bytes;
+    };
+    std::vector<std::pair<std::string, std::optional<Bytes>>> damages = {
+        {"cut by one byte", Bytes(whole.begin(), whole.end() - 1)},
+        {"cut in half", Bytes(whole.begin(), whole.begin() + whole.size() / 2)},
+        {"extended",
+         [&] {
+             Bytes bytes = whole;
+             bytes.insert(bytes.end(), {0, 0, 0, 1, 0, 0});
+             return bytes;
+         }()},
+        {"the other folder's", files->Read(kOther + file)},
+        {"an older save's", older.at(file)},
+        {"emptied", Bytes()},
+        {"deleted", std::nullopt},
+    };
+    for (const size_t at : {size_t{0}, whole.size() / 4, whole.size() / 2, whole.size() * 3 / 4, whole.size() - 1})
+        damages.emplace_back("changed at byte " + std::to_string(at), changedAt(at));
+
+    for (const auto& [damage, bytes] : damages) {
+        SCOPED_TRACE(file + " " + damage);
+        if (bytes == std::optional(whole))
+            continue; // Another save that wrote the same bytes; taking them is no fault.
+        Mend();
+        if (bytes)
+            files->Write(kNewest + file, *bytes);
+        else
+            files->Remove(kNewest + file);
+        EXPECT_EQ(CoinsAfterRelaunch(), 3);
+        EXPECT_EQ(slot.NewestFolder(), 2);
+    }
+    EXPECT_FALSE(presenter.WasAskedFor(Screen::DamagedSave));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryFileOfASave, DamageTableTest, testing::ValuesIn(DamageTableTest::FilesOfASave()),
+                         [](const auto& test) {
+                             std::string name = test.param;
+                             std::erase(name, '.');
+                             return name;
+                         });
+
+TEST_F(DamageTableTest, LostSettingsAreRebuiltFromTheNewestWholeSave)
+{
+    const std::string clubName = MyClub()->_clubName;
+    const auto loseSettings = [this] {
+        files->Remove("/data/settings.json");
+        files->Remove("/data/settings.json.spare");
+    };
+    loseSettings();
+    EXPECT_EQ(CoinsAfterRelaunch(), 4);
+    EXPECT_EQ(Platform::Settings().GetString("LocalSaveClub"), clubName);
+
+    // A folder that is damaged, or has lost its manifest, loses to a whole one.
+    for (const std::string file : {"ClubsBinary.zef", "SaveManifest.json"}) {
+        Mend();
+        files->Remove(kNewest + file);
+        loseSettings();
+        EXPECT_EQ(CoinsAfterRelaunch(), 3) << file;
+    }
+
+    // With both folders damaged the slot still shows its career, and loading it ends in the pop-up.
+    Mend();
+    files->Remove(kNewest + std::string("ClubsBinary.zef"));
+    files->Remove(kOther + std::string("ClubsBinary.zef"));
+    loseSettings();
+    EXPECT_EQ(CoinsAfterRelaunch(), -1);
+    EXPECT_TRUE(DataManager::DoesLocalSaveExist(1));
+    EXPECT_TRUE(presenter.WasAskedFor(Screen::DamagedSave));
+}
+
+TEST_F(DamageTableTest, ASaveFromBeforeManifestsLoadsByItsLengthsAlone)
+{
+    for (const std::string folder : {kNewest, kOther})
+        files->Remove(folder + std::string(SaveManifest::kFileName));
+    for (const std::string key : {"SaveNumber1_1", "SaveNumber1_2"})
+        Platform::Settings().DeleteKey(key);
+    Platform::Settings().Save();
+    EXPECT_EQ(CoinsAfterRelaunch(), 4);
+
+    const Bytes clubs = newest.at("ClubsBinary.zef");
+    files->Write(kNewest + std::string("ClubsBinary.zef"), Bytes(clubs.begin(), clubs.end() - 1));
+    EXPECT_EQ(CoinsAfterRelaunch(), 3);
+}
+
+TEST_F(DamageTableTest, AFileThatTheSaveNeverWroteIsMissingAsItWasThen)
+{
+    // A slot saved before there were fixtures: its manifest does not list them, and a new season is drawn.
+    SaveManifest manifest(slot.NextSaveNumber());
+    for (const auto& [file, bytes] : newest) {
+        if (file != "FixturesBinary.zef" && file != SaveManifest::kFileName)
+            manifest.Add(file, bytes);
+    }
+    manifest.Write(kNewest);
+    files->Remove(kNewest + std::string("FixturesBinary.zef"));
+    EXPECT_EQ(CoinsAfterRelaunch(), 4);
+    EXPECT_FALSE(FixtureManager::GetAllFixtures().empty());
+
+    // Such a file found there anyway belongs to another save.
+    files->Write(kNewest + std::string("FixturesBinary.zef"), newest.at("FixturesBinary.zef"));
+    EXPECT_EQ(CoinsAfterRelaunch(), 3);
+}
 
 TEST_F(SavingTest, DamageThatNoSingleRecordShowsLeadsToTheOtherFolder)
 {
@@ -247,6 +405,25 @@ TEST_F(SavingTest, TheLoadingSceneSavesExceptOnTheWayToAMatchAndSurvivesAFullDis
     LoadingScene::RetrySave();
     RunUntil([&] { return presenter.scene == SceneID::Hub; });
     EXPECT_TRUE(slot.HasSave());
+}
+
+TEST_F(SavingTest, FoldersWhoseNamesWereSwappedStillLoadTheNewestCareer)
+{
+    SaveWithCoins(100);
+    SaveWithCoins(200);
+    std::vector<std::string> names(std::begin(kSaveFiles), std::end(kSaveFiles));
+    names.emplace_back(SaveManifest::kFileName);
+    for (const std::string& file : names) {
+        const Bytes first = files->Read(slot.Folder(1) + file);
+        files->Write(slot.Folder(1) + file, files->Read(slot.Folder(2) + file));
+        files->Write(slot.Folder(2) + file, first);
+    }
+
+    EXPECT_EQ(CoinsAfterRelaunch(), 200);
+    SaveWithCoins(300);
+    EXPECT_EQ(CoinsAfterRelaunch(), 300);
+    SaveWithCoins(400);
+    EXPECT_EQ(CoinsAfterRelaunch(), 400);
 }
 
 TEST_F(SavingTest, AFileWhereASaveFolderBelongsIsNamedAndLeftAlone)

@@ -13,6 +13,7 @@
 #include "game/squad/staff/OwnStaff.h"
 #include "game/squad/staff/StaffController.h"
 #include "screens/Links.h"
+#include "screens/hub/HubFrame.h"
 #include "screens/messages/MailDisplay_Panel.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "screens/staff/MyStaffDataCard.h"
@@ -41,6 +42,7 @@ void OpenCard(Tour& tour, StaffType role)
 {
     Links::OpenStaff(*MyClub()->GetStaffMember(role));
     tour.Settle();
+    tour.Require(HubFrame::Instance()->AreaInView() == Area::Staff, "a staff member's card lights up the staff");
     tour.Picture("Card-" + std::string(EnumName<Max>(role)));
 }
 

@@ -62,13 +62,21 @@ const Journey kViewer([](Tour& tour) {
             return bool(tour.FindOptional("goalBanner"));
         },
         "the scorer's banner");
-    tour.Require(heard.contains(SFX::CrowdExcited) && heard.contains(SFX::NetWhoosh) && heard.contains(SFX::BallKick),
-                 "the ball is struck, hits the net and the crowd cheers");
-    tour.Wait(0.9f);
+    // Some recordings let the net be heard after the cheer.
+    const auto waitListening = [&](float seconds) {
+        constexpr float kStep = 0.05f;
+        for (float waited = 0; waited < seconds; waited += kStep) {
+            listen();
+            tour.Wait(kStep);
+        }
+    };
+    waitListening(0.9f);
     tour.Picture("Goal");
-    tour.Wait(2.2f);
+    waitListening(2.2f);
     tour.Picture("Celebration");
     watchToEnd();
+    tour.Require(heard.contains(SFX::CrowdExcited) && heard.contains(SFX::NetWhoosh) && heard.contains(SFX::BallKick),
+                 "the ball is struck, hits the net and the crowd cheers");
 
     show(AWAY, MatchEvent::SavedShot, ShotType::Freekick);
     tour.Tap("changeCamera");

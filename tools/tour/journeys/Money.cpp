@@ -11,6 +11,7 @@
 #include "screens/club/BudgetsPanel.h"
 #include "screens/club/Investors.h"
 #include "screens/club/Ticketing.h"
+#include "screens/hub/HubFrame.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -130,6 +131,7 @@ const Journey kDirector([](Tour& tour) {
     tour.OpenTab("Activities.Title");
     tour.Tap("investment");
     tour.Expect<InvestmentPanel>();
+    tour.Require(HubFrame::Instance()->AreaInView() == Area::Finances, "the investors light up the finances");
     const int coins = User()._coins;
     const std::string price = tour.Row("investors", 0).GetText("coins");
     tour.TapRow("investors", 0);

@@ -13,6 +13,7 @@
 #include "game/core/Utils.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/staff/StaffController.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -26,10 +27,12 @@ constexpr Term kReoffers[] = {T::Call_Reoffer, T::Call_Reoffer1, T::Call_Reoffer
 class LoanCall final : public PhoneCall {
 public:
     LoanCall(const Staff& staffCaller, Player& loanee, int endMonth, const LoanFeeOffer& openingOffer)
-        : PhoneCall(PhoneCallType::NegotateLoan, {.name = staffCaller._name,
-                                                  .organisation = staffCaller.GetClub()->_clubName,
-                                                  .avatarSeed = staffCaller._avatarID,
-                                                  .club = staffCaller.GetClub()}),
+        : PhoneCall(PhoneCallType::NegotateLoan,
+                    {.name = staffCaller._name,
+                     .role = StaffController::GetStaffRoleString(staffCaller.GetStaffRole()),
+                     .organisation = staffCaller.GetClub()->_clubName,
+                     .avatarSeed = staffCaller._avatarID,
+                     .club = staffCaller.GetClub()}),
           borrower(*staffCaller.GetClub()), player(loanee), term(endMonth), offer(openingOffer)
     {}
 

@@ -40,6 +40,7 @@ public:
 
     struct Caller {
         std::string name;
+        std::string role; ///< Empty when the name says it.
         std::string organisation;
         int avatarSeed = -1;
         const Club* club = nullptr; ///< For the crest.

@@ -89,5 +89,5 @@ std::string Mail::GetBody(MailType type, const std::vector<std::string>& values)
     }
     if (values.empty())
         return TryFormat(text, {}).value_or("");
-    return Utils::StringFormatList(text, std::vector<FormatArg>(values.begin(), values.end()));
+    return Localization::Fill(text, std::vector<FormatArg>(values.begin(), values.end()));
 }

@@ -2,6 +2,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/messages/mail/MailValues.h"
+#include "text/Localization.h"
 
 using namespace MailValues;
 
@@ -220,8 +221,7 @@ std::string BuildHeader(Mail& mail)
 {
     if (const HeaderRow* row = RowFor(kHeaders, mail._mailType)) {
         const auto values = Gather(row->values, mail);
-        return values ? Utils::StringFormatList(row->term(), std::vector<FormatArg>(values->begin(), values->end()))
-                      : "";
+        return values ? Localization::Fill(row->term(), std::vector<FormatArg>(values->begin(), values->end())) : "";
     }
     if (const ReplyRow* row = RowFor(kReplies, mail._mailType)) {
         const Value topic = row->topic(mail);

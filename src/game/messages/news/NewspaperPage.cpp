@@ -9,6 +9,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/messages/news/HeadlineSubjects.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ std::string Fill(const Line& line, const HeadlineSubjects& subjects)
             return {};
         values.emplace_back(placeholder.capitals ? Utf8::ToUpper(*words) : *words);
     }
-    return Utils::StringFormatList(line.term(), values);
+    return Localization::Fill(line.term(), values);
 }
 
 NewspaperPage::Interview PickInterview()

@@ -8,6 +8,7 @@
 #include "game/match/day/MatchDay.h"
 #include "screens/matchday/live/ActiveMatch_Panel.h"
 #include "ui/ClubBadge.h"
+#include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
 void HTPlayerDisplay::SetPlayer(const Player& player, bool starPlayer, const Club& club) const
@@ -17,7 +18,7 @@ void HTPlayerDisplay::SetPlayer(const Player& player, bool starPlayer, const Clu
     Set("name", player._playerName);
     Set("shirtNumber", player._shirtNumber);
     Set("position", Player::GetExactRoleString(player._position));
-    Set("positionColour", Utils::GetRoleColour(player.GetRole()));
+    Set("positionTone", PositionChip::ToneOf(player._position));
     Set("star", starPlayer);
     Set("goals", match._goals);
     Set("assisted", match._assists > 0);

@@ -5,6 +5,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/squad/SquadNeeds.h"
+#include "text/Localization.h"
 
 namespace MessageText {
 namespace {
@@ -51,7 +52,7 @@ std::string Build(const Entry& entry)
     if (key.empty())
         return {};
     const std::string& text = Localization::Text(key);
-    return values.empty() && IsShownAsWritten(entry.panelType) ? text : Utils::StringFormatList(text, values);
+    return values.empty() && IsShownAsWritten(entry.panelType) ? text : Localization::Fill(text, values);
 }
 
 } // namespace

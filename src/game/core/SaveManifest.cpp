@@ -1,0 +1,89 @@
+#include "game/core/SaveManifest.h"
+
+#include "base/Secrets.h"
+#include "platform/Platform.h"
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+using Json = nlohmann::json;
+
+/// The manifest's own digest covers the rest of it, so that a changed length or number is seen too.
+constexpr const char* kCheckKey = "check";
+
+} // namespace
+
+void SaveManifest::Add(std::string_view fileName, ByteSpan bytes)
+{
+    _files[std::string(fileName)] = {bytes.size(), Secrets::Digest(AsText(bytes))};
+}
+
+void SaveManifest::Check(const std::string& folder, std::string_view fileName, ByteSpan bytes) const
+{
+    const auto entry = _files.find(fileName);
+    const std::string path = folder + std::string(fileName);
+    if (entry == _files.end())
+        throw ReadError(path + " is not part of the save in its folder");
+    if (bytes.size() < entry->second.length)
+        throw ReadError(path + " is cut short");
+    if (bytes.size() > entry->second.length)
+        throw ReadError(path + " is longer than it was saved");
+    if (Secrets::Digest(AsText(bytes)) != entry->second.digest)
+        throw ReadError(path + " has changed since it was saved, or belongs to another save");
+}
+
+void SaveManifest::CheckPresence(const std::string& folder, std::string_view fileName, bool present) const
+{
+    if (present && !Lists(fileName))
+        throw ReadError(folder + std::string(fileName) + " is not part of the save in its folder");
+    if (!present && Lists(fileName))
+        throw ReadError(folder + std::string(fileName) + " is missing");
+}
+
+bool SaveManifest::MatchesFolder(const std::string& folder) const
+{
+    try {
+        for (const auto& [fileName, entry] : _files)
+            Check(folder, fileName, Platform::Files().Read(folder + fileName));
+        return true;
+    } catch (const std::runtime_error&) {
+        return false;
+    }
+}
+
+std::string SaveManifest::Text() const
+{
+    Json files = Json::object();
+    for (const auto& [fileName, entry] : _files)
+        files[fileName] = {{"length", entry.length}, {"digest", entry.digest}};
+    return Json{{"save", _number}, {"files", std::move(files)}}.dump();
+}
+
+void SaveManifest::Write(const std::string& folder) const
+{
+    Json json = Json::parse(Text());
+    json[kCheckKey] = Secrets::Digest(Text());
+    Platform::Files().WriteText(folder + std::string(kFileName), json.dump());
+}
+
+std::optional<SaveManifest> SaveManifest::Read(const std::string& folder)
+{
+    const std::string path = folder + std::string(kFileName);
+    if (!Platform::Files().Exists(path))
+        return std::nullopt;
+    const std::string text = Platform::Files().ReadText(path);
+    try {
+        Json json = Json::parse(text);
+        const std::string check = json.at(kCheckKey).get<std::string>();
+        SaveManifest manifest(json.at("save").get<int64_t>());
+        for (const auto& [fileName, entry] : json.at("files").items())
+            manifest._files[fileName] = {entry.at("length").get<size_t>(), entry.at("digest").get<std::string>()};
+        // Written as the parser gives it back, so that not even a byte outside the values can change unseen.
+        if (Secrets::Digest(manifest.Text()) != check || json.dump() != text)
+            throw ReadError("it is not as it was written");
+        return manifest;
+    } catch (const std::exception&) {
+        throw ReadError(path + " is damaged");
+    }
+}
