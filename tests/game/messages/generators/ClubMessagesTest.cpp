@@ -115,6 +115,27 @@ TEST_F(ClubMessages, ComplaintIsNotRepeatedUntilItsCoolDownHasPassed)
     EXPECT_GE(weeks[1] - weeks[0], 13);
 }
 
+TEST_F(ClubMessages, TheAcademyComplaintFollowsTheFortnightsRollOfFiftyOrMore)
+{
+    club._stadiumLevel = 21;
+    club._youthLevel = 1;
+    memory.ScoutReportMessageShown = 1;
+    int complaints = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Forget();
+        memory.FacilitiesMessageShown = 0;
+        DateManager::SetDate(Date(2022, 8, 8));
+        Random::Seed(seed);
+        RandomSource peek = Random::source;
+        const int roll = peek.Range(0, 100); // Nothing earlier in this fortnight draws.
+        club.CheckForBiWeeklyFeedbackMessages(false);
+        EXPECT_EQ(WasSaid(AcademyFacilitiesPoor), roll >= 50) << "seed " << seed << " roll " << roll;
+        complaints += WasSaid(AcademyFacilitiesPoor);
+    }
+    EXPECT_GT(complaints, 5);
+    EXPECT_LT(complaints, 35);
+}
+
 TEST_F(ClubMessages, TeamTrainsToDefendOnlyAgainstAClearlyBetterSide)
 {
     Club& visitors = ClubIn(Country::England, 2, 1);
