@@ -1,7 +1,9 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/clubs/UsersClubTest.h"
 #include "game/core/Fixture.h"
+#include "game/messages/PreMatchQuestion.h"
 #include "game/messages/RateAppManager.h"
+#include "game/messages/generators/ClubSituation.h"
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/staff/StaffController.h"
 #include "platform/Platform.h"
@@ -134,6 +136,18 @@ TEST_F(ClubMessages, TheAcademyComplaintFollowsTheFortnightsRollOfFiftyOrMore)
     }
     EXPECT_GT(complaints, 5);
     EXPECT_LT(complaints, 35);
+}
+
+TEST_F(ClubMessages, APressQuestionThatMayFollowAStoryFollowsARollOfFiftyOrMore)
+{
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Random::Seed(seed);
+        RandomSource peek = Random::source;
+        const int roll = peek.Range(0, 100);
+        TakePendingPreMatchQuestion();
+        MaybeAskPress(PreConferenceType::PressConfQ1);
+        EXPECT_EQ(TakePendingPreMatchQuestion() == PreConferenceType::PressConfQ1, roll >= 50) << "roll " << roll;
+    }
 }
 
 TEST_F(ClubMessages, TeamTrainsToDefendOnlyAgainstAClearlyBetterSide)
