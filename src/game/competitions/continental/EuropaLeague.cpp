@@ -201,10 +201,14 @@ void EuropaLeague::InitialiseGroupStage(const std::vector<Club*>& inTopCompetiti
         entrants.push_back(tie.Loser());
     LogEntrants(kGroupClubs, entrants);
 
-    const Clubs spares = Filter(ClubsOf(kGroupSpares), [&](Club* club) { return !Contains(participants, club); });
-    if (!TopUp(entrants, kGroupClubs, spares))
+    // The spares are shuffled whether or not any is needed.
+    Clubs spares = Filter(ClubsOf(kGroupSpares), [&](Club* club) { return !Contains(participants, club); });
+    Random::source.Shuffle(spares);
+    if (entrants.size() + spares.size() < kGroupClubs)
         throw std::runtime_error(fmt::format("Not enough clubs to fill Europa League, Only {} entrants and {} dummies",
                                              entrants.size(), spares.size()));
+    for (auto spare = spares.begin(); entrants.size() < kGroupClubs; ++spare)
+        entrants.push_back(*spare);
 
     std::ranges::stable_sort(entrants, std::greater{}, &Club::GetClubRating);
     Pots pots;
