@@ -1,6 +1,7 @@
 #include "game/core/Utils.h"
 #include "SmallWorldTest.h"
 #include "base/Enums.h"
+#include "game/career/ClubRecord.h"
 #include "game/core/AvatarSeed.h"
 #include "game/core/NameImport.h"
 #include "game/core/RecordFile.h"
@@ -104,6 +105,19 @@ TEST_F(UtilsTest, MoneyIsGroupedAndADebtTakesTheMinusBeforeTheSymbol)
                                        {221'000'000, "£221,000,000"},
                                        {-3'000'000'000LL, "\u2212£3,000,000,000"}})
         EXPECT_EQ(Utils::GetFormattedCurrency(amount), text) << amount;
+}
+
+// A cup game counts among the results but not in the league average, and the
+// line says which games the average is of.
+TEST_F(UtilsTest, TheRecordLineAveragesLeaguePointsOnly)
+{
+    ClubRecord record;
+    record.AddResult(1, true, 2, 0);
+    record.AddResult(0, true, 1, 1);
+    record.AddResult(-1, true, 0, 1);
+    record.AddResult(-1, false, 0, 3);
+    EXPECT_EQ(Utils::GetRecordAsString(&record), "P 4    W 1    D 1    L 2    1.33 points a league game");
+    EXPECT_EQ(Utils::GetRecordAsString(nullptr), "P 0    W 0    D 0    L 0    0.00 points a league game");
 }
 
 } // namespace
