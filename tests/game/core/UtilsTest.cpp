@@ -2,6 +2,7 @@
 #include "SmallWorldTest.h"
 #include "base/Enums.h"
 #include "game/career/ClubRecord.h"
+#include "game/clubs/finance/SponsorshipManager.h"
 #include "game/core/AvatarSeed.h"
 #include "game/core/NameImport.h"
 #include "game/core/RecordFile.h"
@@ -20,6 +21,21 @@ TEST_F(UtilsTest, CountriesAreNamedByTheirOwnTermsAndRegionsNotAtAll)
     EXPECT_EQ(Utils::GetCountryString(Country::US), "c");
     EXPECT_EQ(Utils::GetCountryString(Country::Asia), "");
     EXPECT_EQ(Utils::GetCountryString(static_cast<Country>(317)), "");
+
+    Localization::ReplaceTexts("en-GB", english);
+}
+
+TEST_F(UtilsTest, TextsThatTakeNoValuesGoThroughTheFormatterAndTheOthersAreShownAsWritten)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::ReplaceTexts(
+        "en-GB",
+        {{"PrimaryPartner", "{{P}}"}, {"scoreboardPartner", "{{S}}"}, {"Digital Sponsorship Partner", "{{D}}"}});
+
+    EXPECT_EQ(SponsorshipManager::GetSponsorShipTypeString(SponsorshipType::Partner1), "{P}");
+    EXPECT_EQ(SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType::ScoreboardPartner), "{S}");
+    EXPECT_EQ(SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType::DigitalPartner), "{{D}}");
+    EXPECT_EQ(SponsorshipManager::GetSponsorShipTypeString(SponsorshipType::max), "");
 
     Localization::ReplaceTexts("en-GB", english);
 }
