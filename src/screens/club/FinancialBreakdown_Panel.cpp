@@ -66,10 +66,13 @@ void ProjectionCard::SetClub(const Club& club)
 {
     const SeasonProjection projection = SeasonProjection::UpdateFinanceStrings();
     _facts.SetFacts({
+        // Today's balance, what the rest of the season adds and the repayments make the closing balance; the
+        // whole season's profit, takings so far included, follows it.
         MoneyFact("Projection.Balance", club.Finances()._balance),
-        MoneyFact("Projection.Profit", projection.ProfitOrLoss()),
+        MoneyFact("Projection.ToCome", projection.projectedNetForRemainderOfSeason),
         MoneyFact("Projection.Repayments", projection.loanPaymentsRemaining),
         MoneyFact("Projection.Closing", projection.projectedClosingBalance),
+        MoneyFact("Projection.Profit", projection.ProfitOrLoss()),
         MoneyFact("Projection.Overdraft", User().GetOverDraftLimit()),
     });
     overdraftWarningObj.SetVisible(projection.BreaksOverdraft());

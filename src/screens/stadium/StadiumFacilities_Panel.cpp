@@ -10,6 +10,7 @@
 #include "screens/stadium/FacilitiesUpgradePopUp.h"
 #include "screens/stadium/Stadium_Panel.h"
 #include "text/Dates.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
 
@@ -111,7 +112,12 @@ void StadiumFacilities_Panel::Refresh()
     if (!club)
         return _buildings.ClearList();
     location.SetText(club->GetGroundName());
-    capacitySmall.SetText(Terms::CapacityAmount(FormatNumber(club->GetCapacity(true), "#,#")));
+    // While a stand is closed for works the header says so, beside the full capacity the windows give.
+    const int open = club->GetCapacity(true);
+    const int full = club->GetCapacity(false);
+    capacitySmall.SetText(open < full ? Localization::Format("Grounds.CapacityDuringWorks", FormatNumber(open, "#,#"),
+                                                             FormatNumber(full, "#,#"))
+                                      : Terms::CapacityAmount(FormatNumber(open, "#,#")));
     developmentBudgetRemaining.SetText(
         Terms::AvailableFundsAmount(GetFormattedCurrency(club->Finances().GetRemainingTransferBudget(true))));
     _buildings.Show(std::size(kSites), [club](BuildingCard& card, int i) { ShowBuilding(card, *club, kSites[i]); });

@@ -11,6 +11,7 @@
 #include "game/core/World.h"
 #include "screens/stadium/BuildingWindows.h"
 #include "screens/stadium/FacilitiesUpgradePopUp.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
 
@@ -62,7 +63,12 @@ void Stadium_Panel::UpdateDisplayData()
     const Club& club = *MyClub();
     badge.SetBadge(&club);
     location.SetText(club.GetGroundName());
-    capacitySmall.SetText(ScriptLocalization::CapacityWithAmount(FormatNumber(club.GetCapacity(true), "#,#")));
+    // While a stand is closed for works the header says so, beside the full capacity the windows give.
+    const int open = club.GetCapacity(true);
+    const int full = club.GetCapacity(false);
+    capacitySmall.SetText(open < full ? Localization::Format("Grounds.CapacityDuringWorks", FormatNumber(open, "#,#"),
+                                                             FormatNumber(full, "#,#"))
+                                      : ScriptLocalization::CapacityWithAmount(FormatNumber(open, "#,#")));
     developmentBudgetRemaining.SetText(ScriptLocalization::AvailableFundsAmount(
         Utils::GetFormattedCurrency(club.Finances().GetRemainingTransferBudget(true))));
 }

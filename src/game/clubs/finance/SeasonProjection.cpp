@@ -93,6 +93,7 @@ SeasonProjection SeasonProjection::UpdateFinanceStrings()
         .projectedIncomeForWholeSeason = Money::Sum(books.GetAnnualRevenue(), income),
         .projectedOutgoingsForWholeSeason = Money::Sum(books.GetAnnualCosts(), outgoings),
         .projectedClosingBalance = ClampToInt(books._balance + income - outgoings - loanPayments),
+        .projectedNetForRemainderOfSeason = ClampToInt(income - outgoings),
         .loanPaymentsRemaining = loanPayments,
     };
     Log::Info("projectedIncomeForRemainderOfSeason = {0}, projectedOutgoingsForRemainderSeason = {1}, "

@@ -6,6 +6,9 @@ struct SeasonProjection {
     int projectedIncomeForWholeSeason = 0;
     int projectedOutgoingsForWholeSeason = 0;
     int projectedClosingBalance = 0;
+    /// Income less outgoings over the weeks that remain, which takes today's balance to the closing one before the
+    /// loan repayments.
+    int projectedNetForRemainderOfSeason = 0;
     int loanPaymentsRemaining = 0;
 
     /// Works the projection out; all zero without a club.

@@ -358,6 +358,8 @@ TEST_F(Books, TheProjectionRunsCostsOnAndCountsTheLoanInstalmentsLeft)
     const int extraIncome = 800'000 + placeMoney;
     const int extraCosts = 495'000 + extraIncome / 8;
     EXPECT_EQ(after.loanPaymentsRemaining, 300'000);
+    EXPECT_EQ(after.projectedClosingBalance,
+              books._balance + after.projectedNetForRemainderOfSeason - after.loanPaymentsRemaining);
     EXPECT_EQ(after.projectedIncomeForWholeSeason - before.projectedIncomeForWholeSeason, extraIncome);
     EXPECT_NEAR(after.projectedOutgoingsForWholeSeason - before.projectedOutgoingsForWholeSeason, 420'000 + extraCosts,
                 1);
