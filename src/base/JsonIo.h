@@ -32,11 +32,14 @@ public:
     void TypeName(const char* name);
 
     template <class T>
-    void Member(const std::string& name, T& field)
+    void Member(std::string_view name, T& field)
     {
-        if (!_reading && IsDefault(field))
+        if (!_reading) {
+            if (!IsDefault(field))
+                WriteMember(name, field);
             return;
-        if (auto child = Child(name))
+        }
+        if (auto child = Child(std::string(name)))
             child->Value(field);
         else if constexpr (std::is_move_assignable_v<T>)
             field = T{};
@@ -44,7 +47,7 @@ public:
 
     /// An enumeration whose values run from 0 to `last`; reading any other fails.
     template <class Enum>
-    void Member(const std::string& name, Enum& field, Enum last)
+    void Member(std::string_view name, Enum& field, Enum last)
     {
         Member(name, field);
         Require(field >= Enum{} && field <= last, name);
@@ -52,9 +55,12 @@ public:
 
     /// A map whose keys have texts of their own. `keyFromText` returns an `optional`.
     template <class Key, class Item>
-    void Member(const std::string& name, std::map<Key, Item>& map, auto keyToText, auto keyFromText)
+    void Member(std::string_view name, std::map<Key, Item>& map, auto keyToText, auto keyFromText)
     {
-        if (auto child = Child(name))
+        if (!_reading) {
+            WriteKey(name);
+            Map(map, keyToText, keyFromText);
+        } else if (auto child = Child(std::string(name)))
             child->Map(map, keyToText, keyFromText);
         else
             map.clear();
@@ -79,6 +85,8 @@ public:
 
 private:
     JsonIo(nlohmann::ordered_json& node, bool reading) : _node(&node), _reading(reading) {}
+    /// Writing goes straight into the text, in the order of the members, as the parser's own writer would put it.
+    explicit JsonIo(std::string& text) : _reading(false), _text(&text) {}
 
     static std::string Write(const std::function<void(JsonIo&)>& fill);
     static void Read(std::string_view text, const std::function<void(JsonIo&)>& take);
@@ -86,7 +94,7 @@ private:
     /// When reading, nothing for a member that is absent or null.
     std::optional<JsonIo> Child(const std::string& name);
     std::vector<std::string> MemberNames() const;
-    std::vector<JsonIo> Items(size_t countToWrite);
+    std::vector<JsonIo> Items();
     bool IsNull() const;
     void BeginObject();
 
@@ -99,6 +107,30 @@ private:
             return !field;
         else
             return false;
+    }
+
+    /// The name of the next member, after a comma unless it is the first of its object.
+    void WriteKey(std::string_view name);
+    /// A comma unless the next item or member is the first of its list or object.
+    void Separate();
+    void WriteText(std::string_view text);
+    void EndObject() { *_text += '}'; }
+
+    /// A value that writes nothing, such as an empty pointer in a list, stands as null.
+    template <class T>
+    void WriteSlot(T& field)
+    {
+        const size_t before = _text->size();
+        Value(field);
+        if (_text->size() == before)
+            *_text += "null";
+    }
+
+    template <class T>
+    void WriteMember(std::string_view name, T& field)
+    {
+        WriteKey(name);
+        WriteSlot(field);
     }
 
     void Value(bool& field);
@@ -118,6 +150,8 @@ private:
         } else {
             BeginObject();
             field.Fields(*this);
+            if (!_reading)
+                EndObject();
         }
     }
 
@@ -142,7 +176,16 @@ private:
     template <class T>
     void Value(std::vector<T>& list)
     {
-        std::vector<JsonIo> items = Items(list.size());
+        if (!_reading) {
+            *_text += R"({"$type":"List","$values":[)";
+            for (T& item : list) {
+                Separate();
+                WriteSlot(item);
+            }
+            *_text += "]}";
+            return;
+        }
+        std::vector<JsonIo> items = Items();
         if (_reading) {
             list.clear();
             list.resize(items.size());
@@ -170,7 +213,8 @@ private:
         TypeName("Dictionary");
         if (!_reading) {
             for (auto& [key, item] : map)
-                Child(std::string(keyToText(key)))->Value(item);
+                WriteMember(keyToText(key), item);
+            EndObject();
             return;
         }
         map.clear();
@@ -182,6 +226,7 @@ private:
         }
     }
 
-    nlohmann::ordered_json* _node;
+    nlohmann::ordered_json* _node = nullptr;
     bool _reading;
+    std::string* _text = nullptr;
 };
