@@ -15,6 +15,9 @@ ListView {
     property Item neededRow
     property int neededIndex
     property int wantedIndex
+    // The row asked for stays in view while the list settles into its height (a legend below it
+    // may take its room after the rows are filled), until the player moves the list.
+    property bool holdsWanted: false
     signal rowNeeded()
     signal refilled()
 
@@ -26,9 +29,16 @@ ListView {
         rowNeeded()
     }
     function refill() { refilled() }
-    function scrollToTop() { positionViewAtBeginning() }
-    function scrollToEnd() { positionViewAtEnd() }
-    function scrollToWanted() { positionViewAtIndex(wantedIndex, ListView.Center) }
+    function scrollToTop() { holdsWanted = false; positionViewAtBeginning() }
+    function scrollToEnd() { holdsWanted = false; positionViewAtEnd() }
+    function scrollToWanted() { holdsWanted = true; showWanted() }
+    function showWanted() {
+        if (holdsWanted && wantedIndex >= 0 && wantedIndex < rowCount)
+            positionViewAtIndex(wantedIndex, ListView.Center)
+    }
+
+    onHeightChanged: Qt.callLater(showWanted)
+    onMovementStarted: holdsWanted = false
 
     Layout.fillWidth: true
     Layout.fillHeight: true

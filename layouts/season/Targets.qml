@@ -10,16 +10,27 @@ Rows {
         id: target
 
         property bool onTarget
+        // Nothing that could meet or miss it has been played yet.
+        property bool pending
 
         spacing: Theme.gap
 
-        Emblem { size: Theme.portrait ? 44 : 56; iconName: target.onTarget ? "check" : "flag"; tone: target.onTarget ? "good" : "poor" }
+        Emblem {
+            size: Theme.portrait ? 44 : 56
+            iconName: target.pending ? "schedule" : target.onTarget ? "check" : "flag"
+            tone: target.pending ? "info" : target.onTarget ? "good" : "poor"
+        }
         ColumnLayout {
             Layout.fillHeight: false
             spacing: 2
             RowLayout {
                 Label { objectName: "type"; kind: "heading" }
-                Label { kind: "quiet"; fill: false; tone: target.onTarget ? "good" : "poor"; text: qsTr(target.onTarget ? "Targets.Met" : "Targets.NotMet") }
+                Label {
+                    kind: "quiet"
+                    fill: false
+                    tone: target.pending ? "info" : target.onTarget ? "good" : "poor"
+                    text: qsTr(target.pending ? "Targets.NotYet" : target.onTarget ? "Targets.Met" : "Targets.NotMet")
+                }
             }
             Label { objectName: "expectation"; kind: "strong"; wrap: true }
             RowLayout {

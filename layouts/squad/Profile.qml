@@ -175,9 +175,12 @@ Page {
                             Label { objectName: "agentName"; kind: "strong" }
                         }
                     }
+                    // The agent's terms are weighed against the user's own club's money, not the agent's.
                     ColumnLayout {
                         objectName: "budgets"
                         spacing: 0
+                        Layout.topMargin: 6
+                        Label { kind: "heading"; text: qsTr("Player.YourBudgets") }
                         Label { objectName: "funds"; kind: "strong" }
                         Label { objectName: "wageRoom"; kind: "strong" }
                     }

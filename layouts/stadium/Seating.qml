@@ -6,6 +6,8 @@ Pane {
     id: window
 
     property string level
+    // The meter counts the seating's own levels, which are not the stadium's.
+    property string seatsLevel
     property bool building: false
 
     corner: Chip { text: window.level; tone: "good"; soft: true }
@@ -17,7 +19,8 @@ Pane {
 
     Fact { objectName: "currentCapacity"; iconName: "event_seat" }
     Fact { objectName: "demand"; iconName: "groups" }
-    Segments { objectName: "levels"; count: 5; Layout.topMargin: 4; Layout.bottomMargin: 4 }
+    Label { kind: "quiet"; text: window.seatsLevel; Layout.topMargin: 4 }
+    Segments { objectName: "levels"; count: 5; Layout.bottomMargin: 4 }
     Progress {}
     Stack {
         visible: !window.building

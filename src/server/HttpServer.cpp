@@ -23,7 +23,8 @@ constexpr size_t kWorkers = 16;
 constexpr size_t kLongestHead = 16 << 10;
 /// Every request has this long from its connection to the end of its head,
 constexpr auto kTimeForAHead = 5s;
-/// and this long for all of it, plus a second for each so many bytes of its body. Answers are written as fast.
+/// and this long for all of it, plus a second for each so many bytes of its body that have come: one that states a
+/// large body and sends none of it is dropped as soon as one that states none. Answers are written as fast.
 constexpr auto kTimeForARequest = 10s;
 constexpr size_t kSlowestBytesASecond = 32 << 10;
 /// What a refused client is told to wait, and how long the gate listens to it before it hangs up.
@@ -103,6 +104,10 @@ struct Connection {
     std::string bytes;
     size_t length = 0; ///< Of the whole request, once its head has arrived.
     bool hangingUp = false;
+    /// What is left of its answer when the client would not take all of it at once, and what it has taken.
+    std::string unsent;
+    size_t sent = 0;
+    Clock::time_point answered;
 };
 
 /// A request that has arrived whole, read by the library from memory; its answer goes straight to the socket.
@@ -121,23 +126,21 @@ public:
         return static_cast<ssize_t>(count);
     }
 
+    /// Never waits for the client: what the socket will not take now is kept for the gate to send.
     ssize_t write(const char* bytes, size_t size) override
     {
-        // The time grows with what the client has taken, so one that reads slower than the least rate falls behind.
-        for (size_t sent = 0; sent < size;) {
+        size_t sent = 0;
+        while (_connection.unsent.empty() && sent < size) {
             const ssize_t count = ::send(_connection.socket, bytes + sent, size - sent, MSG_NOSIGNAL);
-            if (count > 0) {
+            if (count > 0)
                 sent += count;
-                _written += count;
-                continue;
-            }
-            const Clock::time_point deadline = _started + kTimeForARequest + TimeForBytes(_written);
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-            pollfd writable{.fd = _connection.socket, .events = POLLOUT};
-            if ((count < 0 && errno != EAGAIN && errno != EINTR) || left <= 0ms ||
-                ::poll(&writable, 1, static_cast<int>(left.count())) < 0)
+            else if (count == 0 || (errno != EAGAIN && errno != EINTR))
                 return -1;
+            else if (errno == EAGAIN)
+                break;
         }
+        _connection.sent += sent;
+        _connection.unsent.append(bytes + sent, size - sent);
         return static_cast<ssize_t>(size);
     }
 
@@ -160,8 +163,7 @@ public:
 
 private:
     Connection& _connection;
-    size_t _read = 0, _written = 0;
-    Clock::time_point _started = Clock::now();
+    size_t _read = 0;
 };
 
 /// The library's parsing, routing and writing, for requests that the gate has read.
@@ -231,6 +233,8 @@ struct HttpServer::Parts {
             worker.join();
         for (Connection& connection : waiting)
             ::close(connection.socket);
+        for (Connection& connection : unsentAnswers)
+            ::close(connection.socket);
         for (const int descriptor : {listener, wake[0], wake[1]})
             if (descriptor >= 0)
                 ::close(descriptor);
@@ -297,7 +301,7 @@ struct HttpServer::Parts {
 
     void Guard()
     {
-        std::vector<Connection> reading;
+        std::vector<Connection> reading, sending;
         std::vector<pollfd> watched;
         for (;;) {
             const Clock::time_point now = Clock::now();
@@ -311,14 +315,19 @@ struct HttpServer::Parts {
                 watched.push_back({.fd = connection.socket, .events = POLLIN});
                 soonest = std::min(soonest, connection.deadline);
             }
+            for (const Connection& connection : sending) {
+                watched.push_back({.fd = connection.socket, .events = POLLOUT});
+                soonest = std::min(soonest, connection.deadline);
+            }
+            const size_t readers = reading.size(), senders = sending.size();
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(soonest - now, Clock::duration()));
             if (::poll(watched.data(), watched.size(), static_cast<int>(wait.count())) < 0 && errno != EINTR)
                 break;
-            if (watched[1].revents)
+            if (watched[1].revents && !Woken(sending))
                 break;
 
             std::vector<Connection> still;
-            for (size_t index = 0; index < reading.size(); ++index) {
+            for (size_t index = 0; index < readers; ++index) {
                 Connection& connection = reading[index];
                 if (watched[index + 2].revents && !Read(connection))
                     Close(connection);
@@ -330,11 +339,65 @@ struct HttpServer::Parts {
                     still.push_back(std::move(connection));
             }
             reading = std::move(still);
+            still.clear();
+            for (size_t index = 0; index < sending.size(); ++index) {
+                Connection& connection = sending[index];
+                // Those just taken up have not been watched yet.
+                const short events = index < senders ? watched[readers + index + 2].revents : POLLOUT;
+                if (events & (POLLERR | POLLHUP | POLLNVAL))
+                    Close(connection);
+                else if (events && Send(connection))
+                    Finish(connection);
+                else if (Clock::now() >= connection.deadline)
+                    Close(connection);
+                else
+                    still.push_back(std::move(connection));
+            }
+            sending = std::move(still);
             if (watched[0].revents)
                 Accept(reading);
         }
         for (Connection& connection : reading)
             Close(connection);
+        for (Connection& connection : sending)
+            Close(connection);
+    }
+
+    /// Takes up the answers that workers have left to send. False when the gate is to stop.
+    bool Woken(std::vector<Connection>& sending)
+    {
+        char signals[64];
+        bool stop = false;
+        for (ssize_t count; (count = ::read(wake[0], signals, sizeof signals)) > 0;)
+            stop = stop || std::ranges::find(signals, signals + count, 0) != signals + count;
+        const std::scoped_lock lock(mutex);
+        for (Connection& connection : unsentAnswers)
+            sending.push_back(std::move(connection));
+        unsentAnswers.clear();
+        return !stop;
+    }
+
+    /// Sends what the socket will take. True when all of it has gone.
+    bool Send(Connection& connection)
+    {
+        while (!connection.unsent.empty()) {
+            const ssize_t count =
+                ::send(connection.socket, connection.unsent.data(), connection.unsent.size(), MSG_NOSIGNAL);
+            if (count <= 0)
+                return false;
+            connection.unsent.erase(0, count);
+            connection.sent += count;
+            // The time grows with what the client has taken, so one that reads slower than the least rate falls
+            // behind.
+            connection.deadline = connection.answered + kTimeForARequest + TimeForBytes(connection.sent);
+        }
+        return true;
+    }
+
+    void Finish(Connection& connection)
+    {
+        ::shutdown(connection.socket, SHUT_WR);
+        Close(connection);
     }
 
     void Accept(std::vector<Connection>& reading)
@@ -392,6 +455,8 @@ struct HttpServer::Parts {
                 Examine(connection);
             if (connection.length > 0 && connection.bytes.size() > connection.length)
                 connection.bytes.resize(connection.length); // One request for each connection.
+            if (connection.length > 0 && !connection.hangingUp)
+                connection.deadline = connection.accepted + kTimeForARequest + TimeForBytes(connection.bytes.size());
         }
     }
 
@@ -434,7 +499,6 @@ struct HttpServer::Parts {
             return;
         }
         connection.length = end + 4 + body;
-        connection.deadline = connection.accepted + kTimeForARequest + TimeForBytes(body);
     }
 
     /// Says why, and listens a moment longer so that the client hears it before the line drops.
@@ -481,10 +545,20 @@ struct HttpServer::Parts {
             waiting.pop_front();
             lock.unlock();
 
-            // A socket that will not take its answer holds up this worker only until the write's deadline.
+            // A socket that will not take its whole answer at once leaves the rest to the gate, and this worker free.
             http.Answer(connection);
-            ::shutdown(connection.socket, SHUT_WR);
-            Close(connection);
+            if (connection.unsent.empty()) {
+                Finish(connection);
+                continue;
+            }
+            connection.answered = Clock::now();
+            connection.deadline = connection.answered + kTimeForARequest + TimeForBytes(connection.sent);
+            {
+                const std::scoped_lock again(mutex);
+                unsentAnswers.push_back(std::move(connection));
+            }
+            const char more = 1;
+            [[maybe_unused]] const ssize_t written = ::write(wake[1], &more, 1);
         }
     }
 
@@ -497,6 +571,7 @@ struct HttpServer::Parts {
     std::mutex mutex;
     std::condition_variable arrived;
     std::deque<Connection> waiting;
+    std::vector<Connection> unsentAnswers;
     std::map<std::string, int> fromPeer;
     int open = 0, refusing = 0;
     Clock::time_point resting;

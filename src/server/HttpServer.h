@@ -10,8 +10,8 @@
 /// A gate in front of the workers reads each request whole before a worker sees it, so a client that sends slowly
 /// costs a socket and no thread. It takes at most `kMostConnectionsOfAPeer` at a time from one address (a trusted
 /// proxy excepted) and `kMostConnections` in all, refusing the rest with 503 and a Retry-After, and it gives up on a
-/// request that has not arrived whole within its deadline. A worker gives up on a client that takes its answer as
-/// slowly.
+/// request that has not arrived whole within its deadline. What of an answer the client does not take at once the
+/// gate sends as it is taken, and gives up on as slowly, so a client that reads slowly holds up no worker either.
 class HttpServer {
 public:
     static constexpr int kMostConnections = 512;

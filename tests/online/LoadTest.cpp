@@ -412,6 +412,55 @@ TEST_F(Load, TheGateRefusesACrowdFromOnePeerAndUnclearLengthsAndNoPasswordTravel
     EXPECT_EQ(Ask("127.0.3.4", Call("LoginWithEmailAddress", newPassword)).status, 200);
 }
 
+TEST_F(Load, ClientsThatNeverTakeTheirAnswersHoldUpNoWorker)
+{
+    const std::optional<Player> player = SignIn("127.0.4.1", "hoarder");
+    ASSERT_TRUE(player);
+    Json names = player->entity;
+    names["names"] = {"UserBinary.zef"};
+    const std::string address =
+        Ask("127.0.4.1", Call("InitiateFileUploads", names, player->ticket)).Read()["addresses"][0];
+    const std::string save(4 << 20, 's');
+    ASSERT_EQ(Ask("127.0.4.1", {"PUT", address, save, player->ticket}).status, 200);
+    ASSERT_EQ(Ask("127.0.4.1", Call("FinalizeFileUploads", names, player->ticket)).status, 200);
+    const std::string stored =
+        Ask("127.0.4.1", Call("GetFiles", player->entity, player->ticket)).Read()["files"]["UserBinary.zef"]["address"];
+
+    // More of them than there are workers, each within its address's share, asking for the save and reading nothing.
+    std::vector<int> hoarders;
+    for (int index = 0; index < 3 * HttpServer::kMostConnectionsOfAPeer; ++index) {
+        const int socket = Connect("127.0.4." + std::to_string(2 + index / HttpServer::kMostConnectionsOfAPeer), _port);
+        const int smallest = 1;
+        setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
+        const std::string request =
+            "GET " + stored + " HTTP/1.1\r\nHost: 127.0.0.1\r\nX-Session: " + player->ticket + "\r\n\r\n";
+        ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
+        hoarders.push_back(socket);
+    }
+    std::this_thread::sleep_for(500ms);
+    const auto [slowest, answered] = WithNormalPlayer([] { std::this_thread::sleep_for(3s); });
+    EXPECT_TRUE(answered);
+    EXPECT_LT(slowest, 1.0);
+    for (const int socket : hoarders)
+        ::close(socket);
+}
+
+TEST_F(Load, ABodyThatIsStatedButNeverSentHoldsItsSocketNoLongerThanNone)
+{
+    const Clock::time_point start = Clock::now();
+    const int socket = Connect("127.0.4.9", _port);
+    const std::string head =
+        "PUT /files/x HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: " + std::to_string(Service::kLargestFile) +
+        "\r\n\r\n";
+    ::send(socket, head.data(), head.size(), MSG_NOSIGNAL);
+    pollfd ended{.fd = socket, .events = POLLIN};
+    char byte = 0;
+    const bool hungUp = ::poll(&ended, 1, 15000) == 1 && ::recv(socket, &byte, 1, 0) <= 0;
+    ::close(socket);
+    EXPECT_TRUE(hungUp);
+    EXPECT_LT(SecondsSince(start), 12.0);
+}
+
 TEST(WhoIsAsking, OnlyATrustedProxyIsBelievedAndThenTheRightMostAddressThatIsNotOurs)
 {
     const std::vector<std::string> proxies = {"127.0.0.1", "10.0.0.2", "::1"};

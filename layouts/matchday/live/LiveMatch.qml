@@ -18,26 +18,35 @@ MatchPage {
 
     scoreboard.live: !over
 
-    actions: [
-        Button { objectName: "speed"; enabled: !page.over; visible: !(Theme.portrait && page.over); iconName: Theme.portrait ? "" : "fast_forward"; fill: Theme.portrait; Layout.minimumWidth: Theme.portrait ? 0 : 130 },
-        Button { objectName: "highlightMode"; enabled: !page.over; visible: !(Theme.portrait && page.over); fill: Theme.portrait },
-        Spacer { visible: !Theme.portrait },
+    // In portrait the controls stand two by two, so that each keeps its words.
+    actions: GridLayout {
+        Layout.fillWidth: true
+        columns: Theme.portrait ? 2 : 5
+        columnSpacing: 8
+        rowSpacing: 8
+
+        Button { objectName: "speed"; enabled: !page.over; visible: !(Theme.portrait && page.over); iconName: Theme.portrait ? "" : "fast_forward"; fill: Theme.portrait; Layout.minimumWidth: Theme.portrait ? 0 : 130 }
+        Button { objectName: "highlightMode"; enabled: !page.over; visible: !(Theme.portrait && page.over); fill: Theme.portrait }
+        Item { visible: !Theme.portrait; Layout.fillWidth: true }
         Button {
+            id: makeChanges
             objectName: "makeChanges"
             visible: page.mayChange && !page.over
             enabled: !page.held
-            text: Theme.portrait ? "" : qsTr("Live.MakeChanges")
-            iconName: "swap_vert"
-        },
+            fill: Theme.portrait
+            text: qsTr("Live.MakeChanges")
+            iconName: Theme.portrait ? "" : "swap_vert"
+        }
         Button {
             objectName: "skip"
             enabled: !page.held
             kind: page.over ? "main" : "quiet"
-            fill: Theme.portrait && page.over
-            text: page.over ? qsTr("Continue") : Theme.portrait ? "" : qsTr("Live.Skip")
-            iconName: page.over ? "arrow_forward" : "skip_next"
+            fill: Theme.portrait
+            Layout.columnSpan: Theme.portrait && !makeChanges.visible ? 2 : 1
+            text: page.over ? qsTr("Continue") : qsTr("Live.Skip")
+            iconName: page.over ? "arrow_forward" : Theme.portrait ? "" : "skip_next"
         }
-    ]
+    }
 
     ColumnLayout {
         anchors.fill: parent

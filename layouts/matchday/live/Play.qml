@@ -126,10 +126,13 @@ ColumnLayout {
             picture: "ball"
             size: Theme.portrait ? 16 : 22
             visible: play.inPlay && !play.over
-            x: 12 + (ground.width - width - 24) * play.ballRow / 28
-            y: 12 + (ground.height - height - 24) * play.ballColumn / 20
-            Behavior on x { NumberAnimation { duration: Theme.motion; easing.type: Easing.OutCubic } }
-            Behavior on y { NumberAnimation { duration: Theme.motion; easing.type: Easing.OutCubic } }
+            // The ball glides between places on the pitch, but keeps its place when the pitch itself is resized.
+            property real along: play.ballRow / 28
+            property real across: play.ballColumn / 20
+            x: 12 + (ground.width - width - 24) * along
+            y: 12 + (ground.height - height - 24) * across
+            Behavior on along { NumberAnimation { duration: Theme.motion; easing.type: Easing.OutCubic } }
+            Behavior on across { NumberAnimation { duration: Theme.motion; easing.type: Easing.OutCubic } }
         }
         Arrow { objectName: "homeArrow"; atHome: true }
         Arrow { objectName: "awayArrow"; atHome: false }

@@ -6,6 +6,7 @@
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "screens/Links.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 void BoardFace::SetClub(const Club& club) const
@@ -38,8 +39,10 @@ void BoardOfDirectorsPanel::Show(Club& club)
     reputationCol.SetRating(ToInt(club.GetClubAttractiveness()));
 
     seasonTargetText1.SetText(club.GetExpectedFinishAsString());
-    seasonTargetText2.SetText(club.GetCurrentPositionString());
-    Root().Set("placesBehind", club.GetRankDifference());
+    // Before the first league match the table is in no order that says anything about the season.
+    const bool played = club.GetLeagueInfo().played > 0;
+    seasonTargetText2.SetText(played ? club.GetCurrentPositionString() : Localization::Text("Targets.NoGamesYet"));
+    Root().Set("placesBehind", played ? club.GetRankDifference() : 0);
     targetsExpectations.UpdatePanel();
     Find("noTargets").SetVisible(User().targets.GetTargetInfo(0).title.empty());
     ShowConfidence(club);

@@ -7,6 +7,7 @@
 #include "game/match/day/MatchDay.h"
 #include "game/squad/SquadController.h"
 #include "screens/matchday/MatchDayPrePressConference.h"
+#include "text/Localization.h"
 #include "ui/ClubBadge.h"
 
 namespace {
@@ -37,7 +38,9 @@ void SquadPreviewPanel::SetTeam(const Club& club)
     Text(Find("teamName")).SetText(club._clubName);
     Avatar(Find("manager")).SetStaff(*club.GetManager());
     Text(Find("managerName")).SetText(club.GetManager()->_name);
-    Text(Find("leaguePosition")).SetText(club.GetCurrentPositionString());
+    Text(Find("leaguePosition"))
+        .SetText(club.GetLeagueInfo().played > 0 ? club.GetCurrentPositionString()
+                                                 : Localization::Text("Targets.NoGamesYet"));
     Text(Find("formation")).SetText(Utils::GetFormationString(squad.GetFormation(true)));
     _matchHistory.SetResults(form);
     Find("noForm").SetVisible(form.empty());

@@ -15,6 +15,7 @@ void TargetExpectation::UpdateTarget(int slot) const
     targetExpectation.SetText(target.expectation);
     targetCurrentValue.SetText(target.current);
     Set("onTarget", target.complete);
+    Set("pending", target.pending);
 }
 
 void TargetsExpectationsPanel::UpdatePanel()

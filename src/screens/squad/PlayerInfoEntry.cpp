@@ -23,7 +23,13 @@ void PlayerInfoEntry::SetPlayer(Player& player) const
     Put("wage", Utils::GetFormattedCurrency(showsFullWage ? player._listedValue : player._wages));
     Put("value", Utils::GetFormattedCurrency(player.GetGenericPlayerValuation()));
     Put("expiry", player.GetContractExpiryYearString());
-    RatingColour(FindOptional("form")).SetMatchRating(player.GetAverageMatchRating());
+    // A player who has not played this season has no form to show, only the rating that every new player starts on.
+    const RatingColour form = FindOptional("form");
+    form.SetMatchRating(player.GetAverageMatchRating());
+    if (season._matchesPlayed == 0) {
+        form.SetText("\u2013");
+        form.SetTone(Tone::Quiet);
+    }
 }
 
 void PlayerInfoEntry::UpdateButtons(Player& player, const std::function<void()>& changed) const

@@ -8,8 +8,11 @@
 #include "game/squad/PlayerLists.h"
 #include "game/squad/dealings/PlayerReports.h"
 #include "screens/hub/HomeScreen_Panel.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Emblems.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -102,7 +105,11 @@ void PlayerStatsPanel::PopulateList()
 
     const auto leaders = PlayerLists::LeagueLeaders(SelectedCountry(), tier,
                                                     static_cast<PlayerLists::StatType>(_statSelect.GetSelected()));
-    _playerList.Show(Count(leaders), [leaders](const PlayerLine& row, int place) {
+    // Before the first match every figure is nought, and a table of noughts ranked by name says nothing.
+    const bool played =
+        std::ranges::any_of(leaders, [](const Player* player) { return player->_seasonStats._matchesPlayed > 0; });
+    Find("list").Set("emptyText", Localization::Text(played ? "Squad.Nobody" : "Squad.NoMatchesYet"));
+    _playerList.Show(played ? Count(leaders) : 0, [leaders](const PlayerLine& row, int place) {
         row.Put("place", place + 1);
         SetPlayer(row, *leaders.at(place));
     });

@@ -32,11 +32,10 @@ std::string WageOf(const Player& player)
     return GetFormattedCurrency(player._wages);
 }
 
+// A player out on loan is still under contract with the club that lent him, and that contract is the one shown.
 std::string ContractEndOf(const Player& player)
 {
-    if (player.IsOnLoan())
-        return T::NotApplicable();
-    if (!player.IsScholar() && !player.PlayerScouted())
+    if (!player.IsOnLoan() && !player.IsScholar() && !player.PlayerScouted())
         return kUnknownTerms;
     return player.GetContractExpiry().IsSet() && !player.IsFreeAgent() ? Dates::Medium(player.GetContractExpiry())
                                                                        : T::Expired();
@@ -119,8 +118,8 @@ void ProfileHeader::ShowShirt(const Player& player) const
 
 void ProfileHeader::ShowContract(const Player& player) const
 {
-    const bool hasNoPrice = player.IsOnLoan() || player.IsScholar();
-    Put("value", hasNoPrice ? T::NotApplicable() : GetFormattedCurrency(player.GetGenericPlayerValuation()));
+    // A loan does not take away a player's worth: he is valued as he is in every list of the squad.
+    Put("value", player.IsScholar() ? T::NotApplicable() : GetFormattedCurrency(player.GetGenericPlayerValuation()));
     Put("wage", WageOf(player));
     Put("expiry", ContractEndOf(player));
 }
@@ -186,9 +185,12 @@ void PositionsCard::SetPlayer(const Player& player)
         marker.SetTone(kByAptitude[Index(PlayerReports::AptitudeFor(player, spot.position))]);
     });
 
+    // Only a position where he would be nearly as good as he is now is worth the advice: a keeper who would rate 20
+    // as a centre-back could be retrained, but nobody would tell him to.
+    constexpr int kLargestDropWorthLearning = 10;
     std::vector<std::string> options;
     for (const auto& [position, rating] : player.GetPotentialPositions()) {
-        if (position != Count)
+        if (position != Count && rating >= player._overall - kLargestDropWorthLearning)
             options.push_back(Utils::StringFormat("{0} ({1})", Player::GetExactRoleString(position), rating));
     }
     Put("couldLearn", options.empty() ? T::NotApplicable() : Join(options, ", "));
@@ -198,12 +200,20 @@ void ConditionCard::SetPlayer(const Player& player)
 {
     Draw(player);
     Put("mood", Utils::GetMoraleString(player._morale));
-    _recentForm.SetListData(player._matchRating, [](const RatingColour& chip, int hundredths) {
+    // Before his first match of the season there is no form, only the rating that every new player starts on.
+    const bool played = player._seasonStats._matchesPlayed > 0;
+    _recentForm.SetListData(player._matchRating, [played](const RatingColour& chip, int hundredths) {
         chip.SetMatchRating(static_cast<float>(hundredths) / 100);
-        chip.SetText(FormatNumber(hundredths / 100.0, "0.0#"));
+        chip.SetText(played ? FormatNumber(hundredths / 100.0, "0.0#") : "\u2013");
+        if (!played)
+            chip.SetTone(Tone::Quiet);
     });
     const RatingColour average = Find("averageForm");
     average.SetMatchRating(player.GetAverageMatchRating());
+    if (!played) {
+        average.SetText("\u2013");
+        average.SetTone(Tone::Quiet);
+    }
     if (!player.PlayerScouted())
         average.SetText(kUnknown);
 }

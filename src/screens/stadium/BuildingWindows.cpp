@@ -125,6 +125,7 @@ void SeatingWindow::UpdateStatus(const Club& club)
     _currentTier = club.GetSeatingTier();
     _potentialTier = std::max(_potentialTier, _currentTier);
     _progressBar.SetProgress(_currentTier, _potentialTier);
+    Root().Set("seatsLevel", Localization::Format("Grounds.SeatsLevel", _currentTier, Club::GetMaxSeatingTier()));
     _currentCapacityText.SetText(Terms::CurrentCapacityAmount(FormatNumber(club.GetCapacity(false), "#,#")));
     _ticketDemandTxt.SetText(
         Localization::Format("MATCHDAY TICKET DEMAND: {0}", FormatNumber(club.GetTicketDemand(), "N0")));

@@ -56,8 +56,12 @@ void StadiumUpgrade_Popup::ShowPrice(const Club& club) const
     const UpgradeOffer offer = UpgradeOffer::For(club, ConstructionType::stadium, previewTier);
     const bool refused = bigger && !offer.CanFinanceUpgrade();
     const bool inDebt = UserMsgData().StadiumConstructionPaymentDaysRemaining > 0;
-    _timeText.SetText(bigger ? Terms::NumDays(BuildingPlans::Days(club, offer.upgrade, previewTier))
-                             : Terms::NotApplicable());
+    // In whole weeks, as every other building time of the grounds is given.
+    constexpr int kDaysInAWeek = 7;
+    _timeText.SetText(bigger
+                          ? Localization::Format("Grounds.Weeks",
+                                                 BuildingPlans::Days(club, offer.upgrade, previewTier) / kDaysInAWeek)
+                          : Terms::NotApplicable());
     _price.SetText(bigger ? FormatNumber(offer._coinCost, "#,#") : Terms::NotApplicable());
     _upgradeBtn.SetEnabled(bigger);
     _upgradeBtn.SetVisible(!refused);

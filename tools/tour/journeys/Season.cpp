@@ -47,9 +47,27 @@ void OpenEveryCompetition(Tour& tour)
     tour.OpenTab("Area.Home");
 }
 
+/// The table opens on the user's club, with its row and the clubs either side of it wholly in view rather than under
+/// the legend or the header.
+void RequireOurRowInView(Tour& tour)
+{
+    const Node table = tour.Find("table");
+    const int rows = table.GetInt("rowCount");
+    const int ours = table.GetInt("wantedIndex");
+    if (rows == 0 || ours < 0 || ours >= rows)
+        return;
+    const float rowHeight = table.GetFloat("contentHeight") / static_cast<float>(rows);
+    const float scrolled = table.GetFloat("contentY") - table.GetFloat("originY");
+    const float top = static_cast<float>(std::max(0, ours - 1)) * rowHeight - scrolled;
+    const float bottom = static_cast<float>(std::min(rows, ours + 2)) * rowHeight - scrolled;
+    tour.Require(top >= -0.5f && bottom <= table.Size().y + 0.5f,
+                 "the user's row opens in full view among its neighbours");
+}
+
 void BrowseTables(Tour& tour, const std::string& when)
 {
     tour.OpenTab("Tables.Tab");
+    RequireOurRowInView(tour);
     tour.Picture("league-" + when);
     tour.ScrollToEnd("table");
     tour.Picture("league-" + when + "-end");

@@ -3,6 +3,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/core/World.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/YouthManager.h"
 #include "game/squad/dealings/OwnPlayer.h"
@@ -196,6 +197,14 @@ void ReadTheReports(Tour& tour)
     tour.Tap("askManager");
     tour.AnswerInterruptions();
 
+    tour.OpenTab("Leaders.Title");
+    tour.Picture("Leaders-before-a-ball-is-kicked");
+    tour.Require(tour.Sees(Words("Squad.NoMatchesYet")), "before the first match the leaders say that none was played");
+    // As though the leagues had played their first round.
+    for (Club* club : AllClubs())
+        for (Player* player : club->Squad().GetPlayers())
+            player->_seasonStats._matchesPlayed = 1;
+    tour.Back();
     tour.OpenTab("Leaders.Title");
     tour.Picture("Leaders");
     tour.ScrollToEnd("list");

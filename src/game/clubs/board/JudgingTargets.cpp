@@ -190,13 +190,17 @@ TargetsController::TargetInfo TargetsController::GetTargetInfo(int slot) const
     if (const TargetRow* row = FindRow(kTargets, &TargetRow::type, type))
         return Judge(*row, targetValues[slot], *club);
     if (type == TargetType::LeagueTarget) {
+        // Before the first match the table is in no order that says anything about the season.
+        if (club->GetLeagueInfo().played == 0)
+            return {.title = Text::LeagueTarget(), .expectation = club->GetExpectedFinishAsString(), .pending = true};
         return {Text::LeagueTarget(), club->GetExpectedFinishAsString(), club->GetCurrentPositionString(),
                 club->_leagueRank <= club->GetExpectedFinishLowerBound()};
     }
     if (const std::optional<Cup> cup = CupOf(type)) {
         const auto round = static_cast<CupTarget>(targetValues[slot]);
         const CupProgress progress = HasHitCupTarget(cup->compID, round);
-        return {cup->name, GetCompetitionTargetString(round), progress.current, progress.met};
+        return {cup->name, GetCompetitionTargetString(round), progress.current, progress.met,
+                !progress.met && progress.current.empty()};
     }
     return {};
 }

@@ -55,6 +55,9 @@ public:
         std::string expectation;
         std::string current;
         bool complete = false;
+        /// Nothing that could meet or miss it has been played yet: a league before its first match, a cup before
+        /// its first round.
+        bool pending = false;
     };
 
     struct CupProgress {

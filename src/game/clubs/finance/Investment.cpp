@@ -74,27 +74,28 @@ FinanceController::InvestmentIncrease FinanceController::GetInvestmentIncrease(I
 
 void FinanceController::ClubInvestment(InvestmentType type)
 {
+    // An unknown investor brings no money, but the board and the fans still hear of him.
     const Investor* investor = FindRow(kInvestors, &Investor::type, type);
-    if (!investor)
-        return;
+    if (investor) {
+        // The money is in the bank at once, so it passes by the week's tally, which would pay it in again.
+        const int funds = GetInvestmentForType(type);
+        UpdateBalance(funds);
+        Money::Add(_netOtherIncome, funds);
+        Money::Add(_transferBudget, funds);
 
-    // The money is in the bank at once, so it passes by the week's tally, which would pay it in again.
-    const int funds = GetInvestmentForType(type);
-    UpdateBalance(funds);
-    Money::Add(_netOtherIncome, funds);
-    Money::Add(_transferBudget, funds);
-
-    if (type != InvestmentType::Billionaire || IsUsersClub()) {
-        _parentClub->AdjustFanbaseByPercentage(1 + investor->fanbaseRise / 100.0f, false);
-        Announce(*_parentClub, *investor, funds);
+        if (type != InvestmentType::Billionaire || IsUsersClub()) {
+            _parentClub->AdjustFanbaseByPercentage(1 + investor->fanbaseRise / 100.0f, false);
+            Announce(*_parentClub, *investor, funds);
+        }
+        if (investor->timesThisSeason)
+            ++(UserMsgData().*investor->timesThisSeason);
     }
-    if (investor->timesThisSeason)
-        ++(UserMsgData().*investor->timesThisSeason);
     if (IsUsersClub()) {
         MoraleManager::IncreaseMoraleAfterInvestment(type);
         User().ExtendContractAfterInvestment(type);
     }
-    Presenter::Current().DoNotifiedSave();
+    if (investor)
+        Presenter::Current().DoNotifiedSave();
 }
 
 void FinanceController::NewBoardInvestment(int transferBudgetIncrease, int wageBudgetIncrease)

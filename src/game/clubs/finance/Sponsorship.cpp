@@ -223,6 +223,7 @@ void FinanceController::CreateSponsorOffer(SponsorshipType type, int startSponso
     if (!IsUsersClub())
         return;
     const int base = GetBaseAmountForNewContract(type);
+    const int offered = RoundSponsorship(Random::Range(0.0f, 0.3f) * base + base);
     MailOptions mail{.expiry = 2, .delay = mailDelay, .value1 = Index(type), .value2 = startSponsor};
 
     if (finalOffer) {
@@ -234,7 +235,7 @@ void FinanceController::CreateSponsorOffer(SponsorshipType type, int startSponso
         return;
     }
     mail.answer = MailAnswer::Due;
-    mail.value3 = RoundSponsorship(Random::Range(0.0f, 0.3f) * base + base);
+    mail.value3 = offered;
     mail.value4 = Random::Range(1, 3);
     mail.value5 = numOffers;
     const bool good = mail.value3 >= kGoodOffer * base;

@@ -17,6 +17,7 @@ class SackingCall final : public PhoneCall {
 public:
     explicit SackingCall(const Club& club)
         : PhoneCall(PhoneCallType::SackedByBoard, {.name = ScriptLocalization::Chairman(),
+                                                   .role = ScriptLocalization::Board_of_Directors(),
                                                    .organisation = club._clubName,
                                                    .avatarSeed = AvatarSeed::GetSeedForBoard(&club),
                                                    .club = &club})

@@ -48,6 +48,7 @@ public:
     SponsorCall(Club& myClub, const SponsorCallTerms& terms)
         : PhoneCall(PhoneCallType::NegotiateSponsor,
                     {.name = SponsorshipManager::GetSponsorAgentName(terms.sponsor),
+                     .role = T::Agent(),
                      .organisation = SponsorshipManager::GetSponsorName(terms.sponsor),
                      .avatarSeed = SponsorshipManager::GetSponsorAgentAvatar(terms.sponsor),
                      .sponsor = terms.sponsor}),

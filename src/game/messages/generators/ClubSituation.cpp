@@ -84,6 +84,6 @@ std::vector<Player*> ClubSituation::LastEleven() const
 
 void MaybeAskPress(PreConferenceType question)
 {
-    if (PercentChance(50))
+    if (Random::Range(0, 100) >= 50)
         SetPendingPreMatchQuestion(question);
 }

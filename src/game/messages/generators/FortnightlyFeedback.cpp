@@ -41,6 +41,19 @@ struct Fortnight : ClubSituation {
         return true;
     }
 
+    // As Raise, but the speaker is chosen, by `choose`, only once the rule is free again.
+    bool RaiseChosen(int weeks, int& stamp, auto choose, MessageType type, auto options) const
+    {
+        if (!IsFreeAfter(weeks, stamp))
+            return false;
+        auto* speaker = choose();
+        if (!speaker)
+            return false;
+        Post(speaker, type, options(*speaker));
+        stamp = week;
+        return true;
+    }
+
     // Whether the stadium has outgrown a facility on which no work is under way.
     bool Lags(int level, ConstructionType work) const
     {
@@ -55,6 +68,17 @@ struct Fortnight : ClubSituation {
     Staff& manager;
     const bool inTransferWindow;
 };
+
+/// A draw from 0 to 99, as the rules take them: each rule draws where it says, whether or not the draw then matters.
+int Roll()
+{
+    return Random::Range(0, 100);
+}
+
+auto NoOptions()
+{
+    return [](const auto&) { return MessageOptions{}; };
+}
 
 auto Prefers(int style)
 {
@@ -162,64 +186,80 @@ bool WantsMoreGames(const Player* player)
 void PlayerAsksToPlay(const Fortnight& now)
 {
     if (now.IsBetween(December, May) || (now.month == November && now.day >= 16)) {
-        now.Raise(3, now.memory.NeedToPlayMoreMessageShown, now.AnyPlayer(WantsMoreGames),
-                  MessageType::PlayerINeedToPlayMore);
+        now.RaiseChosen(
+            3, now.memory.NeedToPlayMoreMessageShown, [&] { return now.AnyPlayer(WantsMoreGames); },
+            MessageType::PlayerINeedToPlayMore, NoOptions());
     }
 }
 
 bool AcademyManagerWantsFacilities(const Fortnight& now)
 {
-    return !now.inTransferWindow && now.Lags(now.club._youthLevel, ConstructionType::academy) && PercentChance(50) &&
+    if (now.inTransferWindow)
+        return false;
+    const int chance = Roll();
+    return now.Lags(now.club._youthLevel, ConstructionType::academy) && chance >= 50 &&
            now.Raise(13, now.memory.FacilitiesMessageShown, now.Holder(StaffType::AcademyManager),
                      MessageType::AcademyFacilitiesPoor, OkayOr(ScriptLocalization::Academy_Facilities));
 }
 
-bool PlayersWantAnotherStyle(const Fortnight& now)
+bool PlayersWantAnotherStyle(const Fortnight& now, Staff& assistant, int chance)
 {
-    if (now.month == July || now.club.GetGamesPlayed() <= 15 || !PercentChance(50))
+    if (now.month == July || now.club.GetGamesPlayed() <= 15 || chance < 50 ||
+        !now.IsFreeAfter(13, now.memory.PlayerStyleMessageShown))
         return false;
     for (int style = 0; style < Index(PlayStyle::max); ++style) {
         const int supporters = CountIf(now.squad.GetPlayers(), Prefers(style));
         if (style != StyleOf(now.manager) && supporters >= now.squad.GetPlayerCount() / 2.5f) {
-            return now.Raise(13, now.memory.PlayerStyleMessageShown, now.club.GetAssistantManager(),
-                             MessageType::PlayersWantStyleChange, {.param1 = style});
+            return now.Raise(13, now.memory.PlayerStyleMessageShown, &assistant, MessageType::PlayersWantStyleChange,
+                             {.param1 = style});
         }
     }
     return false;
 }
 
-bool CoachClashesWithManager(const Fortnight& now)
+bool CoachClashesWithManager(const Fortnight& now, Staff& assistant)
 {
     const Staff* coach = now.Holder(StaffType::HeadCoach);
-    if (!coach || now.inTransferWindow || !now.IsOffThePace() || StyleOf(*coach) == StyleOf(now.manager))
+    if (!coach || now.inTransferWindow || !now.IsOffThePace())
         return false;
     int& stamp = now.memory.CoachDoesntSuitManagerMessageShown;
-    return (stamp == 0 || PercentChance(50)) &&
-           now.Raise(9, stamp, now.club.GetAssistantManager(), MessageType::CoachDoesntSuitManager);
+    const int chance = Roll();
+    return (stamp == 0 || (chance >= 50 && now.IsFreeAfter(9, stamp))) && StyleOf(*coach) != StyleOf(now.manager) &&
+           now.Raise(9, stamp, &assistant, MessageType::CoachDoesntSuitManager);
 }
 
-bool PlayersJudgeManager(const Fortnight& now)
+bool PlayersJudgeManager(const Fortnight& now, Staff& assistant)
 {
     int& stamp = now.memory.PlayerLikesManagerMessageShown;
-    Staff* assistant = now.club.GetAssistantManager();
+    if (!now.IsFreeAfter(7, stamp))
+        return false;
     if (now.IsOffThePace() && now.ManagersLead() <= -2 && now.manager._personality == kControllingPersonality) {
         const Player* critic = now.AnyRegular();
-        return critic && now.Raise(7, stamp, assistant, MessageType::PlayerDislikesManager,
+        return critic && now.Raise(7, stamp, &assistant, MessageType::PlayerDislikesManager,
                                    OkayOr(ScriptLocalization::ManagerProfile, {.param1 = critic->_pID}));
     }
     return now.ManagersLead() > 0 && Index(now.squad.GetSquadsPrefferedPlayStyle()) == StyleOf(now.manager) &&
-           now.Raise(7, stamp, assistant, MessageType::PlayerLikesManager);
+           now.Raise(7, stamp, &assistant, MessageType::PlayerLikesManager);
+}
+
+/// The assistant passes on what he hears; the draw is taken whether or not he has anything to pass on.
+bool AssistantPassesItOn(const Fortnight& now)
+{
+    const int chance = Roll();
+    Staff* assistant = now.club.GetAssistantManager();
+    return assistant && (PlayersWantAnotherStyle(now, *assistant, chance) || CoachClashesWithManager(now, *assistant) ||
+                         PlayersJudgeManager(now, *assistant));
 }
 
 bool PlayerDislikesCoach(const Fortnight& now)
 {
     const Staff* coach = now.Holder(StaffType::HeadCoach);
-    if (!coach || !now.IsOffThePace())
+    int& stamp = now.memory.PlayerDoesntLikeCoachMessageShown;
+    if (!coach || !now.IsOffThePace() || !now.IsFreeAfter(7, stamp))
         return false;
     const Player* critic = now.AnyPlayer(std::not_fn(Prefers(StyleOf(*coach))));
     return critic &&
-           now.Raise(7, now.memory.PlayerDoesntLikeCoachMessageShown, now.club.GetAssistantManager(),
-                     MessageType::PlayerDislikesCoach,
+           now.Raise(7, stamp, now.club.GetAssistantManager(), MessageType::PlayerDislikesCoach,
                      OkayOr(ScriptLocalization::CoachesProfile, {.param1 = critic->_pID, .param2 = coach->_staffID}));
 }
 
@@ -227,8 +267,9 @@ bool PlayerLikesCoach(const Fortnight& now)
 {
     const Staff* coach = now.Holder(StaffType::HeadCoach);
     return coach && coach->GetRating() >= now.club.GetClubRating() &&
-           now.Raise(7, now.memory.PlayerLikesCoachMessageShown, now.AnyPlayer(Prefers(StyleOf(*coach))),
-                     MessageType::PlayerLikesCoach);
+           now.RaiseChosen(
+               7, now.memory.PlayerLikesCoachMessageShown, [&] { return now.AnyPlayer(Prefers(StyleOf(*coach))); },
+               MessageType::PlayerLikesCoach, NoOptions());
 }
 
 bool TrainingGroundLags(const Fortnight& now)
@@ -238,19 +279,26 @@ bool TrainingGroundLags(const Fortnight& now)
 
 bool PlayerDislikesTrainingGround(const Fortnight& now)
 {
-    return !now.inTransferWindow && TrainingGroundLags(now) && PercentChance(50) &&
-           now.Raise(4, now.memory.PlayerDoesntLikeTrainingGroundMessageShown, now.AnyRegular(),
-                     MessageType::PlayerDoesntLikeTrainingGround, OkayOr(ScriptLocalization::Training_Ground));
+    if (now.month == July || now.inTransferWindow || now.IsBuilding(ConstructionType::trainingGround))
+        return false;
+    const int chance = Roll();
+    return TrainingGroundLags(now) && chance >= 50 &&
+           now.RaiseChosen(
+               4, now.memory.PlayerDoesntLikeTrainingGroundMessageShown, [&] { return now.AnyRegular(); },
+               MessageType::PlayerDoesntLikeTrainingGround,
+               [](const auto&) { return OkayOr(ScriptLocalization::Training_Ground); });
 }
 
 bool PlayerLikesManagersStyle(const Fortnight& now)
 {
     const auto agrees = Prefers(StyleOf(now.manager));
     const bool overTwoFifthsAgree = 5 * CountIf(now.squad.GetPlayers(), agrees) > 2 * now.squad.GetPlayerCount();
+    const int managerID = now.user.IsManager() ? -1 : now.manager._staffID;
     return !now.inTransferWindow && overTwoFifthsAgree &&
-           now.Raise(9, now.memory.PlayerLikesManagerStyleMessageShown,
-                     PickAny(Filter(now.squad.GetFirstStringPlayers(), agrees)), MessageType::PlayerLikesManagerStyle,
-                     {.param1 = now.user.IsManager() ? -1 : now.manager._staffID});
+           now.RaiseChosen(
+               9, now.memory.PlayerLikesManagerStyleMessageShown,
+               [&] { return PickAny(Filter(now.squad.GetFirstStringPlayers(), agrees)); },
+               MessageType::PlayerLikesManagerStyle, [=](const auto&) { return MessageOptions{.param1 = managerID}; });
 }
 
 bool ManagerWantsFacilities(const Fortnight& now)
@@ -276,18 +324,30 @@ bool CommercialManagerWantsFacilities(const Fortnight& now)
                      MessageType::UpgradeFacReq, NotNowOr(ScriptLocalization::ViewFacilities));
 }
 
-bool ManagerGrumbles(const Fortnight& now)
+bool ManagerMoansAboutTrainingGround(const Fortnight& now)
 {
-    if (now.user.IsManager())
+    const int chance = Roll();
+    if (now.user.IsManager() || !TrainingGroundLags(now) || chance > 9 || now.week % 3 != 0)
         return false;
-    if (now.week % 3 == 0 && TrainingGroundLags(now) && PercentChance(10))
-        Post(now.manager, MessageType::ManagerTrainingGroundPoor);
-    else if (now.week % 3 == 2 && now.Lags(now.club._youthLevel, ConstructionType::academy) && PercentChance(10))
-        Post(now.manager, MessageType::ManagerYouthFacToPoor, OkayOr(ScriptLocalization::Training_Ground));
-    else if (now.ManagersLead() > 3)
-        Post(now.manager, MessageType::ManagerSquadBelow, OkayOr(ScriptLocalization::Squad));
-    else
+    Post(now.manager, MessageType::ManagerTrainingGroundPoor);
+    return true;
+}
+
+bool ManagerMoansAboutAcademy(const Fortnight& now)
+{
+    const int chance = Roll();
+    if (now.user.IsManager() || !now.Lags(now.club._youthLevel, ConstructionType::academy) || now.week % 3 != 2 ||
+        chance > 9)
         return false;
+    Post(now.manager, MessageType::ManagerYouthFacToPoor, OkayOr(ScriptLocalization::Training_Ground));
+    return true;
+}
+
+bool ManagerWantsBetterPlayers(const Fortnight& now)
+{
+    if (now.user.IsManager() || now.ManagersLead() <= 3)
+        return false;
+    Post(now.manager, MessageType::ManagerSquadBelow, OkayOr(ScriptLocalization::Squad));
     return true;
 }
 
@@ -297,8 +357,9 @@ bool StarWantsBetterTeamMates(const Fortnight& now)
         return player->GetRoundedOverallRating() > now.club.GetClubRating() + 5;
     };
     return TransferMarket::IsOpen() &&
-           now.Raise(9, now.memory.PlayerSquadNotGoodEnoughMessageShown, now.AnyPlayer(isStar),
-                     MessageType::PlayerSquadNotStrongEnough, OkayOr(ScriptLocalization::Squad));
+           now.RaiseChosen(
+               9, now.memory.PlayerSquadNotGoodEnoughMessageShown, [&] { return now.AnyPlayer(isStar); },
+               MessageType::PlayerSquadNotStrongEnough, [](const auto&) { return OkayOr(ScriptLocalization::Squad); });
 }
 
 bool StaffWantTraining(const Fortnight& now)
@@ -329,7 +390,7 @@ void ReportOnU23Numbers(const Fortnight& now)
     const std::vector<Player*> youngsters = now.squad.GetU23Squad();
     if (Count(youngsters) <= kSmallU23Squad) {
         now.Raise(4, now.memory.U23NeedplayersMsgShown, u23Manager, MessageType::U23Needplayers);
-    } else if (Count(youngsters) >= kLargeU23Squad) {
+    } else if (Count(youngsters) >= kLargeU23Squad && now.IsFreeAfter(4, now.memory.U23Loanplayers)) {
         now.Raise(4, now.memory.U23Loanplayers, u23Manager, MessageType::U23Loanplayers,
                   TwoButtons(ScriptLocalization::Decline, ScriptLocalization::ButtonOkay,
                              {.param1 = PickAny(youngsters)->_pID}));
@@ -360,9 +421,7 @@ void ManagerTurnsOnUser(const Fortnight& now)
 // Only the first of these that has something to say is heard, and it ends the fortnight's feedback.
 constexpr bool (*kMainTopics[])(const Fortnight&) = {
     AcademyManagerWantsFacilities,
-    PlayersWantAnotherStyle,
-    CoachClashesWithManager,
-    PlayersJudgeManager,
+    AssistantPassesItOn,
     PlayerDislikesCoach,
     PlayerLikesCoach,
     PlayerDislikesTrainingGround,
@@ -370,7 +429,9 @@ constexpr bool (*kMainTopics[])(const Fortnight&) = {
     ManagerWantsFacilities,
     CommercialManagerWantsFans,
     CommercialManagerWantsFacilities,
-    ManagerGrumbles,
+    ManagerMoansAboutTrainingGround,
+    ManagerMoansAboutAcademy,
+    ManagerWantsBetterPlayers,
     StarWantsBetterTeamMates,
     StaffWantTraining,
     ScoutWantsHelpAbroad,

@@ -60,7 +60,10 @@ constexpr Story kLackOfEffort{SlamsHisPlayersForLackOfEffort, PreConferenceType:
 void Print(const Story& story, const Club& opponent)
 {
     Newspaper::SetPendingNewspaper(story.headline, {.param1 = opponent._clubID});
-    if (PercentChance(story.percentAsked))
+    // A question that always or never follows takes no draw; one that may follows a roll at the top of the range.
+    if (story.question == PreConferenceType::None)
+        return;
+    if (story.percentAsked >= 100 || Random::Range(0, 100) >= 100 - story.percentAsked)
         SetPendingPreMatchQuestion(story.question);
 }
 

@@ -65,7 +65,8 @@ void ContractNegotiation::Open(int presentWage, int boardsWage, int agentsTerm)
     const int startingWage = renewal ? presentWage : RoundToSignificantFigure(boardsWage);
     wage = {startingWage, ToInt(kLowestWageShare * startingWage),
             RoundToSignificantFigure(kHighestWageMultiple * std::max(startingWage, demands))};
-    recommendedWage = RoundToSignificantFigure(demands < startingWage ? demands : boardsWage);
+    // The board never advises paying more than the agent asks.
+    recommendedWage = RoundToSignificantFigure(demands < startingWage ? demands : std::min(boardsWage, demands));
 
     startingTerm = Clamp(agentsTerm, desiredTerms.min, desiredTerms.max);
     term = Clamp(startingTerm, allowedTerms.min, allowedTerms.max);

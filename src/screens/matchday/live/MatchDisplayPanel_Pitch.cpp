@@ -58,8 +58,7 @@ void MatchDisplayPanel_Pitch::UpdateChevrons()
         return;
     const int team = engine->GetTeamOnBall();
     const int row = engine->GetBallPos(true).y;
-    _territory.Sample(team, row);
-    UpdateThirds();
+    SampleTerritory();
     if (std::exchange(skipUpdate, false))
         return;
 
@@ -73,6 +72,14 @@ void MatchDisplayPanel_Pitch::UpdateChevrons()
         engine->AddDelay(kTurnoverHold);
     }
     Advance(team, row);
+}
+
+void MatchDisplayPanel_Pitch::SampleTerritory()
+{
+    if (_shootout || engine->IsShootOut())
+        return;
+    _territory.Sample(engine->GetTeamOnBall(), engine->GetBallPos(true).y);
+    UpdateThirds();
 }
 
 void MatchDisplayPanel_Pitch::UpdateThirds()
@@ -186,8 +193,11 @@ void MatchDisplayPanel_Pitch::PenaltyShootout()
         side.chevrons.Set("shown", true);
 }
 
+// The pitch stays blank for the rest of the match, but the thirds go on counting, so that the bars at the final whistle
+// are the whole match's and not the kick-off's.
 void MatchDisplayPanel_Pitch::SkipMatch()
 {
     PanelDismiss();
     ClearPitch();
+    Listen(engine->MatchUpdated_Event, [this] { SampleTerritory(); });
 }

@@ -25,6 +25,8 @@ private:
     };
 
     void UpdateChevrons();
+    /// Counts the third that the ball is in, and shows the shares.
+    void SampleTerritory();
     void UpdateThirds();
     void Advance(int team, int row) const;
     /// Fades one side's chevrons in and the other's out.

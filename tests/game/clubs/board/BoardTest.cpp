@@ -128,6 +128,21 @@ TEST_F(Board, EveryTargetCanBeShown)
     }
 }
 
+TEST_F(Board, ALeagueTargetIsNotJudgedBeforeTheFirstLeagueMatch)
+{
+    targets.SetNewTarget(Target::LeagueTarget, 0);
+    const TargetsController::TargetInfo before = targets.GetTargetInfo(0);
+    EXPECT_TRUE(before.pending);
+    EXPECT_FALSE(before.complete);
+    EXPECT_EQ(before.current, "");
+    EXPECT_FALSE(before.expectation.empty());
+
+    club.AddLeagueResult(2, 0);
+    const TargetsController::TargetInfo after = targets.GetTargetInfo(0);
+    EXPECT_FALSE(after.pending);
+    EXPECT_EQ(after.current, club.GetCurrentPositionString());
+}
+
 TEST_F(Board, ASocialMediaCampaignFadesMonthByMonth)
 {
     StartCampaign(Campaign::SocialMedia);

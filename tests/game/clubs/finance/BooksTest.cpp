@@ -303,6 +303,16 @@ TEST_F(Books, AnInvestorsMoneyArrivesOnlyOnce)
     EXPECT_EQ(books.GetWageCapMultiplierText(), "40%");
 }
 
+TEST_F(Books, AnUnknownInvestorBringsNoMoneyButLiftsTheFans)
+{
+    User().userMoraleData.fansConfidenceInYou = 50;
+    books.ClubInvestment(static_cast<FinanceController::InvestmentType>(9));
+    EXPECT_EQ(books._balance, 0);
+    EXPECT_EQ(books._transferBudget, 0);
+    EXPECT_EQ(club._fanbase, 1'000'000);
+    EXPECT_GT(User().userMoraleData.fansConfidenceInYou, 50);
+}
+
 TEST_F(Books, ANewBoardNeverCutsBelowWhatIsCommitted)
 {
     club._fanbase = 100'000;

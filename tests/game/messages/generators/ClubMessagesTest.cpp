@@ -1,7 +1,9 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/clubs/UsersClubTest.h"
 #include "game/core/Fixture.h"
+#include "game/messages/PreMatchQuestion.h"
 #include "game/messages/RateAppManager.h"
+#include "game/messages/generators/ClubSituation.h"
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/staff/StaffController.h"
 #include "platform/Platform.h"
@@ -113,6 +115,39 @@ TEST_F(ClubMessages, ComplaintIsNotRepeatedUntilItsCoolDownHasPassed)
     }
     ASSERT_GE(Count(weeks), 2);
     EXPECT_GE(weeks[1] - weeks[0], 13);
+}
+
+TEST_F(ClubMessages, TheAcademyComplaintFollowsTheFortnightsRollOfFiftyOrMore)
+{
+    club._stadiumLevel = 21;
+    club._youthLevel = 1;
+    memory.ScoutReportMessageShown = 1;
+    int complaints = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Forget();
+        memory.FacilitiesMessageShown = 0;
+        DateManager::SetDate(Date(2022, 8, 8));
+        Random::Seed(seed);
+        RandomSource peek = Random::source;
+        const int roll = peek.Range(0, 100); // Nothing earlier in this fortnight draws.
+        club.CheckForBiWeeklyFeedbackMessages(false);
+        EXPECT_EQ(WasSaid(AcademyFacilitiesPoor), roll >= 50) << "seed " << seed << " roll " << roll;
+        complaints += WasSaid(AcademyFacilitiesPoor);
+    }
+    EXPECT_GT(complaints, 5);
+    EXPECT_LT(complaints, 35);
+}
+
+TEST_F(ClubMessages, APressQuestionThatMayFollowAStoryFollowsARollOfFiftyOrMore)
+{
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Random::Seed(seed);
+        RandomSource peek = Random::source;
+        const int roll = peek.Range(0, 100);
+        TakePendingPreMatchQuestion();
+        MaybeAskPress(PreConferenceType::PressConfQ1);
+        EXPECT_EQ(TakePendingPreMatchQuestion() == PreConferenceType::PressConfQ1, roll >= 50) << "roll " << roll;
+    }
 }
 
 TEST_F(ClubMessages, TeamTrainsToDefendOnlyAgainstAClearlyBetterSide)
