@@ -32,14 +32,14 @@ std::string JsonIo::Write(const std::function<void(JsonIo&)>& fill)
 {
     // The files of a save run to a few megabytes: most are written without the text having to move.
     static size_t s_longest = 0;
-    std::string text;
-    text.reserve(s_longest);
-    JsonIo io(text);
+    Writing writing;
+    writing.text.reserve(s_longest);
+    JsonIo io(writing);
     fill(io);
-    if (text.empty())
-        text = "null";
-    s_longest = std::max(s_longest, text.size());
-    return text;
+    if (writing.text.empty())
+        writing.text = "null";
+    s_longest = std::max(s_longest, writing.text.size());
+    return std::move(writing.text);
 }
 
 void JsonIo::Read(std::string_view text, const std::function<void(JsonIo&)>& take)

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 /// Reads or writes a JSON side file through one list of each record's members:
@@ -43,6 +45,23 @@ public:
             child->Value(field);
         else if constexpr (std::is_move_assignable_v<T>)
             field = T{};
+    }
+
+    /// A member that a file may hold many times over, such as a club in each of its searches: its text is made once in
+    /// each file and copied where the same `identity` comes again. The value must not change while the file is written.
+    template <class T>
+    void RepeatedMember(std::string_view name, const void* identity, T& field)
+    {
+        if (_reading)
+            return Member(name, field);
+        if (IsDefault(field))
+            return;
+        WriteKey(name);
+        const auto [written, isNew] = _writing->repeats.try_emplace(identity, _writing->text.size(), 0);
+        if (!isNew)
+            return (void)_writing->text.append(_writing->text, written->second.first, written->second.second);
+        WriteSlot(field);
+        written->second.second = _writing->text.size() - written->second.first;
     }
 
     /// An enumeration whose values run from 0 to `last`; reading any other fails.
@@ -85,8 +104,14 @@ public:
 
 private:
     JsonIo(nlohmann::ordered_json& node, bool reading) : _node(&node), _reading(reading) {}
+    /// The text being written, and where each repeated member's text lies in it.
+    struct Writing {
+        std::string text;
+        std::unordered_map<const void*, std::pair<size_t, size_t>> repeats;
+    };
+
     /// Writing goes straight into the text, in the order of the members, as the parser's own writer would put it.
-    explicit JsonIo(std::string& text) : _reading(false), _text(&text) {}
+    explicit JsonIo(Writing& writing) : _reading(false), _writing(&writing), _text(&writing.text) {}
 
     static std::string Write(const std::function<void(JsonIo&)>& fill);
     static void Read(std::string_view text, const std::function<void(JsonIo&)>& take);
@@ -228,5 +253,6 @@ private:
 
     nlohmann::ordered_json* _node = nullptr;
     bool _reading;
+    Writing* _writing = nullptr;
     std::string* _text = nullptr;
 };

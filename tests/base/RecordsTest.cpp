@@ -166,3 +166,26 @@ TEST(JsonIo, WritesTheTextThatTheParsersOwnWriterWould)
     }
     EXPECT_EQ(JsonIo::ToJSON(*std::make_unique<std::shared_ptr<Sample>>()), "null");
 }
+
+TEST(JsonIo, ARepeatedMemberIsCopiedAsItWasFirstWritten)
+{
+    struct Holder {
+        std::shared_ptr<Sample> sample;
+        bool repeated = true;
+        void Fields(JsonIo& io)
+        {
+            io.TypeName("Holder");
+            if (repeated)
+                io.RepeatedMember("sample", sample.get(), sample);
+            else
+                io.Member("sample", sample);
+        }
+    };
+    const auto one = std::make_shared<Sample>(Filled()), other = std::make_shared<Sample>(Sample{.id = 5});
+    std::vector<Holder> repeated = {{one}, {other}, {one}, {nullptr}, {one}};
+    std::vector<Holder> plain = repeated;
+    for (Holder& holder : plain)
+        holder.repeated = false;
+    EXPECT_EQ(JsonIo::ToJSON(repeated), JsonIo::ToJSON(plain));
+    EXPECT_EQ(JsonIo::FromJSON<std::vector<Holder>>(JsonIo::ToJSON(repeated)).at(2).sample->name, "é");
+}
