@@ -23,8 +23,8 @@ QtObject {
     readonly property int gap: 12
     readonly property int radius: 12
     readonly property int touch: 44
-    // For what is written on a marker.
-    readonly property int tinyText: 11
+    // For what is written on a marker: the smallest size that the look allows.
+    readonly property int tinyText: 12
     readonly property int motion: 160
 
     readonly property bool portrait: Stage.portrait

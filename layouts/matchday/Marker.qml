@@ -39,7 +39,7 @@ Draggable {
         property bool soft: false
         visible: text !== ""
         width: Math.max(height, figure.implicitWidth + (marker.small ? 4 : 8))
-        height: marker.small ? 14 : 19
+        height: marker.small ? 16 : 19
         radius: 4
         // A soft tag has the look of a PositionChip.
         color: soft ? Qt.tint(Theme.card, Theme.faded(Theme.tone(tone), 0.2)) : Theme.tone(tone)
@@ -48,7 +48,7 @@ Draggable {
             id: figure
             anchors.centerIn: parent
             kind: "strong"
-            font.pixelSize: marker.small ? Theme.tinyText - 1 : Theme.tinyText + 2
+            font.pixelSize: marker.small ? Theme.tinyText : Theme.tinyText + 2
             color: parent.soft ? Theme.tone(parent.tone) : Theme.readableOn(parent.color)
         }
     }
@@ -128,8 +128,8 @@ Draggable {
                 height: parent.height - (gauges.visible ? 6 : 0)
                 align: "centre"
                 font { pixelSize: marker.small ? Theme.tinyText : Theme.tinyText + 2; weight: Font.DemiBold }
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Theme.tinyText - 2
+                // A name elides at one size rather than shrinking below what can be read.
+                shrink: false
                 // A small marker has room for the surname alone.
                 text: marker.small ? marker.name.replace(/^.\./, "") : marker.name
             }

@@ -39,12 +39,12 @@ Dialog {
                     property alias text: role.text
                     x: mini.xOf(this)
                     y: mini.yOf(this)
-                    width: 26
-                    height: 13
+                    width: 30
+                    height: 16
                     radius: 6
                     color: Theme.faded(Theme.page, 0.85)
 
-                    Label { id: role; anchors.centerIn: parent; kind: "strong"; font.pixelSize: Theme.tinyText - 2 }
+                    Label { id: role; anchors.centerIn: parent; kind: "strong"; font.pixelSize: Theme.tinyText }
                 }
             }
             Label { objectName: "name"; kind: "strong"; align: "centre" }

@@ -48,6 +48,7 @@ Page {
                         ColumnLayout {
                             spacing: 2
                             Label { objectName: "sender"; kind: "strong" }
+                            Label { objectName: "role"; kind: "quiet" }
                             Label { objectName: "to"; kind: "quiet" }
                         }
                         Label { objectName: "date"; kind: "quiet"; fill: false }

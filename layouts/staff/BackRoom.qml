@@ -43,6 +43,7 @@ Page {
                         Chip { objectName: "rating"; implicitWidth: 32 }
                     }
                     Stat { objectName: "wages"; caption: qsTr("Staff.WageBill") }
+                    Stat { objectName: "directorPay" }
                     RowLayout {
                         Label { kind: "quiet"; text: qsTr("Staff.KeyMood") }
                         Mood { objectName: "mood"; Layout.rightMargin: -12 }

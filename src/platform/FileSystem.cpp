@@ -37,6 +37,15 @@ public:
         return bytes;
     }
 
+    void RequireRegular()
+    {
+        struct stat status {};
+        if (::fstat(_descriptor, &status) != 0)
+            Fail(_path);
+        if (!S_ISREG(status.st_mode))
+            throw FileError(_path + ": Not a file");
+    }
+
     void WriteAll(ByteSpan bytes)
     {
         while (!bytes.empty())
@@ -86,7 +95,10 @@ bool DiskFileSystem::IsFolder(const std::string& path)
 
 Bytes DiskFileSystem::Read(const std::string& path)
 {
-    return OpenFile(path, O_RDONLY).ReadAll();
+    // Without waiting, so that a pipe or a device put where a file belongs is refused rather than waited on forever.
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular();
+    return file.ReadAll();
 }
 
 void DiskFileSystem::Write(const std::string& path, ByteSpan bytes)

@@ -40,6 +40,9 @@ public:
         _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
         if (_descriptor < 0)
             _descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // A lock file that cannot be opened, such as a link to nowhere, still leaves the folder itself to lock.
+        if (_descriptor < 0)
+            _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (_descriptor < 0) {
             // A folder that cannot hold the lock cannot hold a save either, and saving says so.
             Log::Warning("The data folder {0} cannot be locked: {1}", folder, std::strerror(errno));

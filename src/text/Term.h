@@ -15,6 +15,10 @@ struct Term {
         return Localization::Fill((*this)(), std::initializer_list<FormatArg>{values...});
     }
 
+    /// The text passed through the formatter with no values, as the texts that take none are shown: a brace meant
+    /// literally is written doubled in them.
+    std::string Formatted() const { return Localization::Fill((*this)(), {}); }
+
     constexpr explicit operator bool() const { return key != nullptr; }
     constexpr bool operator==(const Term& other) const
     {

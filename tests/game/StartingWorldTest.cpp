@@ -7,6 +7,7 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 
 #include <map>
@@ -56,6 +57,26 @@ TEST_P(StartingWorld, EveryClubCanPayItsSquadAndHasAGroundToGrowFrom)
         EXPECT_LE(club->_stadiumLevel, 30);
         EXPECT_GE(club->_trainingLevel, club->_youthLevel);
     }
+}
+
+// A world whose contracts all end in the same summers changes half its managers in those and hardly any in the others.
+TEST_P(StartingWorld, TheBackRoomsContractsEndInEqualShareOverTheNextTwoSummers)
+{
+    std::map<int, int> endingIn;
+    int employed = 0;
+    for (const Club* club : AllClubs()) {
+        if (club->_clubID == kYouthPool)
+            continue;
+        for (const Staff* staff : club->Staffing().GetAllStaff()) {
+            if (!staff)
+                continue;
+            ++employed;
+            ++endingIn[staff->GetContractExpiryYear() - Today().Year()];
+        }
+    }
+    ASSERT_GT(employed, 0);
+    EXPECT_EQ(endingIn[1] + endingIn[2], employed);
+    EXPECT_NEAR(endingIn[1], employed / 2, employed / 10);
 }
 
 TEST_P(StartingWorld, ABeginnerHasPlentyOfClubsToChooseFrom)

@@ -84,6 +84,17 @@ TEST_F(FolderLock, ASecondCopyIsRefusedBeforeItReadsAnythingUntilTheFirstDies)
     EXPECT_TRUE(fifth.tookIt) << "a device that is not exclusive lets go";
 }
 
+TEST_F(FolderLock, ALockFileThatCannotBeOpenedStillKeepsASecondCopyOut)
+{
+    std::filesystem::create_directories(folder);
+    std::filesystem::create_symlink(folder + "/nowhere/touchline.lock", folder + "/touchline.lock");
+    OtherCopy first(folder);
+    ASSERT_TRUE(first.tookIt);
+    EXPECT_THROW(Platform::Install(Platform::RealDevice(folder)), Platform::FolderInUse);
+    first.Kill();
+    EXPECT_NO_THROW(Platform::Install(Platform::RealDevice(folder)));
+}
+
 TEST_F(FolderLock, TheChosenLanguageIsReadWithoutTouchingTheFolder)
 {
     std::filesystem::create_directories(folder);

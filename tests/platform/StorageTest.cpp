@@ -1,6 +1,7 @@
 #include "support/DeviceTest.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 
 using Settings = DeviceTest;
 
@@ -46,4 +47,16 @@ TEST(Disk, ReplacesAFileWholeAndReportsFailures)
     EXPECT_FALSE(disk.Exists(folder + "/a.part"));
     disk.Remove(folder);
     EXPECT_THROW(disk.Read(folder + "/a/file"), FileError);
+}
+
+TEST(Disk, RefusesToReadAFolderOrAPipeInPlaceOfAFile)
+{
+    const std::string folder = testing::TempDir() + "touchline-pipe-" + std::to_string(getpid());
+    DiskFileSystem disk;
+    disk.CreateFolder(folder + "/a/");
+    ASSERT_EQ(mkfifo((folder + "/pipe").c_str(), 0600), 0);
+    // A pipe with no writer would hold the read up for ever.
+    EXPECT_THROW(disk.Read(folder + "/pipe"), FileError);
+    EXPECT_THROW(disk.Read(folder + "/a"), FileError);
+    disk.Remove(folder);
 }

@@ -8,6 +8,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/Fixture.h"
+#include "game/core/LoadingScene.h"
 #include "platform/MemoryFileSystem.h"
 #include "platform/Platform.h"
 
@@ -110,6 +111,12 @@ Simulation::Simulation(const Options& options) : _options(options), _player(opti
         if (level != Log::Level::Info)
             NoteComplaint(line);
     });
+    _saving = LoadingScene::Saving.Connect([this](bool starts) {
+        if (starts)
+            _saveStarted = std::clock();
+        else
+            _savedInStep += static_cast<double>(std::clock() - _saveStarted) * 1000 / CLOCKS_PER_SEC;
+    });
 }
 
 Simulation::~Simulation()
@@ -177,7 +184,10 @@ Simulation::DayTime Simulation::PlayDay()
                 SaveAndReload();
         }
         double& account = _player.IsSaving() ? time.saving : time.playing;
-        account += Step();
+        _savedInStep = 0;
+        const double step = Step();
+        account += step - _savedInStep;
+        time.saving += _savedInStep;
     }
     return time;
 }

@@ -7,6 +7,7 @@
 #include "sim/Options.h"
 #include "sim/Report.h"
 
+#include <ctime>
 #include <map>
 
 /// One career played from the command line: timed, checked every week, and put away and reloaded if asked.
@@ -46,4 +47,8 @@ private:
     std::map<std::string, int> _complaints;
     std::string _fatalComplaint;
     Connection _logging;
+    /// A save on the way to a scene can come in the same frame as the end of a day's play; it is counted apart.
+    Connection _saving;
+    std::clock_t _saveStarted = 0;
+    double _savedInStep = 0;
 };

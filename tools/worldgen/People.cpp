@@ -308,8 +308,9 @@ private:
             Staff& staff = AddStaff(role, rating, club.record->_countryID);
             const int yearsServed = Random::Range(1, 5);
             staff._clubID = club.record->_clubID;
+            // Contracts in the world are of two years, so as many end in the first summer as in the second.
             staff.SetContract(Date(Today().Year() - yearsServed, 7, 1),
-                              Date(Today().Year() + Random::Range(1, 5), 6, 30));
+                              Date(Today().Year() + Random::Range(1, 3), 6, 30));
         }
         if (Random::Range(0, 3) > 0)
             population.staff[manager].preferredPlayStyle = Index(club.record->_playingStyle);

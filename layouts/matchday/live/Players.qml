@@ -23,11 +23,11 @@ Ground {
         property string tone: "quiet"
         property bool soft: false
         width: Math.max(height, figure.implicitWidth + 5)
-        height: 14
+        height: 16
         radius: 3
         color: Theme.tone(tone)
 
-        Label { id: figure; anchors.centerIn: parent; kind: "strong"; font.pixelSize: Theme.tinyText - 1; color: Theme.readableOn(parent.color) }
+        Label { id: figure; anchors.centerIn: parent; kind: "strong"; font.pixelSize: Theme.tinyText; color: Theme.readableOn(parent.color) }
     }
 
     property Component row: Item {

@@ -41,10 +41,13 @@ const SceneRow& RowOf(SceneID scene)
 /// The cause, when it fails.
 std::optional<std::string> TrySave()
 {
+    LoadingScene::Saving(true);
     try {
         DataManager::Instance().SaveGame();
+        LoadingScene::Saving(false);
         return std::nullopt;
     } catch (const std::runtime_error& error) {
+        LoadingScene::Saving(false);
         return error.what();
     }
 }

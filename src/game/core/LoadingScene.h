@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Event.h"
 #include "base/Routine.h"
 #include "game/Presenter.h"
 
@@ -9,6 +10,9 @@
 class LoadingScene {
 public:
     static inline SceneID s_nextScene = SceneID::Hub;
+    /// True as each save of the career that the player waits for begins, false as it ends: on the way to a scene, and
+    /// as a match day closes.
+    static inline Event<bool> Saving;
 
     /// Sets the target and changes to the loading scene.
     static void GoTo(SceneID target);

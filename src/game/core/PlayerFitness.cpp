@@ -93,7 +93,7 @@ std::string Player::GetEstimatedDaysLeftUntilRecoveryString() const
 {
     const int days = GetDaysLeftUntilRecovery();
     if (days <= 7)
-        return ScriptLocalization::Up_to_1_week();
+        return ScriptLocalization::Up_to_1_week.Formatted();
     if (days > 90)
         return ScriptLocalization::Approx__0__months(days / 30);
     return ScriptLocalization::Approx__0__weeks((days + 6) / 7);

@@ -80,19 +80,28 @@ void Staff::Fields(RecordIo& io)
 void Staff::InitialiseAsNewStaffMember(std::string name, int rating, Country country, StaffType position)
 {
     _name = std::move(name);
+    preferredPlayStyle = DrawPlayStyle();
     _dateOfBirth = Today().AddDays(-365 * Random::Range(30, 61));
+    DrawTraits();
     _countryID = country;
+    _morale = Random::Range(50.0f, 75.0f);
     _position = position;
-    _selection = DrawSelection();
+    _retiring = false;
     _lastClub = 0;
-    ResetRecycledStaffMember();
+    SetClub(nullptr);
     _avatarID = AvatarSeed::GetRandomSeed(country, GetAge(), position);
     SetRating(rating, position);
+    _selection = DrawSelection(); // The 0 of a new record would become another one when the career is next loaded.
 }
 
 void Staff::DrawHabits()
 {
     preferredPlayStyle = DrawPlayStyle();
+    DrawTraits();
+}
+
+void Staff::DrawTraits()
+{
     _preferredFormation = static_cast<FormationID>(Random::Range(0, Index(FormationID::Count)));
     _mentality = Random::Range(0, 3);
     _tactic = Random::Range(0, 3);

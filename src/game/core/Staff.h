@@ -74,6 +74,7 @@ public:
     void ResetRecycledStaffMember();
     /// Draws his ideas of the game and his temperament.
     void DrawHabits();
+    void DrawTraits(); ///< His formation, mentality, tactic and personality.
     /// Rounds the wage to a figure that would be written into a contract.
     void SetWage(int wage);
     /// The style he works to: the user's, when that is forced on him, else his own.

@@ -9,19 +9,35 @@
 #include "game/squad/morale/InjuryData.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
 /// A side with more injuries than this is spared any more, and stops tiring.
 constexpr int kMostInjuries = 7;
-constexpr int kKeepersExtraDistance = 15;
 
 // Each tick a player is injured with a chance of his tiredness to this power, out of so many.
 constexpr float kInjuryExponent = 1.4f;
 constexpr int kInjuryOdds = 2'000'000;
 /// The risk of a player with no fitness left. Nearly every draw lies above it, which spares working out the power.
 constexpr int kHighestInjuryRisk = 631;
+
+// Each check draws `Range(0, kInjuryOdds)`, which is `kInjuryOdds * bits >> 32` for 32 uniform bits, and can only
+// injure when the draw is below `kHighestInjuryRisk`: that is, when the bits are below `kLowBits`, the least number
+// whose draw is not below it. So a check is a low draw with the chance p = kLowBits / 2^32, independently of every
+// other check and of the player's fitness, and a low draw is equally likely to come from any bits below `kLowBits`.
+// Instead of drawing for every check, the engine draws how many checks pass before the next low one: a geometric
+// number, P(n) = (1 - p)^n p, whose memorylessness makes the checks after any point as independent as before. At
+// that check it draws bits below `kLowBits` by rejection, turns them into the draw as `Range` would, and compares the
+// draw with the player's risk as before. Each check then injures with the same chance as a draw of its own, to the
+// precision of a double in the geometric number, and a match needs about six draws for its injuries instead of
+// twenty-two a tick.
+constexpr uint64_t kLowBits = ((uint64_t{kHighestInjuryRisk} << 32) + kInjuryOdds - 1) / kInjuryOdds;
+static_assert((kInjuryOdds * kLowBits) >> 32 >= kHighestInjuryRisk &&
+              (kInjuryOdds * (kLowBits - 1)) >> 32 < kHighestInjuryRisk);
+constexpr int kLowBitsWidth = std::bit_width(kLowBits);
 
 // How strong the case for a change must be; a side that is two goals up needs less of a reason.
 constexpr int kCaseForChange = 45;
@@ -72,23 +88,41 @@ int AverageRating(const MatchSquad& squad)
 
 void MatchEngine::TirePlayers()
 {
-    const FormationManager::Cells* cells[] = {&FormationManager::GetCells(teams[0]->GetFormation(true)),
-                                              &FormationManager::GetCells(teams[1]->GetFormation(true))};
     const bool injuriesHappen = activeFixture->_fixtureType != FixtureType::U23;
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         for (int side = 0; side < 2; ++side) {
             Player* player = teams[side]->activePlayers[slot];
             if (!player || teams[side]->injuries > kMostInjuries)
                 continue;
-            const int distance = (*cells[side])[slot].Distance(ballLoc) + (slot == 0 ? kKeepersExtraDistance : 0);
-            player->ApplyFitnessChange(static_cast<float>(distance), side == teamOnBall);
+            player->ApplyFitnessChange(DistanceToTire(side, slot), side == teamOnBall);
             if (!injuriesHappen || player == currentPlayer)
                 continue;
-            const int draw = Random::Range(0, kInjuryOdds);
-            if (draw < kHighestInjuryRisk &&
-                std::pow(100 - player->_fitness, kInjuryExponent) > static_cast<float>(draw))
+            if (checksBeforeLowInjuryDraw > 0) {
+                --checksBeforeLowInjuryDraw;
+                continue;
+            }
+            checksBeforeLowInjuryDraw = ChecksBeforeLowInjuryDraw();
+            if (std::pow(100 - player->_fitness, kInjuryExponent) > static_cast<float>(LowInjuryDraw()))
                 Injure(side, *player);
         }
+    }
+}
+
+int64_t MatchEngine::ChecksBeforeLowInjuryDraw()
+{
+    constexpr double kLowChance = static_cast<double>(kLowBits) / 0x1p32;
+    // Uniform in (0, 1], from 53 bits.
+    const uint64_t bits = (uint64_t{Random::source.Bits()} << 21) ^ (Random::source.Bits() >> 11);
+    const double uniform = static_cast<double>(bits + 1) / 0x1p53;
+    return static_cast<int64_t>(std::floor(std::log(uniform) / std::log1p(-kLowChance)));
+}
+
+int MatchEngine::LowInjuryDraw()
+{
+    for (;;) {
+        const uint64_t bits = Random::source.Bits() >> (32 - kLowBitsWidth);
+        if (bits < kLowBits)
+            return static_cast<int>((kInjuryOdds * bits) >> 32);
     }
 }
 
@@ -147,6 +181,7 @@ void MatchEngine::RecordSubstitution(int side, Player& on, Player& off)
     off._lastMatchStats._endTime = GetMatchTime();
     if (currentPlayer == &off)
         currentPlayer = &on;
+    ReadSides();
     ++teams[side]->stats._subsMade;
     teams[side]->UpdateActivePlayers();
     SubstitutionEvent(ClubOf(side), on, off);
@@ -175,6 +210,7 @@ void MatchEngine::MakeTacticalDecision(int side)
         squad.defenseTactic = Lead(side) == -1 ? DefensiveTactic::HighPressing : DefensiveTactic::Balanced;
         squad.mentality = Mentality::Attacking;
     }
+    ReadSides();
 }
 
 void MatchEngine::UpdateGamePlans(int side)

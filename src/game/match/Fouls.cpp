@@ -83,6 +83,7 @@ void MatchEngine::SendOff(Player& player, int ban)
     ++player._lastMatchStats._redCards;
     std::ranges::replace(Defence().activePlayers, &player, nullptr);
     UpdateActiveSquad();
+    ReadSides();
     Ban(player, ban);
     player.AdjustMatchRating(Player::MatchRatingEvent::RedCard);
 }

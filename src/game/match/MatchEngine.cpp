@@ -103,6 +103,7 @@ void MatchEngine::SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away)
     halfTime = kHalfTicks;
     stateIndex = 1;
     inInjuryTime = isShootOut = false;
+    checksBeforeLowInjuryDraw = ChecksBeforeLowInjuryDraw();
 
     for (int side : {0, 1}) {
         UpdateGamePlans(side);
@@ -175,6 +176,7 @@ void MatchEngine::MatchFrame()
 
 void MatchEngine::MatchUpdate()
 {
+    ReadSides();
     if (activeCounter > 0)
         --activeCounter;
 

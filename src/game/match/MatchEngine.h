@@ -6,6 +6,7 @@
 #include "game/match/Tactics.h"
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -145,6 +146,7 @@ private:
     enum class ChallengeResult { PassCompleted, Foul, BallWon };
     static constexpr int kNoKickOff = -1;
     static constexpr PitchCoord kPenaltySpot{10, 25};
+    static constexpr int kKeepersExtraDistance = 15;
 
     // The clock.
     void SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away);
@@ -167,6 +169,9 @@ private:
     bool IsCompetitive() const;
     int Lead(int side) const { return goals[side] - goals[1 - side]; }
     float GetSquadModifier(int side) const;
+    /// Takes note of what each side's shape and numbers are, which the ball's play reads again and again. Call it
+    /// whenever a line-up, a formation or a tactic may have changed: each tick starts with it.
+    void ReadSides();
 
     // The ball.
     void PlayBall();
@@ -211,6 +216,16 @@ private:
     void Ban(Player& player, int matches) const;
     void UpdateActiveSquad();
     void TirePlayers();
+    /// From the ball to a player's cell, the keeper's being further.
+    float DistanceToTire(int side, int slot) const
+    {
+        const int distance = (*shapes[side].cells)[slot].Distance(ballLoc) + (slot == 0 ? kKeepersExtraDistance : 0);
+        return static_cast<float>(distance);
+    }
+    /// How many of the next injury checks draw too high to injure anyone.
+    static int64_t ChecksBeforeLowInjuryDraw();
+    /// An injury check's draw, given that it is low enough to injure a player with no fitness left.
+    static int LowInjuryDraw();
     void Injure(int side, Player& player);
     void CheckForSubstitutions(int side);
     void ProcessSubstitution(int side, bool activePlay);
@@ -232,6 +247,14 @@ private:
 
     Fixture* activeFixture = nullptr;
     std::array<MatchSquad*, 2> teams{};
+    /// What `ReadSides` has seen of a side.
+    struct Shape {
+        int outfieldPlayers = 0;
+        const std::array<PitchCoord, 11>* cells = nullptr;
+        /// How far the side moves up, without and with the ball.
+        std::array<int, 2> rowShift{};
+    };
+    std::array<Shape, 2> shapes{};
     std::array<int, 2> goals{};
     bool isNeutral = false;
     int subCount = 3;
@@ -242,6 +265,8 @@ private:
     Player* currentPlayer = nullptr;
     int teamOnBall = 0;
     PitchCoord ballLoc;
+    /// Injury checks to come that cannot injure, before the one whose draw is low enough that it may.
+    int64_t checksBeforeLowInjuryDraw = 0;
     /// Ticks for which the side that lost the ball is still out of shape.
     int activeCounter = 0;
     // What the next tick has to play.

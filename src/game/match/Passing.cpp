@@ -164,11 +164,21 @@ int RowShiftOf(const MatchSquad& squad, bool inPossession)
 
 } // namespace
 
+void MatchEngine::ReadSides()
+{
+    for (int side : {0, 1}) {
+        const MatchSquad& squad = *teams[side];
+        shapes[side] = {static_cast<int>(
+                            std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{})),
+                        &FormationManager::GetCells(squad.GetFormation(true)),
+                        {RowShiftOf(squad, false), RowShiftOf(squad, true)}};
+    }
+}
+
 float MatchEngine::GetSquadModifier(int side) const
 {
     MatchSquad& squad = *teams[side];
-    const auto outfield = std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{});
-    float modifier = 0.1f * static_cast<float>(outfield);
+    float modifier = 0.1f * static_cast<float>(shapes[side].outfieldPlayers);
     if (side != teamOnBall && activeCounter >= 1)
         modifier *= kCaughtOnTheBreak;
     if (side == 0 && !isNeutral)
@@ -197,8 +207,8 @@ WeightedSlots MatchEngine::Coverage(int side, PitchCoord target, float falloff, 
 {
     const MatchSquad& squad = *teams[side];
     const bool attacking = side == teamOnBall;
-    const FormationManager::Cells& cells = FormationManager::GetCells(squad.GetFormation(true));
-    const int shift = RowShiftOf(squad, attacking);
+    const FormationManager::Cells& cells = *shapes[side].cells;
+    const int shift = shapes[side].rowShift[attacking ? 1 : 0];
     const float modifier = GetSquadModifier(side);
 
     WeightedSlots coverage;

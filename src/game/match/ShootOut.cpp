@@ -53,6 +53,7 @@ void MatchEngine::ShootoutPenalty()
 {
     penaltyGiven = false;
     ballLoc = kPenaltySpot;
+    ReadSides();
     Player* taker = NextTaker(Attack());
     if (!taker)
         return;

@@ -46,6 +46,7 @@ void MailDisplay_Panel::ShowLetter(const OpenedMail& mail) const
 {
     _avatar.SetFromSeed(mail.avatarSeed);
     _senderText.SetText(mail.sender);
+    _roleText.SetTextOrHide(mail.role);
     _headerText.SetTextOrHide(mail.header);
     _dateText.SetText(Dates::Medium(mail.GetMail()._appearDate));
     _toText.SetText(Localization::Format("Mail.To", mail.to));

@@ -29,6 +29,7 @@ private:
     ScrollView _scroll = Find("scroll");
     Avatar _avatar = Find("face");
     Text _senderText = Find("sender");
+    Text _roleText = Find("role");
     Text _headerText = Find("header");
     Text _dateText = Find("date");
     Text _toText = Find("to");

@@ -56,7 +56,11 @@ void Staff_Panel::Refresh()
     summary.Put("club", club->_clubName);
     ClubBadge(summary.Find("badge")).SetBadge(club);
     RatingColour(summary.Find("rating")).SetRating(club->GetStaffRating());
+    // The total counts the director's pay, which no card shows, so it is given apart.
     summary.Put("wages", Utils::GetFormattedCurrency(club->Staffing().GetTotalStaffWage()));
+    summary.Put("directorPay", Utils::GetFormattedCurrency(club->Staffing().GetDirectorWage()));
+    summary.Find("directorPay")
+        .Set("caption", Localization::Text(IsMyClub(club) ? "Staff.WageBillYours" : "Staff.WageBillDirector"));
     MoraleFace(summary.Find("mood")).SetMorale(club->Staffing().GetAverageMajorStaffMorale());
 
     // A vacancy is shown only where the user can do something about it.

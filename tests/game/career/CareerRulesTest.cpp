@@ -1,5 +1,6 @@
 #include "base/RecordIo.h"
 #include "game/clubs/UsersClubTest.h"
+#include "game/squad/staff/StaffController.h"
 
 namespace {
 
@@ -135,6 +136,24 @@ TEST_F(CareerRules, ChairmansSalaryMovesInQuartersOfTheStandard)
         EXPECT_EQ(user.GetMonthlyWage(), coins);
         EXPECT_EQ(user.GetDirectorSalaryAsCash(), cash);
     }
+}
+
+// The staff screen gives the director's share of the wage bill apart, so the
+// cards and that share add up to the total.
+TEST_F(CareerRules, TheStaffWageBillHoldsTheDirectorsPayAsTheClubCountsIt)
+{
+    club.Finances()._directorSalary = 40'000;
+    user.directorSalary = 0;
+    const StaffController& staff = club.Staffing();
+    const int othersPay = staff.GetTotalStaffWage() - staff.GetDirectorWage();
+    EXPECT_EQ(staff.GetDirectorWage(), 120'000);
+    user.directorSalary = 130;
+    EXPECT_EQ(staff.GetDirectorWage(), 210'000);
+    EXPECT_EQ(staff.GetTotalStaffWage(), othersPay + 210'000);
+
+    Club& rival = ClubIn(Country::England, 2, 3);
+    rival.Finances()._directorSalary = 5'000;
+    EXPECT_EQ(rival.Staffing().GetDirectorWage(), 5'000);
 }
 
 TEST_F(CareerRules, BankLendsFurtherForPlayersThanForBuildings)

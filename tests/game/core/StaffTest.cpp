@@ -1,4 +1,6 @@
 #include "SmallWorldTest.h"
+#include "base/Enums.h"
+#include "base/Random.h"
 #include "game/calendar/GameController.h"
 
 namespace {
@@ -21,6 +23,26 @@ TEST_F(StaffTest, RatingIsThatOfTheRoleHeldOrElseTheRoleWanted)
 
     staff.AdjustRatingByAmount(-40);
     EXPECT_EQ(staff.GetRating(), 45);
+}
+
+TEST_F(StaffTest, ANewcomerDrawsHisStyleBeforeHisAgeAndHisTraitsAfterIt)
+{
+    Random::Seed(7);
+    Staff staff;
+    staff.InitialiseAsNewStaffMember("N.Ew", 60, Country::Wales, Manager);
+
+    Random::Seed(7);
+    const int style = Random::Range(1, 5);
+    const Date born = Today().AddDays(-365 * Random::Range(30, 61));
+    const auto formation = static_cast<FormationID>(Random::Range(0, Index(FormationID::Count)));
+    const int mentality = Random::Range(0, 3);
+    const int tactic = Random::Range(0, 3);
+    const int personality = Random::Range(1, 6);
+    EXPECT_EQ(staff.preferredPlayStyle, style);
+    EXPECT_EQ(staff._dateOfBirth, born);
+    EXPECT_EQ(staff._preferredFormation, formation);
+    EXPECT_EQ(std::tuple(staff._mentality, staff._tactic, staff._personality),
+              std::tuple(mentality, tactic, personality));
 }
 
 TEST_F(StaffTest, ASpecialistWantsTheRoleHeWasMadeFor)

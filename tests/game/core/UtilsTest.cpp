@@ -1,6 +1,8 @@
 #include "game/core/Utils.h"
 #include "SmallWorldTest.h"
 #include "base/Enums.h"
+#include "game/career/ClubRecord.h"
+#include "game/clubs/finance/SponsorshipManager.h"
 #include "game/core/AvatarSeed.h"
 #include "game/core/NameImport.h"
 #include "game/core/RecordFile.h"
@@ -19,6 +21,21 @@ TEST_F(UtilsTest, CountriesAreNamedByTheirOwnTermsAndRegionsNotAtAll)
     EXPECT_EQ(Utils::GetCountryString(Country::US), "c");
     EXPECT_EQ(Utils::GetCountryString(Country::Asia), "");
     EXPECT_EQ(Utils::GetCountryString(static_cast<Country>(317)), "");
+
+    Localization::ReplaceTexts("en-GB", english);
+}
+
+TEST_F(UtilsTest, TextsThatTakeNoValuesGoThroughTheFormatterAndTheOthersAreShownAsWritten)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::ReplaceTexts(
+        "en-GB",
+        {{"PrimaryPartner", "{{P}}"}, {"scoreboardPartner", "{{S}}"}, {"Digital Sponsorship Partner", "{{D}}"}});
+
+    EXPECT_EQ(SponsorshipManager::GetSponsorShipTypeString(SponsorshipType::Partner1), "{P}");
+    EXPECT_EQ(SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType::ScoreboardPartner), "{S}");
+    EXPECT_EQ(SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType::DigitalPartner), "{{D}}");
+    EXPECT_EQ(SponsorshipManager::GetSponsorShipTypeString(SponsorshipType::max), "");
 
     Localization::ReplaceTexts("en-GB", english);
 }
@@ -104,6 +121,19 @@ TEST_F(UtilsTest, MoneyIsGroupedAndADebtTakesTheMinusBeforeTheSymbol)
                                        {221'000'000, "£221,000,000"},
                                        {-3'000'000'000LL, "\u2212£3,000,000,000"}})
         EXPECT_EQ(Utils::GetFormattedCurrency(amount), text) << amount;
+}
+
+// A cup game counts among the results but not in the league average, and the
+// line says which games the average is of.
+TEST_F(UtilsTest, TheRecordLineAveragesLeaguePointsOnly)
+{
+    ClubRecord record;
+    record.AddResult(1, true, 2, 0);
+    record.AddResult(0, true, 1, 1);
+    record.AddResult(-1, true, 0, 1);
+    record.AddResult(-1, false, 0, 3);
+    EXPECT_EQ(Utils::GetRecordAsString(&record), "P 4    W 1    D 1    L 2    1.33 points a league game");
+    EXPECT_EQ(Utils::GetRecordAsString(nullptr), "P 0    W 0    D 0    L 0    0.00 points a league game");
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/dealings/PlayerApproach.h"
+#include "game/squad/market/MarketSearch.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
 #include "screens/messages/NewSigningPanel.h"
@@ -65,7 +66,8 @@ Player& Buy(Tour& tour)
     Player& target = FindTarget(tour);
     tour.Tap("shortlist");
     tour.OpenTab("Market.Shortlist");
-    tour.TapRow("players", 0);
+    // He need not be the only one on the list.
+    tour.TapRow("players", IndexOf(MarketSearch::GetRefinedPlayerList(TransferMarket_Panel::filter), &target));
 
     const int funds = Funds();
     tour.Tap("approach");

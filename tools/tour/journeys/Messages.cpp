@@ -134,9 +134,19 @@ const Journey kCalls([](Tour& tour) {
     tour.Tap("disagree");
     tour.WaitUntil([] { return !PhoneCall::inPhoneCall(); }, "the caller to give up");
 
+    PhoneCall::StartSponsorCall({.sponsor = 5, .weeklyAmount = 400, .years = 2, .remainingOffers = 1});
+    tour.Settle();
+    tour.Tap("answer");
+    tour.Wait(3);
+    tour.Picture("PhoneCallPopUp-sponsor");
+    tour.Tap("agree");
+    tour.WaitUntil([] { return !PhoneCall::inPhoneCall(); }, "the sponsor to sign");
+
     PhoneCall::StartPhoneCall(PhoneCallType::SackedByBoard);
     tour.EnterScene(SceneID::Hub);
     tour.Tap("answer");
+    tour.Wait(3);
+    tour.Picture("PhoneCallPopUp-sacking");
     tour.Tap("agree");
     tour.Require(!MyClub() && User().GetFiredFromJob(), "the sack cannot be dodged by leaving the scene");
 });

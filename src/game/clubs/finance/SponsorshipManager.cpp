@@ -98,12 +98,14 @@ std::string SponsorshipManager::GetSponsorShipTypeString(SponsorshipType type)
 
 std::string SponsorshipManager::GetSponsorShipTypeString(int type)
 {
-    return EntryAt(kSponsorshipNames, type)();
+    return EntryAt(kSponsorshipNames, type).Formatted();
 }
 
 std::string SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType type)
 {
-    return EntryAt(kPremiumNames, Index(type))();
+    // The scoreboard's name is a text that goes through the formatter; the digital partner's is shown as written.
+    const Term name = EntryAt(kPremiumNames, Index(type));
+    return name == ScriptLocalization::scoreboardPartner ? name.Formatted() : name();
 }
 
 int SponsorshipManager::GenerateRandomSponsor(std::span<const int> excludeList)

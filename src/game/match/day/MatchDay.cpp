@@ -9,6 +9,7 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/DataManager.h"
 #include "game/core/Fixture.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/World.h"
 #include "text/Localization.h"
 
@@ -41,9 +42,12 @@ bool MatchDay::Close()
 {
     try {
         LeftMatchMark::Set(false);
+        LoadingScene::Saving(true);
         DataManager::Instance().SaveGame();
+        LoadingScene::Saving(false);
         return true;
     } catch (const std::runtime_error& error) {
+        LoadingScene::Saving(false);
         Log::Warning("The career was not saved after the match: {0}", error.what());
         return false;
     }

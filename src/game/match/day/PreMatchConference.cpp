@@ -133,14 +133,14 @@ void Apply(const Effect& effect, Club& club)
 std::string PreMatchConference::GetIntroText() const
 {
     if (Random::Range(1, 100) <= 50)
-        return T::PressConfIntro1();
+        return T::PressConfIntro1.Formatted();
     const Term intro = User().IsChairman() ? T::PressConfIntro3 : T::PressConfIntro2;
     return intro(User()._firstName, User()._lastName, _myClub._clubName);
 }
 
 std::string PreMatchConference::GetFinishText() const
 {
-    return Random::Range(1, 100) > 50 ? T::PressConfOutro2() : T::PressConfOutro1(User()._firstName);
+    return Random::Range(1, 100) > 50 ? T::PressConfOutro2.Formatted() : T::PressConfOutro1(User()._firstName);
 }
 
 std::string PreMatchConference::GetQuestionText() const
@@ -149,7 +149,7 @@ std::string PreMatchConference::GetQuestionText() const
     if (NamesTheManager(conferenceType))
         return Localization::Format(key, _myClub.GetManager()->_name);
     if (!IsOneOf(conferenceType, SoldFirstStringPlayer, PressConfQ9, PressConfCanYouKeepStriker))
-        return Localization::Text(key);
+        return Localization::Format(key);
     const Player* player = NamedPlayer();
     return player ? Localization::Format(key, player->_playerName) : std::string();
 }
@@ -159,7 +159,7 @@ std::string PreMatchConference::GetResponseText(Response response) const
     if (response == Response::Neutral)
         return T::PressConfNeutral();
     const Keys keys = KeysOf(conferenceType);
-    return Localization::Text(response == Response::Positive ? keys.positive : keys.negative);
+    return Localization::Format(response == Response::Positive ? keys.positive : keys.negative);
 }
 
 void PreMatchConference::Respond(Response response) const

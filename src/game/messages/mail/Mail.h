@@ -88,6 +88,9 @@ public:
     static std::string GetBody(MailType type, const std::vector<std::string>& values = {});
     /// The sender's portrait seed, or -1. Letters from the bank and from agents also learn their sender here.
     int GetAvatar();
+    /// The sender's post, such as "Head scout" or "Agent"; empty where the sender's name says it, as the board's does.
+    /// Read after GetAvatar, which may name the sender.
+    std::string GetSenderRole();
 
     /// The sender line of a mail from another club: its manager and its name.
     static std::string GetManagerAtClubAddressLine(const Club* managersClub);

@@ -7,6 +7,7 @@
 #include "game/messages/MessageSubjects.h"
 #include "game/messages/mail/Mail.h"
 #include "game/squad/market/TransferMarket.h"
+#include "text/ScriptLocalization.h"
 
 namespace {
 
@@ -154,36 +155,133 @@ int BankManager(Mail& mail)
     return Utils::GetThirdPartyStaffAvatar(Utils::kBankManager);
 }
 
+// The sender's post, as the letter's head shows it under the name. A sender that is no one person (the board, the
+// press, the fans) is named by its own word, which says its role already.
+
+std::string NoRole(Mail&)
+{
+    return {};
+}
+
+std::string PostOf(StaffType role)
+{
+    return Utils::GetRoleString(role);
+}
+
+template <StaffType Role>
+std::string Post(Mail&)
+{
+    return PostOf(Role);
+}
+
+template <std::string (*StandIn)(Mail&)>
+std::string ManagerOr(Mail& mail)
+{
+    return User().IsManager() ? StandIn(mail) : PostOf(StaffType::Manager);
+}
+
+std::string ReportingScoutsPost(Mail& mail)
+{
+    const bool overseas = mail.GetPlayer() && TransferMarket::IsOverseasPlayer(*mail.GetPlayer()) &&
+                          HolderOf(MyClub(), StaffType::OverseasScout);
+    return PostOf(overseas ? StaffType::OverseasScout : StaffType::HeadScout);
+}
+
+std::string ShortlistKeepersPost(Mail&)
+{
+    if (HolderOf(MyClub(), StaffType::HeadScout))
+        return PostOf(StaffType::HeadScout);
+    return MyClub() && MyClub()->GetAssistantManager() ? Utils::GetRoleString(*MyClub()->GetAssistantManager())
+                                                       : std::string{};
+}
+
+std::string AssistantsPost(Mail&)
+{
+    return MyClub() && MyClub()->GetAssistantManager() ? Utils::GetRoleString(*MyClub()->GetAssistantManager())
+                                                       : PostOf(StaffType::AssistantManager1);
+}
+
+std::string NegotiatorsPost(const Club* club)
+{
+    return HolderOf(club, StaffType::CommercialManager) ? PostOf(StaffType::CommercialManager)
+                                                        : ScriptLocalization::Board_of_Directors();
+}
+
+std::string EmployersNegotiatorsPost(Mail& mail)
+{
+    const Club* employer = mail.GetStaff() ? mail.GetStaff()->GetClub() : nullptr;
+    return employer ? NegotiatorsPost(employer) : std::string{};
+}
+
+std::string TheirNegotiatorsPost(Mail& mail)
+{
+    return NegotiatorsPost(mail.GetClub());
+}
+
+std::string OwnPost(Mail& mail)
+{
+    if (mail.GetPlayer())
+        return mail.GetPlayer()->GetRoleString();
+    return mail.GetStaff() ? Utils::GetRoleString(*mail.GetStaff()) : std::string{};
+}
+
+std::string TheirBoardsPost(Mail&)
+{
+    return ScriptLocalization::Board_of_Directors();
+}
+
+std::string AgentsPost(Mail&)
+{
+    return ScriptLocalization::Agent();
+}
+
+std::string LendersOrAgentsPost(Mail& mail)
+{
+    return mail.GetPlayer() && mail.GetPlayer()->GetClub() ? PostOf(StaffType::Manager) : AgentsPost(mail);
+}
+
+std::string BankManagersPost(Mail&)
+{
+    return ScriptLocalization::BankManager();
+}
+
 struct PortraitRow {
     std::initializer_list<MailType> kinds;
     int (*writer)(Mail&);
+    std::string (*role)(Mail&);
 };
 
 /// Every other kind comes from the user's board.
 constexpr PortraitRow kPortraits[] = {
     {{MediaReportsManagerInDemand, ExBoardMemberAdvice, FansNotHappyNoTickets, FansNotHappyWithAmbition,
       FansNotHappyStadium, FansNotHappyFacilities, StaffJobApply, StaffJobApply2, StaffOfferNo},
-     Nobody},
+     Nobody,
+     NoRole},
 
     // The user's own club.
     {{ManagerStaffRecommend, ManagerNewStaffDealRequest, ManagerNoNewStaffDealRequest, ManagerBudgetToLowToTarget,
       PlayerBehaviour1, PlayerBehaviour2, PlayerBehaviour3, PlayerBehaviour4, PlayerBehaviour5, PlayerBehaviour6,
       PlayerBehaviour7, LoanEnquiryPlayerBlocked, ManagerNoPlayerDealRequest_EmailB,
       ManagerNoNewStaffDealRequest_EmailB, ManagerKeyPlayerDealRequest, ManagerAgreeLoan},
-     Our<StaffType::Manager>},
+     Our<StaffType::Manager>,
+     Post<StaffType::Manager>},
     {{YouthPlayerPromoted, ManagerNewPlayerDealRequest, TransferTargets, InternationalCallups, InternationalCallupsU21},
-     OurManagerOr<OurAssistant>},
+     OurManagerOr<OurAssistant>,
+     ManagerOr<AssistantsPost>},
     {{ManagerSigningReq1stString, ManagerSigningReqReserve, ManagerSigningReq1stStringUpgrade,
       ManagerSigningReqReserveUpgrade},
-     OurManagerOr<Our<StaffType::HeadScout>>},
-    {{ManagerStaffMemberNoGood}, OurManagerOr<OurBoard>},
-    {{TopScorers, U23GameThisWeekToManager, PlayersReturn}, OurAssistant},
-    {{ScoutYouthPlayerRecommend2}, Our<StaffType::HeadScout>},
-    {{ScoutPlayerRecommend}, Our<StaffType::OverseasScout>},
-    {{ScoutReportComp}, ReportingScout},
-    {{ShortlistPlayerFree}, ShortlistKeeper},
-    {{YouthPlayerReleased, AcademyRecommends}, Our<StaffType::AcademyManager>},
-    {{U23ManagerSigningReq, U23ManagerSigningReqSS, U23GameThisWeek, U23Game, WatchU23Match}, OurU23Manager},
+     OurManagerOr<Our<StaffType::HeadScout>>,
+     ManagerOr<Post<StaffType::HeadScout>>},
+    {{ManagerStaffMemberNoGood}, OurManagerOr<OurBoard>, ManagerOr<NoRole>},
+    {{TopScorers, U23GameThisWeekToManager, PlayersReturn}, OurAssistant, AssistantsPost},
+    {{ScoutYouthPlayerRecommend2}, Our<StaffType::HeadScout>, Post<StaffType::HeadScout>},
+    {{ScoutPlayerRecommend}, Our<StaffType::OverseasScout>, Post<StaffType::OverseasScout>},
+    {{ScoutReportComp}, ReportingScout, ReportingScoutsPost},
+    {{ShortlistPlayerFree}, ShortlistKeeper, ShortlistKeepersPost},
+    {{YouthPlayerReleased, AcademyRecommends}, Our<StaffType::AcademyManager>, Post<StaffType::AcademyManager>},
+    {{U23ManagerSigningReq, U23ManagerSigningReqSS, U23GameThisWeek, U23Game, WatchU23Match},
+     OurU23Manager,
+     Post<StaffType::U23Manager>},
     {{SponsorRenewal,
       SponsorNoRenewal,
       SponsorOfferGood,
@@ -210,21 +308,26 @@ constexpr PortraitRow kPortraits[] = {
       CommManagerAgreesAdvertisingOffer,
       SetSeasonTicketPrice,
       SponsorNoRenewalTargetsHit},
-     Our<StaffType::CommercialManager>},
-    {{WeeklyFinance, AnnualTaxPaid, AnnualTaxRebate, EndOfYearFinance, Dividends}, OurAccountant},
+     Our<StaffType::CommercialManager>,
+     Post<StaffType::CommercialManager>},
+    {{WeeklyFinance, AnnualTaxPaid, AnnualTaxRebate, EndOfYearFinance, Dividends}, OurAccountant, NoRole},
     {{PlayerTransferRequest, PlayerUnhappyListed, StaffApproachStaffRequest, StaffApproachFailed,
       StaffApproachStaffWillLeave, StaffWantsBetterDeal},
-     ThePersonHimself},
+     ThePersonHimself,
+     OwnPost},
 
     // Other clubs.
     {{TransferOfferReceived1, TransferOfferReceived2, TransferOfferReceived3, TransferOfferWithdrawn,
       ManagerEnquiryPlayer, LoanEnquiryPlayerRefused, OfferWithNoFee},
-     TheirManager},
-    {{LoanOfferPlayerReject, LoanOfferPlayerAccepted, LoanOfferClub, YourTransferOfferAccepted}, PlayersManager},
-    {{StaffOfferAccepted}, EmployersNegotiator},
-    {{StaffApproachRequest}, TheirNegotiator},
-    {{JobEmail1, JobEmail2, JobEmail3, JobEmail4, JobEmail5, TransferRejectedOutBid}, TheirBoard},
-    {{LoanToBuy}, LenderOrAgent},
+     TheirManager,
+     Post<StaffType::Manager>},
+    {{LoanOfferPlayerReject, LoanOfferPlayerAccepted, LoanOfferClub, YourTransferOfferAccepted},
+     PlayersManager,
+     Post<StaffType::Manager>},
+    {{StaffOfferAccepted}, EmployersNegotiator, EmployersNegotiatorsPost},
+    {{StaffApproachRequest}, TheirNegotiator, TheirNegotiatorsPost},
+    {{JobEmail1, JobEmail2, JobEmail3, JobEmail4, JobEmail5, TransferRejectedOutBid}, TheirBoard, TheirBoardsPost},
+    {{LoanToBuy}, LenderOrAgent, LendersOrAgentsPost},
 
     // Agents and the bank.
     {{AgentPlayerOffer,
@@ -250,10 +353,13 @@ constexpr PortraitRow kPortraits[] = {
       PlayerWantsImprovedContract,
       PlayerPreInterest,
       PlayerPreInterestNo},
-     HisAgent},
-    {{AgentPlayerOfferBung, AgentOffersIllegalPlayer}, DodgyAgent},
-    {{AgentJobOffer, AgentJobFind, AgentPlayerOffers, AgentplayersExpiring, AgentplayersUnhappy}, UsersAgent},
-    {{OverdraftExceeded, OverdraftExceeded2, OverdraftExceeded3}, BankManager},
+     HisAgent,
+     AgentsPost},
+    {{AgentPlayerOfferBung, AgentOffersIllegalPlayer}, DodgyAgent, AgentsPost},
+    {{AgentJobOffer, AgentJobFind, AgentPlayerOffers, AgentplayersExpiring, AgentplayersUnhappy},
+     UsersAgent,
+     AgentsPost},
+    {{OverdraftExceeded, OverdraftExceeded2, OverdraftExceeded3}, BankManager, BankManagersPost},
 };
 
 } // namespace
@@ -263,4 +369,11 @@ int Mail::GetAvatar()
     if (const PortraitRow* row = RowFor(kPortraits, _mailType))
         return row->writer(*this);
     return GetTypeName(_mailType).empty() ? kNone : OurBoard(*this);
+}
+
+std::string Mail::GetSenderRole()
+{
+    const PortraitRow* row = RowFor(kPortraits, _mailType);
+    std::string role = row ? row->role(*this) : std::string{};
+    return role == _sender ? std::string{} : role;
 }

@@ -38,6 +38,7 @@ OpenedMail::OpenedMail(std::shared_ptr<Mail> mail) : _mail(std::move(mail))
 {
     avatarSeed = _mail->GetAvatar();
     sender = _mail->_sender;
+    role = _mail->GetSenderRole();
     header = _mail->GetHeader();
     to = User()._firstName + " " + User()._lastName;
     if (!User()._firstName.empty())

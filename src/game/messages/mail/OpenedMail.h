@@ -27,6 +27,7 @@ public:
 
     int avatarSeed = -1;
     std::string sender; ///< Also signs the mail off.
+    std::string role;   ///< The sender's post; empty where the name says it.
     std::string header;
     std::string to;
     std::string greeting;

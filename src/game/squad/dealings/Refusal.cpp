@@ -73,13 +73,22 @@ WarningEntry From(Voice voice, Player& player)
     }
 }
 
+/// The refusals whose words go through the formatter with no values; the others are shown as written.
+constexpr Term kFormattedWords[] = {T::NoMoreOffersToday, T::OfferForPlayerPending, T::NotAcceptingOffersForPlayerNow,
+                                    T::NoInterestInJoiningClubOfYourSize, T::ThanksWontBeRejoiningClub};
+
+std::string WordsOf(const Term& words)
+{
+    return Contains(kFormattedWords, words) ? words.Formatted() : words();
+}
+
 } // namespace
 
 void Refuse(Refusal refusal, Player& player)
 {
     const Wording& wording = *FindRow(kWordings, &Wording::refusal, refusal);
     WarningEntry warning = From(wording.voice, player);
-    warning.messageText = wording.words ? wording.words() : ExplainForeignPlayerRule(*MyClub(), player);
+    warning.messageText = wording.words ? WordsOf(wording.words) : ExplainForeignPlayerRule(*MyClub(), player);
     warning.isPlayer = wording.voice == Voice::Himself || wording.voice == Voice::AgentForHim;
     if (wording.voice == Voice::AgentOpenToPayment)
         warning.player = &player;

@@ -121,6 +121,9 @@ public:
     int GetDefaultWage(const Staff& staff, bool forInit) const;
     /// The week's staff wages, the director's pay included.
     int GetTotalStaffWage() const;
+    /// The director's weekly pay as the club counts it among its staff wages: the user's salary as cash at the user's
+    /// club, the ledger's director salary anywhere else.
+    int GetDirectorWage() const;
     int GetAverageStaffWageExcludingManager() const;
     int GetDefaultSeverence(const Staff& staff) const;
 

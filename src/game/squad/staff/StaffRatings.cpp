@@ -224,9 +224,14 @@ int StaffController::GetDefaultWage(const Staff& staff, bool forInit) const
     return std::max(MarketRules::StaffWage(share, budget, staff.GetStaffRole(true)), Staff::minStaffWage);
 }
 
+int StaffController::GetDirectorWage() const
+{
+    return IsMyClub(_parentClub) ? User().GetDirectorSalaryAsCash() : _parentClub->Finances()._directorSalary;
+}
+
 int StaffController::GetTotalStaffWage() const
 {
-    int total = IsMyClub(_parentClub) ? User().GetDirectorSalaryAsCash() : _parentClub->Finances()._directorSalary;
+    int total = GetDirectorWage();
     for (const Staff* staff : _allStaff)
         total += staff ? staff->_wage : 0;
     return total;

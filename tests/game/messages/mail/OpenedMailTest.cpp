@@ -61,6 +61,28 @@ TEST_F(MailAnswers, EveryKindHasASubjectLineAndABody)
     EXPECT_EQ(unknown.avatarSeed, -1);
 }
 
+TEST_F(MailAnswers, ASenderWhoIsOnePersonSaysHisPostAndABodyOfPeopleGoesByItsName)
+{
+    struct Case {
+        MailType type;
+        const char* role;
+    };
+    constexpr Case kCases[] = {
+        {TransferOfferReceived1, "Manager"},  {PlayerWantsDeal, "Agent"},        {OverdraftExceeded, "Bank manager"},
+        {StaffWantsBetterDeal, "Head coach"}, {JobEmail1, "Board of directors"}, {WeeklyFinance, ""},
+        {MediaReportsManagerInDemand, ""},
+    };
+    for (const auto& [type, role] : kCases) {
+        SCOPED_TRACE(Mail::GetTypeName(type));
+        MailOptions options = Fitting(type);
+        if (type == StaffWantsBetterDeal)
+            options.player = nullptr; // A member of staff writes of himself alone.
+        EXPECT_EQ(Receive(type, options).role, role);
+    }
+    MailManager::AddMail(JobEmail1, "Board of directors", Fitting(JobEmail1));
+    EXPECT_EQ(OpenedMail(MailManager::GetMail().back()).role, "");
+}
+
 TEST_F(MailAnswers, FixtureDatesAreWrittenTheWayThePlayerReadsThem)
 {
     constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
