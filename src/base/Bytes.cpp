@@ -31,19 +31,21 @@ void ByteWriter::WriteText(std::string_view text)
     Append(AsBytes(text));
 }
 
-void ByteWriter::Append(ByteSpan bytes)
+void ByteWriter::Reserve(size_t length)
 {
-    std::ranges::copy(bytes, Extend(bytes.size()));
-}
-
-const Bytes& ByteWriter::Data() const
-{
-    _data.resize(_written);
-    return _data;
+    if (length <= _capacity)
+        return;
+    auto larger = std::make_unique_for_overwrite<uint8_t[]>(length);
+    if (_written > 0)
+        std::memcpy(larger.get(), _buffer.get(), _written);
+    _buffer = std::move(larger);
+    _capacity = length;
 }
 
 Bytes ByteWriter::Release()
 {
-    _data.resize(std::exchange(_written, 0));
-    return std::move(_data);
+    Bytes bytes(_buffer.get(), _buffer.get() + _written);
+    _buffer.reset();
+    _capacity = _written = 0;
+    return bytes;
 }

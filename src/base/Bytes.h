@@ -1,8 +1,10 @@
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -55,6 +57,7 @@ private:
     size_t _position = 0;
 };
 
+/// Appends to a buffer that it grows by itself and never fills with zeros first.
 class ByteWriter {
 public:
     template <class Number>
@@ -65,22 +68,29 @@ public:
 
     /// Throws `std::length_error` for a text of more than 32,767 bytes.
     void WriteText(std::string_view text);
-    void Append(ByteSpan bytes);
+    void Append(ByteSpan bytes)
+    {
+        if (!bytes.empty())
+            std::memcpy(Extend(bytes.size()), bytes.data(), bytes.size());
+    }
+    /// Room for that many bytes in all, so that a file whose length is known about need not move as it grows.
+    void Reserve(size_t length);
 
-    const Bytes& Data() const;
+    ByteSpan Data() const { return {_buffer.get(), _written}; }
+    /// What has been written, and an empty writer.
     Bytes Release();
 
 private:
     /// Where the next `count` bytes go.
     uint8_t* Extend(size_t count)
     {
-        if (_data.size() < _written + count)
-            _data.resize(2 * (_written + count));
+        if (_capacity - _written < count)
+            Reserve(std::max(2 * _capacity, _written + count));
         _written += count;
-        return _data.data() + _written - count;
+        return _buffer.get() + _written - count;
     }
 
-    /// Longer than what has been written, so that most writes need not grow it, until somebody asks to see it.
-    mutable Bytes _data;
+    std::unique_ptr<uint8_t[]> _buffer;
+    size_t _capacity = 0;
     size_t _written = 0;
 };

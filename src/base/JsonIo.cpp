@@ -4,6 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <charconv>
+#include <iterator>
+
 using Json = nlohmann::ordered_json;
 
 namespace {
@@ -12,27 +16,30 @@ constexpr const char* kTypeMember = "$type";
 constexpr const char* kValuesMember = "$values";
 constexpr int kDeepestNesting = 64;
 
-/// Left to grow by itself, an ordered object copies all that its members hold, because their names cannot be moved.
-void MakeRoomForMember(Json::object_t& members)
+/// Whether the parser's writer would give the text back as it stands: printable ASCII with nothing to escape.
+bool IsPlainText(std::string_view text)
 {
-    constexpr size_t kUsualMembers = 16;
-    if (members.size() < members.capacity())
-        return;
-    Json::object_t roomier;
-    roomier.reserve(std::max(kUsualMembers, 4 * members.size()));
-    for (auto& [name, value] : members)
-        roomier.emplace_back(name, std::move(value));
-    members.swap(roomier);
+    for (const char c : text) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\')
+            return false;
+    }
+    return true;
 }
 
 } // namespace
 
 std::string JsonIo::Write(const std::function<void(JsonIo&)>& fill)
 {
-    Json root;
-    JsonIo io(root, false);
+    // The files of a save run to a few megabytes: most are written without the text having to move.
+    static size_t s_longest = 0;
+    Writing writing;
+    writing.text.reserve(s_longest);
+    JsonIo io(writing);
     fill(io);
-    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (writing.text.empty())
+        writing.text = "null";
+    s_longest = std::max(s_longest, writing.text.size());
+    return std::move(writing.text);
 }
 
 void JsonIo::Read(std::string_view text, const std::function<void(JsonIo&)>& take)
@@ -53,8 +60,10 @@ void JsonIo::Read(std::string_view text, const std::function<void(JsonIo&)>& tak
 
 void JsonIo::TypeName(const char* name)
 {
-    if (!_reading)
-        (*_node)[kTypeMember] = name;
+    if (!_reading) {
+        WriteKey(kTypeMember);
+        WriteText(name);
+    }
 }
 
 void JsonIo::Require(bool valid, std::string_view what) const
@@ -65,10 +74,6 @@ void JsonIo::Require(bool valid, std::string_view what) const
 
 std::optional<JsonIo> JsonIo::Child(const std::string& name)
 {
-    if (!_reading) {
-        MakeRoomForMember(_node->get_ref<Json::object_t&>());
-        return JsonIo((*_node)[name], false);
-    }
     const auto found = _node->find(name);
     if (found == _node->end() || found->is_null())
         return std::nullopt;
@@ -85,10 +90,8 @@ std::vector<std::string> JsonIo::MemberNames() const
     return names;
 }
 
-std::vector<JsonIo> JsonIo::Items(size_t countToWrite)
+std::vector<JsonIo> JsonIo::Items()
 {
-    if (!_reading)
-        *_node = {{kTypeMember, "List"}, {kValuesMember, Json::array_t(countToWrite)}};
     Json& values = _node->is_object() ? _node->at(kValuesMember) : *_node;
     Require(values.is_array(), "list");
 
@@ -106,8 +109,33 @@ bool JsonIo::IsNull() const
 void JsonIo::BeginObject()
 {
     if (!_reading)
-        *_node = Json::object();
-    Require(_node->is_object(), "object");
+        *_text += '{';
+    else
+        Require(_node->is_object(), "object");
+}
+
+void JsonIo::Separate()
+{
+    const char last = _text->back();
+    if (last != '{' && last != '[')
+        *_text += ',';
+}
+
+void JsonIo::WriteKey(std::string_view name)
+{
+    Separate();
+    WriteText(name);
+    *_text += ':';
+}
+
+void JsonIo::WriteText(std::string_view text)
+{
+    if (IsPlainText(text)) {
+        *_text += '"';
+        *_text += text;
+        *_text += '"';
+    } else
+        *_text += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 void JsonIo::Value(bool& field)
@@ -115,24 +143,26 @@ void JsonIo::Value(bool& field)
     if (_reading)
         _node->get_to(field);
     else
-        *_node = field;
+        *_text += field ? "true" : "false";
 }
 
 void JsonIo::Value(int64_t& field)
 {
+    if (!_reading) {
+        char digits[24];
+        *_text += std::string_view(digits, std::to_chars(std::begin(digits), std::end(digits), field).ptr);
+        return;
+    }
     Require(_node->is_number_integer(), "whole number");
-    if (_reading)
-        _node->get_to(field);
-    else
-        *_node = field;
+    _node->get_to(field);
 }
 
 void JsonIo::Value(float& field)
 {
     if (_reading)
         _node->get_to(field);
-    else
-        *_node = field;
+    else // The parser's writer holds a real as a double, and knows the shortest form that reads back the same.
+        *_text += Json(static_cast<double>(field)).dump();
 }
 
 void JsonIo::Value(std::string& field)
@@ -140,13 +170,13 @@ void JsonIo::Value(std::string& field)
     if (_reading)
         _node->get_to(field);
     else
-        *_node = field;
+        WriteText(field);
 }
 
 void JsonIo::Value(Date& field)
 {
     if (!_reading) {
-        *_node = field.ToIsoString();
+        WriteText(field.ToIsoString());
         return;
     }
     const std::optional<Date> date = Date::Parse(_node->get<std::string>());

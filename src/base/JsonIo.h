@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 /// Reads or writes a JSON side file through one list of each record's members:
@@ -32,19 +34,39 @@ public:
     void TypeName(const char* name);
 
     template <class T>
-    void Member(const std::string& name, T& field)
+    void Member(std::string_view name, T& field)
     {
-        if (!_reading && IsDefault(field))
+        if (!_reading) {
+            if (!IsDefault(field))
+                WriteMember(name, field);
             return;
-        if (auto child = Child(name))
+        }
+        if (auto child = Child(std::string(name)))
             child->Value(field);
         else if constexpr (std::is_move_assignable_v<T>)
             field = T{};
     }
 
+    /// A member that a file may hold many times over, such as a club in each of its searches: its text is made once in
+    /// each file and copied where the same `identity` comes again. The value must not change while the file is written.
+    template <class T>
+    void RepeatedMember(std::string_view name, const void* identity, T& field)
+    {
+        if (_reading)
+            return Member(name, field);
+        if (IsDefault(field))
+            return;
+        WriteKey(name);
+        const auto [written, isNew] = _writing->repeats.try_emplace(identity, _writing->text.size(), 0);
+        if (!isNew)
+            return (void)_writing->text.append(_writing->text, written->second.first, written->second.second);
+        WriteSlot(field);
+        written->second.second = _writing->text.size() - written->second.first;
+    }
+
     /// An enumeration whose values run from 0 to `last`; reading any other fails.
     template <class Enum>
-    void Member(const std::string& name, Enum& field, Enum last)
+    void Member(std::string_view name, Enum& field, Enum last)
     {
         Member(name, field);
         Require(field >= Enum{} && field <= last, name);
@@ -52,9 +74,12 @@ public:
 
     /// A map whose keys have texts of their own. `keyFromText` returns an `optional`.
     template <class Key, class Item>
-    void Member(const std::string& name, std::map<Key, Item>& map, auto keyToText, auto keyFromText)
+    void Member(std::string_view name, std::map<Key, Item>& map, auto keyToText, auto keyFromText)
     {
-        if (auto child = Child(name))
+        if (!_reading) {
+            WriteKey(name);
+            Map(map, keyToText, keyFromText);
+        } else if (auto child = Child(std::string(name)))
             child->Map(map, keyToText, keyFromText);
         else
             map.clear();
@@ -79,6 +104,14 @@ public:
 
 private:
     JsonIo(nlohmann::ordered_json& node, bool reading) : _node(&node), _reading(reading) {}
+    /// The text being written, and where each repeated member's text lies in it.
+    struct Writing {
+        std::string text;
+        std::unordered_map<const void*, std::pair<size_t, size_t>> repeats;
+    };
+
+    /// Writing goes straight into the text, in the order of the members, as the parser's own writer would put it.
+    explicit JsonIo(Writing& writing) : _reading(false), _writing(&writing), _text(&writing.text) {}
 
     static std::string Write(const std::function<void(JsonIo&)>& fill);
     static void Read(std::string_view text, const std::function<void(JsonIo&)>& take);
@@ -86,7 +119,7 @@ private:
     /// When reading, nothing for a member that is absent or null.
     std::optional<JsonIo> Child(const std::string& name);
     std::vector<std::string> MemberNames() const;
-    std::vector<JsonIo> Items(size_t countToWrite);
+    std::vector<JsonIo> Items();
     bool IsNull() const;
     void BeginObject();
 
@@ -99,6 +132,30 @@ private:
             return !field;
         else
             return false;
+    }
+
+    /// The name of the next member, after a comma unless it is the first of its object.
+    void WriteKey(std::string_view name);
+    /// A comma unless the next item or member is the first of its list or object.
+    void Separate();
+    void WriteText(std::string_view text);
+    void EndObject() { *_text += '}'; }
+
+    /// A value that writes nothing, such as an empty pointer in a list, stands as null.
+    template <class T>
+    void WriteSlot(T& field)
+    {
+        const size_t before = _text->size();
+        Value(field);
+        if (_text->size() == before)
+            *_text += "null";
+    }
+
+    template <class T>
+    void WriteMember(std::string_view name, T& field)
+    {
+        WriteKey(name);
+        WriteSlot(field);
     }
 
     void Value(bool& field);
@@ -118,6 +175,8 @@ private:
         } else {
             BeginObject();
             field.Fields(*this);
+            if (!_reading)
+                EndObject();
         }
     }
 
@@ -142,7 +201,16 @@ private:
     template <class T>
     void Value(std::vector<T>& list)
     {
-        std::vector<JsonIo> items = Items(list.size());
+        if (!_reading) {
+            *_text += R"({"$type":"List","$values":[)";
+            for (T& item : list) {
+                Separate();
+                WriteSlot(item);
+            }
+            *_text += "]}";
+            return;
+        }
+        std::vector<JsonIo> items = Items();
         if (_reading) {
             list.clear();
             list.resize(items.size());
@@ -170,7 +238,8 @@ private:
         TypeName("Dictionary");
         if (!_reading) {
             for (auto& [key, item] : map)
-                Child(std::string(keyToText(key)))->Value(item);
+                WriteMember(keyToText(key), item);
+            EndObject();
             return;
         }
         map.clear();
@@ -182,6 +251,8 @@ private:
         }
     }
 
-    nlohmann::ordered_json* _node;
+    nlohmann::ordered_json* _node = nullptr;
     bool _reading;
+    Writing* _writing = nullptr;
+    std::string* _text = nullptr;
 };

@@ -2,6 +2,31 @@
 
 #include "base/Format.h"
 
+namespace {
+
+/// "M/d/yyyy" in a buffer of the caller's: a save writes some seventy thousand dates, and none of them needs a string.
+std::string_view ShortText(Date date, char (&buffer)[sizeof "12/31/9999"])
+{
+    const int year = date.Year();
+    const int month = date.Month();
+    const int day = date.Day();
+    char* at = buffer;
+    const auto twoDigits = [&at](int number, bool padded) {
+        if (padded || number >= 10)
+            *at++ = static_cast<char>('0' + number / 10);
+        *at++ = static_cast<char>('0' + number % 10);
+    };
+    twoDigits(month, false);
+    *at++ = '/';
+    twoDigits(day, false);
+    *at++ = '/';
+    twoDigits(year / 100, true);
+    twoDigits(year % 100, true);
+    return {buffer, static_cast<size_t>(at - buffer)};
+}
+
+} // namespace
+
 void RecordIo::Text(std::string& field)
 {
     if (_reader)
@@ -20,7 +45,14 @@ void RecordIo::Name(std::string& field)
 void RecordIo::DateText(Date& field)
 {
     if (_writer) {
-        _writer->WriteText(field.IsSet() ? field.ToShortString() : "");
+        if (!field.IsSet())
+            _writer->WriteText({});
+        else if (constexpr int kFirstFourDigitYear = 1000; field.Year() < kFirstFourDigitYear || field.Year() > 9999)
+            _writer->WriteText(field.ToShortString());
+        else {
+            char buffer[sizeof "12/31/9999"];
+            _writer->WriteText(ShortText(field, buffer));
+        }
         return;
     }
     const std::string text = _reader->ReadText();

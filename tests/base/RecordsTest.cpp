@@ -2,6 +2,7 @@
 #include "base/RecordIo.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -111,4 +112,80 @@ TEST(JsonIo, DamageOfAnyKindIsAReadError)
     for (const char* text : {"", "{", "7", "[null]", R"([{"id":"x"}])", R"([{"id":1e30}])", R"([{"id":99999999999}])",
                              R"([{"date":"soon"}])", R"({"$type":"List"})", deep.c_str()})
         EXPECT_THROW(JsonIo::FromJSON<std::vector<Sample>>(text), ReadError) << std::string(text).substr(0, 30);
+}
+
+TEST(RecordIo, DatesAreWrittenAsTheirShortTextInEveryCentury)
+{
+    struct Day {
+        Date date;
+        void Fields(RecordIo& io) { io.DateText(date); }
+    };
+    for (int number = 0; number < Date(10'100, 1, 1).DayNumber(); number += 97) {
+        Day day{Date::FromDayNumber(number)};
+        const std::string text = day.date.IsSet() ? day.date.ToShortString() : "";
+        Bytes expected = {static_cast<uint8_t>(text.size()), 0};
+        expected.insert(expected.end(), text.begin(), text.end());
+        ASSERT_EQ(Serialize(day), expected) << text;
+    }
+}
+
+TEST(JsonIo, WritesTheTextThatTheParsersOwnWriterWould)
+{
+    struct Kinds {
+        std::string text;
+        float real = 0;
+        std::optional<Sample> absent, present;
+        std::vector<std::shared_ptr<Sample>> withGaps;
+        std::map<int, std::vector<int>> flags;
+        void Fields(JsonIo& io)
+        {
+            io.TypeName("Kinds");
+            io.Member("text", text);
+            io.Member("real", real);
+            io.Member("absent", absent);
+            io.Member("present", present);
+            io.Member("withGaps", withGaps);
+            io.Member("flags", flags);
+        }
+    };
+    const std::string texts[] = {"plain",    "quote \" and \\ back", "tab\tline\nbell\x07 del\x7f", "é and ✓",
+                                 "cut \xC3", "stray \xFF\xFE bytes"};
+    const float reals[] = {0.1f, -3.0f, 1e20f, 1.5e-7f, 123456.78f, std::numeric_limits<float>::quiet_NaN()};
+    for (size_t i = 0; i < std::size(texts); ++i) {
+        Kinds kinds{texts[i],
+                    reals[i],
+                    std::nullopt,
+                    Filled(),
+                    {nullptr, std::make_shared<Sample>(Filled()), nullptr},
+                    {{-4, {7, 0, -2}}, {12, {}}}};
+        const std::string written = JsonIo::ToJSON(kinds);
+        EXPECT_EQ(written, nlohmann::ordered_json::parse(written).dump(
+                               -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+        EXPECT_THAT(written, testing::HasSubstr(R"("withGaps":{"$type":"List","$values":[null,{"$type":"Sample")"));
+        EXPECT_THAT(written, testing::Not(testing::HasSubstr("absent")));
+    }
+    EXPECT_EQ(JsonIo::ToJSON(*std::make_unique<std::shared_ptr<Sample>>()), "null");
+}
+
+TEST(JsonIo, ARepeatedMemberIsCopiedAsItWasFirstWritten)
+{
+    struct Holder {
+        std::shared_ptr<Sample> sample;
+        bool repeated = true;
+        void Fields(JsonIo& io)
+        {
+            io.TypeName("Holder");
+            if (repeated)
+                io.RepeatedMember("sample", sample.get(), sample);
+            else
+                io.Member("sample", sample);
+        }
+    };
+    const auto one = std::make_shared<Sample>(Filled()), other = std::make_shared<Sample>(Sample{.id = 5});
+    std::vector<Holder> repeated = {{one}, {other}, {one}, {nullptr}, {one}};
+    std::vector<Holder> plain = repeated;
+    for (Holder& holder : plain)
+        holder.repeated = false;
+    EXPECT_EQ(JsonIo::ToJSON(repeated), JsonIo::ToJSON(plain));
+    EXPECT_EQ(JsonIo::FromJSON<std::vector<Holder>>(JsonIo::ToJSON(repeated)).at(2).sample->name, "é");
 }

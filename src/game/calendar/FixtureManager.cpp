@@ -122,10 +122,14 @@ void FixtureManager::TakeLoadedList(std::vector<Fixture> fixtures)
 
 Bytes FixtureManager::Serialize()
 {
+    // Sized after the last save's, so that the buffer is not moved as it grows.
+    static size_t s_lastLength = 0;
     ByteWriter writer;
+    writer.Reserve(s_lastLength + s_lastLength / 16);
     RecordIo io(writer);
     for (Fixture* fixture : AllFixtures.All())
         fixture->Fields(io);
+    s_lastLength = writer.Data().size();
     return writer.Release();
 }
 

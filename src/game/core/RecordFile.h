@@ -17,12 +17,16 @@ std::vector<std::unique_ptr<Record>> ReadRecords(ByteSpan bytes)
     return records;
 }
 
+/// The whole file in one buffer, sized after the last file of its kind so that it is not moved as it grows.
 template <class Record>
 Bytes WriteRecords(const std::vector<Record*>& records)
 {
+    static size_t s_lastLength = 0;
     ByteWriter writer;
+    writer.Reserve(s_lastLength + s_lastLength / 16);
     RecordIo io(writer);
     for (Record* record : records)
         record->Fields(io);
+    s_lastLength = writer.Data().size();
     return writer.Release();
 }

@@ -75,9 +75,10 @@ Bytes NamePack::PackExportData() const
 {
     ByteWriter text, pack;
     text.WriteText(description);
-    for (const Bytes* block : {&text.Data(), &players, &staff, &clubs, &competitions}) {
-        pack.Write<int32_t>(static_cast<int32_t>(block->size()));
-        pack.Append(*block);
+    for (const ByteSpan block :
+         {text.Data(), ByteSpan(players), ByteSpan(staff), ByteSpan(clubs), ByteSpan(competitions)}) {
+        pack.Write<int32_t>(static_cast<int32_t>(block.size()));
+        pack.Append(block);
     }
     return pack.Release();
 }

@@ -27,7 +27,7 @@ public:
         return *this;
     }
 
-    Bytes Data() const { return _writer.Data(); }
+    Bytes Data() const { return {_writer.Data().begin(), _writer.Data().end()}; }
 
 private:
     template <class Stored, class Value = float>

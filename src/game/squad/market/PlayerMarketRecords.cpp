@@ -37,7 +37,7 @@ void PlayerSearchRequest::Fields(JsonIo& io)
     io.Member("_requesteeID", _requesteeID);
     if (!io.IsReading() && _requestee) { // Never read back: the club is found by its id.
         ClubSnapshot requestee{Borrow(_requestee)};
-        io.Member("_requestee", requestee);
+        io.RepeatedMember("_requestee", _requestee, requestee);
     }
     io.Member("_searchDuration", _searchDuration);
     io.Member("_active", _active);

@@ -8,6 +8,9 @@
 #include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
 using SummerWindowTest = WorldTest;
 
 TEST_F(SummerWindowTest, TheWholeWorldTradesAndEverybodyEndsUpAtOneClub)
@@ -16,6 +19,12 @@ TEST_F(SummerWindowTest, TheWholeWorldTradesAndEverybodyEndsUpAtOneClub)
     AdvanceTo(Date(2022, 7, 12));
     const std::string players = TransferMarket::SaveToText();
     const std::string staff = StaffTransferMarket::SaveToText();
+    // Written straight into their text, the files are still what the parser's own writer makes of them.
+    EXPECT_THAT(players, testing::HasSubstr(R"("_requestee":{"$type":"Club","_financeController":)"));
+    for (const std::string& text : {players, staff}) {
+        using Json = nlohmann::ordered_json;
+        EXPECT_TRUE(text == Json::parse(text).dump(-1, ' ', false, Json::error_handler_t::replace));
+    }
     SaveAndReload();
     EXPECT_TRUE(TransferMarket::SaveToText() == players);
     EXPECT_TRUE(StaffTransferMarket::SaveToText() == staff);
