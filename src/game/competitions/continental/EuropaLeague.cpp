@@ -53,7 +53,7 @@ constexpr Country kForecastCupCountries[] = {England, France, Germany, Italy, Sp
 
 // Where the numbers are made up from when a place finds no club.
 constexpr Country kQualifyingSpares[] = {Finland, ROI, Wales};
-constexpr Country kLastResortSpares[] = {Finland, ROI, Wales, Mexico};
+constexpr Country kLastResortSpareCountries[] = {Mexico};
 constexpr Country kGroupSpares[] = {Ukraine, Belgium,        ROI,    Wales,   Greece,      Austria, Poland, Serbia,
                                     Croatia, Czech_Republic, Sweden, Romania, Switzerland, Denmark};
 
@@ -151,9 +151,20 @@ void EuropaLeague::InitialiseQualifiers()
     clubs.push_back(ScottishQualifier());
     std::erase(clubs, nullptr);
 
-    if (!TopUp(clubs, kQualifyingClubs, QualifyingSpares(kQualifyingSpares)) &&
-        !TopUp(clubs, kQualifyingClubs, QualifyingSpares(kLastResortSpares)))
-        throw std::runtime_error("Not enough valid clubs for Europa League Qualifying Round 1");
+    if (clubs.size() < kQualifyingClubs) {
+        // The spares are drawn in a shuffled order; Mexico's join them, and all are shuffled again, only when the
+        // first ones are too few.
+        Clubs spares = QualifyingSpares(kQualifyingSpares);
+        Random::source.Shuffle(spares);
+        if (clubs.size() + spares.size() < kQualifyingClubs) {
+            Append(spares, QualifyingSpares(kLastResortSpareCountries));
+            Random::source.Shuffle(spares);
+        }
+        if (clubs.size() + spares.size() < kQualifyingClubs)
+            throw std::runtime_error("Not enough valid clubs for Europa League Qualifying Round 1");
+        spares.resize(kQualifyingClubs - clubs.size());
+        Append(clubs, spares);
+    }
     if (FixturesOf(kQualifyingRound).size() != kQualifyingClubs)
         throw std::runtime_error("Incorrect number of Fixtures found for Europa League Qualifying Round 1");
     DrawQualifyingRound(kQualifyingRound, clubs);
@@ -190,10 +201,14 @@ void EuropaLeague::InitialiseGroupStage(const std::vector<Club*>& inTopCompetiti
         entrants.push_back(tie.Loser());
     LogEntrants(kGroupClubs, entrants);
 
-    const Clubs spares = Filter(ClubsOf(kGroupSpares), [&](Club* club) { return !Contains(participants, club); });
-    if (!TopUp(entrants, kGroupClubs, spares))
+    // The spares are shuffled whether or not any is needed.
+    Clubs spares = Filter(ClubsOf(kGroupSpares), [&](Club* club) { return !Contains(participants, club); });
+    Random::source.Shuffle(spares);
+    if (entrants.size() + spares.size() < kGroupClubs)
         throw std::runtime_error(fmt::format("Not enough clubs to fill Europa League, Only {} entrants and {} dummies",
                                              entrants.size(), spares.size()));
+    for (auto spare = spares.begin(); entrants.size() < kGroupClubs; ++spare)
+        entrants.push_back(*spare);
 
     std::ranges::stable_sort(entrants, std::greater{}, &Club::GetClubRating);
     Pots pots;
