@@ -1,14 +1,17 @@
 // The inbox and the pop-ups that interrupt.
 
 #include "game/calendar/GameController.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/core/Utils.h"
 #include "game/core/World.h"
 #include "game/messages/WarningPopUpList.h"
 #include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/calls/PhoneCall.h"
+#include "game/messages/mail/Mail.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/rewards/Achievement.h"
@@ -47,20 +50,32 @@ const Journey kEveryMailCard([](Tour& tour) {
     Player &ours = PlayerOf(*MyClub()), &theirs = PlayerOf(Rival());
     Staff& manager = *Rival().GetManager();
     const std::string players = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, false, false, 5);
-    const std::tuple<const char*, MailType, MailOptions> mails[] = {
-        {"plain", MailType::SeasonTicketSales, {.value1 = 2100, .value2 = 840'000}},
+    // Each mail comes from whoever the game's own poster names: the club, another club, a member of staff or the
+    // agent.
+    const std::string ourClub = MailManager::GetFromMyClubAddress();
+    const std::string ourManager = MyClub()->GetManager()->_name;
+    const Staff* commercial = MyClub()->GetPermanentStaffMember(StaffType::CommercialManager);
+    const std::tuple<const char*, MailType, std::string, MailOptions> mails[] = {
+        {"plain", MailType::SeasonTicketSales, ourClub, {.value1 = 2100, .value2 = 840'000}},
         {"player",
          MailType::TransferOfferReceived1,
+         Mail::GetManagerAtClubAddressLine(&Rival()),
          {.answer = 3, .player = &ours, .club = &Rival(), .value1 = 90'000}},
-        {"staff", MailType::ManagerStaffRecommend, {.staff = &manager}},
-        {"comparison", MailType::ManagerSigningReqReserve, {.answer = 3, .player = &theirs}},
-        {"sponsor", MailType::SponsorOfferAgreed, {.club = MyClub(), .value2 = 4, .value3 = 900, .value4 = 2}},
-        {"applicants", MailType::MultipleStaffJobApply, {.fixedString = std::to_string(manager._staffID)}},
-        {"players", MailType::AgentPlayerOffers, {.fixedString = players}},
-        {"loan", MailType::ManagerAgreeLoan, {.player = &ours, .club = &Rival(), .value1 = 400, .value2 = 12}},
+        {"staff", MailType::ManagerStaffRecommend, ourManager, {.staff = &manager}},
+        {"comparison", MailType::ManagerSigningReqReserve, ourManager, {.answer = 3, .player = &theirs}},
+        {"sponsor",
+         MailType::SponsorOfferAgreed,
+         commercial ? commercial->_name : ourClub,
+         {.club = MyClub(), .value2 = 4, .value3 = 900, .value4 = 2}},
+        {"applicants", MailType::MultipleStaffJobApply, ourClub, {.fixedString = std::to_string(manager._staffID)}},
+        {"players", MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent), {.fixedString = players}},
+        {"loan",
+         MailType::ManagerAgreeLoan,
+         ourManager,
+         {.player = &ours, .club = &Rival(), .value1 = 400, .value2 = 12}},
     };
-    for (const auto& [card, type, options] : mails) {
-        MailManager::AddMail(type, MyClub()->GetManager()->_name, options);
+    for (const auto& [card, type, sender, options] : mails) {
+        MailManager::AddMail(type, sender, options);
         tour.Settle();
         tour.TapRow("mails", 0);
         tour.Expect<MailDisplay_Panel>();
