@@ -153,6 +153,8 @@ bool SaleNegotiation::AcceptsWage() const
     return TransferFees::GetPlayerAcceptedWage(player) <= wage;
 }
 
+// The board weighs the bidder's own last bid: after a refused request the figure on the table is the user's, which
+// the bidder never offered.
 void SaleNegotiation::LetBoardDecide() const
 {
     if (IsFreeToLeave() && AcceptsWage())

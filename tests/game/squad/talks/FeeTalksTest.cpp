@@ -180,6 +180,11 @@ TEST_F(FeeTalks, APlayerIsListedForHisValuationAtMostAndAMainstayIsNotHawkedArou
     listing.OnOfferToClubs();
     EXPECT_EQ(Warning(), ScriptLocalization::TransferPlayerBlocked());
 
+    // A price is rounded as every transfer fee is.
+    listing.transferFee.amount = 1'234'567;
+    EXPECT_EQ(listing.GetActualTransferFee(), 1'200'000);
+
+    listing.transferFee.amount = ourMan.GetGenericPlayerValuation();
     const int value = listing.transferFee.amount;
     listing.transferFee.Increase();
     listing.OnAccept();
