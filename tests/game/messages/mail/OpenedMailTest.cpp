@@ -192,13 +192,17 @@ TEST_F(MailAnswers, AcceptedBidSellsThePlayerOnceHeAgreesTheWage)
 
 TEST_F(MailAnswers, SponsorsAreSignedAndRenewed)
 {
+    Word("The Board", "{{B}}"); // As the sender of the board's praise it goes through the formatter.
     const int kit = Index(SponsorshipType::Kit);
     MailManager::AddMail(SponsorOfferNotGood, "", {.club = &club, .value1 = kit});
     MailManager::AddMail(SponsorOfferGood, "", {.club = &club, .value1 = kit + 1});
     Receive(SponsorOfferGood, {.club = &club, .value1 = kit, .value2 = 9, .value3 = 50'000, .value4 = 3}).OnAccept();
     EXPECT_EQ(club.Finances().GetSponsor(SponsorshipType::Kit), 9);
     EXPECT_EQ(club.Finances().GetSponsorExpiry(SponsorshipType::Kit).Year(), 2025);
-    EXPECT_TRUE(MailManager::DoesMailExist(BoardLikesSponsorDeal));
+    const auto praise = FirstWhere(MailManager::GetPendingMail(),
+                                   [](const auto& mail) { return mail->_mailType == BoardLikesSponsorDeal; });
+    ASSERT_TRUE(praise);
+    EXPECT_EQ(praise->_sender, "{B}");
     ASSERT_EQ(MailManager::GetMail().size(), 1u) << "Only the offer for the other slot stays";
 
     Receive(SponsorRenewal, {.club = &club, .value1 = kit, .value2 = 700, .value3 = 2}).OnAccept();
