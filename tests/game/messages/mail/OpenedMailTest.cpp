@@ -61,6 +61,21 @@ TEST_F(MailAnswers, EveryKindHasASubjectLineAndABody)
     EXPECT_EQ(unknown.avatarSeed, -1);
 }
 
+TEST_F(MailAnswers, TermsTakenAsWrittenKeepTheirBracesAndBodiesWithoutValuesTakeNone)
+{
+    Word("EH_TeamOfTheWeek", "{{H}}");
+    Word("EH_Fixtures", "{{F}}");
+    Word("E_TransferBlocked", "{0}");
+    EXPECT_EQ(Receive(TeamOfTheWeek, Fitting(TeamOfTheWeek)).header, "{{H}}");
+    EXPECT_EQ(Receive(Fixtures, Fitting(Fixtures)).header, "{F}");
+
+    // The player's name is not for this body: its term is shown unformatted, and the failure logged.
+    EXPECT_EQ(Receive(TransferBlocked, Fitting(TransferBlocked)).card.body, "{0}");
+    EXPECT_TRUE(
+        std::ranges::any_of(logged, [](const std::string& line) { return HasText(line, "String format failed"); }));
+    EXPECT_EQ(Mail::GetBody(ManagerOfTheMonth), "Variable1");
+}
+
 TEST_F(MailAnswers, ASenderWhoIsOnePersonSaysHisPostAndABodyOfPeopleGoesByItsName)
 {
     struct Case {
