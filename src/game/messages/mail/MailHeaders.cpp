@@ -17,6 +17,7 @@ Value UsersName(Mail&)
     return User()._firstName + " " + User()._lastName;
 }
 
+/// The post in the player's language, not the code's name for it.
 Value PostTaken(Mail& mail)
 {
     return mail.GetStaff() ? Value(Utils::GetRoleString(mail.GetStaff()->GetStaffRole())) : std::nullopt;
