@@ -124,7 +124,8 @@ void ProfileHeader::ShowContract(const Player& player) const
     Put("value", player.IsScholar() ? T::NotApplicable() : GetFormattedCurrency(value));
     Put("wage", WageOf(player));
     // On loan the wage in brackets is the part that the club he plays for pays.
-    Find("wage").Set("caption", Localization::Text(player.IsOnLoan() ? "Player.WageOnLoan" : "Player.WeeklyWage"));
+    const Club* borrower = player.IsOnLoan() ? player.GetClub() : nullptr;
+    Find("wage").Set("note", borrower ? Localization::Format("Player.WageOnLoan", borrower->_clubName) : "");
     Put("expiry", ContractEndOf(player));
 }
 
