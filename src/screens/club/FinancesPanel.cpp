@@ -13,10 +13,11 @@ struct Revenue {
     int lastSeason;
 };
 
+/// Nothing to compare with gives no chip at all, rather than an empty one that looks as if it could be pressed.
 std::string Change(const Revenue& revenue)
 {
     if (revenue.lastSeason == 0)
-        return "-";
+        return "";
     const double rise = static_cast<double>(revenue.thisSeason) - revenue.lastSeason;
     return Utils::StringFormat("{0}%", ToInt(rise * 100 / revenue.lastSeason));
 }
