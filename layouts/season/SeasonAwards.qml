@@ -42,6 +42,11 @@ Dialog {
                 Art { objectName: "flag"; implicitWidth: 30; implicitHeight: 20 }
                 Label { objectName: "place"; kind: "title" }
             }
+            RowLayout {
+                spacing: 6
+                Label { objectName: "presenterName"; kind: "strong"; fill: false }
+                Label { objectName: "presenterRole"; kind: "quiet" }
+            }
             Label { objectName: "words"; kind: Theme.portrait ? "body" : "speech"; wrap: true }
         }
     }

@@ -6,6 +6,7 @@
 #include "game/core/AvatarSeed.h"
 #include "game/core/NameImport.h"
 #include "game/core/RecordFile.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -121,6 +122,17 @@ TEST_F(UtilsTest, MoneyIsGroupedAndADebtTakesTheMinusBeforeTheSymbol)
                                        {221'000'000, "£221,000,000"},
                                        {-3'000'000'000LL, "\u2212£3,000,000,000"}})
         EXPECT_EQ(Utils::GetFormattedCurrency(amount), text) << amount;
+}
+
+TEST_F(UtilsTest, MoneyIsGroupedTheWayTheLanguageGroupsNumbers)
+{
+    Localization::SetLanguage("de-DE");
+    const std::string german = Utils::GetFormattedCurrency(1'484'184) + " " + Utils::GetFormattedCurrency(-1'900);
+    Localization::SetLanguage("fr-FR");
+    const std::string french = Utils::GetFormattedCurrency(1'484'184);
+    Localization::SetLanguage("en-GB");
+    EXPECT_EQ(german, "£1.484.184 \u2212£1.900");
+    EXPECT_EQ(french, "£1\u202F484\u202F184");
 }
 
 // A cup game counts among the results but not in the league average, and the
