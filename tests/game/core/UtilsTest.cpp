@@ -124,6 +124,18 @@ TEST_F(UtilsTest, MoneyIsGroupedAndADebtTakesTheMinusBeforeTheSymbol)
         EXPECT_EQ(Utils::GetFormattedCurrency(amount), text) << amount;
 }
 
+// "Our supporters were brought up on a long ball game": English names a style in lower case inside a sentence, and
+// German, which sets it off in quotes, keeps its capitals.
+TEST_F(UtilsTest, AStyleInsideASentenceIsWrittenTheWayTheLanguageWritesIt)
+{
+    EXPECT_EQ(Utils::GetPlayingStyleString(3), "Long ball");
+    EXPECT_EQ(Utils::GetPlayingStyleInSentence(3), "long ball");
+    Localization::SetLanguage("de-DE");
+    const std::string german = Utils::GetPlayingStyleInSentence(1);
+    Localization::SetLanguage("en-GB");
+    EXPECT_EQ(german, "Kurzpass");
+}
+
 TEST_F(UtilsTest, MoneyIsGroupedTheWayTheLanguageGroupsNumbers)
 {
     Localization::SetLanguage("de-DE");
