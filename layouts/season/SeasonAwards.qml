@@ -42,8 +42,10 @@ Dialog {
                 Art { objectName: "flag"; implicitWidth: 30; implicitHeight: 20 }
                 Label { objectName: "place"; kind: "title" }
             }
-            RowLayout {
-                spacing: 6
+            GridLayout {
+                columns: Theme.portrait ? 1 : 2
+                columnSpacing: 6
+                rowSpacing: 0
                 Label { objectName: "presenterName"; kind: "strong"; fill: false }
                 Label { objectName: "presenterRole"; kind: "quiet" }
             }

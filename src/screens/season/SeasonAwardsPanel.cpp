@@ -12,7 +12,7 @@
 namespace {
 
 constexpr int kPresenterPortrait = 128'520'505;
-constexpr const char* kPresenterName = "Dale Pemberton";
+constexpr const char* kPresenterName = "Claire Pemberton";
 constexpr int kPersonalTrophy = 4;
 
 std::string Citation(const std::string& name, int clubID)
