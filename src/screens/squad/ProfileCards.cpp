@@ -245,7 +245,7 @@ void PlayerStatsDisplay::SetPlayer(const Player& player) const
     for (const auto& [name, count] : counts)
         Put(name, known ? std::to_string(count) : kUnknown);
     const auto success = PlayerReports::PassSuccess(player);
-    Put("passSuccess", !known ? kUnknown : success ? std::to_string(RoundToInt(*success)) + "%" : T::NotApplicable());
+    Put("passSuccess", !known ? kUnknown : success ? FormatPercent(RoundToInt(*success)) : T::NotApplicable());
     SetVisible(!player.IsScholar());
 }
 

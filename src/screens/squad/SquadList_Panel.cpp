@@ -22,7 +22,7 @@ constexpr float kOkayMorale = 50;
 void ShowCondition(const Meter& meter, float average, bool hasPlayers)
 {
     meter.SetValue(average / 100);
-    meter.SetText(hasPlayers ? std::to_string(CeilToInt(average)) + "%" : "");
+    meter.SetText(hasPlayers ? FormatPercent(CeilToInt(average)) : "");
 }
 
 void ShowManager(const Figures& card, const Staff& manager)
