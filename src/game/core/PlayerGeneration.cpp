@@ -25,7 +25,8 @@ constexpr int kShortestName = 3;
 
 struct Between {
     float low, high;
-    float Draw() const { return Random::Range(low, high); }
+    /// A share that is fixed, as the main skill's is, takes no draw.
+    float Draw() const { return low == high ? low : Random::Range(low, high); }
 };
 
 constexpr Between kUntrainedSkill{15, 35};
