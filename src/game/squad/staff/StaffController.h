@@ -62,6 +62,8 @@ public:
 
     /// Fills the slots from the world's staff, retiring anyone who holds a role that is already taken.
     void Initialise(Club& parentClub);
+    /// The same from the club's own staff, in the order of the world's list.
+    void Initialise(Club& parentClub, const std::vector<Staff*>& clubStaff);
     /// Gives the default wage to everyone who has none.
     void InitialiseWages();
 
