@@ -11,6 +11,7 @@
 #include "game/squad/staff/StaffController.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -75,12 +76,27 @@ bool IsRuledOut(const Staff& staff, const StaffSearchRequest& search)
     return staff._lastClub == search._requesteeID || Contains(search._rejectees, staff._staffID);
 }
 
-bool WouldTakeTheJob(const JobSeeker& seeker, const StaffSearchRequest& search, float appeal)
-{
-    const Club& club = *search._requestee;
-    return IsWageGoodEnough(seeker, club.Staffing().GetWageOffer(seeker.rating, search._type)) &&
-           seeker.terms.Accept([=] { return appeal; });
-}
+/// What a club offers for the role, by the applicant's rating in it: the offer goes by his whole points alone.
+class WageOffers {
+public:
+    explicit WageOffers(const StaffSearchRequest& search) : staffing(search._requestee->Staffing()), role(search._type)
+    {}
+
+    int For(float rating)
+    {
+        const int points = ToInt(rating);
+        if (points < 0 || points >= Count(offers))
+            return staffing.GetWageOffer(rating, role);
+        if (!offers[points])
+            offers[points] = staffing.GetWageOffer(rating, role);
+        return *offers[points];
+    }
+
+private:
+    const StaffController& staffing;
+    StaffType role;
+    std::array<std::optional<int>, 101> offers;
+};
 
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
 JobSeekers WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& search)
@@ -92,13 +108,17 @@ JobSeekers WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& searc
     const float lowest = (0.98f - slack) * clubRating;
     const float highest = std::min((1.1f - slack) * clubRating, attractiveness);
     const float highestFreeAgent = std::min(highest + 2, attractiveness);
+    WageOffers offers(search);
+    const auto wouldTakeTheJob = [&](const JobSeeker& seeker) {
+        return seeker.terms.Accept([=] { return attractiveness; }) &&
+               IsWageGoodEnough(seeker, offers.For(seeker.rating));
+    };
 
     // A free agent whom the search has turned down, or who has just left the club, is not looked at; people in
     // work are, and are passed over only when their turn comes.
     JobSeekers seekers = Filter(pool, [&](const JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
-               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) &&
-               WouldTakeTheJob(seeker, search, attractiveness);
+               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker);
     });
     // The level may sink below everyone who is left, and a small club's appeal may be below anyone willing: once
     // it has lowered its sights as far as it will, it hears from the free agents above them who still want the job,
@@ -106,7 +126,7 @@ JobSeekers WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& searc
     if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
         seekers = Filter(pool, [&](const JobSeeker& seeker) {
             return seeker.freeAgent && seeker.rating > highestFreeAgent && !IsRuledOut(*seeker.staff, search) &&
-                   WouldTakeTheJob(seeker, search, attractiveness);
+                   wouldTakeTheJob(seeker);
         });
     }
     return seekers;
