@@ -27,6 +27,7 @@ bool Transition::UpdateTransition(const Node& node, float time) const
     if (elapsed < 0)
         return false;
     const bool finished = m_type == TransitionType::Translate ? elapsed >= m_time : elapsed > m_time;
+    // A transition of no length is at its end at once, rather than a division by its zero duration.
     const float eased = finished || m_time <= 0 ? 1 : Tweener::Tween(m_easing, elapsed, 0, 1, m_time);
     const Vec2 between = {std::lerp(m_startVec2.x, m_endVec2.x, eased), std::lerp(m_startVec2.y, m_endVec2.y, eased)};
     switch (m_type) {

@@ -13,9 +13,9 @@ constexpr float kPi = std::numbers::pi_v<float>;
 enum class Family { Back, Bounce, Circ, Cubic, Elastic, Exponential, Quadratic, Quartic, Quintic, Sinusoidal, Strong };
 enum class Ease { In, Out, InOut };
 
-/// A curve's own figures, for a move from 0 to 1 in a time of 1.
+/// A back curve's overshoot, for a move from 0 to 1 in a time of 1.
 struct Shape {
-    float overshoot, amplitude, period;
+    float overshoot;
 };
 
 float BounceOut(float x)
@@ -28,12 +28,36 @@ float BounceOut(float x)
     return x < 2.5f / 2.75f ? arc(2.25f, 0.9375f) : arc(2.625f, 0.984375f);
 }
 
-/// A swing that dies away with the distance `u` from the turning point.
-float Spring(float u, const Shape& shape)
+/// The elastic curves swing by an amplitude of their own, which is not a share of the change: they are worked in the
+/// caller's units. A swing smaller than the change, or none, swings by the change itself.
+float Elastic(Ease ease, float time, float start, float change, float duration, float amplitude, float period)
 {
-    const float amplitude = std::max(shape.amplitude, 1.0f);
-    const float phase = shape.period / (2 * kPi) * std::asin(1 / amplitude);
-    return amplitude * std::exp2(-10 * std::abs(u)) * std::sin((u - phase) * 2 * kPi / shape.period);
+    const float x = time / duration;
+    if (time == 0)
+        return start;
+    if (x == 1)
+        return start + change;
+    if (period == 0)
+        period = (ease == Ease::InOut ? 0.45f : 0.3f) * duration;
+    float phase = 0;
+    if (amplitude == 0 || (change > 0 && amplitude < change) || (change < 0 && amplitude < -change)) {
+        amplitude = change;
+        phase = period / 4;
+    } else {
+        phase = period / (2 * kPi) * std::asin(change / amplitude);
+    }
+    // `u` is the time from the turning point, in the units of `x`.
+    const auto swing = [&](float u, float growth) {
+        return amplitude * std::exp2(growth * u) * std::sin((u * duration - phase) * 2 * kPi / period);
+    };
+    switch (ease) {
+    case Ease::In: return -swing(x - 1, 10) + start;
+    case Ease::Out: return swing(x, -10) + change + start;
+    default: {
+        const float u = 2 * x - 1;
+        return u < 0 ? -0.5f * swing(u, 10) + start : 0.5f * swing(u, -10) + change + start;
+    }
+    }
 }
 
 float EaseIn(Family family, float x, const Shape& shape)
@@ -42,7 +66,6 @@ float EaseIn(Family family, float x, const Shape& shape)
     case Family::Back: return x * x * ((shape.overshoot + 1) * x - shape.overshoot);
     case Family::Bounce: return 1 - BounceOut(1 - x);
     case Family::Circ: return 1 - std::sqrt(1 - x * x);
-    case Family::Elastic: return -Spring(x - 1, shape);
     case Family::Exponential: return std::exp2(10 * (x - 1));
     case Family::Sinusoidal: return 1 - std::cos(x * kPi / 2);
     case Family::Quadratic: return x * x;
@@ -54,17 +77,17 @@ float EaseIn(Family family, float x, const Shape& shape)
 
 float EaseOut(Family family, float x, const Shape& shape)
 {
-    return family == Family::Elastic ? 1 + Spring(x, shape) : 1 - EaseIn(family, 1 - x, shape);
+    return 1 - EaseIn(family, 1 - x, shape);
 }
 
 float Progress(Family family, Ease ease, float x, const Shape& shape)
 {
     const bool exponential = family == Family::Exponential;
-    if (exponential || family == Family::Elastic) {
-        // These curves only approach their ends, so the ends are set.
+    if (exponential) {
+        // This curve only approaches its ends, so the ends are set.
         if (x == 0)
             return 0;
-        if (x == 1 && !(exponential && ease == Ease::In))
+        if (x == 1 && ease != Ease::In)
             return 1;
     }
     if (ease == Ease::In)
@@ -86,10 +109,9 @@ float Tweener::Tween(Type tweenType, float time, float startValue, float changeV
         return 0;
 
     const auto ease = static_cast<Ease>((Index(tweenType) - 1) % 3);
-    const Shape shape = {.overshoot = ease == Ease::InOut ? overshoot * 1.525f : overshoot,
-                         .amplitude = changeValue == 0 ? 1 : overshoot / std::abs(changeValue),
-                         .period = period != 0           ? period / duration
-                                   : ease == Ease::InOut ? 0.45f
-                                                         : 0.3f};
-    return startValue + changeValue * Progress(static_cast<Family>((Index(tweenType) - 1) / 3), ease, x, shape);
+    const auto family = static_cast<Family>((Index(tweenType) - 1) / 3);
+    if (family == Family::Elastic)
+        return Elastic(ease, time, startValue, changeValue, duration, overshoot, period);
+    const Shape shape = {.overshoot = ease == Ease::InOut ? overshoot * 1.525f : overshoot};
+    return startValue + changeValue * Progress(family, ease, x, shape);
 }

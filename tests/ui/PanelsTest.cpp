@@ -114,4 +114,8 @@ TEST(Tweener, EveryCurveRunsFromItsStartToItsEndThroughKnownPoints)
     EXPECT_FLOAT_EQ(Tweener::Tween(Back_EaseIn, 0.5f, 0, 1, 1, 2), -0.125f);
     EXPECT_FLOAT_EQ(Tweener::Tween(Bounce_EaseOut, 0.2f, 0, 1, 1), 0.3025f);
     EXPECT_NEAR(Tweener::Tween(Elastic_EaseOut, 0.15f, 0, 1, 1), 1.35355f, 1e-4);
+    // An amplitude of its own swings in the caller's units, for a falling change and for none at all.
+    EXPECT_NEAR(Tweener::Tween(Elastic_EaseOut, 0.2f, 0, -1, 1, 2), -1.5f, 1e-4);
+    EXPECT_NEAR(Tweener::Tween(Elastic_EaseOut, 0.075f, 5, 0, 1, 1), 5.594604f, 1e-4);
+    EXPECT_NEAR(Tweener::Tween(Elastic_EaseIn, 0.925f, 5, 0, 1, 1), 5.594604f, 1e-4);
 }

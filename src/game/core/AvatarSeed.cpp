@@ -152,6 +152,7 @@ const Family& DrawFamily(Country country)
     return population.shares.begin()->family;
 }
 
+/// A member of staff dresses for his role in place of his looks' clothes, which are then not drawn at all.
 int DrawClothes(StaffType role)
 {
     using enum StaffType;

@@ -1,5 +1,6 @@
 #include "screens/hub/CalendarDisplay.h"
 
+#include "base/Log.h"
 #include "engine/Window.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
@@ -107,10 +108,16 @@ void CalendarDisplay::ActivePanelUpdate()
 Routine CalendarDisplay::FollowTheDays()
 {
     while (IsAdvancing() || _activeDate < Today()) {
-        if (_activeDate < Today())
+        if (_activeDate < Today()) {
+            // The days outran the cards, which catch up one slide at a time.
+            if (Today() - _activeDate > 1)
+                Log::Error("Skipped an anim");
             co_await SlideOneDay();
-        else
+            if (_activeDate != Today())
+                Log::Error("El Problemo");
+        } else {
             co_await NextFrame();
+        }
         if (_activeDate >= Today())
             GameController::Instance().ResumeAdvance();
     }

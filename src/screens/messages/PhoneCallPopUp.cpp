@@ -8,7 +8,6 @@ using Phase = PhoneCall::Phase;
 
 namespace {
 constexpr float kLeastSecondsForLastWords = 2;
-constexpr float kSecondsToReadLastWords = 1;
 } // namespace
 
 PhoneCallPopUp::PhoneCallPopUp() : Interruption("messages/PhoneCall")
@@ -84,10 +83,9 @@ void PhoneCallPopUp::ActivePanelUpdate()
         return;
     conversationText.Update();
     SetTalking(conversationText.IsTyping());
-    _secondsOfSilence = _talking ? 0 : _secondsOfSilence + Scheduler::FrameTime();
 
     const PhoneCall* call = PhoneCall::Current();
-    if (call && call->GetPhase() == Phase::Ending && _secondsOfSilence >= kSecondsToReadLastWords &&
+    if (call && call->GetPhase() == Phase::Ending && !conversationText.IsTyping() &&
         conversationText.TimeOnScreen() >= kLeastSecondsForLastWords)
         Dismiss();
 }

@@ -35,5 +35,4 @@ private:
     Image _logo = Find("logo");
     Typewriter conversationText = Find("words");
     bool _talking = false;
-    float _secondsOfSilence = 0;
 };

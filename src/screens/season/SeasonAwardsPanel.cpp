@@ -33,7 +33,7 @@ std::string Citation(const Staff* staff)
 std::string GetDisplayText(const AwardsPage& page)
 {
     if (page.country == Country::Max)
-        return ScriptLocalization::AwardsIntro();
+        return ScriptLocalization::AwardsIntro.Formatted();
     return page.opensCountry ? ScriptLocalization::AwardsCountryIntro(Utils::GetCountryString(page.country)) : "";
 }
 

@@ -1,6 +1,7 @@
 #include "screens/squad/ProfileCards.h"
 
 #include "base/Enums.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
@@ -257,7 +258,7 @@ void ReportCard::SetPlayer(const Player& player)
     Club* club = MyClub();
     SetVisible(club != nullptr);
     if (!club)
-        return;
+        return Log::Error("User has no club");
     const Staff& speaker = *(IsKnownToManager(player) ? club->GetManager()
                              : player.IsScholar()     ? club->GetStaffMember(StaffType::AcademyManager)
                                                       : PlayerReports::GetScoutForReport(player));

@@ -1,5 +1,6 @@
 #include "screens/transfers/TransferMarketListItem.h"
 
+#include "base/Log.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
@@ -19,6 +20,8 @@ void InterestMark::SetResponse(ClubApproachResponse response) const
 
 void TransferMarketListItem::SetPlayer(Player* player) const
 {
+    if (!player)
+        return Log::Error("Null Player");
     Link(*player);
     const bool scouted = player->PlayerScouted();
     Put("style", scouted ? Utils::GetPlayingStyleString(player->_preferredPlaystyle) : "?");

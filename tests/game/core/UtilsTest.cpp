@@ -2,6 +2,7 @@
 #include "SmallWorldTest.h"
 #include "base/Enums.h"
 #include "game/career/ClubRecord.h"
+#include "game/clubs/ClubHealth.h"
 #include "game/clubs/finance/SponsorshipManager.h"
 #include "game/core/AvatarSeed.h"
 #include "game/core/NameImport.h"
@@ -28,14 +29,16 @@ TEST_F(UtilsTest, CountriesAreNamedByTheirOwnTermsAndRegionsNotAtAll)
 TEST_F(UtilsTest, TextsThatTakeNoValuesGoThroughTheFormatterAndTheOthersAreShownAsWritten)
 {
     const Localization::Texts english = Localization::TextsOf("en-GB");
-    Localization::ReplaceTexts(
-        "en-GB",
-        {{"PrimaryPartner", "{{P}}"}, {"scoreboardPartner", "{{S}}"}, {"Digital Sponsorship Partner", "{{D}}"}});
+    Localization::ReplaceTexts("en-GB", {{"PrimaryPartner", "{{P}}"},
+                                         {"scoreboardPartner", "{{S}}"},
+                                         {"Digital Sponsorship Partner", "{{D}}"},
+                                         {"TipsInjuriesPoor", "{{T}}"}});
 
     EXPECT_EQ(SponsorshipManager::GetSponsorShipTypeString(SponsorshipType::Partner1), "{P}");
     EXPECT_EQ(SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType::ScoreboardPartner), "{S}");
     EXPECT_EQ(SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType::DigitalPartner), "{{D}}");
     EXPECT_EQ(SponsorshipManager::GetSponsorShipTypeString(SponsorshipType::max), "");
+    EXPECT_EQ(ClubHealth::GetHealthText(ClubHealth::HintType::Injuries, ClubHealth::Health::Poor), "{T}");
 
     Localization::ReplaceTexts("en-GB", english);
 }

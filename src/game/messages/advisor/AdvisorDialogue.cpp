@@ -161,6 +161,7 @@ void AdvisorDialogue::Answer(int button)
 void AdvisorDialogue::GoOnToNextMessage()
 {
     const auto next = TickerTapeList::GetNextEntry();
+    // An answer that has closed the pop-up (the user left his club) does not bring the speaker back into it.
     if (showingMsg && CanSamePanelBeUsed(next.get()) && ShowMessageFromSameAvatar(next))
         return;
     DismissThisPanel();

@@ -168,6 +168,7 @@ std::vector<AnswerButton> SetUpActionBtns(const TickerTapeEntry& entry)
 {
     if (const auto* layout = FindRow(kFixedLayouts, &FixedLayout::type, entry.panelType))
         return Captioned(layout->captions);
+    // A set that comes out empty (no roles left to offer, no speaker) still leaves one button to answer with.
     if (const auto* layout = FindRow(kVaryingLayouts, &VaryingLayout::type, entry.panelType)) {
         if (Buttons buttons = layout->layOut(entry); !buttons.empty())
             return buttons;

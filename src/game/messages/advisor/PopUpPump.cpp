@@ -24,11 +24,13 @@ bool MustHoldBack()
 
 bool PresentNewSigning()
 {
+    // The presentation holds the pump like every other interrupting screen, so that no call rings behind it.
     if (Presenter::Current().IsShowing(Screen::NewSigning))
         return true;
     int& playerID = UserMsgData().ShowNewSigningPlayerID;
     if (playerID == 0 || !Presenter::Current().Has(Screen::NewSigning))
         return false;
+    // A signing who has left the world since is not presented: the screen would only show the last one again.
     Player* signing = FindPlayer(std::exchange(playerID, 0));
     return signing && Presenter::Current().Open({.screen = Screen::NewSigning, .player = signing});
 }

@@ -129,7 +129,7 @@ private:
                               .value4 = term});
         if (User().IsDirector() && WeeklyAmount() > finances.GetBoardSponsorshipExpectations(sponsorType, false))
             MailManager::AddMail(
-                MailType::BoardLikesSponsorDeal, T::The_Board(),
+                MailType::BoardLikesSponsorDeal, T::The_Board.Formatted(),
                 {.expiry = 7, .delay = 1, .club = &club, .value1 = Index(sponsorType), .value2 = sponsor});
     }
 

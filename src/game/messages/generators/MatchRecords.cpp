@@ -54,8 +54,10 @@ void PostMatch::UnlockAchievements() const
         UnlockIf(fixture.WentToPenalties(), Achievement::WinOnPenalties);
         UnlockIf(form.WinningRun() == 3, Achievement::Win3GamesInARow);
         UnlockIf(form.WinningRun() == 10, Achievement::Win10GamesInARow);
+    } else {
+        // An unbeaten run is taken stock of only when a match is not won.
+        UnlockIf(form.UnbeatenRun() >= 10, Achievement::TenGamesUnbeaten);
     }
-    UnlockIf(form.UnbeatenRun() >= 10, Achievement::TenGamesUnbeaten);
     UnlockIf((AtHome() ? fixture._awayScore : fixture._homeScore) == 0, Achievement::KeepCleanSheet);
     if (const MatchStats* stats = fixture.GetTeamStats(AtHome())) {
         UnlockIf(stats->_successfulPasses >= 500, Achievement::Make500PassesInMatch);
@@ -66,7 +68,8 @@ void PostMatch::UnlockAchievements() const
 void PostMatch::UpdateRecords() const
 {
     for (ClubRecord* record : user.CurrentRecords()) {
-        KeepLongerRun(form.UnbeatenRun(), record->longestUnbeatenStreak, record->longestUnbeatenStreakSeason);
+        if (!Won())
+            KeepLongerRun(form.UnbeatenRun(), record->longestUnbeatenStreak, record->longestUnbeatenStreakSeason);
         if (Won()) {
             KeepLongerRun(form.WinningRun(), record->longestwinningStreak, record->longestwinningStreakSeason);
             KeepWiderMargin(*this, record->recordWinOpponent, record->recordWinHomeScore, record->recordWinAwayScore,

@@ -181,6 +181,7 @@ constexpr AgentRound kAgentRounds[] = {
     {December, MailType::AgentplayersUnhappy, 6, IsUnhappyOnTheBench},
 };
 
+// The agent only offers players whom the club could sign: never one of its own, or one of its scholars.
 bool WouldSuit(const Player& player, const Club& club)
 {
     return PlaysElsewhereOrIsFree(player, club) && player.GetRoundedOverallRating() > club.GetClubRating() - 4 &&

@@ -233,9 +233,9 @@ std::string ContractNegotiation::Words() const
                                               : T::StaffContractIntroConfLow();
     case otherBidsIntro: return T::AgentOtherBidsIntro() + " " + demand() + " " + T::RecivedOtherBids(ClientName());
     case makeInitialOffer: return demand();
-    case consideringBids: return T::ThanksForOfferReview();
-    case improveWageOffer: return T::ThanksOfferRejected();
-    case improveSignOnFeeOffer: return T::ThanksSignOnFeeOfferRejected();
+    case consideringBids: return T::ThanksForOfferReview.Formatted();
+    case improveWageOffer: return T::ThanksOfferRejected.Formatted();
+    case improveSignOnFeeOffer: return T::ThanksSignOnFeeOfferRejected.Formatted();
     case increaseTerm: return T::StaffContractTermTooShort(GetActualTerm());
     case decreaseTerm: return T::StaffContractTermTooLong();
     case finalOffer: return T::AgentFinalOffer();

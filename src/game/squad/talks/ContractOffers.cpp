@@ -129,6 +129,8 @@ void ContractNegotiation::OnAccept()
     if (_blocked || IsIntro() || IsConcluded())
         return;
     const Response response = Judge();
+    // A first offer made while other clubs are bidding counts too: else the talks could be opened again and the
+    // same offer made twice, outside the day's limit.
     if (!renewal && IsOneOf(currentState, makeInitialOffer, otherBidsIntro))
         RecordFirstOffer(response);
 

@@ -8,12 +8,12 @@
 #include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/squad/market/MarketRules.h"
+#include "game/squad/market/TransferFees.h"
 #include "game/squad/market/TransferMarket.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
 
-constexpr float kPriceStep = 50;
 constexpr MailType kSignsOfASale[] = {MailType::TransferOfferReceived1, MailType::OfferWithNoFee,
                                       MailType::TransferCompletedAdvisor};
 
@@ -27,7 +27,7 @@ PlayerListing::PlayerListing(Player& listed) : player(listed)
 
 int PlayerListing::GetActualTransferFee() const
 {
-    return Utils::RoundToIncrement(transferFee.amount, kPriceStep);
+    return TransferFees::RoundTransferFee(transferFee.amount);
 }
 
 void PlayerListing::OnAccept() const
@@ -51,7 +51,7 @@ void PlayerListing::OnOfferToClubs() const
     const bool mainstay = player._squadStatus == SquadStatus::FirstString &&
                           player.GetRemainingContractMonths() > Contract::kMonthsWhenExpiring;
     if (player.IsTransferLocked() || (mainstay && !User().IsChairman()))
-        return WarnFromBoard(ScriptLocalization::TransferPlayerBlocked());
+        return WarnFromBoard(ScriptLocalization::TransferPlayerBlocked.Formatted());
 
     WarnFromBoard(ScriptLocalization::E_LoanAccepted());
     if (std::ranges::none_of(kSignsOfASale,

@@ -92,7 +92,7 @@ std::string SaleNegotiation::Words() const
     case withdraw: return T::E_TransferOfferWithdrawn(name, sum);
     case feeAgreed: return T::TransferAgreed(sum, name);
     case requestFeeAgreed: return T::TransferRequestAgreed(sum);
-    case requestFeeRejected: return T::TransferCantAgree();
+    case requestFeeRejected: return T::TransferCantAgree.Formatted();
     }
     return {};
 }
@@ -153,6 +153,8 @@ bool SaleNegotiation::AcceptsWage() const
     return TransferFees::GetPlayerAcceptedWage(player) <= wage;
 }
 
+// The board weighs the bidder's own last bid: after a refused request the figure on the table is the user's, which
+// the bidder never offered.
 void SaleNegotiation::LetBoardDecide() const
 {
     if (IsFreeToLeave() && AcceptsWage())

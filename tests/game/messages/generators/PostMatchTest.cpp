@@ -47,22 +47,27 @@ protected:
     int rivalsRank = 11;
 };
 
-TEST_F(PostMatchTest, TenStraightWinsAreAlsoAnUnbeatenRun)
+TEST_F(PostMatchTest, TenStraightWinsCountAsAnUnbeatenRunOnlyOnceAMatchIsNotWon)
 {
     std::vector<int> headlined;
     for (int win = 1; win <= 10; ++win) {
         Play(win == 3 ? 5 : 1, 0);
         EXPECT_EQ(WasSaid(MessageType::FirstWin), win == 1);
-        EXPECT_EQ(Earned(Achievement::TenGamesUnbeaten), win == 10);
+        EXPECT_FALSE(Earned(Achievement::TenGamesUnbeaten));
         if (const NewspaperData* story = Headline(NewsPaperHeadline::WinStreak))
             headlined.push_back(story->PendingNewsIntPaperParam1);
     }
     EXPECT_THAT(headlined, testing::ElementsAre(4, 6, 8, 10));
     for (const ClubRecord* record : user.CurrentRecords()) {
         EXPECT_EQ(record->longestwinningStreak, 10);
-        EXPECT_EQ(record->longestUnbeatenStreak, 10);
+        EXPECT_EQ(record->longestUnbeatenStreak, 0);
         EXPECT_EQ(record->recordWinHomeScore, 5);
     }
+
+    Play(1, 1);
+    EXPECT_TRUE(Earned(Achievement::TenGamesUnbeaten));
+    for (const ClubRecord* record : user.CurrentRecords())
+        EXPECT_EQ(record->longestUnbeatenStreak, 11);
 }
 
 TEST_F(PostMatchTest, ManagersAngerGrowsWithTheUpsetAndCrowdsOutAllElse)

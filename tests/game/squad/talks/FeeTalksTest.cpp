@@ -180,11 +180,41 @@ TEST_F(FeeTalks, APlayerIsListedForHisValuationAtMostAndAMainstayIsNotHawkedArou
     listing.OnOfferToClubs();
     EXPECT_EQ(Warning(), ScriptLocalization::TransferPlayerBlocked());
 
+    // A price is rounded as every transfer fee is.
+    listing.transferFee.amount = 1'234'567;
+    EXPECT_EQ(listing.GetActualTransferFee(), 1'200'000);
+
+    listing.transferFee.amount = ourMan.GetGenericPlayerValuation();
     const int value = listing.transferFee.amount;
     listing.transferFee.Increase();
     listing.OnAccept();
     EXPECT_TRUE(ourMan.IsTransferListed());
     EXPECT_EQ(ourMan.GetListedValue(), value);
+}
+
+TEST_F(FeeTalks, TheBoardsAndTheBiddersWordsThatTakeNoValuesGoThroughTheFormatter)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts braced = english;
+    braced["TransferPlayerBlocked"] = "{{L}}";
+    braced["TransferCantAgree"] = "{{C}}";
+    Localization::ReplaceTexts("en-GB", braced);
+
+    ourMan._squadStatus = SquadStatus::FirstString;
+    PlayerListing(ourMan).OnOfferToClubs();
+    EXPECT_EQ(Warning(), "{L}");
+
+    bool refused = false;
+    for (int i = 0; i < 80 && !refused; ++i) {
+        SaleNegotiation talks = BidFor(ourMan);
+        talks.currentBid.amount = 110'000;
+        talks.OnRequestFee();
+        refused = talks.State() == Sale::requestFeeRejected;
+        EXPECT_TRUE(!refused || talks.Speech() == "{C}") << talks.Speech();
+    }
+    EXPECT_TRUE(refused);
+
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 TEST_F(FeeTalks, APayOffNeedsTheMoneyAndSomebodyDispensable)

@@ -32,6 +32,7 @@ bool IsShownAsWritten(MessageType type)
 
 std::string Build(const Entry& entry)
 {
+    // A slot without a target has nothing to announce, and its message goes like any other without words.
     if (entry.panelType == BoardTargetForSlot)
         return User().targets.GetBoardTargetString(entry.param1);
 

@@ -15,6 +15,8 @@ using enum MailType;
 
 void BackManager(Mail&)
 {
+    if (!MyClub())
+        return;
     TickerTapeList::NewMessage(
         MyClub(), MessageType::BackManagerBoard,
         TwoButtons(ScriptLocalization::Decline, ScriptLocalization::BackManager, {.delay = kFrontOfQueue}));
