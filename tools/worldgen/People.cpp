@@ -119,6 +119,19 @@ bool Employs(const PlannedClub& club, StaffType role)
     return role <= SportsScientist || club.rating >= kRatingForSpecialists;
 }
 
+/// The starting world was made when every newcomer drew five attributes, whatever his trade. The draws that his trade
+/// now leaves out are still taken here, so that the packaged world stays as it was.
+void TakeTheOldAttributeDraws(StaffType role)
+{
+    constexpr int kOldDraws = 5;
+    const StaffType family = Staff::GetRoleType(role);
+    const int used = family == HeadScout                                                    ? 3
+                     : IsOneOf(family, Physiotherapist, CommercialManager, SportsScientist) ? 0
+                                                                                            : 5;
+    for (int i = used; i < kOldDraws; ++i)
+        Random::source.Bits();
+}
+
 /// Whether the club's league lets it field one more player of that nation.
 bool MayField(const Club& club, Country nationality, float overall, int nonEUPlayers)
 {
@@ -289,6 +302,7 @@ private:
         Staff& staff = population.staff.emplace_back();
         staff.InitialiseAsNewStaffMember(_names.PersonName(nationality, _surnames), Clamp(RoundToInt(rating), 45, 92),
                                          nationality, role);
+        TakeTheOldAttributeDraws(role);
         staff._staffID = ::Count(population.staff);
         staff._dateOfBirth = staff._dateOfBirth.AddDays(-Random::Range(0, 300));
         staff._preferredFormation = Random::Pick(kFormations);
