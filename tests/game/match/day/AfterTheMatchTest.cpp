@@ -126,6 +126,28 @@ TEST_F(AfterTheMatchTest, AManagerBlamesOnlyHisOwnInjuries)
     }
 }
 
+TEST_F(AfterTheMatchTest, TheStarOfAWinIsNamedAndTheWorstOfADefeatIsNot)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts marked = english;
+    for (const char* stem : {"MatchStatsTextStarPlayer", "MatchStatsTextWorstPlayer"})
+        for (const char* number : {"1", "2", "3"})
+            marked[std::string(stem) + number] = std::string("{0}{{") + stem + number + "}}";
+    Localization::ReplaceTexts("en-GB", marked);
+
+    Player& player = *us.Squad().GetPlayers()[0];
+    const PostMatchStatement win(Finish(LeagueMatch(), {1}, {}), true);
+    const Texts praised = Repertoire([&] { return win.GetMatchStatsText({&player, 9.5f}, {&player, 4}); });
+    EXPECT_TRUE(praised.contains(player._playerName + "{MatchStatsTextStarPlayer2}"));
+    EXPECT_FALSE(praised.contains("{0}{{MatchStatsTextWorstPlayer2}}"));
+    const PostMatchStatement defeat(Finish(LeagueMatch(), {}, {1}), true);
+    const Texts blamed = Repertoire([&] { return defeat.GetMatchStatsText({&player, 9.5f}, {&player, 4}); });
+    EXPECT_TRUE(blamed.contains("{0}{{MatchStatsTextWorstPlayer2}}"));
+    EXPECT_FALSE(blamed.contains(player._playerName + "{MatchStatsTextStarPlayer2}"));
+
+    Localization::ReplaceTexts("en-GB", english);
+}
+
 TEST_F(AfterTheMatchTest, PostsJudgeASecondLegByTheWholeTie)
 {
     EXPECT_EQ(MatchPost::ResultFor(us, Finish(SecondLeg(2, 0), {0}, {1})), 1);
