@@ -63,7 +63,10 @@ void Refuse(StaffRefusal refusal, Staff& staff)
 {
     const Wording& wording = *FindRow(kWordings, &Wording::refusal, refusal);
     WarningEntry warning = From(wording.voice, staff);
-    warning.messageText = wording.words(StaffController::GetStaffRoleString(staff.GetStaffType()));
+    // The manager's veto names no one, so it is written with no values.
+    warning.messageText = refusal == ManagersVeto
+                              ? wording.words.Formatted()
+                              : wording.words(StaffController::GetStaffRoleString(staff.GetStaffType()));
     warning.staff = wording.openToPayment ? &staff : nullptr;
     warning.offeringNewRole = refusal == TooLateForNewRole;
     WarningPopUpList::NewWarning(std::move(warning));

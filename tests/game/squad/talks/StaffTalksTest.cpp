@@ -3,11 +3,14 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/core/Fixture.h"
 #include "game/messages/PaidApproach.h"
+#include "game/messages/WarningPopUpList.h"
 #include "game/squad/dealings/Rehab.h"
 #include "game/squad/market/MarketSearch.h"
 #include "game/squad/staff/ManagerTalks.h"
 #include "game/squad/staff/OwnStaff.h"
 #include "game/squad/staff/StaffApproach.h"
+#include "game/squad/staff/StaffRefusal.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -48,6 +51,26 @@ TEST_F(StaffTalks, AnApproachNeedsAVacancyTheManagersConsentAndAPatientClub)
     StaffTransferMarket::PlayerBidMade(coach, 1, true);
     EXPECT_TRUE(StaffApproach::OnMakeApproach(coach));
     EXPECT_EQ(StaffApproach::RolesOpenTo(coach), std::vector{StaffType::HeadCoach});
+}
+
+TEST_F(StaffTalks, TheManagersVetoNamesNoRoleAndAnOfferOutNamesIt)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts marked = english;
+    marked["ManagerNoHire"] = marked["MadeOfferForThisRoleAlready"] = "{0}";
+    Localization::ReplaceTexts("en-GB", marked);
+
+    Staff& coach = Holder(rival, StaffType::HeadCoach);
+    for (const auto& [refusal, words] :
+         {std::pair{StaffRefusal::ManagersVeto, std::string("{0}")},
+          {StaffRefusal::OfferOutForRole, StaffController::GetStaffRoleString(coach.GetStaffType())}}) {
+        Refuse(refusal, coach);
+        ASSERT_TRUE(WarningPopUpList::Current());
+        EXPECT_EQ(WarningPopUpList::Current()->messageText, words);
+        WarningPopUpList::HardReset();
+    }
+
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 TEST_F(StaffTalks, ARoleLeftOverFromAnotherCandidateDoesNotSkipCompensation)
