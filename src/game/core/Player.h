@@ -181,6 +181,9 @@ public:
     bool IsStarPlayer() const;
     float GetLowRatingModifier() const;
     int GetGenericPlayerValuation() const;
+    /// His market value were he at `club` in his present squad status: for a player out on loan, at the club that
+    /// lent him, which is what he is worth to it.
+    int GetGenericPlayerValuationAt(const Club& club) const;
     int GetBaseValueToClub(const Club& club) const;
     int GetMinTransferFee(bool listed) const;
     int GetMinFeeThatTheClubWillAccept() const;

@@ -4,6 +4,7 @@
 #include "game/calendar/GameController.h"
 #include "game/career/JobActions.h"
 #include "game/career/jobs/JobManager.h"
+#include "game/career/jobs/JobProspect.h"
 #include "game/career/jobs/JobSearch.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
@@ -12,6 +13,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/YouthManager.h"
+#include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -62,6 +64,21 @@ TEST_F(JobsTest, AMovePaysTheSigningOnBonusThatWasOffered)
     GameController::Instance().SetClub(&next, 2, false, false, UserRole::Director);
 
     EXPECT_EQ(User().signingOnBonus, offered);
+}
+
+TEST_F(JobsTest, TheJobCentresWageBillCountsWhatTheClubWouldPayTheUser)
+{
+    Club& club = ClubIn(Country::England, 3);
+    const int others = club.Finances().GetTotalWageBill(true) - club.Staffing().GetDirectorWage();
+    const JobProspect prospect = JobProspect::At(club, InterviewType::Standard);
+    // The chairman it pays now earns less than the user would.
+    ASSERT_NE(prospect.weeklyWageBill, club.Finances().GetTotalWageBill(true));
+
+    TakeJob(UserRole::Director, &club);
+
+    EXPECT_EQ(prospect.weeklyWageBill - others, club.Staffing().GetDirectorWage());
+    // At his own club it is the bill he pays.
+    EXPECT_EQ(JobProspect::At(club, InterviewType::Standard).weeklyWageBill, club.Finances().GetTotalWageBill(true));
 }
 
 TEST_F(JobsTest, BuyingOnesOwnClubKeepsTheAcademyAndGoesToTheHub)

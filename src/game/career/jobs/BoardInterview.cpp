@@ -48,7 +48,7 @@ std::string ClubInfo(const Club& club)
 {
     if (Today().Month() < May || Today().Month() > September)
         return Terms::InterviewClubInfoLate(club.GetExpectedFinishAsString(), club.GetCurrentPositionString());
-    return Terms::InterviewClubInfoEarly(Utils::GetPlayingStyleString(club._playingStyle),
+    return Terms::InterviewClubInfoEarly(Utils::GetPlayingStyleInSentence(static_cast<int>(club._playingStyle)),
                                          club.GetExpectedFinishAsString());
 }
 
