@@ -10,7 +10,6 @@
 #include "text/Localization.h"
 
 #include <limits>
-#include <optional>
 #include <span>
 
 namespace {
@@ -101,15 +100,16 @@ struct Candidates {
 
 std::string PostMatchStatement::GetMatchPointsText(int matchPoints) const
 {
-    std::optional<int> grudge;
-    if (manager && manager->_morale < kUnhappyMorale)
-        grudge = Random::Range(0, 100);
+    // Each rule draws only when it is reached, and the bands draw afresh.
+    if (OnPenalties() != 0) {
+        return Numbered(OnPenalties() > 0 ? "PostMatchWinPens" : "PostMatchLosePens",
+                        Random::Range(0, kRemarksInBand) < 3 ? 1 : 2);
+    }
+    if (manager && manager->_morale < kUnhappyMorale) {
+        if (const int grudge = Random::Range(0, 100); grudge <= 30)
+            return Numbered("PostMatchLoseManUnhappy", grudge <= 10 ? 1 : grudge <= 20 ? 2 : 3);
+    }
     const int choice = Random::Range(0, kRemarksInBand);
-
-    if (OnPenalties() != 0)
-        return Numbered(OnPenalties() > 0 ? "PostMatchWinPens" : "PostMatchLosePens", choice < 3 ? 1 : 2);
-    if (grudge && *grudge <= 30)
-        return Numbered("PostMatchLoseManUnhappy", *grudge <= 10 ? 1 : *grudge <= 20 ? 2 : 3);
     if (OnGoals() > 0)
         return Remark("PostMatchWinText", kWinRemarks, matchPoints, choice);
     if (OnGoals() < 0)

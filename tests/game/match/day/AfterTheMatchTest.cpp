@@ -114,6 +114,22 @@ TEST_F(AfterTheMatchTest, AShootOutLeavesNoRoomForStatistics)
     EXPECT_EQ(statement.displayText2, "");
 }
 
+TEST_F(AfterTheMatchTest, AShootOutVerdictTakesTheFirstDrawWhateverTheManagersMood)
+{
+    Fixture& tie = Finish(LeagueMatch(), {1}, {1});
+    tie._homePenalties = 3;
+    tie._awayPenalties = 4;
+    us.GetManager()->_morale = 20;
+    const PostMatchStatement statement(tie, true);
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::Seed(seed);
+        const int expected = Random::Range(0, 6) < 3 ? 1 : 2;
+        Random::Seed(seed);
+        EXPECT_EQ(statement.GetMatchPointsText(0), Localization::Text("PostMatchLosePens" + std::to_string(expected)))
+            << seed;
+    }
+}
+
 TEST_F(AfterTheMatchTest, AManagerBlamesOnlyHisOwnInjuries)
 {
     for (int i = 0; i < 4; ++i)
