@@ -1,4 +1,5 @@
 #include "base/Lists.h"
+#include "base/Random.h"
 #include "base/Utf8.h"
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
@@ -180,6 +181,23 @@ TEST_F(JobsTest, SearchesKeepToTheirThemeAndOrder)
     const JobSearch::Clubs league = JobSearch{.gameMode = JobSearch::GameMode::AnyClub, .tier = 2}.PopulateJobsList();
     EXPECT_EQ(Count(league), 24);
     EXPECT_TRUE(std::ranges::is_sorted(league, Utf8::AlphabeticalLess, &Club::_clubName));
+}
+
+TEST_F(JobsTest, LongShotsAreDrawnOneAtATimeFromTheHomeClubsOutOfReach)
+{
+    JobSearch::Clubs outOfReach = Filter(AllClubs(), [](const Club* club) {
+        return club->GetCurrentLeague() && club->GetCountry() == User()._prefCountry && !User().CanApplyForJob(*club);
+    });
+    ASSERT_GT(Count(outOfReach), 8);
+    RandomSource peek = Random::source;
+    JobSearch::Clubs expected;
+    for (int drawn = 0; drawn < 8; ++drawn) {
+        const auto club = outOfReach.begin() + peek.Range(0, Count(outOfReach));
+        expected.push_back(*club);
+        outOfReach.erase(club);
+    }
+    EXPECT_EQ(JobSearch::DrawLongShots(8), expected);
+    EXPECT_EQ(Random::source.Bits(), peek.Bits());
 }
 
 TEST_F(JobsTest, AnAgentWhoSearchesAtHomeFirstMakesUpADozenFromAbroad)

@@ -113,8 +113,8 @@ std::string BoardInterview::GetDisplayText() const
     case currentManager: return ManagerVerdict(club);
     case squadDetails: return SquadVerdict(club);
     case funds: return Terms::InterviewFunds.Formatted();
-    // The date that the contract signed here ends on (`ZEFUser::SignContract` counts from this year), also when
-    // the board interviews between January and June.
+    // The date that `ZEFUser::SignContract` will hold, counted from this year: counted from the season's end, the
+    // offer would name a date a year short of it from January to June.
     default: return Terms::InterviewSummaryContract(Dates::InWords(Date(Today().Year() + term, June, 30)));
     }
 }

@@ -237,7 +237,7 @@ std::string ContractNegotiation::Words() const
     case improveWageOffer: return T::ThanksOfferRejected.Formatted();
     case improveSignOnFeeOffer: return T::ThanksSignOnFeeOfferRejected.Formatted();
     case increaseTerm: return T::StaffContractTermTooShort(GetActualTerm());
-    case decreaseTerm: return T::StaffContractTermTooLong();
+    case decreaseTerm: return T::StaffContractTermTooLong.Formatted();
     case finalOffer: return T::AgentFinalOffer();
     case ultimatum: return T::AgentUltimatum();
     case ultimatumThreshold: return T::AgentUltimatumThreshold();

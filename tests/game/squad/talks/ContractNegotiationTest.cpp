@@ -161,6 +161,7 @@ TEST_F(ContractTalks, TheAgentsAnswersThatTakeNoValuesGoThroughTheFormatter)
     braced["ThanksSignOnFeeOfferRejected"] = "{{F}}";
     braced["ThanksOfferRejected"] = "{{W}}";
     braced["ThanksForOfferReview"] = "{{R}}";
+    braced["StaffContractTermTooLong"] = "{{L}}";
     Localization::ReplaceTexts("en-GB", braced);
 
     for (const auto& [fee, answer, words] :
@@ -175,6 +176,12 @@ TEST_F(ContractTalks, TheAgentsAnswersThatTakeNoValuesGoThroughTheFormatter)
     ContractNegotiation talks(wanted);
     EXPECT_EQ(Offer(talks, 50'000, 1'000), State::consideringBids);
     EXPECT_EQ(talks.Speech(), "{R}");
+
+    Player& bought = Add(rival, PlayingPosition::CM, 60);
+    TransferMarket::PlayerTransferBidMade(bought, 400'000, true, true);
+    ContractNegotiation signing(bought);
+    EXPECT_EQ(Offer(signing, 50'000, 1'000, 4), State::decreaseTerm);
+    EXPECT_EQ(signing.Speech(), "{L}");
 
     Localization::ReplaceTexts("en-GB", english);
 }

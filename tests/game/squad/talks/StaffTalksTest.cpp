@@ -1,4 +1,5 @@
 #include "TalksTest.h"
+#include "base/Enums.h"
 #include "base/Lists.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/core/Fixture.h"
@@ -10,7 +11,6 @@
 #include "game/squad/staff/OwnStaff.h"
 #include "game/squad/staff/StaffApproach.h"
 #include "game/squad/staff/StaffRefusal.h"
-#include "text/Localization.h"
 
 namespace {
 
@@ -51,26 +51,6 @@ TEST_F(StaffTalks, AnApproachNeedsAVacancyTheManagersConsentAndAPatientClub)
     StaffTransferMarket::PlayerBidMade(coach, 1, true);
     EXPECT_TRUE(StaffApproach::OnMakeApproach(coach));
     EXPECT_EQ(StaffApproach::RolesOpenTo(coach), std::vector{StaffType::HeadCoach});
-}
-
-TEST_F(StaffTalks, TheManagersVetoNamesNoRoleAndAnOfferOutNamesIt)
-{
-    const Localization::Texts english = Localization::TextsOf("en-GB");
-    Localization::Texts marked = english;
-    marked["ManagerNoHire"] = marked["MadeOfferForThisRoleAlready"] = "{0}";
-    Localization::ReplaceTexts("en-GB", marked);
-
-    Staff& coach = Holder(rival, StaffType::HeadCoach);
-    for (const auto& [refusal, words] :
-         {std::pair{StaffRefusal::ManagersVeto, std::string("{0}")},
-          {StaffRefusal::OfferOutForRole, StaffController::GetStaffRoleString(coach.GetStaffType())}}) {
-        Refuse(refusal, coach);
-        ASSERT_TRUE(WarningPopUpList::Current());
-        EXPECT_EQ(WarningPopUpList::Current()->messageText, words);
-        WarningPopUpList::HardReset();
-    }
-
-    Localization::ReplaceTexts("en-GB", english);
 }
 
 TEST_F(StaffTalks, ARoleLeftOverFromAnotherCandidateDoesNotSkipCompensation)
@@ -222,6 +202,41 @@ TEST_F(StaffTalks, AClinicShortensALongInjury)
     EXPECT_TRUE(Rehab::Buy(player));
     EXPECT_LT(player.GetEstimatedDaysLeftUntilRecovery(), days);
     EXPECT_TRUE(Contains(Queued(), PlayerReturnsRehab));
+}
+
+TEST_F(StaffTalks, OnlyTheRefusalThatNamesThePostTakesAValue)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts marked = english;
+    for (const char* key : {"MadeOfferForThisRoleAlready", "NoRolesAvailable", "NoTransactions", "StaffToOld",
+                            "U23ManagerFinanceInsufficient", "ThankYouClientNotInterestedWillLeave", "ManagerNoHire"})
+        marked[key] = "{{}} {0}";
+    Localization::ReplaceTexts("en-GB", marked);
+
+    Staff& coach = Holder(rival, StaffType::HeadCoach);
+    const std::pair<StaffRefusal, std::string> cases[] = {
+        {StaffRefusal::OfferOutForRole, "{} " + StaffController::GetStaffRoleString(coach.GetStaffType())},
+        {StaffRefusal::NoVacancy, "{{}} {0}"},
+        {StaffRefusal::CannotFundUnder23s, "{{}} {0}"},
+        {StaffRefusal::OutOfSeason, "{{}} {0}"},
+        {StaffRefusal::TooOldToTrain, "{{}} {0}"},
+        {StaffRefusal::LeavingAtEndOfDeal, "{{}} {0}"},
+        {StaffRefusal::ManagersVeto, "{{}} {0}"},
+    };
+    for (const auto& [refusal, words] : cases) {
+        Refuse(refusal, coach);
+        EXPECT_EQ(Warning(), words) << Index(refusal);
+        WarningPopUpList::HardReset();
+    }
+    marked["NoRolesAvailable"] = marked["NoTransactions"] = "{{}}";
+    Localization::ReplaceTexts("en-GB", marked);
+    Refuse(StaffRefusal::NoVacancy, coach);
+    EXPECT_EQ(Warning(), "{}") << "formatted with no values";
+    WarningPopUpList::HardReset();
+    Refuse(StaffRefusal::OutOfSeason, coach);
+    EXPECT_EQ(Warning(), "{{}}") << "shown as it stands";
+    WarningPopUpList::HardReset();
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 } // namespace
