@@ -268,7 +268,8 @@ public:
     void GenerateAsNewPlayer(float targetPotential, PlayingPosition targetPos, Country country, int age, bool myClub);
     void SetHeightWeightPaceForGeneratedPlayer();
     /// Defending, midfielding, attacking, finishing and crossing of a new outfield player made for the position.
-    void DrawOutfieldSkills(float main, PlayingPosition position);
+    /// The starting world was made with a draw taken for the main skill's share as well.
+    void DrawOutfieldSkills(float main, PlayingPosition position, bool drawTheMainSkillsShare = false);
 
     // Injuries and fitness (PlayerFitness.cpp).
     void InjurePlayer(int injury);
