@@ -41,7 +41,7 @@ ClubPage {
 
                     Cell { text: line.caption }
                     Cell { span: Theme.portrait ? 148 : 160; kind: "strong"; align: "right"; text: line.text }
-                    Chip { Layout.rowSpan: 2; Layout.preferredWidth: 52; soft: true; tone: line.tone; text: line.change }
+                    Chip { Layout.rowSpan: 2; Layout.preferredWidth: 52; soft: true; tone: line.tone; text: line.change; opacity: line.change ? 1 : 0 }
                     ColumnLayout {
                         Layout.preferredWidth: 1
                         spacing: 2

@@ -9,6 +9,8 @@ Tile {
     // How many clubs it has room for.
     property int places: 5
     property bool compact: false
+    // Before the first league game the table is no more than the clubs in order of name.
+    property bool started: true
 
     spacing: 0
     padding: Theme.gap
@@ -47,5 +49,12 @@ Tile {
             Cell { objectName: "difference"; kind: "quiet"; span: 34; align: "right"; visible: !table.compact }
             Cell { objectName: "points"; kind: "strong"; span: 36; align: "right" }
         }
+    }
+    Label {
+        visible: !table.started
+        Layout.topMargin: 6
+        kind: "quiet"
+        wrap: true
+        text: qsTr("Hub.TableNotStarted")
     }
 }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 // A caption and a figure above a bar. The figure is the percentage unless it is given a text.
 ColumnLayout {
     property alias caption: stat.caption
-    property string text: Math.round(value * 100) + "%"
+    property string text: qsTr("Number.Percent").replace("{0}", Math.round(value * 100))
     property alias value: meter.value
     property alias tone: meter.tone
 

@@ -82,15 +82,18 @@ Draggable {
         Tag {
             x: Math.max(0, face.x - width + 6)
             y: -2
+            // The one look of a position: tinted in the colour of its line, and in warning red where the player
+            // is out of his own, which shows under it.
             text: marker.role || marker.position
-            tone: !marker.role ? marker.positionTone : marker.outOfPosition ? "bad" : "good"
-            soft: !marker.role
+            tone: marker.outOfPosition ? "bad" : marker.positionTone
+            soft: true
         }
         Tag {
             x: Math.max(0, face.x - width + 6)
             y: height - 1
             text: marker.outOfPosition ? marker.position : ""
-            color: Theme.page
+            tone: marker.positionTone
+            soft: true
         }
         Tag { objectName: "rating"; x: Math.min(marker.width - width, face.x + face.width - 6); y: -2 }
         Tag { objectName: "matchRating"; x: Math.min(marker.width - width, face.x + face.width - 6); y: height - 1 }

@@ -142,7 +142,7 @@ Item {
             Layout.fillHeight: !Theme.portrait
             spacing: Theme.portrait ? 4 : Theme.gap
 
-            Label { objectName: "hint"; kind: "quiet"; wrap: !Theme.portrait; align: Theme.portrait ? "centre" : "left" }
+            Label { objectName: "hint"; kind: "quiet"; wrap: true; align: Theme.portrait ? "centre" : "left" }
             Card {
                 visible: page.ourSide || !Theme.portrait
                 enabled: page.ourSide

@@ -42,6 +42,13 @@ Dialog {
                 Art { objectName: "flag"; implicitWidth: 30; implicitHeight: 20 }
                 Label { objectName: "place"; kind: "title" }
             }
+            GridLayout {
+                columns: Theme.portrait ? 1 : 2
+                columnSpacing: 6
+                rowSpacing: 0
+                Label { objectName: "presenterName"; kind: "strong"; fill: false }
+                Label { objectName: "presenterRole"; kind: "quiet" }
+            }
             Label { objectName: "words"; kind: Theme.portrait ? "body" : "speech"; wrap: true }
         }
     }

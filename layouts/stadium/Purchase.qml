@@ -3,9 +3,22 @@ import QtQuick.Layouts
 import "../kit"
 
 Dialog {
+    id: purchase
     dialogWidth: 640
+    // The board offers to speed up a running job: it speaks with its face and the club it speaks for.
+    property bool boardSpeaks: false
 
-    Label { objectName: "work"; kind: "speech"; font.weight: Font.Bold; tone: "good"; wrap: true }
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: Theme.gap
+
+        Portrait { objectName: "portrait"; size: 56; visible: purchase.boardSpeaks; Layout.alignment: Qt.AlignTop }
+        ColumnLayout {
+            spacing: 2
+            Label { objectName: "work"; kind: "speech"; font.weight: Font.Bold; tone: "good"; wrap: true }
+            Label { objectName: "role"; kind: "quiet"; visible: purchase.boardSpeaks }
+        }
+    }
     Label { objectName: "description"; tone: "quiet"; wrap: true }
 
     Columns {

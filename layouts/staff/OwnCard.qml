@@ -99,7 +99,7 @@ Page {
 
                     Stat { objectName: "sponsorship"; caption: qsTr("Staff.Sponsorship") }
                     Stat { objectName: "commercial"; caption: qsTr("Staff.Commercial") }
-                    Stat { objectName: "gate"; caption: qsTr("Staff.Gate") }
+                    Stat { objectName: "gate"; caption: qsTr("Tickets.GateThisSeason") }
                     Stat { objectName: "merchandise"; caption: qsTr("Staff.Merchandise") }
                     Stat { objectName: "ticket"; caption: qsTr("Staff.Ticket") }
                     Stat { objectName: "fanbase"; caption: qsTr("Staff.Fanbase") }

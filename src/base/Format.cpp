@@ -19,6 +19,19 @@ struct NumberStyle {
 
 constexpr int kMostDigits = 15;
 
+NumberMarks& Marks()
+{
+    static NumberMarks marks;
+    return marks;
+}
+
+std::string WithPercentSign(std::string_view number)
+{
+    std::string text = Marks().percent;
+    const size_t at = text.find("{0}");
+    return at == text.npos ? std::string(number) + text : text.replace(at, 3, number);
+}
+
 NumberStyle LetterStyle(char letter, std::optional<int> count)
 {
     const int digits = std::clamp(count.value_or(letter == 'D' ? 1 : 2), 0, kMostDigits);
@@ -53,7 +66,7 @@ NumberStyle StyleOf(std::string_view pattern)
 std::string Grouped(std::string digits)
 {
     for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
-        digits.insert(digits.begin() + at, ',');
+        digits.insert(at, Marks().group);
     return digits;
 }
 
@@ -67,6 +80,16 @@ std::optional<std::string> FillPlaceholder(std::string_view inside, std::span<co
 }
 
 } // namespace
+
+void SetNumberMarks(NumberMarks marks)
+{
+    Marks() = std::move(marks);
+}
+
+const NumberMarks& CurrentNumberMarks()
+{
+    return Marks();
+}
 
 std::string FormatNumber(double value, std::string_view pattern)
 {
@@ -82,8 +105,15 @@ std::string FormatNumber(double value, std::string_view pattern)
     while (std::ssize(decimals) > style.minDecimals && decimals.back() == '0')
         decimals.pop_back();
 
-    return fmt::format("{}{}{}{}{}", value < 0 && scaled != 0 ? "-" : "", style.grouped ? Grouped(whole) : whole,
-                       decimals.empty() ? "" : ".", decimals, style.percent ? "%" : "");
+    const std::string number =
+        fmt::format("{}{}{}{}", value < 0 && scaled != 0 ? "-" : "", style.grouped ? Grouped(whole) : whole,
+                    decimals.empty() ? "" : Marks().point, decimals);
+    return style.percent ? WithPercentSign(number) : number;
+}
+
+std::string FormatPercent(double hundredths)
+{
+    return WithPercentSign(FormatNumber(hundredths, "0"));
 }
 
 std::string FormatArg::ToString(std::string_view pattern) const
@@ -93,7 +123,12 @@ std::string FormatArg::ToString(std::string_view pattern) const
     if (const auto* whole = std::get_if<long long>(&_value))
         return pattern.empty() ? std::to_string(*whole) : FormatNumber(static_cast<double>(*whole), pattern);
     const float real = std::get<float>(_value);
-    return pattern.empty() ? fmt::format("{}", real) : FormatNumber(real, pattern);
+    if (!pattern.empty())
+        return FormatNumber(real, pattern);
+    std::string written = fmt::format("{}", real);
+    if (const size_t point = written.find('.'); point != written.npos)
+        written.replace(point, 1, Marks().point);
+    return written;
 }
 
 std::optional<std::string> TryFormat(std::string_view format, std::span<const FormatArg> values)

@@ -8,10 +8,26 @@
 #include <string_view>
 #include <variant>
 
+/// How a language writes numbers: the mark between groups of three digits, the decimal mark, and where the percent
+/// sign goes ("{0}" stands for the number).
+struct NumberMarks {
+    std::string group = ",";
+    std::string point = ".";
+    std::string percent = "{0}%";
+};
+
+/// The marks that every number is written with from now on; English's until a language sets its own.
+void SetNumberMarks(NumberMarks marks);
+const NumberMarks& CurrentNumberMarks();
+
 /// Writes a number by a pattern: "N0" and "F2" (that many decimals, N with thousands separators), "P0" (a percentage),
 /// "D3" (padded), or a picture such as "#,#", "00", "0.##" or "0%", in which 0 is a digit that is always written and
-/// # one that is written when needed. So "#,#" writes zero as nothing. Halves are written away from zero.
+/// # one that is written when needed. So "#,#" writes zero as nothing. Halves are written away from zero. The group,
+/// decimal and percent marks are the current language's.
 std::string FormatNumber(double value, std::string_view pattern);
+
+/// A share already counted in hundredths, such as 45 for 45%, written whole with the language's percent sign.
+std::string FormatPercent(double hundredths);
 
 /// One value for a placeholder: a text or a number.
 class FormatArg {

@@ -37,11 +37,13 @@ public:
         return *(std::begin(list) + Range(0, static_cast<int>(std::size(list))));
     }
 
+    /// Fills each place from the first on with an item drawn from that place to the end.
     template <class List>
     void Shuffle(List& list)
     {
-        for (int i = static_cast<int>(std::size(list)) - 1; i > 0; --i)
-            std::swap(list[i], list[Range(0, i + 1)]);
+        const int count = static_cast<int>(std::size(list));
+        for (int i = 0; i < count; ++i)
+            std::swap(list[i], list[Range(i, count)]);
     }
 
 private:

@@ -57,6 +57,23 @@ const std::string* BorrowedText(std::string_view key)
     return nullptr;
 }
 
+// How each language writes its numbers, in the order of `kLanguages`. French and Russian group with a space that
+// never breaks a line, and the percent sign keeps to the number with one.
+const std::array<NumberMarks, kLanguages.size()> kNumberMarks = {{
+    {",", ".", "{0}%"},
+    {",", ".", "{0}%"},
+    {"\u202F", ",", "{0}\u202F%"},
+    {".", ",", "{0}\u00A0%"},
+    {".", ",", "{0}%"},
+    {".", ",", "{0}%"},
+    {".", ",", "{0}%"},
+    {".", ",", "{0}%"},
+    {".", ",", "%{0}"},
+    {"\u00A0", ",", "{0}%"},
+    {",", ".", "{0}%"},
+    {",", ".", "{0}%"},
+}};
+
 } // namespace
 
 std::string_view Localization::CurrentLanguage()
@@ -70,6 +87,7 @@ void Localization::SetLanguage(std::string_view code)
     if (index < 0 || code == s_current)
         return;
     s_current = kLanguages[index];
+    SetNumberMarks(kNumberMarks[index]);
     LanguageChanged();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Format.h"
 #include "engine/Widgets.h"
 
 #include <string>
@@ -10,6 +11,6 @@ struct Figures : Button {
     using Button::Button;
 
     void Put(std::string_view name, std::string_view text) const { Text(FindOptional(name)).SetText(text); }
-    void Put(std::string_view name, int number) const { Put(name, std::to_string(number)); }
+    void Put(std::string_view name, int number) const { Put(name, FormatNumber(number, "N0")); }
     void Offer(std::string_view name, bool shown) const { FindOptional(name).SetVisible(shown); }
 };

@@ -44,3 +44,17 @@ TEST(Random, WholeRangesLeaveOutTheTopAndASeedRepeats)
     EXPECT_EQ(source.Range(5, 5), 5);
     EXPECT_EQ(source.Range(5, 1), 5);
 }
+
+TEST(Random, AShuffleFillsEachPlaceFromTheFirstWithADrawFromThatPlaceOn)
+{
+    RandomSource source(3), twin(3);
+    std::vector<int> list{0, 1, 2, 3, 4, 5};
+    source.Shuffle(list);
+
+    std::vector<int> expected{0, 1, 2, 3, 4, 5};
+    for (int i = 0; i < 6; ++i)
+        std::swap(expected[i], expected[twin.Range(i, 6)]);
+    EXPECT_EQ(list, expected);
+    // The last place takes its draw as well.
+    EXPECT_EQ(source.Bits(), twin.Bits());
+}

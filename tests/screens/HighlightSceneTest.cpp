@@ -1,4 +1,5 @@
 #include "screens/matchday/highlights/Colourizer.h"
+#include "screens/matchday/highlights/Goals.h"
 #include "screens/matchday/highlights/HighlightQuery.h"
 #include "screens/matchday/highlights/KytVisual.h"
 #include "support/DeviceTest.h"
@@ -121,6 +122,31 @@ TEST(HighlightFigures, AFigureTurnsBeforeItRunsAndAKeeperHasHisOwnFrames)
     step();
     EXPECT_FLOAT_EQ(keeper.fSpeed, 2 / 15.36f);
     EXPECT_EQ(keeper.tAnim.iFF, Frame::G_RUN(1));
+}
+
+using HighlightNets = DeviceTest;
+
+TEST_F(HighlightNets, ANetShakesFromWhereverItsPhaseHasRunOnTo)
+{
+    const TSpritePage page = TSpritePage::Load("KYT/INGAME");
+    QuadBatch batch(40);
+    Goals goals(batch, page);
+    // After the shadows and the bottom net: the top right corner of the top net's first column.
+    const auto seam = [&batch] { return batch.GetMesh().vertices[4 + 4 + 32 + 1].position.y; };
+    const float rest = Goals::kGoalLine + 2 * 47.25f - 12;
+    for (int step = 0; step < 20; ++step)
+        goals.Pitch_RenderGoals();
+    EXPECT_FLOAT_EQ(seam(), rest);
+
+    goals.Shake(NORTH);
+    goals.Pitch_RenderGoals();
+    EXPECT_NEAR(seam(), rest + 12 * std::sin(2.0f), 1e-3);
+    for (int step = 1; step < 94; ++step)
+        goals.Pitch_RenderGoals();
+    const float last = seam();
+    EXPECT_NE(last, rest);
+    goals.Pitch_RenderGoals();
+    EXPECT_EQ(seam(), last);
 }
 
 class HighlightScene : public DeviceTest {

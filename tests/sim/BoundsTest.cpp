@@ -6,6 +6,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -40,13 +41,10 @@ TEST(BoundsTest, AFigureOutOfItsBoundsIsNamedWithItsSeason)
         const char* figure;
     };
     const Case cases[] = {
-        {[](SeasonReport& s) { s.mean_squad = 21.9; }, "mean squad of league clubs 21.900"},
         {[](SeasonReport& s) { s.mean_squad = 28.1; }, "mean squad of league clubs 28.100"},
         {[](SeasonReport& s) { s.positions["LB"] = 0.94; }, "league clubs with a left-back 94.00 %"},
         {[](SeasonReport& s) { s.positions.erase("GK"); }, "league clubs with a keeper 0.00 %"},
         {[](SeasonReport& s) { s.with_a_winger = 0.5; }, "league clubs with a winger 50.00 %"},
-        {[](SeasonReport& s) { s.free_agents = 2'000; }, "free agents 2000"},
-        {[](SeasonReport& s) { s.deals = 2'999; }, "deals between clubs against season two's 4000 74.98 %"},
         {[](SeasonReport& s) { s.deals = 5'001; }, "deals between clubs against season two's 4000 125.03 %"},
         {[](SeasonReport& s) { s.manager_changes = 199; }, "manager changes (199 of 800 clubs) 24.88 %"},
         {[](SeasonReport& s) { s.manager_changes = 481; }, "manager changes (481 of 800 clubs) 60.12 %"},
@@ -57,22 +55,55 @@ TEST(BoundsTest, AFigureOutOfItsBoundsIsNamedWithItsSeason)
     for (const Case& c : cases) {
         Report report = Seasons(5);
         c.change(report.seasons[4]);
-        EXPECT_THAT(OutOfBounds(report, 4), ElementsAre(HasSubstr(std::string("season 5: ") + c.figure)));
+        const OutOfBounds out = CheckBounds(report, 4);
+        EXPECT_THAT(out.faults, ElementsAre(HasSubstr(std::string("season 5: ") + c.figure)));
+        EXPECT_THAT(out.known, IsEmpty()) << c.figure;
     }
+}
+
+TEST(BoundsTest, AFigureThatARuleOfTheGameCarriesOutOfItsBoundsIsNamedWithTheRule)
+{
+    struct Case {
+        std::function<void(SeasonReport&)> change;
+        const char* line;
+    };
+    const Case cases[] = {
+        {[](SeasonReport& s) { s.mean_squad = 21.9; }, "mean squad of league clubs 21.900"},
+        {[](SeasonReport& s) { s.free_agents = 2'000; }, "free agents 2000"},
+        {[](SeasonReport& s) { s.deals = 2'999; }, "deals between clubs against season two's 4000 74.98 %"},
+    };
+    for (const Case& c : cases) {
+        Report report = Seasons(5);
+        c.change(report.seasons[4]);
+        const OutOfBounds out = CheckBounds(report, 4);
+        EXPECT_THAT(out.known,
+                    ElementsAre(AllOf(HasSubstr(std::string("season 5: ") + c.line), HasSubstr("(known: "))));
+        EXPECT_THAT(out.faults, IsEmpty()) << c.line;
+    }
+
+    // The rules explain a shortfall of deals, not a glut.
+    Report report = Seasons(5);
+    report.seasons[4].free_agents = 2'500;
+    report.seasons[4].deals = 5'001;
+    const OutOfBounds out = CheckBounds(report, 4);
+    EXPECT_THAT(out.known, ElementsAre(HasSubstr("free agents 2500")));
+    EXPECT_THAT(out.faults, ElementsAre(HasSubstr("deals between clubs against season two's 4000 125.03 %")));
 }
 
 TEST(BoundsTest, OnlyTheSeasonsFromTheFirstCheckedCount)
 {
     Report report = Seasons(6);
-    EXPECT_THAT(OutOfBounds(report, 4), IsEmpty());
+    EXPECT_THAT(CheckBounds(report, 4).faults, IsEmpty());
 
     report.seasons[2].free_agents = 5'000;
     report.seasons[2].ticked = {};
-    EXPECT_THAT(OutOfBounds(report, 4), IsEmpty());
+    const OutOfBounds out = CheckBounds(report, 4);
+    EXPECT_THAT(out.faults, IsEmpty());
+    EXPECT_THAT(out.known, IsEmpty());
 
     // Nothing played tick by tick has no rates to hold.
     report.seasons[3].ticked = {};
-    EXPECT_THAT(OutOfBounds(report, 4), IsEmpty());
+    EXPECT_THAT(CheckBounds(report, 4).faults, IsEmpty());
 }
 
 TEST(BoundsTest, ManagerChangesMayNotJumpFromOneSeasonToTheNext)
@@ -80,10 +111,10 @@ TEST(BoundsTest, ManagerChangesMayNotJumpFromOneSeasonToTheNext)
     Report report = Seasons(6);
     report.seasons[3].manager_changes = 210;
     report.seasons[4].manager_changes = 336;
-    EXPECT_THAT(OutOfBounds(report, 4), IsEmpty());
+    EXPECT_THAT(CheckBounds(report, 4).faults, IsEmpty());
 
     report.seasons[4].manager_changes = 337;
-    EXPECT_THAT(OutOfBounds(report, 4),
+    EXPECT_THAT(CheckBounds(report, 4).faults,
                 ElementsAre(HasSubstr("season 5: manager changes 337, more than 1.6 times the season before's 210")));
 }
 

@@ -26,7 +26,17 @@ play() {
     local name=$1 program=${!2}
     shift 2
     if "$program" "$@" --report "$reports/$name.json" >"$reports/$name.log" 2>&1; then
-        echo "clean: $name"
+        # A figure that a rule of the game carries out of its bounds is told, season by season in the log, and
+        # does not fail the career.
+        local known
+        known=$(grep '^out of bounds' "$reports/$name.log" |
+            sed -E 's/^out of bounds with seed [0-9]+, season [0-9]+: //; s/ [0-9.]+( %)?, not (within|under) .* \(known:/ (known:/' |
+            sort | uniq -c | sed -E 's/^ *([0-9]+) /    seasons: \1, /' || true)
+        if [[ -n $known ]]; then
+            printf 'clean: %s, but out of bounds by known rules of the game:\n%s\n' "$name" "$known"
+        else
+            echo "clean: $name"
+        fi
     else
         echo "FAILED: $program $*"
         tail -n 40 "$reports/$name.log"

@@ -67,10 +67,10 @@ TEST(Choices, TakeTheFormThatTheLanguageGivesTheNumber)
     };
     const std::string_view italian = "{0} {0|anno|anni} ({1})";
     EXPECT_EQ(years("it-IT", italian, 1), "1 anno (x)");
-    EXPECT_EQ(years("it-IT", italian, 0.5), "0.5 anni (x)");
+    EXPECT_EQ(years("it-IT", italian, 0.5), "0,5 anni (x)");
     EXPECT_EQ(years("it-IT", italian, 3), "3 anni (x)");
     EXPECT_EQ(years("fr-FR", "{0} {0|an|ans}", 1), "1 an");
-    EXPECT_EQ(years("fr-FR", "{0} {0|an|ans}", 0.5), "0.5 an");
+    EXPECT_EQ(years("fr-FR", "{0} {0|an|ans}", 0.5), "0,5 an");
     EXPECT_EQ(years("fr-FR", "{0} {0|an|ans}", 2), "2 ans");
 
     const std::string_view russian = "{0} {0|год|года|лет}";
@@ -86,4 +86,31 @@ TEST(Choices, TakeTheFormThatTheLanguageGivesTheNumber)
     // One form serves every number, and a choice without its value stays for the formatter to refuse.
     EXPECT_EQ(years("de-DE", "{0} {0|Jahr}", 4), "4 Jahr");
     EXPECT_EQ(Localization::Choose("{{0|a|b}} {2|a|b}", std::initializer_list<FormatArg>{1}), "{{0|a|b}} {2|a|b}");
+}
+
+TEST(NumberMarks, EveryLanguageGroupsAndWritesDecimalsAndPercentsItsOwnWay)
+{
+    const auto written = [](std::string_view language) {
+        Localization::SetLanguage(language);
+        const std::string text = Utils::StringFormat("{0:N0} {1:F2} {2} {3:P0} ", 1'484'184, 1.0f, 0.5f, 0.45) +
+                                 FormatNumber(2000, "#,#") + " " + FormatPercent(7);
+        Localization::SetLanguage("en-GB");
+        return text;
+    };
+    EXPECT_EQ(written("en-GB"), "1,484,184 1.00 0.5 45% 2,000 7%");
+    EXPECT_EQ(written("de-DE"), "1.484.184 1,00 0,5 45\u00A0% 2.000 7\u00A0%");
+    EXPECT_EQ(written("fr-FR"), "1\u202F484\u202F184 1,00 0,5 45\u202F% 2\u202F000 7\u202F%");
+    EXPECT_EQ(written("tr"), "1.484.184 1,00 0,5 %45 2.000 %7");
+    EXPECT_EQ(written("ru"), "1\u00A0484\u00A0184 1,00 0,5 45% 2\u00A0000 7%");
+    EXPECT_EQ(written("zh-CN"), "1,484,184 1.00 0.5 45% 2,000 7%");
+}
+
+TEST(NumberMarks, FollowTheLanguageOnEveryScreenTextThatWritesThem)
+{
+    // The percent texts of the screens take the same form as the numbers the game writes.
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(Localization::Format("Number.Percent", 45), FormatPercent(45)) << language;
+    }
+    Localization::SetLanguage("en-GB");
 }

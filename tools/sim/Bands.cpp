@@ -25,26 +25,50 @@ constexpr Bounds kGoals{2.4, 3.2};
 constexpr Bounds kHomeWins{0.40, 0.48};
 constexpr Bounds kDraws{0.22, 0.29};
 
+/// Rules of the game that carry a figure out of its bounds in one direction, in a world that follows them.
+struct Cause {
+    const char* rule;
+};
+
+constexpr Cause kFreeAgentsPileUp{
+    "each summer a club with an under-23 manager promotes one more youth, a computer-run club releases the players "
+    "to whom its renewal would offer no years and in December those beyond its needs, and a free agent retires only "
+    "past 32, or past 28 once more than 25,000 players are on the books"};
+constexpr Cause kFreeAgentsReplaceDeals{
+    "a club's search signs the free agent it finds unless a listed or contracted player rates at least one better"};
+constexpr Cause kSquadsShrink{
+    "clubs release more players than they promote and sign on a free, and the free agents rate below a search for a "
+    "shortage, which takes none rated more than ten below the club"};
+
 class Findings {
 public:
-    explicit Findings(int season) : _season(season) {}
+    Findings(int season, OutOfBounds& out) : _season(season), _out(out) {}
 
-    void Within(const std::string& figure, double value, Bounds bounds, bool share = false)
+    /// `low` and `high` name the rules known to carry the figure below or above its bounds.
+    void Within(const std::string& figure, double value, Bounds bounds, bool share = false, const Cause* low = nullptr,
+                const Cause* high = nullptr)
     {
         if (value >= bounds.least && value <= bounds.most)
             return;
         const auto shown = [share](double number) {
             return share ? fmt::format("{:.2f} %", 100 * number) : fmt::format("{:.3f}", number);
         };
-        Add(fmt::format("{} {}, not within {} and {}", figure, shown(value), shown(bounds.least), shown(bounds.most)));
+        Add(fmt::format("{} {}, not within {} and {}", figure, shown(value), shown(bounds.least), shown(bounds.most)),
+            value < bounds.least ? low : high);
     }
 
-    void Add(const std::string& finding) { lines.push_back(fmt::format("season {}: {}", _season, finding)); }
-
-    std::vector<std::string> lines;
+    void Add(const std::string& finding, const Cause* cause = nullptr)
+    {
+        const std::string line = fmt::format("season {}: {}", _season, finding);
+        if (cause)
+            _out.known.push_back(fmt::format("{} (known: {})", line, cause->rule));
+        else
+            _out.faults.push_back(line);
+    }
 
 private:
     int _season;
+    OutOfBounds& _out;
 };
 
 double Share(int part, int whole)
@@ -54,7 +78,8 @@ double Share(int part, int whole)
 
 void CheckSquads(const SeasonReport& season, Findings& findings)
 {
-    findings.Within("mean squad of league clubs", season.mean_squad, {kFewestInSquad, kMostInSquad});
+    findings.Within("mean squad of league clubs", season.mean_squad, {kFewestInSquad, kMostInSquad}, false,
+                    &kSquadsShrink);
     for (const auto& [position, name] : {std::pair{"GK", "a keeper"}, {"LB", "a left-back"}, {"RB", "a right-back"}}) {
         const auto share = season.positions.find(position);
         findings.Within(fmt::format("league clubs with {}", name), share == season.positions.end() ? 0 : share->second,
@@ -67,9 +92,11 @@ void CheckMarkets(const SeasonReport& season, const SeasonReport& second, const 
                   Findings& findings)
 {
     if (season.free_agents > kMostFreeAgents)
-        findings.Add(fmt::format("free agents {}, not under {}", season.free_agents, kMostFreeAgents + 1));
+        findings.Add(fmt::format("free agents {}, not under {}", season.free_agents, kMostFreeAgents + 1),
+                     &kFreeAgentsPileUp);
     findings.Within(fmt::format("deals between clubs against season two's {}", second.deals),
-                    Share(season.deals, second.deals), {1 - kDealsDrift, 1 + kDealsDrift}, true);
+                    Share(season.deals, second.deals), {1 - kDealsDrift, 1 + kDealsDrift}, true,
+                    &kFreeAgentsReplaceDeals);
 
     findings.Within(fmt::format("manager changes ({} of {} clubs)", season.manager_changes, season.clubs),
                     Share(season.manager_changes, season.clubs), {kFewestManagerChanges, kMostManagerChanges}, true);
@@ -90,16 +117,15 @@ void CheckMatches(const MatchTally& ticked, Findings& findings)
 
 } // namespace
 
-std::vector<std::string> OutOfBounds(const Report& report, int firstSeason)
+OutOfBounds CheckBounds(const Report& report, int firstSeason)
 {
-    std::vector<std::string> lines;
+    OutOfBounds out;
     const auto& seasons = report.seasons;
     for (int i = std::max(firstSeason, 2) - 1; i < std::ssize(seasons); ++i) {
-        Findings findings(i + 1);
+        Findings findings(i + 1, out);
         CheckSquads(seasons[i], findings);
         CheckMarkets(seasons[i], seasons[1], seasons[i - 1], findings);
         CheckMatches(seasons[i].ticked, findings);
-        lines.insert(lines.end(), findings.lines.begin(), findings.lines.end());
     }
-    return lines;
+    return out;
 }

@@ -8,19 +8,27 @@
 #include "game/core/Player.h"
 #include "game/core/World.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, matches, goals, home_wins, draws)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueReport, matches, goals, home_wins, draws, top_points, bottom_points, ticked)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueStrength, leagues, rating_spread, rating_range, club_rating, keeping,
+                                   defending, midfielding, attacking, finishing, defenders_pace, forwards_pace)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueReport, matches, goals, home_wins, draws, top_points, bottom_points, ticked,
+                                   strength)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PositionProfile, players, age, overall, potential, goalkeeping, defending,
+                                   midfielding, attacking, finishing, crossing, pace)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagerDepartures, contract_ran_out, sacked, poached, retired, other)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonReport, cpu_s, median_day_ms, slowest_day_ms, players, mean_rating,
                                    club_players, club_mean_rating, free_agents, free_agents_mean_rating, transfers,
                                    deals, free_signings, loans, youth_promoted, new_players, released, retired,
                                    manager_changes, managers_left, clubs, league_clubs, mean_squad, positions,
-                                   main_positions, with_a_winger, financial_health, ticked, drawn, leagues)
+                                   main_positions, with_a_winger, financial_health, ticked, drawn, ticked_by_gap,
+                                   ticked_leagues, drawn_leagues, ticked_profiles, leagues)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Report, save_ms, load_ms, peak_rss_mb, seasons)
 
 namespace {
@@ -46,6 +54,99 @@ void SurveyLeague(const League& league, LeagueReport& report)
 double Share(double part, int whole)
 {
     return whole > 0 ? static_cast<double>(part) / whole : 0;
+}
+
+/// The mean of `skill` over the best `count` players of a role, by overall rating.
+template <typename Skill>
+double BestOf(std::vector<const Player*> players, size_t count, Skill skill)
+{
+    std::ranges::sort(players, std::greater{}, [](const Player* player) { return player->_overall; });
+    players.resize(std::min(players.size(), count));
+    double total = 0;
+    for (const Player* player : players)
+        total += skill(*player);
+    return players.empty() ? 0 : total / static_cast<double>(players.size());
+}
+
+void AddStrength(const League& league, const std::unordered_map<const Club*, std::vector<const Player*>>& squads,
+                 LeagueStrength& strength)
+{
+    if (league._teams.empty())
+        return;
+    ++strength.leagues;
+    double sum = 0;
+    double squares = 0;
+    int best = 0;
+    int worst = 100;
+    for (const Club* club : league._teams) {
+        const int rating = club->GetClubRating();
+        sum += rating;
+        squares += static_cast<double>(rating) * rating;
+        best = std::max(best, rating);
+        worst = std::min(worst, rating);
+    }
+    const auto clubs = static_cast<double>(league._teams.size());
+    strength.rating_spread += std::sqrt(std::max(squares / clubs - sum * sum / clubs / clubs, 0.0));
+    strength.rating_range += best - worst;
+    strength.club_rating += sum / clubs;
+
+    double keeping = 0, defending = 0, midfielding = 0, attacking = 0, finishing = 0, defendersPace = 0,
+           forwardsPace = 0;
+    for (const Club* club : league._teams) {
+        std::array<std::vector<const Player*>, 4> byRole;
+        if (const auto squad = squads.find(club); squad != squads.end()) {
+            for (const Player* player : squad->second)
+                byRole[static_cast<size_t>(player->GetRole())].push_back(player);
+        }
+        const auto& [keepers, defenders, midfielders, forwards] = byRole;
+        keeping += BestOf(keepers, 1, [](const Player& p) { return p._goalkeeping; });
+        defending += BestOf(defenders, 4, [](const Player& p) { return p._defending; });
+        defendersPace += BestOf(defenders, 4, [](const Player& p) { return p._pace; });
+        midfielding += BestOf(midfielders, 4, [](const Player& p) { return p._midfielding; });
+        attacking += BestOf(forwards, 2, [](const Player& p) { return p._attacking; });
+        finishing += BestOf(forwards, 2, [](const Player& p) { return p._finishing; });
+        forwardsPace += BestOf(forwards, 2, [](const Player& p) { return p._pace; });
+    }
+    strength.keeping += keeping / clubs;
+    strength.defending += defending / clubs;
+    strength.midfielding += midfielding / clubs;
+    strength.attacking += attacking / clubs;
+    strength.finishing += finishing / clubs;
+    strength.defenders_pace += defendersPace / clubs;
+    strength.forwards_pace += forwardsPace / clubs;
+}
+
+void Average(LeagueStrength& strength)
+{
+    if (strength.leagues == 0)
+        return;
+    for (double* figure : {&strength.rating_spread, &strength.rating_range, &strength.club_rating, &strength.keeping,
+                           &strength.defending, &strength.midfielding, &strength.attacking, &strength.finishing,
+                           &strength.defenders_pace, &strength.forwards_pace})
+        *figure /= strength.leagues;
+}
+
+void AddToProfile(PositionProfile& profile, const Player& player)
+{
+    ++profile.players;
+    profile.age += player.GetAge();
+    profile.overall += player._overall;
+    profile.potential += player._potential;
+    profile.goalkeeping += player._goalkeeping;
+    profile.defending += player._defending;
+    profile.midfielding += player._midfielding;
+    profile.attacking += player._attacking;
+    profile.finishing += player._finishing;
+    profile.crossing += player._crossing;
+    profile.pace += player._pace;
+}
+
+void Average(PositionProfile& profile)
+{
+    for (double* figure :
+         {&profile.age, &profile.overall, &profile.potential, &profile.goalkeeping, &profile.defending,
+          &profile.midfielding, &profile.attacking, &profile.finishing, &profile.crossing, &profile.pace})
+        *figure /= profile.players;
 }
 
 } // namespace
@@ -113,6 +214,31 @@ void SeasonReport::Survey()
         positions[kPositionNames[i]] = Share(covered[i], league_clubs);
     }
     with_a_winger = Share(withAWinger, league_clubs);
+
+    std::unordered_map<const Club*, std::vector<const Player*>> rosters;
+    for (const Player* player : AllPlayers()) {
+        if (!player->IsInPool() && player->GetClub() && squads.contains(player->GetClub()))
+            rosters[player->GetClub()].push_back(player);
+    }
+    ticked_leagues = drawn_leagues = {};
+    ticked_profiles.clear();
+    for (const League* league : CompetitionManager::Leagues) {
+        LeagueReport& report = leagues[league->_compID];
+        const bool ticked = 2 * report.ticked > report.matches;
+        AddStrength(*league, rosters, ticked ? ticked_leagues : drawn_leagues);
+        report.strength = {};
+        AddStrength(*league, rosters, report.strength);
+        if (!ticked)
+            continue;
+        for (const Club* club : league->_teams) {
+            for (const Player* player : rosters[club])
+                AddToProfile(ticked_profiles[kPositionNames[static_cast<size_t>(player->_position)]], *player);
+        }
+    }
+    for (auto& [position, profile] : ticked_profiles)
+        Average(profile);
+    Average(ticked_leagues);
+    Average(drawn_leagues);
 
     financial_health.clear();
     for (const Club* club : AllClubs())

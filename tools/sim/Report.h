@@ -12,6 +12,21 @@ struct MatchTally {
     int draws = 0;
 };
 
+/// The strength of the clubs of some leagues as they stand at the end of the season, and their best players' skills.
+struct LeagueStrength {
+    int leagues = 0;
+    double rating_spread = 0;  ///< The standard deviation of the clubs' ratings within a league, on average.
+    double rating_range = 0;   ///< The best club's rating less the worst's, on average.
+    double club_rating = 0;    ///< On average over the clubs.
+    double keeping = 0;        ///< Of each club's best keeper.
+    double defending = 0;      ///< Of each club's best four defenders.
+    double midfielding = 0;    ///< Of each club's best four midfielders.
+    double attacking = 0;      ///< Of each club's best two forwards.
+    double finishing = 0;      ///< Of each club's best two forwards.
+    double defenders_pace = 0; ///< Of each club's best four defenders.
+    double forwards_pace = 0;  ///< Of each club's best two forwards.
+};
+
 struct LeagueReport {
     int matches = 0;
     int goals = 0;
@@ -20,6 +35,22 @@ struct LeagueReport {
     int top_points = 0;
     int bottom_points = 0;
     int ticked = 0; ///< Of the matches, those played tick by tick; the others' results were drawn.
+    LeagueStrength strength;
+};
+
+/// The players of one position at the clubs of some leagues, on average.
+struct PositionProfile {
+    int players = 0;
+    double age = 0;
+    double overall = 0;
+    double potential = 0;
+    double goalkeeping = 0;
+    double defending = 0;
+    double midfielding = 0;
+    double attacking = 0;
+    double finishing = 0;
+    double crossing = 0;
+    double pace = 0;
 };
 
 /// Why the managers who left their clubs went.
@@ -70,6 +101,13 @@ struct SeasonReport {
 
     MatchTally ticked; ///< League matches played tick by tick.
     MatchTally drawn;  ///< League matches whose results were drawn.
+    /// League matches played tick by tick, by the gap between the two clubs' ratings on the day: 0 to 1, 2 to 3, 4 to
+    /// 6, 7 to 10 and 11 or more.
+    std::map<std::string, MatchTally> ticked_by_gap;
+    LeagueStrength ticked_leagues; ///< Those whose matches were mostly played tick by tick.
+    LeagueStrength drawn_leagues;  ///< Those whose results were mostly drawn.
+    /// The players of the leagues played tick by tick, by their position.
+    std::map<std::string, PositionProfile> ticked_profiles;
     std::map<std::string, LeagueReport> leagues;
 };
 

@@ -67,6 +67,18 @@ void CountMatches(SeasonReport& season, Date day, bool employed, Country usersCo
         tally.home_wins += fixture->_homeScore > fixture->_awayScore;
         tally.draws += fixture->_homeScore == fixture->_awayScore;
         season.leagues[fixture->_compID].ticked += ticked;
+        if (ticked && fixture->_homeTeam && fixture->_awayTeam) {
+            const int gap = std::abs(fixture->_homeTeam->GetClubRating() - fixture->_awayTeam->GetClubRating());
+            MatchTally& byGap = season.ticked_by_gap[gap <= 1    ? "0-1"
+                                                     : gap <= 3  ? "2-3"
+                                                     : gap <= 6  ? "4-6"
+                                                     : gap <= 10 ? "7-10"
+                                                                 : "11+"];
+            ++byGap.matches;
+            byGap.goals += fixture->_homeScore + fixture->_awayScore;
+            byGap.home_wins += fixture->_homeScore > fixture->_awayScore;
+            byGap.draws += fixture->_homeScore == fixture->_awayScore;
+        }
     }
 }
 

@@ -25,7 +25,10 @@ int Play(const Options& options)
         if (!options.reportFile.empty())
             report.Write(options.reportFile);
         if (options.checkFrom > 0) {
-            for (const std::string& line : OutOfBounds(report, options.checkFrom))
+            const OutOfBounds out = CheckBounds(report, options.checkFrom);
+            for (const std::string& line : out.known)
+                fmt::print("out of bounds with seed {}, {}\n", options.seed, line);
+            for (const std::string& line : out.faults)
                 fault += fmt::format("{}OUT OF BOUNDS with seed {}, {}", fault.empty() ? "" : "\n", options.seed, line);
         }
     } catch (const Platform::FolderInUse& error) {

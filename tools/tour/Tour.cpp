@@ -375,6 +375,15 @@ void Tour::AdvanceUntil(const std::function<bool()>& done)
         WaitUntil(stopped, "the calendar to stop", kLongestAdvance);
         WaitUntil([] { return PanelManager::Instance().IsHub(); }, "the hub");
     }
+    // A mail that came with the eve of a match is answered too: until it is, the button leads to the inbox.
+    while (GameController::Instance().IsMatchDay()) {
+        const std::shared_ptr<Mail> mail = MailManager::GetMailWaitingForUser();
+        if (!mail)
+            break;
+        Tap("advance");
+        AnswerMail(*mail);
+        GoHome();
+    }
 }
 
 void Tour::Step()

@@ -6,6 +6,7 @@
 #include "game/clubs/Crests.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "worldgen/Divisions.h"
+#include "worldgen/Shuffle.h"
 
 #include <map>
 
@@ -60,7 +61,7 @@ public:
             if (id != kYouthPoolClubID && !FindRow(KnownClubs(), &KnownClub::id, id))
                 _ids.push_back(id);
         }
-        Random::source.Shuffle(_ids);
+        ShuffleFromTheBack(_ids);
     }
 
     int Next() { return _ids.at(_used++); }

@@ -42,7 +42,7 @@ void DrawSkills(Player& player, float overall)
         player._attacking = overall * Share{0.25f, 0.35f}.Draw();
         player._finishing = player._attacking * Share{0.76f, 0.92f}.Draw();
     } else {
-        player.DrawOutfieldSkills(overall, player._position);
+        player.DrawOutfieldSkills(overall, player._position, true);
         player._goalkeeping = Random::Range(15.0f, 30.0f);
     }
     player._crossing = player.IsWidePlayer() ? std::max(75.5f, overall) + Random::Range(0.0f, 4.0f)

@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "worldgen/Shuffle.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ Country NationDeck::Deal(const std::function<bool(Country)>& acceptable, Country
             fresh.insert(fresh.end(), nation.exports, nation.country);
         if (std::ranges::none_of(fresh, acceptable))
             return fallback;
-        Random::source.Shuffle(fresh);
+        ShuffleFromTheBack(fresh);
         Append(_cards, fresh);
     }
     const auto card = std::ranges::find_if(_cards, acceptable);

@@ -82,13 +82,6 @@ PlayingPosition SlotPosition(FormationID formation, int slot)
     return slot == 0 ? PlayingPosition::GK : FormationManager::GetRoleForPos(formation, slot);
 }
 
-/// The rules give too many goals and too few draws unless a side is a little stronger at the back than up front.
-float EdgeOf(PlayingPosition position)
-{
-    constexpr float kEdge = 1.1f;
-    return position <= PlayingPosition::RWB ? kEdge : position >= PlayingPosition::LW ? -kEdge : -kEdge / 2;
-}
-
 /// Wing-backs are covered by full-backs and wide midfielders by wingers, so that squads hold both kinds.
 PlayingPosition CoverFor(PlayingPosition slot)
 {
@@ -117,6 +110,19 @@ bool Employs(const PlannedClub& club, StaffType role)
     if (role == AssistantManager2)
         return thrift < 24 && club.rating >= kRatingForSpecialists;
     return role <= SportsScientist || club.rating >= kRatingForSpecialists;
+}
+
+/// The starting world was made when every newcomer drew five attributes, whatever his trade. The draws that his trade
+/// now leaves out are still taken here, so that the packaged world stays as it was.
+void TakeTheOldAttributeDraws(StaffType role)
+{
+    constexpr int kOldDraws = 5;
+    const StaffType family = Staff::GetRoleType(role);
+    const int used = family == HeadScout                                                    ? 3
+                     : IsOneOf(family, Physiotherapist, CommercialManager, SportsScientist) ? 0
+                                                                                            : 5;
+    for (int i = used; i < kOldDraws; ++i)
+        Random::source.Bits();
 }
 
 /// Whether the club's league lets it field one more player of that nation.
@@ -253,7 +259,9 @@ private:
 
     PlayingPosition Sign(const PlannedClub& club, PlayingPosition position, const Calibre& calibre)
     {
-        const float overall = club.rating + calibre.above + EdgeOf(position) + Scatter(calibre.spread);
+        // Every line at the same level, as the game makes its new players, so that the play does not change as
+        // they take over.
+        const float overall = club.rating + calibre.above + Scatter(calibre.spread);
         const int age = DrawAge(calibre.youngest, calibre.oldest);
         Player& player = AddPlayer(position, overall, age, DrawNationality(club, overall));
         Contract(player, *club.record);
@@ -289,6 +297,7 @@ private:
         Staff& staff = population.staff.emplace_back();
         staff.InitialiseAsNewStaffMember(_names.PersonName(nationality, _surnames), Clamp(RoundToInt(rating), 45, 92),
                                          nationality, role);
+        TakeTheOldAttributeDraws(role);
         staff._staffID = ::Count(population.staff);
         staff._dateOfBirth = staff._dateOfBirth.AddDays(-Random::Range(0, 300));
         staff._preferredFormation = Random::Pick(kFormations);

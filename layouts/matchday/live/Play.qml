@@ -183,7 +183,7 @@ ColumnLayout {
         Layout.preferredWidth: 1
         spacing: 0
 
-        Stat { id: stat; text: share + "%" }
+        Stat { id: stat; text: qsTr("Number.Percent").replace("{0}", share) }
         Meter { value: share / 100; tone: "info"; implicitHeight: 4 }
     }
 

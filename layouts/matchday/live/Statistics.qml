@@ -48,6 +48,7 @@ Card {
             property int home: 0
             property int away: 0
             readonly property real half: (width - 4) / 2
+            function written(value) { return unit === "%" ? qsTr("Number.Percent").replace("{0}", value) : value }
 
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -58,9 +59,9 @@ Card {
                 width: parent.width
                 height: 26
 
-                Label { kind: "strong"; text: figure.home + figure.unit }
+                Label { kind: "strong"; text: figure.written(figure.home) }
                 Label { x: 44; y: 1; width: parent.width - 2 * x; kind: "quiet"; align: "centre"; text: figure.caption }
-                Label { width: parent.width; kind: "strong"; align: "right"; text: figure.away + figure.unit }
+                Label { width: parent.width; kind: "strong"; align: "right"; text: figure.written(figure.away) }
                 Rectangle {
                     anchors.bottom: parent.bottom
                     width: parent.width; height: 5; radius: 2.5

@@ -29,6 +29,8 @@ FixtureManager::List FixtureQuery::Fixtures() const
 {
     const League* league = CompetitionManager::GetLeagueByID(compID);
     const bool friendlies = compID == CompID::kFriendly;
+    // Every id keeps to its own fixtures, a super cup's too: a list chosen for a super cup that showed every
+    // fixture of the season would show the wrong matches.
     FixtureManager::List fixtures = Filter(FixturesOn(days), [&](const Fixture* fixture) {
         if (!compID.empty() && fixture->_compID != compID && !(league && fixture->_compID == league->_playoffID))
             return false;

@@ -119,6 +119,13 @@ int ZEFUser::GetDirectorSalaryAsCash() const
     int& recommended = club->Finances()._directorSalary;
     if (recommended == 0)
         recommended = FinanceController::GetBoardRecommendWageForDirector(*club);
+    return GetDirectorSalaryAsCashAt(*club);
+}
+
+int ZEFUser::GetDirectorSalaryAsCashAt(const Club& club) const
+{
+    const int figure = club.Finances()._directorSalary;
+    const int recommended = figure != 0 ? figure : FinanceController::GetBoardRecommendWageForDirector(club);
     const int standard = Utils::RoundToSignificantFigure(recommended * 3.0f);
     const int step = Utils::RoundToSignificantFigure(standard * 0.25f);
     return standard + StepsAboveStandard(DirectorSalary()) * step;

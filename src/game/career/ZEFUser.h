@@ -170,6 +170,8 @@ public:
     static int GetDirectorSalaryAsCoins(int salary);
     // What the chairman's salary adds to the club's wage bill.
     int GetDirectorSalaryAsCash() const;
+    /// The same were the user at `club`, which is left as it is.
+    int GetDirectorSalaryAsCashAt(const Club& club) const;
     int GetWinBonus() const { return winBonus; }
     int GetHitTargetBonus() const { return hitTargetBonus; }
     int GetSigningOnBonus() const { return signingOnBonus; }

@@ -82,3 +82,11 @@ Standings::Bracket Standings::BracketOf(std::string_view compID)
         LineUpWith(bracket[stage - 1], bracket[stage]);
     return bracket;
 }
+
+bool Standings::OpensOnTheFinals(std::string_view continentalID, int currentRound)
+{
+    constexpr int kGreaterCupsLastGroupRound = 3;
+    constexpr int kOtherCupsLastGroupRound = 1;
+    return currentRound >
+           (continentalID == CompID::kChampionsLeague ? kGreaterCupsLastGroupRound : kOtherCupsLastGroupRound);
+}

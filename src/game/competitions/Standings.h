@@ -26,4 +26,8 @@ struct Tie {
 using Bracket = std::array<std::vector<Tie>, 4>;
 Bracket BracketOf(std::string_view compID);
 
+/// Whether the browser opens a continental cup on its finals rather than its groups: the greater cup after its
+/// third round, the other two after their first.
+bool OpensOnTheFinals(std::string_view continentalID, int currentRound);
+
 } // namespace Standings

@@ -86,6 +86,7 @@ int Fixture::GetTicketDemand() const
     const float homeFans = _homeTeam->_fanbase;
     const float visitorsPull = _awayTeam->_fanbase / homeFans * 0.15f + 0.85f;
     const float glamour = (_homeTeam->GetTier(false) - _awayTeam->GetTier(false)) * 0.0015f;
+    // A home side with almost no desire, facing a club from a lower division, would otherwise draw fewer than nobody.
     const int demand = std::max(CeilToInt((_homeTeam->FanDesire() * visitorsPull + glamour) * homeFans), 0);
 
     if (_fixtureType == FixtureType::U23)

@@ -65,7 +65,7 @@ public:
     /// A record for a new player, to be filled by `Player::GenerateAsNewPlayer`.
     Player& GetEmptyPlayer(const Club* forClub);
     void PlayerRetired(Player& player);
-    int GetNextFreePlayerID() const { return _players.NextFreeID(); }
+    int GetNextFreePlayerID() const;
     int GetNextFreeStaffID() const { return _staff.NextFreeID(); }
     void CreateNewPlayers(int amount);
     void StaffAndPlayerRecycling();

@@ -7,6 +7,7 @@
 #include "game/career/ClubRecord.h"
 #include "game/clubs/ExpectedFinish.h"
 #include "game/core/Staff.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -126,6 +127,12 @@ std::string Utils::GetTacticString(int tactic)
 std::string Utils::GetPlayingStyleString(int playStyle)
 {
     return TextAt(kPlayStyles, playStyle, T::Counter_Attack);
+}
+
+std::string Utils::GetPlayingStyleInSentence(int playStyle)
+{
+    const std::string style = GetPlayingStyleString(playStyle);
+    return Localization::CurrentLanguage().starts_with("en-") ? Localization::InSentence(style) : style;
 }
 
 std::string Utils::GetPlayingStyleString(PlayStyle playStyle)

@@ -68,6 +68,7 @@ Routine LoadingScene::Run()
         co_await NextFrame();
 
     const SceneID target = s_nextScene;
+    // With no career loaded there is nothing to save, and a save would have no record to write.
     if (RowOf(target).savesFirst && HasUser()) {
         co_await Save();
         co_await NextFrame();

@@ -181,6 +181,9 @@ public:
     bool IsStarPlayer() const;
     float GetLowRatingModifier() const;
     int GetGenericPlayerValuation() const;
+    /// His market value were he at `club` in his present squad status: for a player out on loan, at the club that
+    /// lent him, which is what he is worth to it.
+    int GetGenericPlayerValuationAt(const Club& club) const;
     int GetBaseValueToClub(const Club& club) const;
     int GetMinTransferFee(bool listed) const;
     int GetMinFeeThatTheClubWillAccept() const;
@@ -265,7 +268,8 @@ public:
     void GenerateAsNewPlayer(float targetPotential, PlayingPosition targetPos, Country country, int age, bool myClub);
     void SetHeightWeightPaceForGeneratedPlayer();
     /// Defending, midfielding, attacking, finishing and crossing of a new outfield player made for the position.
-    void DrawOutfieldSkills(float main, PlayingPosition position);
+    /// The starting world was made with a draw taken for the main skill's share as well.
+    void DrawOutfieldSkills(float main, PlayingPosition position, bool drawTheMainSkillsShare = false);
 
     // Injuries and fitness (PlayerFitness.cpp).
     void InjurePlayer(int injury);

@@ -160,13 +160,17 @@ void Player::DrawSkills(float target, PlayingPosition position)
     DrawOutfieldSkills(main, position);
 }
 
-void Player::DrawOutfieldSkills(float main, PlayingPosition position)
+void Player::DrawOutfieldSkills(float main, PlayingPosition position, bool drawTheMainSkillsShare)
 {
+    // The main skill's share is 1, and takes no draw of its own.
+    const auto share = [drawTheMainSkillsShare](const Between& between) {
+        return between.low == between.high && !drawTheMainSkillsShare ? between.low : between.Draw();
+    };
     const SkillProfile profile = DrawProfile(position);
-    _defending = main * profile.defending.Draw();
-    _midfielding = main * profile.midfielding.Draw();
-    _attacking = main * profile.attacking.Draw();
-    _finishing = _attacking * profile.finishing.Draw();
+    _defending = main * share(profile.defending);
+    _midfielding = main * share(profile.midfielding);
+    _attacking = main * share(profile.attacking);
+    _finishing = _attacking * share(profile.finishing);
     _crossing = IsWidePosition(position) ? Random::Range(75, 90) : Random::Range(50, 70);
 }
 

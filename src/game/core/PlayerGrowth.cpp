@@ -111,6 +111,7 @@ void Player::ApplyGrowth()
         share *= kBoostedGrowth;
     const float coaching = 1 + kCoachingInfluence * (GetCoachingLevel() / (_potential - kParCoachingGap) - 1);
     const float growth = std::min(std::clamp((_overall - start) / span, 0.0f, 1.0f) + share * coaching, 1.0f);
+    // Such a growth is not stored either: a record holding it could not be saved and loaded again.
     if (!std::isfinite(growth))
         return Log::Error("Cumulative growth is not a number");
 

@@ -47,6 +47,7 @@ void Player::AdjustMorale(float moraleChange)
             GetRemainingContractDays() >= GetDaysToContractDeadline())
             _wontRenew = false;
     } else if (_morale < kMoraleThatRefusesRenewal && _squadStatus != SquadStatus::Prospects) {
+        // Only the user's own players speak to him; the rest of the world's squads would fill his dialogue.
         if (IsMyClub(_currentClub))
             TickerTapeList::NewMessage(this, MessageType::PlayerVeryUnhappy);
         SetWontRenewContract();

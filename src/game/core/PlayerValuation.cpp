@@ -53,10 +53,12 @@ float Player::GetAgePenalty() const
 
 int Player::GetGenericPlayerValuation() const
 {
-    if (!_currentClub)
-        return 0;
+    return _currentClub ? GetGenericPlayerValuationAt(*_currentClub) : 0;
+}
 
-    const float clubRating = _currentClub->GetClubRating();
+int Player::GetGenericPlayerValuationAt(const Club& club) const
+{
+    const float clubRating = club.GetClubRating();
     const float mostlyPresent = (2 * _overall + _potential) / 3;
     float level;
     if (_squadStatus == SquadStatus::Prospects)
@@ -66,8 +68,12 @@ int Player::GetGenericPlayerValuation() const
     else
         level = std::max(1 + 0.06f * (mostlyPresent - clubRating) + GetAgePenalty(), kLowestFactor);
 
-    const float star = IsStarPlayer() ? 1.5f : 1;
-    const float unit = AverageWage(*_currentClub) * std::max(0.9f * (level - GetLowRatingModifier()), kLowestFactor);
+    // At his own club the star test first brings an unset squad status up to date.
+    const int rating = GetRoundedOverallRating();
+    const bool isStar =
+        &club == _currentClub ? IsStarPlayer() : rating > kStarRating || rating >= club.GetClubRating() + kStarMargin;
+    const float star = isStar ? 1.5f : 1;
+    const float unit = AverageWage(club) * std::max(0.9f * (level - GetLowRatingModifier()), kLowestFactor);
     const float halfway = (_overall + _potential) / 2;
     switch (_squadStatus) {
     case SquadStatus::None: return ToInt(4 * mostlyPresent * unit);

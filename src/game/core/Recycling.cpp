@@ -117,6 +117,13 @@ Player& DataManager::GetEmptyPlayer(const Club* forClub)
     return AddPlayer(std::move(player));
 }
 
+int DataManager::GetNextFreePlayerID() const
+{
+    if (const Player* dupe = _players.Find(Count(Players)))
+        Log::Info("dupe player {0}", dupe->_playerName);
+    return _players.NextFreeID();
+}
+
 void DataManager::PlayerRetired(Player& player)
 {
     if (Contains(EmptyPlayers, &player))

@@ -71,6 +71,8 @@ void SaveSlot::Wipe() const
         return;
     for (const std::string& key : {ClubKey(), GameDateKey(), NumberedKey("SaveVersion"), LastLogOnKey()})
         Platform::Settings().DeleteKey(key);
+    // Both folders go: a wiped career left in the other one would come back through the fall-back to the older
+    // folder or through the keys rebuilt from the folders.
     for (const int folder : {1, 2}) {
         try {
             Platform::Files().Remove(Folder(folder));

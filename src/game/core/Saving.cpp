@@ -107,6 +107,8 @@ std::string DataManager::ReadTextFile(std::string_view fileName) const
     return std::string(AsText(bytes));
 }
 
+/// A side file that cannot be written fails the whole save: the folder would otherwise become the newest with the
+/// side file of an older save in it, or none.
 void DataManager::WriteDataFile(std::string_view fileName, std::string_view text) const
 {
     try {

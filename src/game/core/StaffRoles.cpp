@@ -172,8 +172,11 @@ void Staff::SetRating(int baseRating, StaffType role)
     // A head coach comes from one of the specialist trades.
     const RoleRow& row = RowOf(role == HeadCoach ? Random::Pick(coachingRoles) : role);
     _rating = baseRating;
-    for (int i = 0; i < kAttributes; ++i)
-        this->*kAttributeFields[i] = Random::Range(row.profile[i].low * _rating, row.profile[i].high * _rating);
+    // Only the attributes that his trade uses are drawn; the others stay at nothing.
+    for (int i = 0; i < kAttributes; ++i) {
+        const Share& share = row.profile[i];
+        this->*kAttributeFields[i] = share.high > 0 ? Random::Range(share.low * _rating, share.high * _rating) : 0;
+    }
     ClearDesiredRoles();
 }
 

@@ -82,6 +82,9 @@ std::string GetMentalityString(int mentality);
 std::string GetTacticString(int tactic);
 std::string GetPlayingStyleString(int playStyle);
 std::string GetPlayingStyleString(PlayStyle playStyle);
+/// The style as a sentence names it: English writes it in lower case ("a long ball game"); the other languages set it
+/// off as a name, in quotes or after their word for style, and keep its capital.
+std::string GetPlayingStyleInSentence(int playStyle);
 std::string GetTacticalInfoString(int staffPlayingStyle, int managerPlayingStyle);
 std::string GetFormationString(FormationID formation);
 std::string GetRoleString(StaffType role);

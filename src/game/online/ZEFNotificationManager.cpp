@@ -63,12 +63,15 @@ void ScheduleShortReminders(RandomSource& chance)
 void ScheduleLongReminders(RandomSource& chance, int saveSlot)
 {
     std::vector kinds = {ReturnLong1, ReturnLong2, ReturnLong3, ReturnBonus, ReturnIncident};
-    chance.Shuffle(kinds);
     for (int i = 0; i < Count(kLongReminderHours); ++i) {
+        // Each kind is drawn from those left, so the three are different.
+        const auto drawn = kinds.begin() + chance.Range(0, Count(kinds));
+        const ZEFNotificationType kind = *drawn;
+        kinds.erase(drawn);
         const Clock::Time due = InHours(static_cast<float>(kLongReminderHours[i]));
-        Reminders::Schedule(2 * kDaysOfShortReminders + 1 + i, ZEFNotificationManager::GetNotificationString(kinds[i]),
+        Reminders::Schedule(2 * kDaysOfShortReminders + 1 + i, ZEFNotificationManager::GetNotificationString(kind),
                             due);
-        Platform::Settings().SetInt(TypeKey(saveSlot, i), Index(kinds[i]));
+        Platform::Settings().SetInt(TypeKey(saveSlot, i), Index(kind));
         Platform::Settings().SetString(DateKey(saveSlot, i), Clock::ToText(due));
     }
 }

@@ -226,6 +226,6 @@ std::vector<Achievement> AchievementManager::AddAndOrderAchievements()
 {
     constexpr auto kAll = EnumsBelow<Achievement::NumAchievements>();
     std::vector<Achievement> ordered(kAll.begin(), kAll.end());
-    SortBy(ordered, [](Achievement each) { return CanClaimReward(each) ? 0 : IsCompleted(each) ? 2 : 1; });
+    SortBy(ordered, [](Achievement each) { return !IsCompleted(each) ? 1 : RewardAlreadyClaimed(each) ? 2 : 0; });
     return ordered;
 }

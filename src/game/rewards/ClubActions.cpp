@@ -91,7 +91,9 @@ void LeftToTheCaller() {}
 
 struct ClubAction {
     PurchaseID id;
-    bool (*possible)(); ///< Asked before any coins are taken.
+    /// Asked before any coins are taken: coins spent on a stay, an expedite or an upgrade that cannot
+    /// happen would buy nothing.
+    bool (*possible)();
     void (*carryOut)();
 };
 

@@ -24,7 +24,7 @@ bool IsStillRecovering(const Player& player)
     return player.IsInjured() && player._fitness < kRecoveredFitness;
 }
 
-/// A value that is already above the ceiling stays where it is.
+/// A value that is already above the ceiling stays where it is: a paid boost never lowers it.
 void RaiseTowards(float ceiling, float& value, float gain)
 {
     value = std::max(value, std::min(value + gain, ceiling));

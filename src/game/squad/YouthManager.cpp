@@ -3,6 +3,8 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "game/Presenter.h"
+#include "game/SceneID.h"
 #include "game/calendar/DateManager.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
@@ -206,7 +208,9 @@ PlayingPosition YouthManager::GetNextYouthPosition()
     std::vector<PlayingPosition> needed;
     if (MyClub())
         needed = MyClub()->Squad().GetAcademyRequirements(User().youthGenerationFormation);
-    if (needed.empty())
+    // The squad's needs are the game's own, so no screen need be open for them; while a career is being made they
+    // are not asked.
+    if (needed.empty() && Presenter::Current().CurrentScene() != SceneID::UserCreation)
         needed = SquadNeeds::InitialiseDisplay(true);
     return needed.empty() ? Player::DrawNewPlayersPosition() : needed.front();
 }

@@ -47,6 +47,7 @@ void ClubCreation_Panel::Refresh()
                         CompetitionManager::GetCompetitionName(LeagueOf(Country::England, 2))});
     _designer.SetKit(_form.kit);
     SetCountry(_form.country);
+    // A fresh form starts on the page of its names: left at 2, the next Apply would found a club with empty ones.
     TurnTo(1);
 }
 

@@ -63,6 +63,7 @@ void UserCard::ShowUser() const
     const ZEFUser& user = User();
     const int rating = ToInt(user.GetRating());
     Avatar(Find("avatar")).SetUser();
+    // A director without a first name is named by his surname, as everywhere else, not left without a name.
     Text(Find("name")).SetText(user.GetFormalName());
     Text(Find("role")).SetText(PostOf(user));
     Text(Find("nationality")).SetTextOrHide(user._nationality);

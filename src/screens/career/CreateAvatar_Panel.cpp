@@ -70,6 +70,7 @@ void CreateAvatar_Panel::Refresh()
 {
     _tab = 0;
     LoadPerson();
+    Log::Info("Current Seed: {0}", GetAvatarID());
     ShowChoices();
 }
 

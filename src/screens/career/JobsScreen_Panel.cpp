@@ -92,6 +92,7 @@ void JobsScreen_Panel::Refresh()
 
 void JobsScreen_Panel::OnDismissed()
 {
+    // Coming back from a look at one of the agent's clubs finds his list again, not the vacancies.
     if (!_visitingClub && _search.careerMode == CareerModeSelection::AgentSearch)
         _search.careerMode = CareerModeSelection::Standard;
 }

@@ -238,6 +238,7 @@ void MyProfilePanel::OnFindJobs() const
 
 void MyProfilePanel::OnSaveAndQuit()
 {
+    // Quitting after a save that failed would lose everything since the last one.
     try {
         DataManager::Instance().SaveGame();
     } catch (const std::runtime_error&) {

@@ -33,6 +33,7 @@ void UnemploymentHub::JobsUpdated()
     jobList.SetListData(clubs, [this](JobButton& row, Club* club) { row.SetTeam(*club, *this, false); });
 }
 
+// The preview is the job centre's, so that a club shows the same budgets and pay in both places and in its overview.
 void UnemploymentHub::SelectClub(Club* club)
 {
     if (club)

@@ -109,7 +109,7 @@ void BudgetsPanel::UpdateSalaryText()
     _salary.SetFacts({MoneyFact("Budgets.SalaryCash", User().GetDirectorSalaryAsCash()),
                       {"Budgets.SalaryCoins", Facts::Coins(User().GetDirectorSalaryAsCoins())}});
     salaryNegBtns.SetVisible(BudgetDesk::CanSetSalary());
-    salaryNegBtns.SetText(Utils::StringFormat("{0}%", level));
+    salaryNegBtns.SetText(FormatPercent(level));
     salaryNegBtns.AllowSteps(level > BudgetDesk::kLowestSalary, level < BudgetDesk::kHighestSalary);
 }
 

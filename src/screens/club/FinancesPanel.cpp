@@ -13,12 +13,13 @@ struct Revenue {
     int lastSeason;
 };
 
+/// Nothing to compare with gives no chip at all, rather than an empty one that looks as if it could be pressed.
 std::string Change(const Revenue& revenue)
 {
     if (revenue.lastSeason == 0)
-        return "-";
+        return "";
     const double rise = static_cast<double>(revenue.thisSeason) - revenue.lastSeason;
-    return Utils::StringFormat("{0}%", ToInt(rise * 100 / revenue.lastSeason));
+    return FormatPercent(ToInt(rise * 100 / revenue.lastSeason));
 }
 
 } // namespace
@@ -45,7 +46,7 @@ void FinancesPanel::Show(Club& club)
         ToInt(User().IsChairman() ? UserMorale().boardConfidenceInFinances : UserMorale().boardConfidenceInYou));
     _standing.SetFacts({
         HealthFact(club),
-        {"Finances.WageShare", Utils::StringFormat("{0}%", books.GetFinancialFairPlay())},
+        {"Finances.WageShare", FormatPercent(books.GetFinancialFairPlay())},
         MoneyFact("Finances.TransferDealings", books.GetTransferProfitLoss()),
     });
     _tickets.SetClub(club);

@@ -36,7 +36,8 @@ void RaiseFinancesChairmanComponent::Offer::Show(std::string_view sum, const Fac
 void RaiseFinancesChairmanComponent::Offer::ShowLoan(const LoanDetails& loan)
 {
     Show(Cash(loan.amount),
-         {{"Bank.Interest", Utils::StringFormat("{0} ({1}%)", Cash(loan.interest), loan.interestPercentage)},
+         {{"Bank.Interest",
+           Utils::StringFormat("{0} ({1})", Cash(loan.interest), FormatPercent(loan.interestPercentage))},
           MoneyFact("Bank.Repayable", loan.TotalRepayable()),
           MoneyFact("Bank.Monthly", loan.MonthlyPayment())},
          ScriptLocalization::LoanMonths(loan.term), loan.fee);

@@ -37,13 +37,16 @@ void LeagueSnapshotPanel::RefreshPanel(Country country, int tier)
     const std::vector<Club*> table = league->GetLeagueTable();
     const int rows = std::min(GetInt("places"), Count(table));
     const int first = FirstRowShown(rows, Count(table), IndexOf(table, MyClub()));
+    // Until a league game is played the order is only that of the names: no club has a place or a zone yet.
+    const bool started = std::ranges::any_of(table, [](const Club* club) { return club->GetLeagueInfo().played > 0; });
+    Set("started", started);
     _rows.Show(rows, [&](const Row& row, int i) {
         const int index = first + i;
         const Club& club = *table[index];
         const LeagueInfo& line = club.GetLeagueInfo();
         row.Set("mine", IsMyClub(&club));
-        row.SetTone(LeagueEntry::ToneOf(*league, index + 1));
-        row.place.SetText(index + 1);
+        row.SetTone(started ? LeagueEntry::ToneOf(*league, index + 1) : Tone::Normal);
+        row.place.SetText(started ? std::to_string(index + 1) : "–");
         row.badge.SetBadge(&club);
         row.name.SetText(club._clubName);
         row.played.SetText(line.played);

@@ -22,13 +22,13 @@ void PostMatchSummary_Panel::Refresh()
         const char* caption;
         int home;
         int away;
-        const char* unit = "";
+        bool percent = false;
     };
     const Figure figures[] = {
-        {"Possession", possession(home), possession(away), "%"},
+        {"Possession", possession(home), possession(away), true},
         {"LineUp.ShotsOnTarget", home._shotsOnTarget, away._shotsOnTarget},
         {"LineUp.ShotsOffTarget", home._shotsOffTarget, away._shotsOffTarget},
-        {"LineUp.PassAccuracy", ToInt(home.GetPassAccuracy()), ToInt(away.GetPassAccuracy()), "%"},
+        {"LineUp.PassAccuracy", ToInt(home.GetPassAccuracy()), ToInt(away.GetPassAccuracy()), true},
         {"LineUp.Corners", home._corners, away._corners},
         {"LineUp.YellowCards", home._yellowCards, away._yellowCards},
         {"LineUp.RedCards", home._redCards, away._redCards},
@@ -36,8 +36,9 @@ void PostMatchSummary_Panel::Refresh()
     VersusCard(Find("versus")).SetFixture(*fixture);
     _figures.SetListData(figures, [](Row& row, const Figure& figure) {
         row.caption.SetText(Localization::Text(figure.caption));
-        row.home.SetText(std::to_string(figure.home) + figure.unit);
-        row.away.SetText(std::to_string(figure.away) + figure.unit);
+        const auto write = [&](int value) { return figure.percent ? FormatPercent(value) : FormatNumber(value, "N0"); };
+        row.home.SetText(write(figure.home));
+        row.away.SetText(write(figure.away));
         row.Set("homeFigure", figure.home);
         row.Set("awayFigure", figure.away);
     });

@@ -71,7 +71,7 @@ void NewSigningPanel::SetupPlayerAndStaff(const Club& club)
     shirt.SetPicture(PictureOf::Shirt(club.GetHomeKit()));
     playerShirtBadge.SetBadge(&club);
     Root().Set("skin", AvatarManager::GetSkinColor(AvatarSeed::FromSeed(player->_avatarID)._skinColorID));
-    Root().Set("raised", RandomSource(player->_pID).Range(0, 2) == 0);
+    Root().Set("raised", Random::Range(0, 100) > 49);
 }
 
 void NewSigningPanel::DismissCompleteEvent()

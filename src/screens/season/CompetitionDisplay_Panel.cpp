@@ -3,6 +3,7 @@
 #include "game/clubs/Club.h"
 #include "game/competitions/Catalogue.h"
 #include "game/competitions/CompetitionManager.h"
+#include "game/competitions/Standings.h"
 #include "game/competitions/continental/ContinentalCup.h"
 #include "game/core/World.h"
 #include "screens/career/TextEntryPopUp.h"
@@ -73,7 +74,8 @@ void CompetitionDisplay_Panel::CountryChanged(int tier)
         return _competition.SetCompetitions(Catalogue::CompetitionsOf(entry.country), tier - 1);
     const ContinentalCup& cup = ContinentalCupOf(entry.continentalID);
     _competition.SetStages({ScriptLocalization::GroupStage(), ScriptLocalization::Finals()},
-                           cup.GetCurrentRound() > cup.GetGroupRound() ? kFinals : kGroupStage);
+                           Standings::OpensOnTheFinals(entry.continentalID, cup.GetCurrentRound()) ? kFinals
+                                                                                                   : kGroupStage);
 }
 
 std::string CompetitionDisplay_Panel::ChosenCompetition() const

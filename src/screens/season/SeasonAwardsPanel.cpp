@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kPresenterPortrait = 128'520'505;
+constexpr const char* kPresenterName = "Claire Pemberton";
 constexpr int kPersonalTrophy = 4;
 
 std::string Citation(const std::string& name, int clubID)
@@ -33,7 +34,7 @@ std::string Citation(const Staff* staff)
 std::string GetDisplayText(const AwardsPage& page)
 {
     if (page.country == Country::Max)
-        return ScriptLocalization::AwardsIntro();
+        return ScriptLocalization::AwardsIntro.Formatted();
     return page.opensCountry ? ScriptLocalization::AwardsCountryIntro(Utils::GetCountryString(page.country)) : "";
 }
 
@@ -86,6 +87,8 @@ SeasonAwardsPanel::~SeasonAwardsPanel()
 void SeasonAwardsPanel::Refresh()
 {
     presenterAvatar.SetFromSeed(kPresenterPortrait);
+    Text(Find("presenterName")).SetText(kPresenterName);
+    Text(Find("presenterRole")).SetText(Localization::Text("Awards.PresenterRole"));
     _programme = AwardsProgramme();
     _page = 0;
     ShowPage();

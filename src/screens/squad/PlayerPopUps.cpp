@@ -1,5 +1,6 @@
 #include "screens/squad/PlayerPopUps.h"
 
+#include "base/Rounding.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
@@ -41,7 +42,8 @@ void ShirtNumberPopUp::ShowFor(Player& player)
 void PlayerRetraining_Popup::ShowFor(Player& player)
 {
     PlayerLine{Find("player")}.Draw(player);
-    Text(Find("explanation")).SetText(Localization::Format("Player.RetrainingTakes", Retraining::kDays));
+    Text(Find("explanation"))
+        .SetText(Localization::Format("Player.RetrainingTakes", RoundToInt(Retraining::kDays / 7.0f)));
     ShowOption({Find("option1")}, player, 0);
     ShowOption({Find("option2")}, player, 1);
     BringIn();

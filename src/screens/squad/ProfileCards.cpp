@@ -119,9 +119,14 @@ void ProfileHeader::ShowShirt(const Player& player) const
 
 void ProfileHeader::ShowContract(const Player& player) const
 {
-    // A loan does not take away a player's worth: he is valued as he is in every list of the squad.
-    Put("value", player.IsScholar() ? T::NotApplicable() : GetFormattedCurrency(player.GetGenericPlayerValuation()));
+    // A loan does not take away a player's worth: he is valued at the club that lent him, as he was before.
+    const Club* lender = player.IsOnLoan() ? FindClub(player._lastClubID) : nullptr;
+    const int value = lender ? player.GetGenericPlayerValuationAt(*lender) : player.GetGenericPlayerValuation();
+    Put("value", player.IsScholar() ? T::NotApplicable() : GetFormattedCurrency(value));
     Put("wage", WageOf(player));
+    // On loan the wage in brackets is the part that the club he plays for pays.
+    const Club* borrower = player.IsOnLoan() ? player.GetClub() : nullptr;
+    Find("wage").Set("note", borrower ? Localization::Format("Player.WageOnLoan", borrower->_clubName) : "");
     Put("expiry", ContractEndOf(player));
 }
 
@@ -240,7 +245,7 @@ void PlayerStatsDisplay::SetPlayer(const Player& player) const
     for (const auto& [name, count] : counts)
         Put(name, known ? std::to_string(count) : kUnknown);
     const auto success = PlayerReports::PassSuccess(player);
-    Put("passSuccess", !known ? kUnknown : success ? std::to_string(RoundToInt(*success)) + "%" : T::NotApplicable());
+    Put("passSuccess", !known ? kUnknown : success ? FormatPercent(RoundToInt(*success)) : T::NotApplicable());
     SetVisible(!player.IsScholar());
 }
 

@@ -22,7 +22,7 @@ constexpr float kOkayMorale = 50;
 void ShowCondition(const Meter& meter, float average, bool hasPlayers)
 {
     meter.SetValue(average / 100);
-    meter.SetText(hasPlayers ? std::to_string(CeilToInt(average)) + "%" : "");
+    meter.SetText(hasPlayers ? FormatPercent(CeilToInt(average)) : "");
 }
 
 void ShowManager(const Figures& card, const Staff& manager)
@@ -121,7 +121,9 @@ SquadSummary::SquadList SquadList_Panel::Selection() const
 void SquadList_Panel::UpdateSquadDisplay()
 {
     const SquadSummary squad(*showClub, Selection());
-    Root().Set("subtitle", Localization::Format("Squad.Size", squad.Total()));
+    // The heading counts the rows below it: those out on loan are listed, and counted here, only among everyone.
+    const size_t listed = squad.players.size() + (Selection() == SquadList::All ? squad.loanedOut.size() : 0);
+    Root().Set("subtitle", Localization::Format("Squad.Size", listed));
     Root().Set("ours", IsMyClub(showClub));
     _figures.Show(*showClub, Selection());
     PopulateList(squad);

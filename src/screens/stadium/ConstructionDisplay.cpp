@@ -18,6 +18,6 @@ void ConstructionDisplay::Show(const ConstructionJob* job) const
     remainingDuration.SetText(days > kMostDaysCounted ? ScriptLocalization::RemainingDurationAmountWeeks(days / 7 + 1)
                                                       : ScriptLocalization::RemainingDurationAmountDays(days));
     progressBar.SetValue(done);
-    percentComplete.SetText(FormatNumber(done * 100, "0") + "%");
+    percentComplete.SetText(FormatPercent(done * 100));
     Set("expedited", job->_expedited);
 }

@@ -58,6 +58,7 @@ void FacilitiesUpgradePopUp::ShowCoinPrice(const Text& figure, int price) const
 void FacilitiesUpgradePopUp::ShowUpgrade(const Club& club)
 {
     titleText.SetText(Terms::DevelopmentConfirmation());
+    Root().Set("boardSpeaks", false);
     upgradeString.SetText(WorkText(club));
     descString.SetText(Terms::ThanksForInvestingInUpgrading());
 
@@ -114,6 +115,9 @@ void FacilitiesUpgradePopUp::ShowExpedite(const Club& club)
     _expeditePrice = *price;
     titleText.SetText(Terms::ExpediteRequest());
     upgradeString.SetText(Localization::Text("The Board"));
+    speakerAvatar.SetBoard(&club);
+    speakerRole.SetText(club._clubName);
+    Root().Set("boardSpeaks", true);
     descString.SetText(Terms::ExpeditingDevelopmentSpeedUp());
     ShowCoinPrice(expediteCostText, *price);
 }

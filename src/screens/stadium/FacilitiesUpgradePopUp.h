@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/clubs/stadium/UpgradeOffer.h"
+#include "ui/Avatar.h"
 #include "ui/BasePanel.h"
 
 /// Confirms a piece of building work and how it is paid for, or sells the speeding up of a running job.
@@ -32,6 +33,8 @@ private:
 
     Text titleText = Find("title");
     Text upgradeString = Find("work");
+    Avatar speakerAvatar = Find("portrait");
+    Text speakerRole = Find("role");
     Text descString = Find("description");
     Node _realCosts = Find("realCosts");
     Node _moneyCosts = Find("moneyCosts");

@@ -46,7 +46,7 @@ void StadiumUpgrade_Popup::ShowTier(int tier)
     _startingCapacity.SetText(FormatNumber(Club::GetCapacity(previewTier, 1), "#,#"));
     _maxCapacity.SetText(FormatNumber(Club::GetCapacity(previewTier, Club::GetMaxSeatingTier()), "#,#"));
     _ticketDemand.SetText(FormatNumber(club.GetTicketDemand(), "N0"));
-    _fanbaseIncrease.SetText(std::to_string(BuildingPlans::PromisedFanbaseIncrease(club, previewTier)) + "%");
+    _fanbaseIncrease.SetText(FormatPercent(BuildingPlans::PromisedFanbaseIncrease(club, previewTier)));
     ShowPrice(club);
 }
 

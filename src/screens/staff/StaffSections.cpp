@@ -120,7 +120,8 @@ void MyStaffDataCard::ShowCommercial() const
     box.Put("sponsorship", GetFormattedCurrency(finances.GetSponsorshipRevenue(SponsorshipType::max, true)));
     box.Put("commercial",
             GetFormattedCurrency(Money::Product(finances.GetWeeklyCommercialIncome(), Money::kWeeksPerYear)));
-    box.Put("gate", GetFormattedCurrency(ToInt(finances.GetGateReceiptsPerGame())));
+    // The season tickets are paid for in June, so the season's gate divided by its games is no match's gate.
+    box.Put("gate", GetFormattedCurrency(finances._netGateIncome));
     box.Put("merchandise", GetFormattedCurrency(ToInt(finances.GetMerchRevenuePerGame())));
     box.Put("ticket", GetFormattedCurrency(ToInt(finances.GetAverageTicketPrice())));
     box.Put("fanbase", FormatNumber(MyClub()->_fanbase, "N0"));

@@ -1,9 +1,11 @@
 #include "base/Lists.h"
+#include "base/Random.h"
 #include "base/Utf8.h"
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/career/JobActions.h"
 #include "game/career/jobs/JobManager.h"
+#include "game/career/jobs/JobProspect.h"
 #include "game/career/jobs/JobSearch.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
@@ -12,6 +14,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/YouthManager.h"
+#include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 
 namespace {
@@ -62,6 +65,21 @@ TEST_F(JobsTest, AMovePaysTheSigningOnBonusThatWasOffered)
     GameController::Instance().SetClub(&next, 2, false, false, UserRole::Director);
 
     EXPECT_EQ(User().signingOnBonus, offered);
+}
+
+TEST_F(JobsTest, TheJobCentresWageBillCountsWhatTheClubWouldPayTheUser)
+{
+    Club& club = ClubIn(Country::England, 3);
+    const int others = club.Finances().GetTotalWageBill(true) - club.Staffing().GetDirectorWage();
+    const JobProspect prospect = JobProspect::At(club, InterviewType::Standard);
+    // The chairman it pays now earns less than the user would.
+    ASSERT_NE(prospect.weeklyWageBill, club.Finances().GetTotalWageBill(true));
+
+    TakeJob(UserRole::Director, &club);
+
+    EXPECT_EQ(prospect.weeklyWageBill - others, club.Staffing().GetDirectorWage());
+    // At his own club it is the bill he pays.
+    EXPECT_EQ(JobProspect::At(club, InterviewType::Standard).weeklyWageBill, club.Finances().GetTotalWageBill(true));
 }
 
 TEST_F(JobsTest, BuyingOnesOwnClubKeepsTheAcademyAndGoesToTheHub)
@@ -163,6 +181,23 @@ TEST_F(JobsTest, SearchesKeepToTheirThemeAndOrder)
     const JobSearch::Clubs league = JobSearch{.gameMode = JobSearch::GameMode::AnyClub, .tier = 2}.PopulateJobsList();
     EXPECT_EQ(Count(league), 24);
     EXPECT_TRUE(std::ranges::is_sorted(league, Utf8::AlphabeticalLess, &Club::_clubName));
+}
+
+TEST_F(JobsTest, LongShotsAreDrawnOneAtATimeFromTheHomeClubsOutOfReach)
+{
+    JobSearch::Clubs outOfReach = Filter(AllClubs(), [](const Club* club) {
+        return club->GetCurrentLeague() && club->GetCountry() == User()._prefCountry && !User().CanApplyForJob(*club);
+    });
+    ASSERT_GT(Count(outOfReach), 8);
+    RandomSource peek = Random::source;
+    JobSearch::Clubs expected;
+    for (int drawn = 0; drawn < 8; ++drawn) {
+        const auto club = outOfReach.begin() + peek.Range(0, Count(outOfReach));
+        expected.push_back(*club);
+        outOfReach.erase(club);
+    }
+    EXPECT_EQ(JobSearch::DrawLongShots(8), expected);
+    EXPECT_EQ(Random::source.Bits(), peek.Bits());
 }
 
 TEST_F(JobsTest, AnAgentWhoSearchesAtHomeFirstMakesUpADozenFromAbroad)

@@ -1,4 +1,5 @@
 #include "SeasonFixture.h"
+#include "text/Localization.h"
 
 #include <tuple>
 
@@ -94,4 +95,22 @@ TEST_F(CompetitionRegistry, AWinDrawsFansFromTheLoser)
     Finish(match, 1, 0);
     EXPECT_EQ(match._homeTeam->_fanbase, 80'080);
     EXPECT_EQ(match._awayTeam->_fanbase, 199'920);
+}
+
+TEST_F(CompetitionRegistry, RoundsAreNamedInTheLanguageOfTheScreens)
+{
+    const auto names = [] {
+        std::vector<std::string> written;
+        for (const int round : {1, 3, 8, 9, 10})
+            written.push_back(Manager::GetRoundName("E_1C", round));
+        written.push_back(Manager::GetRoundName("UEFA_1", 3));
+        return written;
+    };
+    EXPECT_THAT(names(),
+                testing::ElementsAre("Qualifying Round 1", "Round 1", "Quarter Final", "Semi Final", "Final", ""));
+    Localization::SetLanguage("de-DE");
+    const std::vector<std::string> german = names();
+    Localization::SetLanguage("en-GB");
+    EXPECT_THAT(german,
+                testing::ElementsAre("Qualifikationsrunde 1", "Runde 1", "Viertelfinale", "Halbfinale", "Finale", ""));
 }

@@ -35,6 +35,16 @@ TEST_F(Browsing, UndrawnContinentalTiesHaveTwoLegsAndTheFinalOne)
     EXPECT_EQ(Standings::BracketOf("E_1")[3].front().first, nullptr);
 }
 
+TEST(Standings, TheGreaterCupOpensOnItsFinalsAfterRoundThreeTheOthersAfterRoundOne)
+{
+    constexpr std::tuple<std::string_view, int, bool> kCases[] = {
+        {"UEFA_1", 3, false}, {"UEFA_1", 4, true},  {"UEFA_2", 1, false},
+        {"UEFA_2", 2, true},  {"COPA_1", 1, false}, {"COPA_1", 2, true},
+    };
+    for (const auto& [id, round, finals] : kCases)
+        EXPECT_EQ(Standings::OpensOnTheFinals(id, round), finals) << id << " " << round;
+}
+
 TEST_F(Browsing, SuperCupListsOnlyItsOwnMatch)
 {
     const FixtureManager::List fixtures = FixtureQuery{.compID = "ES"}.Fixtures();

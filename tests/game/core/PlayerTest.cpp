@@ -1,5 +1,6 @@
 #include "SmallWorldTest.h"
 #include "base/Lists.h"
+#include "base/Random.h"
 #include "game/core/Utils.h"
 #include "game/squad/morale/InjuryData.h"
 
@@ -289,6 +290,22 @@ TEST_F(PlayerTest, AnAcademyPlayerIsMadeForHisPositionAndFootedForItsFlank)
         EXPECT_EQ(leftFooted, IsOneOf(position, LB, LWB, LM, LW));
         EXPECT_NEAR(player._potential, 78, 7);
     }
+}
+
+TEST_F(PlayerTest, AnAcademyPlayersOtherSkillsAreDrawnRightAfterHisMainSkillAndGoalkeeping)
+{
+    // Growth scales every skill alike, so the shares drawn stand in the finished player.
+    Player& player = AddPlayer();
+    Random::Seed(9);
+    player.GenerateAsNewPlayer(70, CB, Country::Spain, 17, true);
+
+    Random::Seed(9);
+    const float defending = Random::Range(68.0f, 72.0f);
+    Random::Range(20.0f, std::min(defending - 5, 50.0f));
+    const float midfielding = Random::Range(0.75f, 0.92f);
+    const float attacking = Random::Range(0.65f, 0.9f);
+    EXPECT_NEAR(player._midfielding / player._defending, midfielding, 1e-4);
+    EXPECT_NEAR(player._attacking / player._defending, attacking, 1e-4);
 }
 
 TEST_F(PlayerTest, APlayerMovesOnlyToAPositionThatSuitsHimClearlyBetter)

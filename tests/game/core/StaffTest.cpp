@@ -55,6 +55,41 @@ TEST_F(StaffTest, ASpecialistWantsTheRoleHeWasMadeFor)
     }
 }
 
+TEST_F(StaffTest, OnlyTheAttributesOfHisTradeAreDrawn)
+{
+    // A head coach's trade is drawn first, then his five attributes.
+    for (const auto& [role, draws] : {std::pair{Manager, 5},
+                                      {AssistantManager2, 5},
+                                      {GKCoach, 5},
+                                      {HeadCoach, 6},
+                                      {HeadScout, 3},
+                                      {OverseasScout, 3},
+                                      {YouthScout, 3},
+                                      {Physiotherapist, 0},
+                                      {CommercialManager, 0},
+                                      {SportsScientist, 0}}) {
+        Staff staff;
+        Random::Seed(11);
+        staff.SetRating(60, role);
+        const uint32_t next = Random::source.Bits();
+        Random::Seed(11);
+        for (int i = 0; i < draws; ++i)
+            Random::source.Bits();
+        EXPECT_EQ(Random::source.Bits(), next) << EnumName<Max>(role);
+    }
+
+    // A scout's three attributes in their order; the two he has no use for are nothing.
+    Staff scout;
+    Random::Seed(5);
+    scout.SetRating(80, YouthScout);
+    Random::Seed(5);
+    const float first = Random::Range(.87f * 80, .89f * 80);
+    const float second = Random::Range(.92f * 80, .96f * 80);
+    const float third = Random::Range(1.02f * 80, 1.05f * 80);
+    EXPECT_EQ(std::tuple(scout._attribute1, scout._attribute2, scout._attribute3, scout._attribute4, scout._attribute5),
+              std::tuple(first, second, third, 0.f, 0.f));
+}
+
 TEST_F(StaffTest, WagesFollowRatingRoleAndMorale)
 {
     EXPECT_NEAR(AddStaff(Manager, 70).GetMinimumWage(), 2'494, 1);

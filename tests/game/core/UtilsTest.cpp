@@ -2,10 +2,12 @@
 #include "SmallWorldTest.h"
 #include "base/Enums.h"
 #include "game/career/ClubRecord.h"
+#include "game/clubs/ClubHealth.h"
 #include "game/clubs/finance/SponsorshipManager.h"
 #include "game/core/AvatarSeed.h"
 #include "game/core/NameImport.h"
 #include "game/core/RecordFile.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -28,14 +30,16 @@ TEST_F(UtilsTest, CountriesAreNamedByTheirOwnTermsAndRegionsNotAtAll)
 TEST_F(UtilsTest, TextsThatTakeNoValuesGoThroughTheFormatterAndTheOthersAreShownAsWritten)
 {
     const Localization::Texts english = Localization::TextsOf("en-GB");
-    Localization::ReplaceTexts(
-        "en-GB",
-        {{"PrimaryPartner", "{{P}}"}, {"scoreboardPartner", "{{S}}"}, {"Digital Sponsorship Partner", "{{D}}"}});
+    Localization::ReplaceTexts("en-GB", {{"PrimaryPartner", "{{P}}"},
+                                         {"scoreboardPartner", "{{S}}"},
+                                         {"Digital Sponsorship Partner", "{{D}}"},
+                                         {"TipsInjuriesPoor", "{{T}}"}});
 
     EXPECT_EQ(SponsorshipManager::GetSponsorShipTypeString(SponsorshipType::Partner1), "{P}");
     EXPECT_EQ(SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType::ScoreboardPartner), "{S}");
     EXPECT_EQ(SponsorshipManager::GetPremiumAdTypeString(PremiumAdvertisingType::DigitalPartner), "{{D}}");
     EXPECT_EQ(SponsorshipManager::GetSponsorShipTypeString(SponsorshipType::max), "");
+    EXPECT_EQ(ClubHealth::GetHealthText(ClubHealth::HintType::Injuries, ClubHealth::Health::Poor), "{T}");
 
     Localization::ReplaceTexts("en-GB", english);
 }
@@ -121,6 +125,29 @@ TEST_F(UtilsTest, MoneyIsGroupedAndADebtTakesTheMinusBeforeTheSymbol)
                                        {221'000'000, "£221,000,000"},
                                        {-3'000'000'000LL, "\u2212£3,000,000,000"}})
         EXPECT_EQ(Utils::GetFormattedCurrency(amount), text) << amount;
+}
+
+// "Our supporters were brought up on a long ball game": English names a style in lower case inside a sentence, and
+// German, which sets it off in quotes, keeps its capitals.
+TEST_F(UtilsTest, AStyleInsideASentenceIsWrittenTheWayTheLanguageWritesIt)
+{
+    EXPECT_EQ(Utils::GetPlayingStyleString(3), "Long ball");
+    EXPECT_EQ(Utils::GetPlayingStyleInSentence(3), "long ball");
+    Localization::SetLanguage("de-DE");
+    const std::string german = Utils::GetPlayingStyleInSentence(1);
+    Localization::SetLanguage("en-GB");
+    EXPECT_EQ(german, "Kurzpass");
+}
+
+TEST_F(UtilsTest, MoneyIsGroupedTheWayTheLanguageGroupsNumbers)
+{
+    Localization::SetLanguage("de-DE");
+    const std::string german = Utils::GetFormattedCurrency(1'484'184) + " " + Utils::GetFormattedCurrency(-1'900);
+    Localization::SetLanguage("fr-FR");
+    const std::string french = Utils::GetFormattedCurrency(1'484'184);
+    Localization::SetLanguage("en-GB");
+    EXPECT_EQ(german, "£1.484.184 \u2212£1.900");
+    EXPECT_EQ(french, "£1\u202F484\u202F184");
 }
 
 // A cup game counts among the results but not in the league average, and the

@@ -9,6 +9,7 @@
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
 #include "support/WorldTest.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -97,6 +98,20 @@ TEST_F(PhoneCallTest, ASponsorRaisesALowOfferAndSigns)
     EXPECT_EQ(club.Finances().GetSponsor(kSlot), 5);
     EXPECT_EQ(club.Finances().GetSponsorExpiry(kSlot).Year(), 2024);
     EXPECT_EQ(club.Finances().GetSponsorshipRevenue(kSlot, false), 200); // Two raises, each to the next 50.
+}
+
+TEST_F(PhoneCallTest, TheSponsorsYesIsWrittenWithNoValues)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts marked = english;
+    marked["PC_SponsorOfferAccepted"] = "{{yes}}";
+    Localization::ReplaceTexts("en-GB", marked);
+
+    PhoneCall::StartSponsorCall({.sponsor = 5, .weeklyAmount = 100, .years = 2, .remainingOffers = 3});
+    Answer().OnAgree();
+    EXPECT_EQ(PhoneCall::Current()->GetWords(), "{yes}");
+    PhoneCall::Close();
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 TEST_F(PhoneCallTest, AFailedSponsorCallBringsTheNextOfferOrAFinalDeal)

@@ -89,6 +89,18 @@ TEST_F(Rewards, EverySecondHalfPointRaisesTheRating)
     EXPECT_THAT(ratings, testing::ElementsAre(52, 53, 53, 54));
 }
 
+TEST_F(Rewards, CompletedAchievementsNotYetRewardedLeadTheListAndRewardedOnesCloseIt)
+{
+    Collect(Achievement::GiantKiller);
+    AchievementManager::UnlockAchievement(Achievement::AvoidAdministration);
+    AchievementManager::UnlockAchievement(Achievement::PlayerOfTheYear);
+    const std::vector<Achievement> ordered = AchievementManager::AddAndOrderAchievements();
+    EXPECT_THAT(
+        std::vector(ordered.begin(), ordered.begin() + 3),
+        testing::ElementsAre(Achievement::AvoidAdministration, Achievement::PlayerOfTheYear, Achievement::MeetTarget));
+    EXPECT_EQ(ordered.back(), Achievement::GiantKiller);
+}
+
 TEST_F(Rewards, TheNewestComesUpFirstAndIsPaidAtTheRateOfTheClaim)
 {
     RewardsList::NewReward(Type::WinLeague);

@@ -116,6 +116,19 @@ TEST_F(Loans, WageIsSharedUntilTheLoansMonthEnds)
     EXPECT_TRUE(MailManager::DoesMailForPlayerExist(MailType::LoanToBuy, player));
 }
 
+TEST_F(Loans, ALentPlayerIsWorthToHisClubWhatHeWasBeforeTheLoan)
+{
+    Player& player = Add(rival, CM, 80);
+    const int before = player.GetGenericPlayerValuation();
+    ASSERT_EQ(player.GetGenericPlayerValuationAt(rival), before);
+
+    ours.Squad().Loan(player, 400, true, false, 0);
+
+    ASSERT_TRUE(player.IsOnLoan());
+    EXPECT_EQ(player.GetGenericPlayerValuationAt(rival), before);
+    EXPECT_EQ(player.GetGenericPlayerValuation(), player.GetGenericPlayerValuationAt(ours));
+}
+
 TEST_F(Loans, LendersBooksStayRightThroughARenewalOrARelease)
 {
     Player& renewed = Add(ours, CM);

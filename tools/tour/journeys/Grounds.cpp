@@ -134,7 +134,7 @@ const Journey kNewStadiumAndRefusals([](Tour& tour) {
     tour.Back();
     tour.Require(View().LevelShown(FocusTarget::Stadium) == 2, "closing the plans brings the real stadium back");
     tour.Tap("newStadium");
-    tour.Require(tour.Find("price").GetText("text") == "40,000", "the plans quote the whole price");
+    tour.Require(tour.Find("price").GetText("text") == FormatNumber(40'000, "N0"), "the plans quote the whole price");
     tour.Tap("build");
     PayCoins(tour, "coinCost", "payCoins");
     const auto job = BuildingPlans::RunningJob(club, ConstructionType::stadium);

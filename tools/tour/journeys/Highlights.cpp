@@ -70,9 +70,10 @@ const Journey kViewer([](Tour& tour) {
             tour.Wait(kStep);
         }
     };
-    waitListening(0.9f);
+    // The banner comes in with the cheer, and a recording may end well within a second of it.
     tour.Picture("Goal");
-    waitListening(2.2f);
+    waitListening(0.3f);
+    tour.Require(viewer.IsPlaying(), "the scorer is still being cheered");
     tour.Picture("Celebration");
     watchToEnd();
     tour.Require(heard.contains(SFX::CrowdExcited) && heard.contains(SFX::NetWhoosh) && heard.contains(SFX::BallKick),

@@ -159,7 +159,11 @@ void LookAround(Tour& tour, const MatchEngine& engine)
 void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& squad)
 {
     const int made = squad.stats._subsMade;
-    const Player* off = squad.activePlayers[10];
+    // A side that has had a man sent off closes ranks from the back, and is short at the front.
+    int slot = MatchSquad::kSlots - 1;
+    while (slot > 0 && !squad.activePlayers[slot])
+        --slot;
+    const Player* off = squad.activePlayers[slot];
     const Player* on = squad.reserves[3];
     tour.Tap("makeChanges");
     tour.Expect<MatchChangesPanel>();
@@ -168,11 +172,11 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
     tour.Require(!tour.Find("confirm").IsEnabled(), "a fourth substitution is one too many");
     tour.Picture("Changes-too-many");
     tour.Tap("undo");
-    tour.Drag(Marker(tour, "bench", 3), Marker(tour, "pitch", 10));
+    tour.Drag(Marker(tour, "bench", 3), Marker(tour, "pitch", slot));
     tour.Picture("Changes-one");
     tour.Tap("confirm");
     tour.Expect<ActiveMatch_Panel>();
-    tour.Require(squad.activePlayers[10] == on && off->_lastMatchStats._endTime >= 0 &&
+    tour.Require(squad.activePlayers[slot] == on && off->_lastMatchStats._endTime >= 0 &&
                      squad.stats._subsMade == made + 1 && engine.GetMeddlingCost() == 3,
                  "the substitution is made");
     tour.Require(!engine.IsPaused(), "changes at the break end the break");

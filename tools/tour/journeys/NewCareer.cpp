@@ -118,6 +118,7 @@ const Journey kDirector([](Tour& tour) {
     tour.Back();
     tour.Tap("decline");
     tour.Tap("vacancies");
+    tour.Picture("JobsScreen_Panel-vacancies");
     VisitFirstClub(tour);
     tour.Tap("apply");
     tour.Tap("accept");

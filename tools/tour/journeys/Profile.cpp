@@ -74,6 +74,7 @@ const Journey kOutOfWork([](Tour& tour) {
     tour.Require(Text(tour.Row("jobs", 0).Find("name")).GetText() == topVacancy(), "the list follows the vacancies");
     tour.Tap("area0");
     tour.Expect<UnemploymentHub>();
+    tour.Picture("UnemploymentHub-jobs");
     tour.TapRow("jobs", 1);
     tour.Tap("seeMore");
     tour.Tap("apply");

@@ -87,6 +87,7 @@ int DiaryPlan::FeeOf(int fixtureID) const
     const Fixture* fixture = FixtureManager::GetFixture(fixtureID);
     if (!fixture || !MyClub() || !fixture->Involves(MyClub()->_clubID))
         return 0;
+    // An away friendly costs the away fee that the chooser showed, not five times as much.
     const bool atHome = IsMyClub(fixture->_homeTeam);
     return Friendlies::GetFriendlyOpponentFee(MyClub(), atHome ? fixture->_awayTeam : fixture->_homeTeam, atHome,
                                               IsFriendlyFixed(fixtureID));

@@ -48,7 +48,7 @@ std::string ClubInfo(const Club& club)
 {
     if (Today().Month() < May || Today().Month() > September)
         return Terms::InterviewClubInfoLate(club.GetExpectedFinishAsString(), club.GetCurrentPositionString());
-    return Terms::InterviewClubInfoEarly(Utils::GetPlayingStyleString(club._playingStyle),
+    return Terms::InterviewClubInfoEarly(Utils::GetPlayingStyleInSentence(static_cast<int>(club._playingStyle)),
                                          club.GetExpectedFinishAsString());
 }
 
@@ -112,6 +112,8 @@ std::string BoardInterview::GetDisplayText() const
     case currentManager: return ManagerVerdict(club);
     case squadDetails: return SquadVerdict(club);
     case funds: return Terms::InterviewFunds();
+    // The date that `ZEFUser::SignContract` will hold, counted from this year: counted from the season's end, the
+    // offer would name a date a year short of it from January to June.
     default: return Terms::InterviewSummaryContract(Dates::InWords(Date(Today().Year() + term, June, 30)));
     }
 }

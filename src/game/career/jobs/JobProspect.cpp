@@ -5,6 +5,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
+#include "game/squad/staff/StaffController.h"
 #include "text/ScriptLocalization.h"
 
 #include <utility>
@@ -34,6 +35,8 @@ JobProspect JobProspect::At(Club& club, InterviewType interviewType)
             .hitTargetBonus = club.GetHitTargetBonusCalc(unpaid),
             .signingOnBonus = unpaid ? 0 : club.GetSigningOnBonusCalc(MyClub(), &club),
             .weeklyWageBudget = books.GetWeeklyWageBudget(),
+            .weeklyWageBill = club.Finances().GetTotalWageBill(true) - club.Staffing().GetDirectorWage() +
+                              User().GetDirectorSalaryAsCashAt(club),
             .availableFunds = books.GetRemainingTransferBudget(false)};
 }
 

@@ -11,6 +11,8 @@ struct JobProspect {
     int hitTargetBonus = 0;
     int signingOnBonus = 0;
     int weeklyWageBudget = 0;
+    /// The club's wages a week with the user's own salary in place of the one it pays its chairman now.
+    int weeklyWageBill = 0;
     int availableFunds = 0;
 
     /// Leaves the club as it was.

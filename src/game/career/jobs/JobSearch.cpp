@@ -84,8 +84,11 @@ void PadWithJobsOutOfReach(Clubs& rows, int most)
         return club->GetCurrentLeague() && IsAtHome(club) && !IsMyClub(club) && !User().CanApplyForJob(*club) &&
                !Contains(rows, club);
     });
-    Random::source.Shuffle(outOfReach);
-    MoveFromFront(outOfReach, rows, most);
+    for (int drawn = 0; drawn < most && !outOfReach.empty(); ++drawn) {
+        const auto club = outOfReach.begin() + Random::Range(0, Count(outOfReach));
+        rows.push_back(*club);
+        outOfReach.erase(club);
+    }
 }
 
 Clubs SearchByTheme(const Theme& theme)

@@ -159,7 +159,7 @@ TargetsController::TargetInfo Judge(const TargetRow& row, int value, const Club&
     if (row.measure) {
         const int figure = row.measure(club);
         info.complete = row.goal == Goal::AtLeast ? figure >= value : figure <= value;
-        info.current = Write(figure, row.unit) + (row.unit == Unit::Percent ? "%" : "");
+        info.current = row.unit == Unit::Percent ? FormatPercent(figure) : Write(figure, row.unit);
     } else {
         info.complete =
             row.type == TargetType::StartU23Team ? club.GetStaffMember(StaffType::U23Manager) != nullptr : value < 1;

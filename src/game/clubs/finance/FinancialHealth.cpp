@@ -131,7 +131,7 @@ float FinanceController::GetWageCapMultiplier() const
 
 std::string FinanceController::GetWageCapMultiplierText() const
 {
-    return std::to_string(RoundToInt((GetWageCapMultiplier() - 1) * 100)) + "%";
+    return FormatPercent(RoundToInt((GetWageCapMultiplier() - 1) * 100));
 }
 
 int FinanceController::GetFinancialConfidence() const

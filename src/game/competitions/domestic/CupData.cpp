@@ -1,6 +1,7 @@
 #include "game/competitions/domestic/CupData.h"
 
 #include "base/Log.h"
+#include "base/Strings.h"
 #include "game/calendar/DateManager.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
@@ -8,6 +9,7 @@
 #include "game/competitions/Knockout.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
+#include "text/Localization.h"
 
 #include <algorithm>
 
@@ -24,6 +26,26 @@ bool HasBegun(const CupData::Round& round)
 bool IsTurnOfSeason()
 {
     return Today().Month() == DateManager::startMonth && Today().Day() <= DateManager::startDay;
+}
+
+// The cups table names its rounds in English; each language writes them its own way.
+std::string InLanguage(std::string_view roundName)
+{
+    const auto numbered = [&](std::string_view prefix, const char* key) -> std::optional<std::string> {
+        if (!roundName.starts_with(prefix))
+            return std::nullopt;
+        const std::optional<int> number = ParseInt(roundName.substr(prefix.size()));
+        return number ? std::optional(Localization::Format(key, *number)) : std::nullopt;
+    };
+    if (auto text = numbered("Qualifying Round ", "Cup.QualifyingRound"))
+        return *text;
+    if (auto text = numbered("Round ", "Cup.Round"))
+        return *text;
+    for (const auto& [name, key] :
+         {std::pair{"Quarter Final", "Cup.QuarterFinal"}, {"Semi Final", "Cup.SemiFinal"}, {"Final", "Cup.Final"}})
+        if (roundName == name)
+            return Localization::Text(key);
+    return std::string(roundName);
 }
 
 } // namespace
@@ -91,7 +113,7 @@ CupData::Round* CupData::FindRound(int roundIndex)
 std::string CupData::GetRoundName(int roundIndex) const
 {
     if (const Round* round = GetRound(roundIndex))
-        return round->_roundName;
+        return InLanguage(round->_roundName);
     Log::Error("Round of tournament wanted but does not exist: {0}{1}", _displayName, roundIndex);
     return {};
 }

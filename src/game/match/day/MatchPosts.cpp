@@ -36,7 +36,8 @@ constexpr EverydayRow kEveryday[] = {
 };
 
 enum class Situation { BadForm, ManagerUnhappy, SquadUnhappy, SquadTired };
-enum class Names { Club, Manager, ManagerAndClub, ClubAndManager };
+/// Whom a sentence names; `Nobody` is written with no values, so that a placeholder in it shows as it stands.
+enum class Names { Club, Manager, ManagerAndClub, ClubAndManager, Nobody };
 
 /// Three more sentences while the club is in a situation: the stem alone, and with 1 and 2.
 struct SituationRow {
@@ -57,14 +58,17 @@ constexpr SituationRow kSituations[] = {
      {Names::Manager, Names::ManagerAndClub, Names::ManagerAndClub}},
     {press, kDefeat, Situation::SquadUnhappy,   "SM_Press_Lose_SquadConflow"},
     {press, kDefeat, Situation::SquadTired,     "SM_Press_Lose_Squadfitnesslow"},
-    {fans,  kWin,  Situation::BadForm,        "SM_Fans_Win_badform"},
+    {fans,  kWin,  Situation::BadForm,        "SM_Fans_Win_badform",
+     {Names::Nobody, Names::Club, Names::Club}},
     {fans,  kWin,  Situation::ManagerUnhappy, "SM_Fans_Win_ManagerConflow",
      {Names::Manager, Names::Manager, Names::ClubAndManager}},
     {fans,  kDefeat, Situation::BadForm,        "SM_Fans_Loss_badform"},
     {fans,  kDefeat, Situation::ManagerUnhappy, "SM_Fans_Loss_ManagerConflow",
      {Names::Manager, Names::ManagerAndClub, Names::Club}},
-    {fans,  kDefeat, Situation::SquadUnhappy,   "SM_Fans_Lose_SquadConflow"},
-    {fans,  kDefeat, Situation::SquadTired,     "SM_Fans_Lose_Squadfitnesslow"},
+    {fans,  kDefeat, Situation::SquadUnhappy,   "SM_Fans_Lose_SquadConflow",
+     {Names::Nobody, Names::Club, Names::Club}},
+    {fans,  kDefeat, Situation::SquadTired,     "SM_Fans_Lose_Squadfitnesslow",
+     {Names::Nobody, Names::Club, Names::Club}},
 };
 // clang-format on
 
@@ -87,6 +91,8 @@ std::string Sentence(const std::string& stem, int number, const Club& club, Name
     const std::string key = number == 0 ? stem : stem + std::to_string(number);
     if (names == Names::Club)
         return Localization::Format(key, club._clubName);
+    if (names == Names::Nobody)
+        return Localization::Format(key);
     const std::string& manager = club.GetManager()->_name;
     return names == Names::ClubAndManager ? Localization::Format(key, club._clubName, manager)
                                           : Localization::Format(key, manager, club._clubName);

@@ -128,7 +128,7 @@ std::string TeamSelection::GetScoutsReport() const
     const MatchSquad& squad = GetOpponentSquad();
     const std::string form = _opponent.GetMatchHistory(kMatchesOfForm);
     return T::ManagerSpeechText(_opponent._clubName, Utils::GetFormationString(squad.GetFormation(false)),
-                                Utils::GetPlayingStyleString(squad.GetPlayStyle(false)),
+                                Utils::GetPlayingStyleInSentence(static_cast<int>(squad.GetPlayStyle(false))),
                                 form.empty() ? T::Unknown() : form);
 }
 

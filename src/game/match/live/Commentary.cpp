@@ -143,7 +143,7 @@ void Commentary::FoulEvent(bool isPenalty, MatchEngine::Card card, const Player&
     if (std::string line = CommentaryLines::Foul(isPenalty, card, challenger, victim, _dice); !line.empty())
         AddCommentary(std::move(line), &offenders);
     if (isPenalty)
-        AddCommentary(Localization::Text("PEN_1"), ClubOf(victim), kSetPieceResult);
+        AddCommentary(Localization::Format("PEN_1"), ClubOf(victim), kSetPieceResult);
 }
 
 void Commentary::SetupAdditionallCommentary(const Fixture& fixture, const MatchSquad& homeSquad,

@@ -75,9 +75,9 @@ private:
         const std::string annual = Utils::GetFormattedCurrency(std::int64_t{Money::kWeeksPerYear} * WeeklyAmount());
         switch (state) {
         case State::bestOffer: return T::PC_SponsorOfferBest(name);
-        case State::offerAccepted: return T::PC_SponsorOfferAccepted();
+        case State::offerAccepted: return T::PC_SponsorOfferAccepted.Formatted();
         case State::increasedOffer: return T::PC_SponsorOffer(name, annual, term);
-        case State::pullOut: return T::PC_SponsorNoDeal();
+        case State::pullOut: return T::PC_SponsorNoDeal.Formatted();
         case State::ultimatum: return T::PC_SponsorUltimatum(annual, term);
         case State::increasedOffer2: return T::PC_SponsorNeg2(name, annual, term);
         default: return T::PC_SponsorNeg3(name, annual, term);
@@ -129,7 +129,7 @@ private:
                               .value4 = term});
         if (User().IsDirector() && WeeklyAmount() > finances.GetBoardSponsorshipExpectations(sponsorType, false))
             MailManager::AddMail(
-                MailType::BoardLikesSponsorDeal, T::The_Board(),
+                MailType::BoardLikesSponsorDeal, T::The_Board.Formatted(),
                 {.expiry = 7, .delay = 1, .club = &club, .value1 = Index(sponsorType), .value2 = sponsor});
     }
 

@@ -45,6 +45,7 @@ void Mail::OnRemoved()
 
 void Mail::OnDestroyed()
 {
+    // Only while he is still the user's: a veteran who has moved on is not marked or hurt at his new club.
     if (_mailType != MailType::PlayerWantsToEndCareerWithClub || !IsUsersPlayer(GetPlayer()))
         return;
     Player& veteran = *GetPlayer();

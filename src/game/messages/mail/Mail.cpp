@@ -93,6 +93,7 @@ void Mail::RevertCaretakerID()
 
     const Club* club = FindClub(clubID);
     if (!club) {
+        // Logged rather than thrown, so that the inbox is shown and the save goes on without the reference.
         Log::Error("Caretaker ID reversion failed, club with id: {0} does not exist", clubID);
         _staff = nullptr;
         return;

@@ -84,7 +84,7 @@ public:
 
     /// The subject line; empty when its subject has gone.
     std::string GetHeader();
-    /// The body of a kind with `values` in its placeholders; empty when it takes values and none are given.
+    /// The body of a kind with `values` in its placeholders, or with stand-ins when none are given.
     static std::string GetBody(MailType type, const std::vector<std::string>& values = {});
     /// The sender's portrait seed, or -1. Letters from the bank and from agents also learn their sender here.
     int GetAvatar();

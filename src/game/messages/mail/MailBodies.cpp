@@ -64,6 +64,83 @@ constexpr MailType kShownAsWritten[] = {PlayersReturn,        LoanOffers,
                                         PlayerPreInterest,    PlayerPreInterestNo,
                                         ShortlistPlayerFree};
 
+/// Their bodies go through the formatter with no values, whatever the mail screen gathers for them.
+constexpr MailType kFormattedWithNoValues[] = {ScoutYouthPlayerRecommend2,
+                                               ScoutPlayerRecommend,
+                                               AgentPlayerOffer,
+                                               ManagerBudgetToLowToTarget,
+                                               WeeklyFinance,
+                                               BoardConfInManager1,
+                                               BoardConfInManager2,
+                                               BoardSacksManager,
+                                               BoardWantsToSackYou,
+                                               ExBoardMemberAdvice,
+                                               BoardSacksYou,
+                                               NewBoardAtClub,
+                                               UpgradeFacilitiesCompleted,
+                                               UpgradeTrainingGCompleted,
+                                               UpgradeAcademyCompleted,
+                                               FansNotHappyWithAmbition,
+                                               FansNotHappyFacilities,
+                                               BoardInternalInvestigation,
+                                               BoardDemandsResignation,
+                                               BoardDismissesYou,
+                                               BoardAcceptsResignation,
+                                               BoardSupportsYou,
+                                               InvestigationOutcomeNothing,
+                                               InvestigationOutcomeGuilty,
+                                               TerminateContractBoardRefusal2,
+                                               TerminateContractAgreed,
+                                               TransferListBlocked,
+                                               TransferOfferWithdrawn,
+                                               TransferCancelled,
+                                               PlayerTransferRequest,
+                                               LoanEnquiryPlayerRefused,
+                                               PlayerNoNewDeal,
+                                               PersonRetiring,
+                                               LoanOfferPlayerReject,
+                                               LoanOfferPlayerAccepted,
+                                               PlayerUnhappyListed,
+                                               YourTransferBlocked,
+                                               PlayerWantsDeal,
+                                               PlayeDoesntWantDeal,
+                                               PlayerUnhappyNoDeal,
+                                               ContractRenewalRejected,
+                                               NewContractOfferRejected,
+                                               ContractOfferInterested,
+                                               ContractOfferConsider,
+                                               ContractOfferAccepted,
+                                               ContractRejectedOutBid,
+                                               ContractOfferConsiderButOtherBids,
+                                               BoardBlocksContractBudget,
+                                               BoardBlocksContractSquadToBig,
+                                               TerminateContractBoardRefusal3,
+                                               StaffApproachStaffWillLeave,
+                                               TransferWindowClosing,
+                                               TransferWindowClosed,
+                                               BudgetIncreaseRequestRefused,
+                                               LoanExpired,
+                                               TransferBlocked,
+                                               AdvertisingEmailGreat,
+                                               AdvertisingEmailGood,
+                                               AdvertisingEmailBad,
+                                               StadiumNamingRights,
+                                               AdvertisingOfferNotInterested,
+                                               AgentJobOffer,
+                                               EndOfYearFinance,
+                                               AgentJobFind,
+                                               UpgradeFitnessConfirmed,
+                                               UpgradeFitnessCompleted,
+                                               UpgradeMedicalConfirmed,
+                                               UpgradeMedicalCompleted,
+                                               StadiumUpgradeNewContract,
+                                               TransferRejectedOutBid,
+                                               OverdraftExceeded2,
+                                               OverdraftExceeded3};
+
+/// What fills the placeholders of a body that is asked for without values.
+const std::vector<std::string> kStandInValues = {"Variable1", "Variable2", "Variable3"};
+
 std::string BodyText(MailType type)
 {
     if (IsOneOf(type, ManagerOfTheMonth, TopScorers))
@@ -87,7 +164,8 @@ std::string Mail::GetBody(MailType type, const std::vector<std::string>& values)
         const Date lastDay(Today().Year(), type == TransferWindowOpenSummer ? 8 : 1, 31);
         return Utils::StringFormat(text, Dates::InWords(lastDay));
     }
-    if (values.empty())
-        return TryFormat(text, {}).value_or("");
-    return Localization::Fill(text, std::vector<FormatArg>(values.begin(), values.end()));
+    if (Contains(kFormattedWithNoValues, type))
+        return Localization::Fill(text, {});
+    const std::vector<std::string>& filling = values.empty() ? kStandInValues : values;
+    return Localization::Fill(text, std::vector<FormatArg>(filling.begin(), filling.end()));
 }

@@ -1,3 +1,4 @@
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
 #include "game/competitions/CompetitionManager.h"
@@ -16,6 +17,7 @@ Value UsersName(Mail&)
     return User()._firstName + " " + User()._lastName;
 }
 
+/// The post in the player's language, not the code's name for it.
 Value PostTaken(Mail& mail)
 {
     return mail.GetStaff() ? Value(Utils::GetRoleString(mail.GetStaff()->GetStaffRole())) : std::nullopt;
@@ -48,6 +50,22 @@ struct HeaderRow {
     Term term;
     std::array<Source, 2> values{};
 };
+
+/// Subject lines that are their term as written, not passed through the formatter.
+constexpr MailType kShownAsWritten[] = {InternationalCallups,
+                                        PlayersReturn,
+                                        QualifiedTeams,
+                                        InternationalCallupsU21,
+                                        SeasonTicketSales,
+                                        AgentPlayerOffers,
+                                        AgentplayersExpiring,
+                                        AgentplayersUnhappy,
+                                        LoanOffers,
+                                        TeamOfTheWeek,
+                                        ContractsExpiringEndSeason,
+                                        SetSeasonTicketPrice,
+                                        AdminPointsDeduction,
+                                        AdminPointsDeductionDelay};
 
 constexpr HeaderRow kHeaders[] = {
     // Players.
@@ -220,6 +238,8 @@ constexpr ReplyRow kReplies[] = {
 std::string BuildHeader(Mail& mail)
 {
     if (const HeaderRow* row = RowFor(kHeaders, mail._mailType)) {
+        if (Contains(kShownAsWritten, mail._mailType))
+            return row->term();
         const auto values = Gather(row->values, mail);
         return values ? Localization::Fill(row->term(), std::vector<FormatArg>(values->begin(), values->end())) : "";
     }

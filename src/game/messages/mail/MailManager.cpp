@@ -47,8 +47,10 @@ int CountMail(MailType type, auto test)
 void Destroy(Mails& list, Mail& mail)
 {
     const auto held = FirstWhere(list, [&](const auto& listed) { return listed.get() == &mail; });
-    if (Remove(list, held))
-        held->OnDestroyed();
+    if (!held)
+        return;
+    held->OnDestroyed();
+    Remove(list, held);
 }
 
 void Discard(Mails& list, const std::shared_ptr<Mail>& mail)

@@ -103,6 +103,7 @@ std::string ScoreLine(const Fixture& match)
     const std::string& away = match._awayTeam->_clubName;
     const bool homeWonShootOut = match._homePenalties > match._awayPenalties;
 
+    // A final still to be played names no winner: it shows its score like any other match.
     if (match._played && match._fixtureType == FixtureType::Playoffs && match._round == kPlayOffFinalRound)
         return ScriptLocalization::NewsBarPlayOffFinal(match._homeScore > match._awayScore || homeWonShootOut ? home
                                                                                                               : away,

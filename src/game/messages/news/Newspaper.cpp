@@ -19,6 +19,7 @@ namespace {
 
 constexpr std::size_t kQueueLength = 3;
 constexpr int kPapers = 2;
+constexpr int kPaperDraws = 100; // The first paper is drawn from a hundred numbers a paper, modulo their count.
 constexpr int kMostDemandingManager = 87; // Anybody better knows to keep his thoughts on the squad to himself.
 constexpr float kThinSkinned = 50;
 
@@ -137,7 +138,7 @@ void Newspaper::ShowHeadline(bool firstHeadline)
     const NewspaperData* next = GetNextNewspaperHeadline();
     if (!next || !presenter.Has(Screen::Newspaper))
         return;
-    paperUsed = firstHeadline ? Random::Range(0, kPapers) : (paperUsed + 1) % kPapers;
+    paperUsed = firstHeadline ? Random::Range(0, kPaperDraws * kPapers) % kPapers : (paperUsed + 1) % kPapers;
     headlineNum = firstHeadline ? 0 : headlineNum + 1;
 
     NewspaperData story = *next;

@@ -11,6 +11,8 @@
 #include "game/messages/news/HeadlineSubjects.h"
 #include "text/Localization.h"
 
+#include <optional>
+
 namespace {
 
 using namespace HeadlineTexts;
@@ -29,28 +31,41 @@ bool Holds(When condition, int headlineRnd)
     return false;
 }
 
-const Line& ChooseWording(const Story& story, Line Story::*text, int headlineRnd)
-{
-    for (const Variant& variant : Variants())
-        if (variant.kind == story.kind && variant.text == text && Holds(variant.condition, headlineRnd))
-            return variant.line;
-    return story.*text;
-}
-
-std::string Fill(const Line& line, const HeadlineSubjects& subjects)
+/// Its values, in capitals where it asks for them; none when a subject is missing.
+std::optional<std::vector<FormatArg>> ValuesOf(const Line& line, const HeadlineSubjects& subjects)
 {
     if (line.needs != Value::Unused && !subjects.Describe(line.needs))
-        return {};
+        return std::nullopt;
     std::vector<FormatArg> values;
     for (const Placeholder& placeholder : line.values) {
         if (placeholder.value == Value::Unused)
             break;
         const auto words = subjects.Describe(placeholder.value);
         if (!words)
-            return {};
+            return std::nullopt;
         values.emplace_back(placeholder.capitals ? Utf8::ToUpper(*words) : *words);
     }
-    return Localization::Fill(line.term(), values);
+    return values;
+}
+
+const Line& ChooseWording(const Story& story, Line Story::*text, int headlineRnd, const HeadlineSubjects& subjects)
+{
+    for (const Variant& variant : Variants()) {
+        if (variant.kind != story.kind || variant.text != text)
+            continue;
+        // A text that cannot be told either way draws no wording.
+        if (variant.condition == When::HalfTheTime && !ValuesOf(story.*text, subjects))
+            continue;
+        if (Holds(variant.condition, headlineRnd))
+            return variant.line;
+    }
+    return story.*text;
+}
+
+std::string Fill(const Line& line, const HeadlineSubjects& subjects)
+{
+    const auto values = ValuesOf(line, subjects);
+    return values ? Localization::Fill(line.term(), *values) : std::string();
 }
 
 NewspaperPage::Interview PickInterview()
@@ -70,6 +85,7 @@ NewspaperPage::Interview PickInterview()
 
 NewspaperPage::NewspaperPage(NewspaperData data, int headlineRnd) : headlineData(std::move(data))
 {
+    // Also without a user's club: the stories of his own departure come out while he is out of work.
     const Story* story = FindRow(Stories(), &Story::kind, headlineData.PendingNewsPaperHeadline);
     if (!story || !HasUser())
         return;
@@ -78,7 +94,7 @@ NewspaperPage::NewspaperPage(NewspaperData data, int headlineRnd) : headlineData
     // A text that cannot be written must not keep the paper from being shown and put down.
     const auto write = [&](Line Story::*text) {
         try {
-            return Fill(ChooseWording(*story, text, headlineRnd), subjects);
+            return Fill(ChooseWording(*story, text, headlineRnd, subjects), subjects);
         } catch (const std::exception& failure) {
             Log::Warning("Newspaper {0}, Exception - {1}", Index(story->kind), failure.what());
             return std::string();

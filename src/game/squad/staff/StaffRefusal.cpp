@@ -18,32 +18,37 @@ using enum StaffRefusal;
 
 enum class Voice { Board, Manager, Himself, Agent };
 
+/// Only the refusal that names the post takes a value; the others either pass through the formatter with none or
+/// are shown as they stand.
+enum class Writing { NoValues, WithRole, AsStored };
+
 struct Wording {
     StaffRefusal refusal;
     Voice voice;
     Term words;
     bool openToPayment = false;
+    Writing writing = Writing::NoValues;
 };
 
 constexpr Wording kWordings[] = {
-    {OutOfSeason, Voice::Board, T::NoTransactions},
+    {OutOfSeason, Voice::Board, T::NoTransactions, false, Writing::AsStored},
     {BankFreeze, Voice::Board, T::BankBlockSpend},
     {OverBudget, Voice::Board, T::BoardBlocksOffers},
-    {OfferOutForRole, Voice::Board, T::MadeOfferForThisRoleAlready},
+    {OfferOutForRole, Voice::Board, T::MadeOfferForThisRoleAlready, false, Writing::WithRole},
     {NoVacancy, Voice::Board, T::NoRolesAvailable},
     {NoMoreOffersToday, Voice::Board, T::NoMoreOffersCanBeMadeToday},
     {OfferPending, Voice::Board, T::OfferForStaffMemberPending},
     {CannotFundUnder23s, Voice::Board, T::U23ManagerFinanceInsufficient},
     {ManagersVeto, Voice::Manager, T::ManagerNoHire, true},
-    {TooOldToTrain, Voice::Himself, T::StaffToOld},
-    {NothingLeftToLearn, Voice::Himself, T::StaffNoTraining},
+    {TooOldToTrain, Voice::Himself, T::StaffToOld, false, Writing::AsStored},
+    {NothingLeftToLearn, Voice::Himself, T::StaffNoTraining, false, Writing::AsStored},
     {AgentOffended, Voice::Agent, T::AgentBusy},
     {TiredOfBids, Voice::Agent, T::NotAcceptingOffersFromYouAtThisTime},
-    {WantsNewChallenge, Voice::Agent, T::ThankYouClientNotInterestedNewChallenge},
-    {LeavingAtEndOfDeal, Voice::Agent, T::ThankYouClientNotInterestedWillLeave, true},
-    {DealHasYearsLeft, Voice::Agent, T::ThankYouClientNotInterestedYearsLeft},
-    {WantsNoNewRole, Voice::Agent, T::ThanksForInterestClientLeaveEndOfDeal},
-    {TooLateForNewRole, Voice::Agent, T::ThanksForInterestClientLeaveEndOfDeal, true},
+    {WantsNewChallenge, Voice::Agent, T::ThankYouClientNotInterestedNewChallenge, false, Writing::AsStored},
+    {LeavingAtEndOfDeal, Voice::Agent, T::ThankYouClientNotInterestedWillLeave, true, Writing::AsStored},
+    {DealHasYearsLeft, Voice::Agent, T::ThankYouClientNotInterestedYearsLeft, false, Writing::AsStored},
+    {WantsNoNewRole, Voice::Agent, T::ThanksForInterestClientLeaveEndOfDeal, false, Writing::AsStored},
+    {TooLateForNewRole, Voice::Agent, T::ThanksForInterestClientLeaveEndOfDeal, true, Writing::AsStored},
     {RoleBeneathHim, Voice::Agent, T::StaffRejectsOfferLowRep},
 };
 
@@ -63,7 +68,13 @@ void Refuse(StaffRefusal refusal, Staff& staff)
 {
     const Wording& wording = *FindRow(kWordings, &Wording::refusal, refusal);
     WarningEntry warning = From(wording.voice, staff);
-    warning.messageText = wording.words(StaffController::GetStaffRoleString(staff.GetStaffType()));
+    switch (wording.writing) {
+    case Writing::NoValues: warning.messageText = wording.words.Formatted(); break;
+    case Writing::WithRole:
+        warning.messageText = wording.words(StaffController::GetStaffRoleString(staff.GetStaffType()));
+        break;
+    case Writing::AsStored: warning.messageText = wording.words(); break;
+    }
     warning.staff = wording.openToPayment ? &staff : nullptr;
     warning.offeringNewRole = refusal == TooLateForNewRole;
     WarningPopUpList::NewWarning(std::move(warning));

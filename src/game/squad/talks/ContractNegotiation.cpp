@@ -233,11 +233,11 @@ std::string ContractNegotiation::Words() const
                                               : T::StaffContractIntroConfLow();
     case otherBidsIntro: return T::AgentOtherBidsIntro() + " " + demand() + " " + T::RecivedOtherBids(ClientName());
     case makeInitialOffer: return demand();
-    case consideringBids: return T::ThanksForOfferReview();
-    case improveWageOffer: return T::ThanksOfferRejected();
-    case improveSignOnFeeOffer: return T::ThanksSignOnFeeOfferRejected();
+    case consideringBids: return T::ThanksForOfferReview.Formatted();
+    case improveWageOffer: return T::ThanksOfferRejected.Formatted();
+    case improveSignOnFeeOffer: return T::ThanksSignOnFeeOfferRejected.Formatted();
     case increaseTerm: return T::StaffContractTermTooShort(GetActualTerm());
-    case decreaseTerm: return T::StaffContractTermTooLong();
+    case decreaseTerm: return T::StaffContractTermTooLong.Formatted();
     case finalOffer: return T::AgentFinalOffer();
     case ultimatum: return T::AgentUltimatum();
     case ultimatumThreshold: return T::AgentUltimatumThreshold();

@@ -51,7 +51,7 @@ void PlayerListing::OnOfferToClubs() const
     const bool mainstay = player._squadStatus == SquadStatus::FirstString &&
                           player.GetRemainingContractMonths() > Contract::kMonthsWhenExpiring;
     if (player.IsTransferLocked() || (mainstay && !User().IsChairman()))
-        return WarnFromBoard(ScriptLocalization::TransferPlayerBlocked());
+        return WarnFromBoard(ScriptLocalization::TransferPlayerBlocked.Formatted());
 
     WarnFromBoard(ScriptLocalization::E_LoanAccepted());
     if (std::ranges::none_of(kSignsOfASale,

@@ -92,7 +92,7 @@ std::string SaleNegotiation::Words() const
     case withdraw: return T::E_TransferOfferWithdrawn(name, sum);
     case feeAgreed: return T::TransferAgreed(sum, name);
     case requestFeeAgreed: return T::TransferRequestAgreed(sum);
-    case requestFeeRejected: return T::TransferCantAgree();
+    case requestFeeRejected: return T::TransferCantAgree.Formatted();
     }
     return {};
 }

@@ -71,9 +71,8 @@ void Goals::Shake(EEnd end)
 
 void Goals::Pitch_RenderGoals()
 {
-    if (!_shaking)
-        return;
-    for (int seam = 0; seam < kColumns - 1; ++seam) {
+    // The phase and the amplitude run on while the nets are still, so no shake starts where the last one left off.
+    for (int seam = 0; _shaking && seam < kColumns - 1; ++seam) {
         const float swing = fAmplitude * std::sin(0.9f * seam + _phase);
         if (_shaking == NORTH) {
             _batch.Layer(goalT, seam)[1].position.y = _batch.Layer(goalT, seam + 1)[0].position.y =

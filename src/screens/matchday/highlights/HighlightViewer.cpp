@@ -165,6 +165,8 @@ void HighlightViewer::HoldMatch(Callback completionCallback)
     callback = std::move(completionCallback);
 }
 
+// Also without a callback: the screen passes none for shots and fouls, and the viewer's own pause must still be given
+// back.
 void HighlightViewer::ReleaseMatch()
 {
     hlCam.active = false;

@@ -67,6 +67,7 @@ void KytBall::Update()
 
 KytPlayer::KytPlayer(int index, KytVector position, int heading) : vPos(position), iHeading(heading), iPosIDX(index)
 {
+    // A figure that hands over in a frame of no animation of its own stands, rather than showing a diving header.
     SetAnim(ANIM_STAND, true);
 }
 

@@ -29,17 +29,18 @@ Weather::Weather(EWeather weather, QuadBatch& batch, const TSpritePage& page, Ra
         tRain = Scatter(kDrops, 60, 149, IG_NOTEXTURE, kWaterAlpha);
         tSplashes = Scatter(kSplashes, 13, 44, IG_NOTEXTURE, kWaterAlpha);
     } else if (weather == EWeather::Snow) {
-        tSnow = Scatter(kFlakes, 60, 149, IG_SNOW, 255);
-        for (Particle& flake : tSnow)
-            flake.fSize = random.Range(2.0f, 6.0f);
+        tSnow = Scatter(kFlakes, 60, 149, IG_SNOW, 255, 2.0f, 6.0f);
     }
 }
 
-std::vector<Weather::Particle> Weather::Scatter(int count, int soonest, int latest, int sprite, uint8_t alpha)
+std::vector<Weather::Particle> Weather::Scatter(int count, int soonest, int latest, int sprite, uint8_t alpha,
+                                                float smallest, float largest)
 {
     std::vector<Particle> particles(count);
     for (Particle& particle : particles) {
         particle = {_batch.Quad_Create(1), _random.Range(soonest, latest + 1)};
+        if (largest > 0)
+            particle.fSize = _random.Range(smallest, largest);
         _batch.Layer(particle.pQ).SetQuadUVCrop(_page.GetElement(sprite));
         _batch.Layer(particle.pQ).SetAlpha(alpha);
     }

@@ -25,7 +25,9 @@ private:
     };
     enum class Stage { Waiting, Reborn, Alive };
 
-    std::vector<Particle> Scatter(int count, int soonest, int latest, int sprite, uint8_t alpha);
+    /// Each particle draws its count, and then its size when it has one.
+    std::vector<Particle> Scatter(int count, int soonest, int latest, int sprite, uint8_t alpha, float smallest = 0,
+                                  float largest = 0);
     Stage Age(Particle& particle, int life, int firstBirth, Vec2 camera);
     void Rain_Render(Vec2 camera);
     void Splashes_Render(Vec2 camera);

@@ -157,6 +157,31 @@ TEST_F(AfterTheMatchTest, PostsSuitTheSituationAndTheFanbase)
     EXPECT_FALSE(MatchPost::Write(press, defeat, us, dice));
 }
 
+TEST_F(AfterTheMatchTest, AFanPostThatNamesNobodyIsWrittenWithNoValues)
+{
+    using enum MatchPost::TweetType;
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts marked = english;
+    for (const char* stem : {"SM_Fans_Lose_SquadConflow", "SM_Fans_Lose_Squadfitnesslow"}) {
+        marked[stem] = std::string(stem) + " {0}";
+        marked[std::string(stem) + "1"] = std::string(stem) + "1 {0}";
+    }
+    Localization::ReplaceTexts("en-GB", marked);
+
+    Fixture& defeat = Played({0}, {1});
+    for (Player* player : us.Squad().GetPlayers()) {
+        player->_morale = 20;
+        player->_fitness = 20;
+    }
+    RandomSource dice;
+    const Texts written = Repertoire([&] { return MatchPost::Write(fans, defeat, us, dice)->text; });
+    for (const char* stem : {"SM_Fans_Lose_SquadConflow", "SM_Fans_Lose_Squadfitnesslow"}) {
+        EXPECT_TRUE(written.contains(std::string(stem) + " {0}")) << stem;
+        EXPECT_TRUE(written.contains(std::string(stem) + "1 " + us._clubName)) << stem;
+    }
+    Localization::ReplaceTexts("en-GB", english);
+}
+
 TEST_F(AfterTheMatchTest, FeedbackGoesByTheFigures)
 {
     struct Case {

@@ -77,8 +77,12 @@ TEST_F(Inbox, IgnoredRequestsAreNoticed)
     for (const auto& [months, replies] : {std::pair(50, 0u), std::pair(49, 1u)}) {
         veteran._contractEndDate = Today().AddDays(months * 30 + 10);
         MailManager::AddMail(PlayerWantsToEndCareerWithClub, "", {.player = &veteran});
+        const std::uint32_t request = MailManager::GetMail().back()->_mailID;
         MailManager::ClearMailOfType(PlayerWantsToEndCareerWithClub);
-        EXPECT_EQ(MailManager::GetMail().size(), replies);
+        ASSERT_EQ(MailManager::GetMail().size(), replies);
+        if (replies) {
+            EXPECT_EQ(MailManager::GetMail().back()->_mailID, request + 1) << "The reply is written before he goes";
+        }
     }
 }
 

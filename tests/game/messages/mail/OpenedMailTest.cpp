@@ -61,6 +61,21 @@ TEST_F(MailAnswers, EveryKindHasASubjectLineAndABody)
     EXPECT_EQ(unknown.avatarSeed, -1);
 }
 
+TEST_F(MailAnswers, TermsTakenAsWrittenKeepTheirBracesAndBodiesWithoutValuesTakeNone)
+{
+    Word("EH_TeamOfTheWeek", "{{H}}");
+    Word("EH_Fixtures", "{{F}}");
+    Word("E_TransferBlocked", "{0}");
+    EXPECT_EQ(Receive(TeamOfTheWeek, Fitting(TeamOfTheWeek)).header, "{{H}}");
+    EXPECT_EQ(Receive(Fixtures, Fitting(Fixtures)).header, "{F}");
+
+    // The player's name is not for this body: its term is shown unformatted, and the failure logged.
+    EXPECT_EQ(Receive(TransferBlocked, Fitting(TransferBlocked)).card.body, "{0}");
+    EXPECT_TRUE(
+        std::ranges::any_of(logged, [](const std::string& line) { return HasText(line, "String format failed"); }));
+    EXPECT_EQ(Mail::GetBody(ManagerOfTheMonth), "Variable1");
+}
+
 TEST_F(MailAnswers, ASenderWhoIsOnePersonSaysHisPostAndABodyOfPeopleGoesByItsName)
 {
     struct Case {
@@ -192,13 +207,17 @@ TEST_F(MailAnswers, AcceptedBidSellsThePlayerOnceHeAgreesTheWage)
 
 TEST_F(MailAnswers, SponsorsAreSignedAndRenewed)
 {
+    Word("The Board", "{{B}}"); // As the sender of the board's praise it goes through the formatter.
     const int kit = Index(SponsorshipType::Kit);
     MailManager::AddMail(SponsorOfferNotGood, "", {.club = &club, .value1 = kit});
     MailManager::AddMail(SponsorOfferGood, "", {.club = &club, .value1 = kit + 1});
     Receive(SponsorOfferGood, {.club = &club, .value1 = kit, .value2 = 9, .value3 = 50'000, .value4 = 3}).OnAccept();
     EXPECT_EQ(club.Finances().GetSponsor(SponsorshipType::Kit), 9);
     EXPECT_EQ(club.Finances().GetSponsorExpiry(SponsorshipType::Kit).Year(), 2025);
-    EXPECT_TRUE(MailManager::DoesMailExist(BoardLikesSponsorDeal));
+    const auto praise = FirstWhere(MailManager::GetPendingMail(),
+                                   [](const auto& mail) { return mail->_mailType == BoardLikesSponsorDeal; });
+    ASSERT_TRUE(praise);
+    EXPECT_EQ(praise->_sender, "{B}");
     ASSERT_EQ(MailManager::GetMail().size(), 1u) << "Only the offer for the other slot stays";
 
     Receive(SponsorRenewal, {.club = &club, .value1 = kit, .value2 = 700, .value3 = 2}).OnAccept();

@@ -109,8 +109,13 @@ TEST_F(News, TextsWhoseSubjectHasGoneAreLeftOut)
     Player& player = Add(rival, PlayingPosition::CF);
     rival.Squad().ReleasePlayer(player, false);
 
+    const RandomSource before = Random::source;
     const NewspaperPage page({PlayerSold, player._pID}, 0);
     EXPECT_EQ(std::tie(page.headline, page.subHeading, page.quote), std::tuple("SOLD", "", player._playerName));
+    // Nor is a wording drawn for a signing's text that cannot be told.
+    RandomSource afterSold = std::exchange(Random::source, before);
+    EXPECT_EQ(NewspaperPage({NewSigningFans1, player._pID}, 0).subHeading, "");
+    EXPECT_EQ(Random::source.Bits(), afterSold.Bits());
 
     for (const HeadlineTexts::Story& story : HeadlineTexts::Stories())
         EXPECT_NO_THROW(NewspaperPage({story.kind, 31'000, 31'000, 31'000, "no such cup"}, 150));

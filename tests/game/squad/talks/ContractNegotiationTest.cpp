@@ -154,6 +154,38 @@ TEST_F(ContractTalks, AnOfferAgainstOtherBidsJoinsThemAndCountsAsPending)
     EXPECT_EQ(player.GetClub(), &rival);
 }
 
+TEST_F(ContractTalks, TheAgentsAnswersThatTakeNoValuesGoThroughTheFormatter)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts braced = english;
+    braced["ThanksSignOnFeeOfferRejected"] = "{{F}}";
+    braced["ThanksOfferRejected"] = "{{W}}";
+    braced["ThanksForOfferReview"] = "{{R}}";
+    braced["StaffContractTermTooLong"] = "{{L}}";
+    Localization::ReplaceTexts("en-GB", braced);
+
+    for (const auto& [fee, answer, words] :
+         {std::tuple{20'850, State::improveSignOnFeeOffer, "{F}"}, {33'000, State::improveWageOffer, "{W}"}}) {
+        Utils::SetAgentConfidenceInYou(0, 70);
+        ContractNegotiation talks(Client(ours));
+        EXPECT_EQ(Offer(talks, 1'600, fee), answer);
+        EXPECT_EQ(talks.Speech(), words);
+    }
+    Player& wanted = Add(rival, PlayingPosition::CM);
+    TransferMarket::MakeOffer(wanted, PlayerTransferOffer::Direct(third, 1'500));
+    ContractNegotiation talks(wanted);
+    EXPECT_EQ(Offer(talks, 50'000, 1'000), State::consideringBids);
+    EXPECT_EQ(talks.Speech(), "{R}");
+
+    Player& bought = Add(rival, PlayingPosition::CM, 60);
+    TransferMarket::PlayerTransferBidMade(bought, 400'000, true, true);
+    ContractNegotiation signing(bought);
+    EXPECT_EQ(Offer(signing, 50'000, 1'000, 4), State::decreaseTerm);
+    EXPECT_EQ(signing.Speech(), "{L}");
+
+    Localization::ReplaceTexts("en-GB", english);
+}
+
 TEST_F(ContractTalks, TheBoardBlocksAWageBeyondTheBudgetUnlessTheUserIsChairman)
 {
     ours.Finances()._netWageChanges = 0;

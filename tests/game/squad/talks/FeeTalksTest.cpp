@@ -192,6 +192,31 @@ TEST_F(FeeTalks, APlayerIsListedForHisValuationAtMostAndAMainstayIsNotHawkedArou
     EXPECT_EQ(ourMan.GetListedValue(), value);
 }
 
+TEST_F(FeeTalks, TheBoardsAndTheBiddersWordsThatTakeNoValuesGoThroughTheFormatter)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts braced = english;
+    braced["TransferPlayerBlocked"] = "{{L}}";
+    braced["TransferCantAgree"] = "{{C}}";
+    Localization::ReplaceTexts("en-GB", braced);
+
+    ourMan._squadStatus = SquadStatus::FirstString;
+    PlayerListing(ourMan).OnOfferToClubs();
+    EXPECT_EQ(Warning(), "{L}");
+
+    bool refused = false;
+    for (int i = 0; i < 80 && !refused; ++i) {
+        SaleNegotiation talks = BidFor(ourMan);
+        talks.currentBid.amount = 110'000;
+        talks.OnRequestFee();
+        refused = talks.State() == Sale::requestFeeRejected;
+        EXPECT_TRUE(!refused || talks.Speech() == "{C}") << talks.Speech();
+    }
+    EXPECT_TRUE(refused);
+
+    Localization::ReplaceTexts("en-GB", english);
+}
+
 TEST_F(FeeTalks, APayOffNeedsTheMoneyAndSomebodyDispensable)
 {
     ourMan._squadStatus = SquadStatus::FirstString;

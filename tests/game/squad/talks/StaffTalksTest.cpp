@@ -1,4 +1,5 @@
 #include "TalksTest.h"
+#include "base/Enums.h"
 #include "base/Lists.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/core/Fixture.h"
@@ -8,6 +9,7 @@
 #include "game/squad/staff/ManagerTalks.h"
 #include "game/squad/staff/OwnStaff.h"
 #include "game/squad/staff/StaffApproach.h"
+#include "game/squad/staff/StaffRefusal.h"
 
 namespace {
 
@@ -199,6 +201,40 @@ TEST_F(StaffTalks, AClinicShortensALongInjury)
     EXPECT_TRUE(Rehab::Buy(player));
     EXPECT_LT(player.GetEstimatedDaysLeftUntilRecovery(), days);
     EXPECT_TRUE(Contains(Queued(), PlayerReturnsRehab));
+}
+
+TEST_F(StaffTalks, OnlyTheRefusalThatNamesThePostTakesAValue)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts marked = english;
+    for (const char* key : {"MadeOfferForThisRoleAlready", "NoRolesAvailable", "NoTransactions", "StaffToOld",
+                            "U23ManagerFinanceInsufficient", "ThankYouClientNotInterestedWillLeave"})
+        marked[key] = "{{}} {0}";
+    Localization::ReplaceTexts("en-GB", marked);
+
+    Staff& coach = Holder(rival, StaffType::HeadCoach);
+    const std::pair<StaffRefusal, std::string> cases[] = {
+        {StaffRefusal::OfferOutForRole, "{} " + StaffController::GetStaffRoleString(coach.GetStaffType())},
+        {StaffRefusal::NoVacancy, "{{}} {0}"},
+        {StaffRefusal::CannotFundUnder23s, "{{}} {0}"},
+        {StaffRefusal::OutOfSeason, "{{}} {0}"},
+        {StaffRefusal::TooOldToTrain, "{{}} {0}"},
+        {StaffRefusal::LeavingAtEndOfDeal, "{{}} {0}"},
+    };
+    for (const auto& [refusal, words] : cases) {
+        Refuse(refusal, coach);
+        EXPECT_EQ(Warning(), words) << Index(refusal);
+        WarningPopUpList::HardReset();
+    }
+    marked["NoRolesAvailable"] = marked["NoTransactions"] = "{{}}";
+    Localization::ReplaceTexts("en-GB", marked);
+    Refuse(StaffRefusal::NoVacancy, coach);
+    EXPECT_EQ(Warning(), "{}") << "formatted with no values";
+    WarningPopUpList::HardReset();
+    Refuse(StaffRefusal::OutOfSeason, coach);
+    EXPECT_EQ(Warning(), "{{}}") << "shown as it stands";
+    WarningPopUpList::HardReset();
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 } // namespace

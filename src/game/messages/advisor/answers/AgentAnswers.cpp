@@ -60,7 +60,7 @@ void ChooseCountryOfJob(MessageAnswer& answer)
     const int homeCountry = answer.Chose(Terms::Preferredcountry);
     if (!MyClub()) {
         answer.Open({.screen = Screen::AgentJobSearch, .value = higherRated, .value2 = homeCountry});
-    } else if (User().HasAgent()) {
+    } else if (User().HasAgent()) { // An agent who has left him meanwhile can neither search nor confirm.
         MailManager::AddMail(
             MailType::AgentJobFind, Utils::GetAgentName(User().GetAgent()),
             {.expiry = 14, .delay = 1, .answer = MailAnswer::MustOpen, .value1 = higherRated, .value2 = homeCountry});

@@ -49,12 +49,14 @@ void ShowPlayer(MessageAnswer& answer)
         answer.Open(PlayerCardOf(*player));
 }
 
+/// Only a scout who still works for the user can be sent searching.
 void BriefScout(MessageAnswer& answer)
 {
     if (IsUsersStaff(answer.SpeakingStaff()))
         answer.Open({.screen = Screen::ScoutSearch, .staff = answer.SpeakingStaff()});
 }
 
+/// Without a club there are no grounds to go to.
 void VisitGrounds(MessageAnswer& answer)
 {
     if (MyClub())
@@ -76,6 +78,7 @@ constexpr AnswerRule kRules[] = {
     {{AdvisorSetBudgets}, Show<Screen::Budgets>},
     {{Setticketpriceing}, Show<Screen::CommercialOverview>},
     {{BoardInvestmentReq}, Show<Screen::Investors>},
+    // The news of administration is answered with "Raise Finance", so that button leads there too.
     {{BoardFinancespoor, AdvisorOverdraft, AdministrationWarning, ClubAdministration}, Show<Screen::RaiseFinance>},
     {{FriendlyGameSelect}, Show<Screen::FriendlyOpponent>},
     {{PlanForNextMonth}, Show<Screen::NextMonthPlanner>},

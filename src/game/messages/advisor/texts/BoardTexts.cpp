@@ -16,7 +16,8 @@ constexpr const char* kContinentalCups[] = {CompID::kChampionsLeague, CompID::kE
 
 Value ClubsStyle(const Entry&)
 {
-    return Of(MyClub(), [](Club& club) { return Utils::GetPlayingStyleString(static_cast<int>(club._playingStyle)); });
+    return Of(MyClub(),
+              [](Club& club) { return Utils::GetPlayingStyleInSentence(static_cast<int>(club._playingStyle)); });
 }
 
 Value FinancialHealth(const Entry&)

@@ -41,7 +41,8 @@ Value SpeakersSecondFormation(const Entry& entry)
 
 Value SpeakersOwnStyle(const Entry& entry)
 {
-    return Of(entry.GetMsgStaff(), [](Staff& staff) { return Utils::GetPlayingStyleString(staff.preferredPlayStyle); });
+    return Of(entry.GetMsgStaff(),
+              [](Staff& staff) { return Utils::GetPlayingStyleInSentence(staff.preferredPlayStyle); });
 }
 
 Value NewFormation(const Entry& entry)

@@ -69,6 +69,7 @@ constexpr TermRow kOtherTerms[] = {
     {SixGameTargetAchieved, Terms::_6GameTargetAchieved},
     {SixGameTargetFailed, Terms::_6GameTargetFailed},
     {BoardFinancespoor, Terms::Boardfinancespoor},
+    // The agent names the pay-off here. The termination pop-up has no amount to give, so it keeps the plain term.
     {TerminateClientContractPlayer, Terms::TerminateClientContractSeverance},
     {TerminateClientContractStaff, Terms::TerminateClientContractSeverance},
     {OverLimited, Terms::E_OverLimited},

@@ -32,6 +32,7 @@ bool IsShownAsWritten(MessageType type)
 
 std::string Build(const Entry& entry)
 {
+    // A slot without a target has nothing to announce, and its message goes like any other without words.
     if (entry.panelType == BoardTargetForSlot)
         return User().targets.GetBoardTargetString(entry.param1);
 
@@ -59,13 +60,13 @@ std::string Build(const Entry& entry)
 
 Value UsersStyle(const Entry&)
 {
-    return Utils::GetPlayingStyleString(static_cast<int>(User().PreferredPlaystyle));
+    return Utils::GetPlayingStyleInSentence(static_cast<int>(User().PreferredPlaystyle));
 }
 
 Value SpeakersStyle(const Entry& entry)
 {
     return Of(entry.GetMsgStaff(),
-              [](Staff& staff) { return Utils::GetPlayingStyleString(staff._preferredPlaystyle()); });
+              [](Staff& staff) { return Utils::GetPlayingStyleInSentence(staff._preferredPlaystyle()); });
 }
 
 Value UsersFirstName(const Entry&)

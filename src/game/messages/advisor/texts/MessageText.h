@@ -64,7 +64,7 @@ Value Amount(const Entry& entry)
 template <int N>
 Value Style(const Entry& entry)
 {
-    return Utils::GetPlayingStyleString(Param<N>(entry));
+    return Utils::GetPlayingStyleInSentence(Param<N>(entry));
 }
 
 template <int N>

@@ -67,6 +67,7 @@ Value ScoutReport(const Entry& entry)
     return quote.*Figure;
 }
 
+/// With no scout left to send there is no price or time to quote, and a report for nothing is not on offer.
 template <auto Figure>
 Value PotentialReport(const Entry& entry)
 {

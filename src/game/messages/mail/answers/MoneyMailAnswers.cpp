@@ -61,7 +61,7 @@ void SignSponsor(Mail& offer, FinanceController& books)
     books.UpdateSponsorship(*type, offer._value2, Today().Year() + offer._value4, offer._value3);
     MailManager::AddMail(SponsorshipDealAgreed, CommercialManagersName(),
                          FollowUp(offer, {.expiry = 7, .delay = 1, .answer = MailAnswer::MustOpen, .valuesKept = 4}));
-    PraiseDeal(ScriptLocalization::The_Board(), *type, offer._value2, offer._value3);
+    PraiseDeal(ScriptLocalization::The_Board.Formatted(), *type, offer._value2, offer._value3);
     MailManager::ClearMailWithArg(SponsorOfferGood, offer._value1);
     MailManager::ClearMailWithArg(SponsorOfferNotGood, offer._value1);
 }
