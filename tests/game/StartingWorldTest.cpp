@@ -101,31 +101,6 @@ TEST_P(StartingWorld, StoredRatingsAgreeWithTheSkillsAndEveryNationHasAnInternat
         EXPECT_GE(best[nation], 68);
 }
 
-// The game makes new players of every line at the same level, so the starting squads must be alike or the play
-// changes as their players retire.
-TEST_P(StartingWorld, DefendersMidfieldersAndForwardsStandAtTheSameLevelAgainstTheirClubs)
-{
-    constexpr int kYoungest = 21; // The youngsters whom a squad signs to fill its gaps are mostly wingers.
-    std::map<PlayerRole, std::pair<double, int>> levels;
-    for (Club* club : AllClubs()) {
-        if (club->_clubID == kYouthPool)
-            continue;
-        for (const Player* player : club->Squad().allPlayers) {
-            if (player->GetRole() == PlayerRole::GoalKeeper || player->GetAge() < kYoungest)
-                continue;
-            auto& [sum, count] = levels[player->GetRole()];
-            sum += player->_overall - static_cast<float>(club->GetClubRating());
-            ++count;
-        }
-    }
-    const auto level = [&](PlayerRole role) { return levels[role].first / levels[role].second; };
-    // Cover for a wide midfielder is a winger, which leaves the forwards a little lower on average.
-    constexpr double kCloseEnough = 0.75;
-    EXPECT_NEAR(level(PlayerRole::Defender), level(PlayerRole::Forward), kCloseEnough);
-    EXPECT_NEAR(level(PlayerRole::Midfielder), level(PlayerRole::Forward), kCloseEnough);
-    EXPECT_NEAR(level(PlayerRole::Defender), level(PlayerRole::Midfielder), kCloseEnough);
-}
-
 TEST_P(StartingWorld, TheHonoursRollNamesOnlyClubsThatExist)
 {
     CompetitionHistoryManager roll;

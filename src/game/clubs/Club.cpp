@@ -107,16 +107,16 @@ Club::EditorExportData Club::GetEditorExportData() const
     return {_clubID, _clubName, _ground, GetHomeKit()};
 }
 
-void Club::Initialise(bool newGame)
+void Club::Initialise(bool newGame, std::vector<Player*> players, const std::vector<Staff*>& staff)
 {
     if (_initialised) {
         Log::Warning("Squad already initialised");
         return;
     }
     _stadiumLevel = std::min(_stadiumLevel, maxStadiumLevel);
-    Staffing().Initialise(*this);
+    Staffing().Initialise(*this, staff);
     Finances().Initialise(*this);
-    Squad().Initialise(*this);
+    Squad().Initialise(*this, std::move(players));
     if (newGame) {
         Finances().CalculateBudgets(true, false);
         _lastTier = _tier;

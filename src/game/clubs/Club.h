@@ -97,7 +97,8 @@ public:
     void Fields(RecordIo& io);
     EditorExportData GetEditorExportData() const;
     // Links the controllers once every record is loaded; a new game also gets its budgets, wages and retirees.
-    void Initialise(bool newGame);
+    // `players` and `staff` are the people of the world's lists whose club id is the club's, in list order.
+    void Initialise(bool newGame, std::vector<Player*> players, const std::vector<Staff*>& staff);
     // Runs once every club is initialised.
     void PostInitialisation();
     static void HardReset();

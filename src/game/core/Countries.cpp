@@ -16,7 +16,8 @@ using enum Utils::ForeignPlayerPolicy;
 constexpr int kUsualPermitRating = 69;
 constexpr int kLastAgeJudgedOnPotential = 20;
 
-/// Every other country's term has the name of its member.
+/// Every other country's term has the name of its member. Guinea-Bissau has its own name: under Guinea's its
+/// players would be given the wrong nationality.
 struct NameRow {
     Country country;
     Term name;

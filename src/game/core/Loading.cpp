@@ -28,6 +28,7 @@
 #include "platform/Platform.h"
 #include "text/ScriptLocalization.h"
 
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -51,10 +52,27 @@ void GenerateSeason()
     CompetitionManager::EuroLeague.InitialiseQualifiers();
 }
 
+/// The people of each club id, in the order of the world's list: one pass over the world rather than one a club.
+template <class Person>
+std::unordered_map<int, std::vector<Person*>> ByClub(const std::vector<Person*>& people)
+{
+    std::unordered_map<int, std::vector<Person*>> byClub;
+    for (Person* person : people)
+        byClub[person->_clubID].push_back(person);
+    return byClub;
+}
+
 void SetUpClubs(bool newGame)
 {
+    // Setting a club up moves nobody to another club, so the lists made before the first hold for every club.
+    const auto players = ByClub(AllPlayers());
+    const auto staff = ByClub(AllStaff());
+    const auto of = [](const auto& byClub, const Club& club) {
+        const auto found = byClub.find(club._clubID);
+        return found != byClub.end() ? found->second : typename std::decay_t<decltype(byClub)>::mapped_type();
+    };
     for (Club* club : AllClubs())
-        club->Initialise(newGame);
+        club->Initialise(newGame, of(players, *club), of(staff, *club));
     for (Club* club : AllClubs())
         club->PostInitialisation();
     if (newGame)

@@ -8,6 +8,7 @@
 #include "game/match/Tactics.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -118,6 +119,20 @@ public:
     std::span<const StaffType> GetPotentialRolesForStaff() const { return GetRolesOfFamily(_position); }
     bool WillStaffAcceptRoleFromClub(StaffType role, const Club* club) const;
     ManagementRoleResponse WillStaffAcceptManagementRoleFromClub(StaffType role, const Club* club) const;
+    /// Whether he would take a role, and from which clubs: a manager offered less than the role he wants asks for a
+    /// club whose appeal matches his worth in it.
+    struct RoleTerms {
+        bool possible = false;
+        std::optional<float> worth;
+        /// The appeal is asked for only when it matters.
+        bool Accept(auto clubAppeal) const
+        {
+            return possible && (!worth || ResponseToAppeal(*worth, clubAppeal()) == ManagementRoleResponse::Accept);
+        }
+    };
+    /// For every club alike: what `WillStaffAcceptRoleFromClub` weighs of him, to be weighed against many clubs.
+    RoleTerms GetRoleTerms(StaffType role) const;
+    static ManagementRoleResponse ResponseToAppeal(float worth, float appeal);
     float GetStaffRoleChangeValue(StaffType newRole) const;
     /// 0..5.
     static int GetCoachingLevelFromRating(int rating);
@@ -177,6 +192,8 @@ public:
 private:
     void ClearDesiredRoles() { _desiredRoles = {}; }
     static float GetRoleRank(StaffType role);
+    /// A manager's worth in a role other than the one he wants most; none for that one.
+    std::optional<float> GetWorthInLesserRole(StaffType role) const;
     WageDemands SetPlayerMinWageFromModifier(const Club& biddingClub, float ratingModifier, float minWageMod,
                                              bool renewing, float baseWage, StaffType forRole) const;
     float GetWillingnessOfClubToPart() const;

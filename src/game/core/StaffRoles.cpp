@@ -223,29 +223,44 @@ bool Staff::IsDesiredRole(StaffType role, bool includeBackupRoles) const
     return AsOneAssistant(role) == desired.main || (includeBackupRoles && AsOneAssistant(role) == desired.backup);
 }
 
-Staff::ManagementRoleResponse Staff::WillStaffAcceptManagementRoleFromClub(StaffType role, const Club* club) const
+std::optional<float> Staff::GetWorthInLesserRole(StaffType role) const
 {
-    if (!club || GetStaffType() != Manager)
-        return ManagementRoleResponse::NotInterested;
     const StaffType wanted = GetDesiredRoles().main;
     if (role == wanted)
-        return ManagementRoleResponse::Accept;
-
+        return {};
     // The further down the ladder the role is, the bigger the club must be.
-    const float worth = GetRatingForRole(role) * (1 + (RowOf(role).priority - RowOf(wanted).priority) * 5 / 100);
-    const float appeal = club->GetClubAttractiveness();
+    return GetRatingForRole(role) * (1 + (RowOf(role).priority - RowOf(wanted).priority) * 5 / 100);
+}
+
+Staff::ManagementRoleResponse Staff::ResponseToAppeal(float worth, float appeal)
+{
     if (worth > appeal)
         return ManagementRoleResponse::NotInterested;
     return worth < 0.9f * appeal ? ManagementRoleResponse::NotReady : ManagementRoleResponse::Accept;
 }
 
+Staff::ManagementRoleResponse Staff::WillStaffAcceptManagementRoleFromClub(StaffType role, const Club* club) const
+{
+    if (!club || GetStaffType() != Manager)
+        return ManagementRoleResponse::NotInterested;
+    const std::optional<float> worth = GetWorthInLesserRole(role);
+    return worth ? ResponseToAppeal(*worth, club->GetClubAttractiveness()) : ManagementRoleResponse::Accept;
+}
+
 bool Staff::WillStaffAcceptRoleFromClub(StaffType role, const Club* club) const
 {
-    if (GetRoleType(role) != GetStaffType())
+    if (GetStaffType() == Manager && !club)
         return false;
-    if (GetStaffType() == Manager)
-        return WillStaffAcceptManagementRoleFromClub(role, club) == ManagementRoleResponse::Accept;
-    return IsDesiredRole(role, true);
+    return GetRoleTerms(role).Accept([&] { return club->GetClubAttractiveness(); });
+}
+
+Staff::RoleTerms Staff::GetRoleTerms(StaffType role) const
+{
+    if (GetRoleType(role) != GetStaffType())
+        return {};
+    if (GetStaffType() != Manager)
+        return {.possible = IsDesiredRole(role, true)};
+    return {.possible = true, .worth = GetWorthInLesserRole(role)};
 }
 
 float Staff::GetStaffRoleChangeValue(StaffType newRole) const

@@ -34,10 +34,10 @@ SquadController::SquadController()
 
 SquadController::~SquadController() = default;
 
-void SquadController::Initialise(Club& club)
+void SquadController::Initialise(Club& club, std::vector<Player*> players)
 {
     parentClub = &club;
-    allPlayers = PlayersWhere(AllPlayers(), [id = club._clubID](const Player& p) { return p._clubID == id; });
+    allPlayers = std::move(players);
     for (Player* player : allPlayers) {
         player->SetClub(&club);
         player->InitialiseContract();

@@ -64,8 +64,8 @@ public:
 
     // Set-up
 
-    /// Gathers the club's players from the world.
-    void Initialise(Club& club);
+    /// Takes on the club's players: those of the world whose club id is the club's, in the world's order.
+    void Initialise(Club& club, std::vector<Player*> players);
     /// Tells the lenders about the players borrowed here. Runs once every club is initialised.
     void ReregisterLoans();
     void ReregisterLoan(Player& player);

@@ -29,6 +29,7 @@ void NewspaperPanel::Refresh()
     const NewspaperPage* page = Newspaper::CurrentPage();
     if (!page)
         return Dismiss();
+    // The date in the reader's own way of writing it: "6/7/2022" would be read as 6 July in most of the languages.
     date.SetText(ScriptLocalization::NewspaperTitlePageAndDate(Dates::Long(Today())));
     headline.SetText(page->headline);
     subText1.SetText(page->subHeading);

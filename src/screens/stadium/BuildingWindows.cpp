@@ -98,6 +98,8 @@ void FacilityWindow::ShowRevenuePerHead(const Club& club, bool canUpgrade) const
     _currentRphText.SetVisible(_site.type == ConstructionType::facilities);
     _newRphText.SetVisible(_site.type == ConstructionType::facilities);
     _currentRphText.SetText(Terms::CurrentAverageRevPerHeadAmount(at(_level)));
+    // Nothing more can be built: the cost line says why, and there is no figure after an upgrade to give.
+    _newRphText.SetVisible(_site.type == ConstructionType::facilities && canUpgrade);
     _newRphText.SetText(Terms::EstimatedNewRevPerHeadAmount(canUpgrade ? at(_level + 1) : Terms::NotApplicable()));
 }
 
@@ -138,13 +140,17 @@ void SeatingWindow::UpdateStatus(const Club& club)
 void SeatingWindow::UpdateText(const Club& club) const
 {
     const bool more = _currentTier < _potentialTier;
+    const bool full = _currentTier >= Club::GetMaxSeatingTier();
     const std::string none = Terms::NotApplicable();
     const int capacity = Club::GetCapacity(club.GetStadiumTier(), _potentialTier);
-    _costText.SetText(more ? CostText(club, ConstructionType::seating, _potentialTier)
-                           : Terms::UpgradeCostAmount(none));
-    _durationText.SetText(more ? DurationText(club, ConstructionType::seating, _potentialTier)
-                               : Terms::ConstructionDurationAmountWeeks(none));
+    // A ground with every seat built says so; one where no more seats are chosen yet has no building time to give.
+    _costText.SetText(more   ? CostText(club, ConstructionType::seating, _potentialTier)
+                      : full ? Terms::FullyUpgraded()
+                             : Terms::UpgradeCostAmount(none));
+    _costText.SetTone(full && !more ? Tone::Good : Tone::Normal);
+    _durationText.SetTextOrHide(more ? DurationText(club, ConstructionType::seating, _potentialTier) : "");
     _newCapacity.SetText(Terms::NewCapacityAmount(more ? FormatNumber(capacity, "#,#") : none));
+    _newCapacity.SetVisible(!full || more);
 }
 
 void SeatingWindow::ChangePotential(int steps)

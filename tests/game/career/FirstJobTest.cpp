@@ -15,6 +15,7 @@
 #include "game/squad/SquadController.h"
 #include "platform/Platform.h"
 #include "support/WorldTest.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -54,6 +55,24 @@ TEST_F(FirstJobTest, TheOfferNamesTheYearInWhichTheContractReallyEnds)
     EXPECT_NE(interview.GetDisplayText().find("30 June 2025"), std::string::npos);
     interview.OnAccept();
     EXPECT_EQ(User().contractExpiry, 2025);
+}
+
+TEST_F(FirstJobTest, TheBoardsWordsThatTakeNoValuesGoThroughTheFormatter)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts braced = english;
+    for (const char* key : {"InterviewIntoStandard", "InterviewFunds", "IntroWELCOME"})
+        braced[key] = std::string("{{") + key + "}}";
+    Localization::ReplaceTexts("en-GB", braced);
+
+    BoardInterview interview(ClubIn(Country::England, 4), InterviewType::Standard, 2);
+    EXPECT_EQ(interview.GetDisplayText(), "{InterviewIntoStandard}");
+    interview.currentState = State::funds;
+    EXPECT_EQ(interview.GetDisplayText(), "{InterviewFunds}");
+    interview.currentState = State::GameIntro1;
+    EXPECT_EQ(interview.GetDisplayText(), "{IntroWELCOME}");
+
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 TEST_F(FirstJobTest, TheBoardJudgesItsSquadAndManagerByTheirStanding)

@@ -27,7 +27,7 @@ protected:
         club->_tier = 1;
         club->_clubRating = rating;
         club->Finances().Initialise(*club);
-        club->Squad().Initialise(*club);
+        club->Squad().Initialise(*club, {});
         club->Finances()._financialHealth = 3;
         return data.AddClub(std::move(club));
     }

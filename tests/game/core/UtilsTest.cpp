@@ -44,6 +44,20 @@ TEST_F(UtilsTest, TextsThatTakeNoValuesGoThroughTheFormatterAndTheOthersAreShown
     Localization::ReplaceTexts("en-GB", english);
 }
 
+TEST_F(UtilsTest, YearsTurnOnTheDayOfTheYearSoALeapYearMovesABirthdayByADay)
+{
+    const struct {
+        Date birth, today;
+        int years;
+    } kCases[] = {
+        {{2000, 6, 15}, {2023, 6, 14}, 22}, {{2000, 6, 15}, {2023, 6, 15}, 22},   {{2000, 6, 15}, {2023, 6, 16}, 23},
+        {{2000, 2, 29}, {2023, 2, 28}, 22}, {{2000, 2, 29}, {2023, 3, 1}, 23},    {{2001, 3, 1}, {2024, 2, 29}, 23},
+        {{2000, 3, 1}, {2023, 3, 1}, 22},   {{1999, 12, 31}, {2024, 12, 30}, 25}, {{2001, 1, 1}, {2001, 12, 31}, 0}};
+    for (const auto& c : kCases)
+        EXPECT_EQ(Utils::GetYearsBetween(c.birth, c.today), c.years)
+            << c.birth.ToShortString() << " " << c.today.ToShortString();
+}
+
 TEST_F(UtilsTest, AWorkPermitNeedsARatingOrPromise)
 {
     for (const auto& [overall, age, granted] :

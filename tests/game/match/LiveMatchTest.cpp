@@ -11,6 +11,8 @@
 #include "support/WorldTest.h"
 #include "text/Localization.h"
 
+#include <set>
+
 namespace {
 
 using Verdict = MatchChanges::Verdict;
@@ -163,6 +165,43 @@ TEST_F(LiveMatch, EveryLineOfCommentaryGetsTheNamesThatItNeeds)
         for (const std::string& line : said)
             ASSERT_TRUE(!line.empty() && line.find('{') == line.npos) << line;
     }
+}
+
+TEST(Commentary, LinesThatNameNoOneAreWrittenWithNoValues)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts marked = english;
+    for (const auto& [prefix, lines] : {std::pair{"GS_", 16}, {"KS_", 10}, {"SR_", 10}, {"FKS_", 11}})
+        for (int variant = 1; variant <= lines; ++variant)
+            marked[prefix + std::to_string(variant)] = "{0}:" + std::to_string(variant);
+    for (int variant = 1; variant <= 21; ++variant)
+        marked["HalfTimeDraw" + std::to_string(variant)] = "{0}";
+    Localization::ReplaceTexts("en-GB", marked);
+
+    Player keeper;
+    keeper._playerName = "Kim";
+    using namespace CommentaryLines;
+    const auto named = [&keeper](auto say, int lines) {
+        RandomSource dice;
+        std::set<std::string> said;
+        for (int round = 0; round < 100 * lines; ++round)
+            said.insert(say(dice));
+        std::vector<int> withName;
+        for (const std::string& line : said)
+            if (line.starts_with(keeper._playerName))
+                withName.push_back(std::stoi(line.substr(line.find(':') + 1)));
+        EXPECT_EQ(Count(said), lines);
+        return withName;
+    };
+    EXPECT_EQ(named([&](RandomSource& dice) { return Goal(keeper, dice); }, 16), (std::vector{10, 15, 5, 8}));
+    EXPECT_EQ(named([&](RandomSource& dice) { return Save(keeper, false, dice); }, 10),
+              (std::vector{1, 10, 2, 3, 4, 5}));
+    EXPECT_EQ(named([&](RandomSource& dice) { return Save(keeper, true, dice); }, 10), (std::vector{2, 3}));
+    EXPECT_EQ(named([&](RandomSource& dice) { return Shot(ShotType::Freekick, keeper, nullptr, dice); }, 11),
+              (std::vector{1, 10, 11, 2, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(HalfTimeTalk::ManagersLines({}, {}), Texts(3, "{0}"));
+
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 TEST_F(LiveMatch, QuietRemarksComeAtTheirTimesAndPreferWhoIsOnTop)

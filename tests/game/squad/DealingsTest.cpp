@@ -28,7 +28,8 @@ protected:
     DealingsTest()
     {
         DateManager::SetDate({2022, 7, 10});
-        presenter.screens.insert({Screen::Warning, Screen::MakeBid, Screen::PlayerTerms, Screen::LoanAgreement});
+        presenter.screens.insert(
+            {Screen::Warning, Screen::MakeBid, Screen::PlayerTerms, Screen::LoanAgreement, Screen::PlayerRehab});
     }
 
     Player& Somebody(ClubApproachResponse response, bool freeAgent) const
@@ -276,6 +277,28 @@ TEST_F(DealingsTest, BoostsAreForThoseWhoNeedThemAndNeverInJune)
         EXPECT_FALSE(OwnPlayer::IsOnOffer(boost, player)) << Index(boost);
     }
     EXPECT_EQ(Said(), MessageType::GrowthBoostConfirmed);
+}
+
+TEST_F(DealingsTest, AClinicTreatsTheLongInjuredItselfAndSaysSoThroughTheFormatter)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts braced = english;
+    braced["MedicalRehabWarning"] = "{{M}}";
+    Localization::ReplaceTexts("en-GB", braced);
+
+    Player& player = *club.Squad().GetPlayers().front();
+    player._injuryIndex = 0;
+    player._fitness = 10;
+    ASSERT_GT(player.GetEstimatedDaysLeftUntilRecovery(), 2);
+    club._medicalLevel = 4;
+    OwnPlayer::OnClickInjuredPlayer(player);
+    EXPECT_TRUE(presenter.WasAskedFor(Screen::PlayerRehab));
+    EXPECT_EQ(WarningPopUpList::Current(), nullptr);
+    club._medicalLevel = 5;
+    OwnPlayer::OnClickInjuredPlayer(player);
+    ExpectWarning("{M}", board);
+
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 TEST_F(DealingsTest, WhoeverLosesHisShirtGetsAFreeOne)

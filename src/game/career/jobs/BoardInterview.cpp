@@ -30,13 +30,13 @@ constexpr Term kIntroduction[] = {Terms::IntroWELCOME, Terms::IntroRESP, Terms::
 std::string Opening(const Club& club, InterviewType type)
 {
     switch (type) {
-    case InterviewType::Standard: return Terms::InterviewIntoStandard();
+    case InterviewType::Standard: return Terms::InterviewIntoStandard.Formatted();
     case InterviewType::EmailJob1:
-    case InterviewType::EmailJob2: return Terms::InterviewIntoJob1();
-    case InterviewType::EmailJob3BestInLeague: return Terms::InterviewIntoJobBestInLeague();
-    case InterviewType::EmailJob3PlusFive: return Terms::InterviewIntoJobPlusFive();
-    case InterviewType::EmailJob4: return Terms::InterviewIntoJob4();
-    case InterviewType::EmailJob5: return Terms::InterviewIntoJob5();
+    case InterviewType::EmailJob2: return Terms::InterviewIntoJob1.Formatted();
+    case InterviewType::EmailJob3BestInLeague: return Terms::InterviewIntoJobBestInLeague.Formatted();
+    case InterviewType::EmailJob3PlusFive: return Terms::InterviewIntoJobPlusFive.Formatted();
+    case InterviewType::EmailJob4: return Terms::InterviewIntoJob4.Formatted();
+    case InterviewType::EmailJob5: return Terms::InterviewIntoJob5.Formatted();
     case InterviewType::AnyClub: return Terms::InterviewIntoJobanyclub(club.GetHitTargetBonusCalc(true));
     case InterviewType::PurchaseClub: return Terms::ClubPurchaseConf(club.GetTakoverCost());
     case InterviewType::GameIntroduction: break;
@@ -56,7 +56,7 @@ std::string ManagerVerdict(const Club& club)
 {
     const Staff* manager = club.GetPermanentStaffMember(StaffType::Manager);
     if (!manager)
-        return Terms::InterviewCurrentManagerNone();
+        return Terms::InterviewCurrentManagerNone.Formatted();
     const int lead = manager->GetRating() - club.GetClubRating();
     const Term verdict = lead > kGoodManagerLead   ? Terms::InterviewCurrentManagerGood
                          : lead > -kPoorManagerLag ? Terms::InterviewCurrentManagerAverage
@@ -71,14 +71,15 @@ std::string SquadVerdict(const Club& club)
         return {};
     std::vector<Club*> byStrength = league->GetLeagueTable();
     if (byStrength.empty())
-        return Terms::InterviewSquadStrong();
+        return Terms::InterviewSquadStrong.Formatted();
     SortByDescending(byStrength, &Club::GetClubRating);
     const int rank = IndexOf(byStrength, &club) + 1;
     if (rank == 0)
         return {};
     if (rank < club._expectedRank)
-        return Terms::InterviewSquadStrong();
-    return rank <= club._expectedRank + 2 ? Terms::InterviewSquadGood() : Terms::InterviewSquadNotStrong();
+        return Terms::InterviewSquadStrong.Formatted();
+    return rank <= club._expectedRank + 2 ? Terms::InterviewSquadGood.Formatted()
+                                          : Terms::InterviewSquadNotStrong.Formatted();
 }
 
 } // namespace
@@ -103,7 +104,7 @@ int BoardInterview::GetDesiredRatingForClub(const Club& forClub)
 std::string BoardInterview::GetDisplayText() const
 {
     if (currentState >= GameIntro1)
-        return kIntroduction[Page()]();
+        return kIntroduction[Page()].Formatted();
     const Club& club = *interviewingForClub;
     switch (currentState) {
     case checkTier: return Terms::InterviewCheckTier(Staff::GetCoachingQualification(GetDesiredRatingForClub(club)));
@@ -111,7 +112,7 @@ std::string BoardInterview::GetDisplayText() const
     case clubInfo: return ClubInfo(club);
     case currentManager: return ManagerVerdict(club);
     case squadDetails: return SquadVerdict(club);
-    case funds: return Terms::InterviewFunds();
+    case funds: return Terms::InterviewFunds.Formatted();
     // The date that `ZEFUser::SignContract` will hold, counted from this year: counted from the season's end, the
     // offer would name a date a year short of it from January to June.
     default: return Terms::InterviewSummaryContract(Dates::InWords(Date(Today().Year() + term, June, 30)));

@@ -18,19 +18,19 @@ constexpr float kNewBoardWageCut = 0.2f;
 
 struct Investor {
     InvestmentType type;
-    float funds; ///< Times the club's base investment.
+    int fundsPercent; ///< Of the club's base investment; whole per cent, so that the sum comes out exact.
     int wageCapRise;
     int fanbaseRise;
     int UserMessageData::*timesThisSeason; ///< Kept for those who raise the wage cap.
 };
 
 constexpr Investor kInvestors[] = {
-    {InvestmentType::Billionaire, 2.0f, 15, 5, &UserMessageData::BillionaireInvestmentsThisSeason},
-    {InvestmentType::Global, 0.25f, 5, 3, &UserMessageData::GlobalInvestmentsThisSeason},
-    {InvestmentType::Local, 0.4f, 0, 1, nullptr},
-    {InvestmentType::Supporters, 0.6f, 0, 2, nullptr},
-    {InvestmentType::Celebrity, 1.0f, 0, 2, nullptr},
-    {InvestmentType::MultiMillionaire, 0.75f, 10, 3, &UserMessageData::MillionaireInvestmentsThisSeason},
+    {InvestmentType::Billionaire, 200, 15, 5, &UserMessageData::BillionaireInvestmentsThisSeason},
+    {InvestmentType::Global, 25, 5, 3, &UserMessageData::GlobalInvestmentsThisSeason},
+    {InvestmentType::Local, 40, 0, 1, nullptr},
+    {InvestmentType::Supporters, 60, 0, 2, nullptr},
+    {InvestmentType::Celebrity, 100, 0, 2, nullptr},
+    {InvestmentType::MultiMillionaire, 75, 10, 3, &UserMessageData::MillionaireInvestmentsThisSeason},
 };
 
 void Announce(Club& club, const Investor& investor, int funds)
@@ -68,7 +68,7 @@ FinanceController::InvestmentIncrease FinanceController::GetInvestmentIncrease(I
     if (!investor)
         return {};
     return {.wageCapIncrease = investor->wageCapRise,
-            .addedFunds = ToInt(GetBaseInvestment() * investor->funds),
+            .addedFunds = ClampToInt(int64_t{GetBaseInvestment()} * investor->fundsPercent / 100),
             .fanbase = investor->fanbaseRise};
 }
 

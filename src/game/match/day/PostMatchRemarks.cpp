@@ -10,7 +10,6 @@
 #include "text/Localization.h"
 
 #include <limits>
-#include <optional>
 #include <span>
 
 namespace {
@@ -88,10 +87,12 @@ struct Candidates {
             sentences.push_back(Numbered("MatchStatsText", number));
     }
 
-    void AddOnPlayer(const std::string& stem, const Player& player)
+    /// The three sentences on the best player name him; the three on the worst are shown as written.
+    void AddOnPlayer(const std::string& stem, const Player* named)
     {
         for (const char* number : {"1", "2", "3"})
-            sentences.push_back(Localization::Format(stem + number, player._playerName));
+            sentences.push_back(named ? Localization::Format(stem + number, named->_playerName)
+                                      : Localization::Text(stem + number));
     }
 };
 
@@ -99,15 +100,16 @@ struct Candidates {
 
 std::string PostMatchStatement::GetMatchPointsText(int matchPoints) const
 {
-    std::optional<int> grudge;
-    if (manager && manager->_morale < kUnhappyMorale)
-        grudge = Random::Range(0, 100);
+    // Each rule draws only when it is reached, and the bands draw afresh.
+    if (OnPenalties() != 0) {
+        return Numbered(OnPenalties() > 0 ? "PostMatchWinPens" : "PostMatchLosePens",
+                        Random::Range(0, kRemarksInBand) < 3 ? 1 : 2);
+    }
+    if (manager && manager->_morale < kUnhappyMorale) {
+        if (const int grudge = Random::Range(0, 100); grudge <= 30)
+            return Numbered("PostMatchLoseManUnhappy", grudge <= 10 ? 1 : grudge <= 20 ? 2 : 3);
+    }
     const int choice = Random::Range(0, kRemarksInBand);
-
-    if (OnPenalties() != 0)
-        return Numbered(OnPenalties() > 0 ? "PostMatchWinPens" : "PostMatchLosePens", choice < 3 ? 1 : 2);
-    if (grudge && *grudge <= 30)
-        return Numbered("PostMatchLoseManUnhappy", *grudge <= 10 ? 1 : *grudge <= 20 ? 2 : 3);
     if (OnGoals() > 0)
         return Remark("PostMatchWinText", kWinRemarks, matchPoints, choice);
     if (OnGoals() < 0)
@@ -136,9 +138,9 @@ std::string PostMatchStatement::GetMatchStatsText(SquadController::RatedPlayer b
     list.AddIf(_ours._redCards < _theirs._redCards, 0, 28, 0);
     list.AddIf(_ours._redCards > _theirs._redCards, 0, 0, 29);
     if (OnGoals() > 0 && best.player && best.points > 9)
-        list.AddOnPlayer("MatchStatsTextStarPlayer", *best.player);
+        list.AddOnPlayer("MatchStatsTextStarPlayer", best.player);
     if (OnGoals() < 0 && worst.player && worst.points < 5)
-        list.AddOnPlayer("MatchStatsTextWorstPlayer", *worst.player);
+        list.AddOnPlayer("MatchStatsTextWorstPlayer", nullptr);
     list.AddIf(shots == 0 || _ours._goals < shots, 60, 79, 98);
     list.AddIf(_theirs._goals > 1, 61, 80, 99);
     list.AddIf(_theirs._goals == 0, 62, 81, 0);

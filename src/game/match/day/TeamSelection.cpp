@@ -2,6 +2,7 @@
 
 #include "base/Enums.h"
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "base/Strings.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
@@ -139,7 +140,10 @@ bool TeamSelection::UserPicksTheTeam()
 
 void TeamSelection::Move(LineUpPlace from, LineUpPlace to)
 {
+    Log::Info("marker 1: {0}", EnumName<SelectionState::Unpicked>(from.state));
+    Log::Info("marker 2: {0}", EnumName<SelectionState::Unpicked>(to.state));
     _lineUp.Move(from, to);
+    Log::Info("Got past the switch");
     ApplyChanges();
 }
 

@@ -55,6 +55,7 @@ public:
     void ToggleRestPlayers();
     void RestPlayers();
     void NextFormation() { StepFormation(1); }
+    /// The formation before this one in the list, as the button says.
     void PreviousFormation() { StepFormation(-1); }
     /// Also to be called after the squad's formation was changed from outside.
     void ApplyChanges() { _lineUp.WriteInto(GetSquad()); }

@@ -14,10 +14,20 @@ namespace {
 
 using CommentaryLines::Line;
 
-/// The terms "<prefix>1" to "<prefix><lines>".
+constexpr unsigned Variants(std::initializer_list<int> variants)
+{
+    unsigned set = 0;
+    for (const int variant : variants)
+        set |= 1u << variant;
+    return set;
+}
+
+/// The terms "<prefix>1" to "<prefix><lines>". The lines among `nameless` name no one: they are written with no
+/// values, so that a placeholder in one shows as it stands.
 struct Family {
     const char* prefix;
     int lines;
+    unsigned nameless = 0;
 
     int Draw(RandomSource& dice) const { return dice.Range(100, 100 * lines + 99) / 100; }
 
@@ -26,20 +36,24 @@ struct Family {
         return Localization::Format(prefix + std::to_string(variant), names...);
     }
 
-    std::string SayAny(RandomSource& dice, const auto&... names) const { return Say(Draw(dice), names...); }
+    std::string SayAny(RandomSource& dice, const auto&... names) const
+    {
+        const int variant = Draw(dice);
+        return nameless & (1u << variant) ? Say(variant) : Say(variant, names...);
+    }
 };
 
 constexpr Family kCorners{"CO_", 7};
 constexpr Family kShortShots{"SS_", 32};
 constexpr Family kLongShots{"LS_", 20};
 constexpr Family kCrosses{"CR_", 31};
-constexpr Family kFreeKicks{"FKS_", 11};
+constexpr Family kFreeKicks{"FKS_", 11, Variants({3})};
 constexpr Family kPenalties{"PE_", 3};
 constexpr Family kRebounds{"RS_", 6};
 constexpr Family kMisses{"MS_", 20};
-constexpr Family kSaves{"KS_", 10};
-constexpr Family kParries{"SR_", 10};
-constexpr Family kGoals{"GS_", 16};
+constexpr Family kSaves{"KS_", 10, Variants({6, 7, 8, 9})};
+constexpr Family kParries{"SR_", 10, Variants({1, 4, 5, 6, 7, 8, 9, 10})};
+constexpr Family kGoals{"GS_", 16, Variants({1, 2, 3, 4, 6, 7, 9, 11, 12, 13, 14, 16})};
 constexpr Family kPenaltyFouls{"PF_", 5};
 constexpr Family kBookings{"FKY_", 5};
 constexpr Family kSendingsOff{"FKR_", 5};

@@ -24,10 +24,11 @@ constexpr int kBandsWhenBehind[] = {-40, -15, 0, 15};
 /// The assistant's criticism sharpens below each of these match ratings.
 constexpr int kPoorRatings[] = {600, 500, 400};
 
-void Add(std::vector<std::string>& lines, const char* prefix, int first, int count, const std::string& name = {})
+/// A line that names no player is written with no values, so that a placeholder in it shows as it stands.
+void Add(std::vector<std::string>& lines, const char* prefix, int first, int count, const auto&... name)
 {
     for (int number = first; number < first + count; ++number)
-        lines.push_back(Localization::Format(prefix + std::to_string(number), name));
+        lines.push_back(Localization::Format(prefix + std::to_string(number), name...));
 }
 
 int BandOf(int balance, const auto& bands)

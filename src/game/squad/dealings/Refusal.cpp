@@ -74,8 +74,12 @@ WarningEntry From(Voice voice, Player& player)
 }
 
 /// The refusals whose words go through the formatter with no values; the others are shown as written.
-constexpr Term kFormattedWords[] = {T::NoMoreOffersToday, T::OfferForPlayerPending, T::NotAcceptingOffersForPlayerNow,
-                                    T::NoInterestInJoiningClubOfYourSize, T::ThanksWontBeRejoiningClub};
+constexpr Term kFormattedWords[] = {T::NoMoreOffersToday,
+                                    T::OfferForPlayerPending,
+                                    T::NotAcceptingOffersForPlayerNow,
+                                    T::NoInterestInJoiningClubOfYourSize,
+                                    T::ThanksWontBeRejoiningClub,
+                                    T::MedicalRehabWarning};
 
 std::string WordsOf(const Term& words)
 {

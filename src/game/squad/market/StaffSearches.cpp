@@ -11,6 +11,7 @@
 #include "game/squad/staff/StaffController.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 
 namespace {
@@ -27,35 +28,47 @@ constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
 constexpr int MatchingRegionApplicants = 2;
 
+/// One who might apply. What he asks of a club is worked out once a run: nothing that a run of the searches does
+/// changes a person, his contract or the date, only the searches themselves.
 struct JobSeeker {
     Staff* staff;
     float rating; ///< In the role searched for.
     bool freeAgent;
+    bool longContract;
+    float minimumWage;
+    Staff::RoleTerms terms; ///< For the role searched for.
 };
+
+using JobSeekers = std::vector<JobSeeker>;
 
 StaffTransferMarket::Requests& RequestsFor(StaffType role)
 {
     return StaffTransferMarket::SearchRequests[static_cast<std::size_t>(role)];
 }
 
-std::vector<JobSeeker> JobSeekersFor(StaffType role)
+JobSeekers JobSeekersFor(StaffType role)
 {
-    std::vector<JobSeeker> pool;
+    JobSeekers seekers;
     for (Staff* staff : DataManager::Instance().GetStaffListForRole(role)) {
-        if (staff->IsFreeAgent() || (staff->GetClub() && staff->GetTimeInJob() > kDaysInJobBeforeApplying))
-            pool.push_back({staff, staff->GetRatingForRole(role), staff->IsFreeAgent()});
+        const bool freeAgent = staff->IsFreeAgent();
+        if (freeAgent || (staff->GetClub() && staff->GetTimeInJob() > kDaysInJobBeforeApplying))
+            seekers.push_back({.staff = staff,
+                               .rating = staff->GetRatingForRole(role),
+                               .freeAgent = freeAgent,
+                               .longContract = !freeAgent && staff->GetRemainingContractMonths() > 12,
+                               .minimumWage = staff->GetMinimumWage(),
+                               .terms = staff->GetRoleTerms(role)});
     }
-    return pool;
+    return seekers;
 }
 
-bool IsWageGoodEnough(const Staff& staff, int offer)
+bool IsWageGoodEnough(const JobSeeker& seeker, int offer)
 {
-    if (!staff.IsFreeAgent()) {
-        const bool longContract = staff.GetRemainingContractMonths() > 12;
-        if ((longContract ? kShareOfOfferThatLuresFromALongContract * offer : offer) < staff._wage)
+    if (!seeker.freeAgent) {
+        if ((seeker.longContract ? kShareOfOfferThatLuresFromALongContract * offer : offer) < seeker.staff->_wage)
             return false;
     }
-    return staff.GetMinimumWage() <= offer;
+    return seeker.minimumWage <= offer;
 }
 
 bool IsRuledOut(const Staff& staff, const StaffSearchRequest& search)
@@ -63,15 +76,30 @@ bool IsRuledOut(const Staff& staff, const StaffSearchRequest& search)
     return staff._lastClub == search._requesteeID || Contains(search._rejectees, staff._staffID);
 }
 
-bool WouldTakeTheJob(const Staff& staff, const StaffSearchRequest& search)
-{
-    const Club& club = *search._requestee;
-    return IsWageGoodEnough(staff, club.Staffing().GetWageOffer(staff, search._type)) &&
-           staff.WillStaffAcceptRoleFromClub(search._type, &club);
-}
+/// What a club offers for the role, by the applicant's rating in it: the offer goes by his whole points alone.
+class WageOffers {
+public:
+    explicit WageOffers(const StaffSearchRequest& search) : staffing(search._requestee->Staffing()), role(search._type)
+    {}
+
+    int For(float rating)
+    {
+        const int points = ToInt(rating);
+        if (points < 0 || points >= Count(offers))
+            return staffing.GetWageOffer(rating, role);
+        if (!offers[points])
+            offers[points] = staffing.GetWageOffer(rating, role);
+        return *offers[points];
+    }
+
+private:
+    const StaffController& staffing;
+    StaffType role;
+    std::array<std::optional<int>, 101> offers;
+};
 
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
-std::vector<JobSeeker> WhoWouldApply(const std::vector<JobSeeker>& pool, const StaffSearchRequest& search)
+JobSeekers WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& search)
 {
     const Club& club = *search._requestee;
     const float clubRating = club.GetClubRating();
@@ -80,12 +108,17 @@ std::vector<JobSeeker> WhoWouldApply(const std::vector<JobSeeker>& pool, const S
     const float lowest = (0.98f - slack) * clubRating;
     const float highest = std::min((1.1f - slack) * clubRating, attractiveness);
     const float highestFreeAgent = std::min(highest + 2, attractiveness);
+    WageOffers offers(search);
+    const auto wouldTakeTheJob = [&](const JobSeeker& seeker) {
+        return seeker.terms.Accept([=] { return attractiveness; }) &&
+               IsWageGoodEnough(seeker, offers.For(seeker.rating));
+    };
 
     // A free agent whom the search has turned down, or who has just left the club, is not looked at; people in
     // work are, and are passed over only when their turn comes.
-    std::vector<JobSeeker> seekers = Filter(pool, [&](const JobSeeker& seeker) {
+    JobSeekers seekers = Filter(pool, [&](const JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
-               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && WouldTakeTheJob(*seeker.staff, search);
+               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker);
     });
     // The level may sink below everyone who is left, and a small club's appeal may be below anyone willing: once
     // it has lowered its sights as far as it will, it hears from the free agents above them who still want the job,
@@ -93,7 +126,7 @@ std::vector<JobSeeker> WhoWouldApply(const std::vector<JobSeeker>& pool, const S
     if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
         seekers = Filter(pool, [&](const JobSeeker& seeker) {
             return seeker.freeAgent && seeker.rating > highestFreeAgent && !IsRuledOut(*seeker.staff, search) &&
-                   WouldTakeTheJob(*seeker.staff, search);
+                   wouldTakeTheJob(seeker);
         });
     }
     return seekers;
@@ -138,7 +171,7 @@ void TakeFirstFrom(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, 
     }
 }
 
-void CollectApplicants(StaffSearchRequest& search, const std::vector<JobSeeker>& pool)
+void CollectApplicants(StaffSearchRequest& search, const JobSeekers& pool)
 {
     std::vector<JobSeeker> seekers = WhoWouldApply(pool, search);
     const Country home = search._requestee->GetCountry();
@@ -195,7 +228,7 @@ void StaffTransferMarket::ProcessSearches()
 {
     for (StaffType role : MarketRules::kKeyRoles) {
         Requests& requests = RequestsFor(role);
-        std::optional<std::vector<JobSeeker>> pool;
+        std::optional<JobSeekers> pool;
         for (int index = Count(requests) - 1; index >= 0; --index) {
             StaffSearchRequest& search = *requests[index];
             if (!search._requestee || IsMyClub(search._requestee))

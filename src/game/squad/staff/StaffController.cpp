@@ -76,9 +76,14 @@ StaffController::~StaffController() = default;
 
 void StaffController::Initialise(Club& parentClub)
 {
+    Initialise(parentClub, AllStaff());
+}
+
+void StaffController::Initialise(Club& parentClub, const std::vector<Staff*>& clubStaff)
+{
     _parentClub = &parentClub;
     _allStaff = {};
-    for (Staff* staff : AllStaff()) {
+    for (Staff* staff : clubStaff) {
         const StaffType role = staff->GetStaffRole();
         if (staff->_clubID != parentClub._clubID || !IsRole(role))
             continue;

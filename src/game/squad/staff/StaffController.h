@@ -62,6 +62,8 @@ public:
 
     /// Fills the slots from the world's staff, retiring anyone who holds a role that is already taken.
     void Initialise(Club& parentClub);
+    /// The same from the club's own staff, in the order of the world's list.
+    void Initialise(Club& parentClub, const std::vector<Staff*>& clubStaff);
     /// Gives the default wage to everyone who has none.
     void InitialiseWages();
 
@@ -161,6 +163,8 @@ public:
     /// Whether a computer club advertises this role when it is vacant.
     static bool ContinueSearchRequestForStaffAtClub(StaffType role, Club& forClub);
     int GetWageOffer(const Staff& forStaff, StaffType forRole) const;
+    /// The same for anyone of that rating in the role.
+    int GetWageOffer(float ratingInRole, StaffType forRole) const;
     /// Takes over a saved search; false when the club already has one for the role.
     bool AddSearchRequest(std::shared_ptr<StaffSearchRequest> request);
     /// Forgets the club's searches; the market empties its own lists.

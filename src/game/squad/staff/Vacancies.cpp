@@ -201,7 +201,12 @@ void StaffController::ProcessSearchRequestsForMyClub()
 
 int StaffController::GetWageOffer(const Staff& forStaff, StaffType forRole) const
 {
-    const int margin = std::max(RatingMargin(forStaff, forRole, *_parentClub), -10);
+    return GetWageOffer(forStaff.GetRatingForRole(forRole), forRole);
+}
+
+int StaffController::GetWageOffer(float ratingInRole, StaffType forRole) const
+{
+    const int margin = std::max(ToInt(ratingInRole) - _parentClub->GetClubRating(), -10);
     return MarketRules::StaffWage(margin * 0.002f + 0.08f, _parentClub->Finances()._wageBudget, forRole);
 }
 

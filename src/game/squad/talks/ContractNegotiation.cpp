@@ -241,7 +241,7 @@ std::string ContractNegotiation::Words() const
     case finalOffer: return T::AgentFinalOffer();
     case ultimatum: return T::AgentUltimatum();
     case ultimatumThreshold: return T::AgentUltimatumThreshold();
-    case feeAgreed: return T::GreatOfferAgreed();
+    case feeAgreed: return T::GreatOfferAgreed.Formatted();
     }
     return {};
 }

@@ -86,11 +86,11 @@ std::string TransferBid::Speech() const
             return T::MakeOfferReserves(player._playerName);
         return (player._squadStatus == SquadStatus::Prospects ? T::MakeOfferProspects
                                                               : T::MakeOfferFirstString)(player._playerName);
-    case improveOffer: return T::ImproveOffer();
+    case improveOffer: return T::ImproveOffer.Formatted();
     case finalOffer: return T::FinalOffer(figure);
     case ultimatum: return T::Ultimatum(figure);
     case ultimatumStarPlayer: return T::UltimatumStarPlayer(player._playerName, figure);
-    case feeAgreed: return T::FeeAgreed();
+    case feeAgreed: return T::FeeAgreed.Formatted();
     case agentRejected: return T::AgentRejected();
     }
     return {};

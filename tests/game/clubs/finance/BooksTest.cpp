@@ -303,6 +303,14 @@ TEST_F(Books, AnInvestorsMoneyArrivesOnlyOnce)
     EXPECT_EQ(books.GetWageCapMultiplierText(), "40%");
 }
 
+TEST_F(Books, AnInvestorBringsAnExactShareOfTheBaseInvestment)
+{
+    club._fanbase = 3'666'667;
+    ASSERT_EQ(books.GetBaseInvestment(), 55'000'000);
+    EXPECT_EQ(books.GetInvestmentForType(FinanceController::InvestmentType::Supporters), 33'000'000);
+    EXPECT_EQ(books.GetInvestmentForType(FinanceController::InvestmentType::MultiMillionaire), 41'250'000);
+}
+
 TEST_F(Books, AnUnknownInvestorBringsNoMoneyButLiftsTheFans)
 {
     User().userMoraleData.fansConfidenceInYou = 50;

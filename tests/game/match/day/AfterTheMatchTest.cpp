@@ -114,6 +114,22 @@ TEST_F(AfterTheMatchTest, AShootOutLeavesNoRoomForStatistics)
     EXPECT_EQ(statement.displayText2, "");
 }
 
+TEST_F(AfterTheMatchTest, AShootOutVerdictTakesTheFirstDrawWhateverTheManagersMood)
+{
+    Fixture& tie = Finish(LeagueMatch(), {1}, {1});
+    tie._homePenalties = 3;
+    tie._awayPenalties = 4;
+    us.GetManager()->_morale = 20;
+    const PostMatchStatement statement(tie, true);
+    for (uint64_t seed = 1; seed <= 20; ++seed) {
+        Random::Seed(seed);
+        const int expected = Random::Range(0, 6) < 3 ? 1 : 2;
+        Random::Seed(seed);
+        EXPECT_EQ(statement.GetMatchPointsText(0), Localization::Text("PostMatchLosePens" + std::to_string(expected)))
+            << seed;
+    }
+}
+
 TEST_F(AfterTheMatchTest, AManagerBlamesOnlyHisOwnInjuries)
 {
     for (int i = 0; i < 4; ++i)
@@ -124,6 +140,28 @@ TEST_F(AfterTheMatchTest, AManagerBlamesOnlyHisOwnInjuries)
         const Texts said = Repertoire([&] { return statement.GetMatchStatsText({}, {}); });
         EXPECT_EQ(said.contains(Localization::Text("MatchStatsText63")), ourManager);
     }
+}
+
+TEST_F(AfterTheMatchTest, TheStarOfAWinIsNamedAndTheWorstOfADefeatIsNot)
+{
+    const Localization::Texts english = Localization::TextsOf("en-GB");
+    Localization::Texts marked = english;
+    for (const char* stem : {"MatchStatsTextStarPlayer", "MatchStatsTextWorstPlayer"})
+        for (const char* number : {"1", "2", "3"})
+            marked[std::string(stem) + number] = std::string("{0}{{") + stem + number + "}}";
+    Localization::ReplaceTexts("en-GB", marked);
+
+    Player& player = *us.Squad().GetPlayers()[0];
+    const PostMatchStatement win(Finish(LeagueMatch(), {1}, {}), true);
+    const Texts praised = Repertoire([&] { return win.GetMatchStatsText({&player, 9.5f}, {&player, 4}); });
+    EXPECT_TRUE(praised.contains(player._playerName + "{MatchStatsTextStarPlayer2}"));
+    EXPECT_FALSE(praised.contains("{0}{{MatchStatsTextWorstPlayer2}}"));
+    const PostMatchStatement defeat(Finish(LeagueMatch(), {}, {1}), true);
+    const Texts blamed = Repertoire([&] { return defeat.GetMatchStatsText({&player, 9.5f}, {&player, 4}); });
+    EXPECT_TRUE(blamed.contains("{0}{{MatchStatsTextWorstPlayer2}}"));
+    EXPECT_FALSE(blamed.contains(player._playerName + "{MatchStatsTextStarPlayer2}"));
+
+    Localization::ReplaceTexts("en-GB", english);
 }
 
 TEST_F(AfterTheMatchTest, PostsJudgeASecondLegByTheWholeTie)

@@ -142,7 +142,7 @@ private:
         club.Finances()._financialHealth = 2;
         club.Finances()._wageBudget = kWageBudget;
         club.Finances()._transferBudget = club.Finances()._initialTransferBudget = kTransferBudget;
-        club.Initialise(false);
+        club.Initialise(false, {}, {});
         for (int count = 0; count < 20; ++count)
             AddPlayer(&club, 60, PlayingPosition::CB);
         club.UpdateClubRating();

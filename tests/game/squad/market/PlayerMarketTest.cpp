@@ -110,6 +110,24 @@ TEST_F(PlayerMarketTest, ModestClubsPoachAbroadOnlyEarlyAndTurnToTheListOnlyLate
     EXPECT_THAT(chosenOn(16), IsEmpty());
 }
 
+TEST_F(PlayerMarketTest, PlayersUnderContractAreChosenInTheWorldsOrderStrictlyWithinTheSearchsBounds)
+{
+    std::vector<Player*> within;
+    for (const int rating : {75, 60, 61, 80, 79, 72, 60, 81, 61}) {
+        Player& player = AddPlayer(third, rating);
+        if (rating > 60 && rating < 80)
+            within.push_back(&player);
+    }
+    const auto search = Search(rival, CF, 60, 80);
+    SearchPools pools = std::move(SearchPools::Gather()[static_cast<std::size_t>(CF)]);
+    EXPECT_EQ(pools.ChooseFor(*search), within);
+
+    // A player who goes on loan in the run is out of the later searches, and the others keep their order.
+    pools.Withdraw(*within[1]);
+    within.erase(within.begin() + 1);
+    EXPECT_EQ(pools.ChooseFor(*search), within);
+}
+
 TEST_F(PlayerMarketTest, ASearchEndsInATransferThatIsBookedOnBothSides)
 {
     Player& player = AddListed(third, 62);

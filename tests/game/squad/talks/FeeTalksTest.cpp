@@ -198,7 +198,17 @@ TEST_F(FeeTalks, TheBoardsAndTheBiddersWordsThatTakeNoValuesGoThroughTheFormatte
     Localization::Texts braced = english;
     braced["TransferPlayerBlocked"] = "{{L}}";
     braced["TransferCantAgree"] = "{{C}}";
+    braced["ImproveOffer"] = "{{I}}";
+    braced["FeeAgreed"] = "{{A}}";
     Localization::ReplaceTexts("en-GB", braced);
+
+    SetTransferBudget(500'000);
+    for (const auto& [bid, words] : {std::pair{75'000, "{I}"}, {100'000, "{A}"}}) {
+        TransferBid talks(Target());
+        talks.offer.amount = bid;
+        talks.OnAccept();
+        EXPECT_EQ(talks.Speech(), words);
+    }
 
     ourMan._squadStatus = SquadStatus::FirstString;
     PlayerListing(ourMan).OnOfferToClubs();

@@ -4,6 +4,7 @@
 #include "game/calendar/FixtureManager.h"
 #include "game/core/Fixture.h"
 #include "game/messages/PaidApproach.h"
+#include "game/messages/WarningPopUpList.h"
 #include "game/squad/dealings/Rehab.h"
 #include "game/squad/market/MarketSearch.h"
 #include "game/squad/staff/ManagerTalks.h"
@@ -208,7 +209,7 @@ TEST_F(StaffTalks, OnlyTheRefusalThatNamesThePostTakesAValue)
     const Localization::Texts english = Localization::TextsOf("en-GB");
     Localization::Texts marked = english;
     for (const char* key : {"MadeOfferForThisRoleAlready", "NoRolesAvailable", "NoTransactions", "StaffToOld",
-                            "U23ManagerFinanceInsufficient", "ThankYouClientNotInterestedWillLeave"})
+                            "U23ManagerFinanceInsufficient", "ThankYouClientNotInterestedWillLeave", "ManagerNoHire"})
         marked[key] = "{{}} {0}";
     Localization::ReplaceTexts("en-GB", marked);
 
@@ -220,6 +221,7 @@ TEST_F(StaffTalks, OnlyTheRefusalThatNamesThePostTakesAValue)
         {StaffRefusal::OutOfSeason, "{{}} {0}"},
         {StaffRefusal::TooOldToTrain, "{{}} {0}"},
         {StaffRefusal::LeavingAtEndOfDeal, "{{}} {0}"},
+        {StaffRefusal::ManagersVeto, "{{}} {0}"},
     };
     for (const auto& [refusal, words] : cases) {
         Refuse(refusal, coach);
