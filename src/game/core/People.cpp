@@ -13,10 +13,7 @@ constexpr int kStandInAge = 30;
 
 int Utils::GetYearsBetween(Date birthDate, Date today)
 {
-    // Each year and day of the year worked out once: every player's age is asked afresh each day.
-    const int year = today.Year(), birthYear = birthDate.Year();
-    const int dayOfYear = today - Date(year, 1, 1), birthDayOfYear = birthDate - Date(birthYear, 1, 1);
-    return year - birthYear - (dayOfYear < birthDayOfYear);
+    return today.Year() - birthDate.Year() - (today.DayOfYear() < birthDate.DayOfYear());
 }
 
 int Utils::GetAge(Date birthDate)

@@ -55,9 +55,8 @@ std::string SocialMedisTweets::SetTweeTColours(std::string_view sentence, std::s
 {
     std::vector<std::string> words = Split(Text::Escape(sentence), ' ');
     for (std::string& word : words) {
-        if (const std::size_t at = word.find('@'); at != word.npos)
-            word = Utils::StringFormat("{0}<font color=\"{1}\">{2}</font>", word.substr(0, at), mentionColour,
-                                       word.substr(at));
+        if (word.starts_with('@'))
+            word = Utils::StringFormat("<font color=\"{0}\">{1}</font>", mentionColour, word);
     }
     return Join(words, " ");
 }
