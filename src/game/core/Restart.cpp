@@ -103,7 +103,8 @@ void DataManager::StartNewGame(int slot, std::optional<int> dataSet)
     if (dataSet)
         ForgetCopiedDataSet();
     PostLogin(slot, dataSet.value_or(1));
-    if (IsLoading())
+    // A new career in the world already copied loads as any slot does, on the save slots.
+    if (dataSet && IsLoading())
         LoadingScene::GoTo(SceneID::PostLogin);
 }
 

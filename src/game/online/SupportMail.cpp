@@ -29,6 +29,7 @@ std::string SupportMail::GetBody() const
         {"Managerial Rating - ", User().managerialRating},
     };
     std::string body = kNewLine + kNewLine + std::string(kRuleLength, '-') + kNewLine;
+    // Each fact is encoded: a device name holding "&" or "#" would otherwise cut the mail short.
     for (const auto& [label, value] : facts)
         body += PercentEncoded(label + value.ToString()) + kNewLine;
     return body;

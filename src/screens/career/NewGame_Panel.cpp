@@ -24,6 +24,7 @@ void NewGame_Panel::Refresh()
 {
     DataManager::SetupLanguage();
     _language.ShowLanguages();
+    // A change of language refreshes the screen too, and must not undo the country already chosen.
     OnChangePreferredCountry(HasUser() ? User()._prefCountry : _preferredCountry);
     ActivePanelUpdate();
 }

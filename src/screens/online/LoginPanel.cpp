@@ -24,6 +24,7 @@ LoginPanel::LoginPanel() : BasePanel("online/Login")
 
 void LoginPanel::Refresh()
 {
+    // Each opening tries again: one that only waited would leave a player whose login failed nothing to do but skip.
     errorMsg.SetTextOrHide("");
     CloudDataManager::Instance().DoLogin();
 }

@@ -220,6 +220,7 @@ TEST_F(FirstJobTest, ChoosingAWorldAfterARestartKeepsWhatTheOldCareerLeft)
     DataManager& data = DataManager::Instance();
     data.RestartGame(true, 1);
     data.StartNewGame(1, 2);
+    EXPECT_EQ(presenter.scene, SceneID::Loading);
     RunUntil([&] { return !data.IsLoading(); });
     EXPECT_EQ(presenter.scene, SceneID::UserCreation);
     EXPECT_EQ(Platform::Settings().GetInt(BackupKey::kCoins), 77'000);
@@ -227,6 +228,17 @@ TEST_F(FirstJobTest, ChoosingAWorldAfterARestartKeepsWhatTheOldCareerLeft)
     ZEFUser next;
     next.Initialise();
     EXPECT_EQ(next.GetCoachingLevel(), 3);
+}
+
+TEST_F(FirstJobTest, ANewCareerInTheWorldAlreadyCopiedLoadsOnTheSaveSlots)
+{
+    DataManager& data = DataManager::Instance();
+    data.RestartGame(true, 2);
+    data.StartNewGame(2, std::nullopt);
+    ASSERT_TRUE(data.IsLoading());
+    EXPECT_EQ(presenter.scene, SceneID::Startup);
+    RunUntil([&] { return !data.IsLoading(); });
+    EXPECT_EQ(presenter.scene, SceneID::UserCreation);
 }
 
 } // namespace

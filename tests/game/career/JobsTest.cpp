@@ -122,6 +122,26 @@ TEST_F(JobsTest, VacanciesCloseAWeekApartAndAreReplaced)
     EXPECT_FALSE(JobManager::HasVacancyAt(taken._clubID));
 }
 
+TEST_F(JobsTest, EverySlotTakesItsDrawEvenWhenItIsFilled)
+{
+    const auto clubIDs = [] {
+        std::vector<int> ids;
+        for (const std::optional<Job>& job : JobManager::GetJobs())
+            ids.push_back(job->_clubID);
+        return ids;
+    };
+    const std::vector<int> before = clubIDs();
+    constexpr uint64_t kSeed = 7;
+    Random::Seed(kSeed);
+    JobManager::GenerateVacancies();
+
+    RandomSource afterTwelveDraws(kSeed);
+    for (int draw = 0; draw < JobManager::JobCount; ++draw)
+        afterTwelveDraws.Bits();
+    EXPECT_EQ(Random::source.Bits(), afterTwelveDraws.Bits());
+    EXPECT_EQ(clubIDs(), before);
+}
+
 TEST_F(JobsTest, FromDecemberOnlyStrugglingClubsAdvertise)
 {
     User().reputation = 80;

@@ -43,6 +43,8 @@ int Buy(Tour& tour, const Node& button)
 void MoveBudget(Tour& tour)
 {
     tour.OpenTab("Budgets");
+    // The wages may stand at their cap by now: a step back into the transfer budget leaves room for one.
+    tour.Tap("funds/move");
     const Ledger before = Books();
     tour.Tap("wages/move");
     const int moved = before._transferBudget - Books()._transferBudget;

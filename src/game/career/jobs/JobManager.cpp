@@ -99,12 +99,16 @@ void JobManager::GenerateVacancies()
         std::optional<Job>& job = _currentJobs[slot];
         if (job && job->_clubID == User()._club)
             job.reset();
+        // Every slot takes its draw, a filled one too, so that the slots drawn later come out the same.
         const bool fromHome = slot < kHomeSlots && !home.empty();
-        if (job || (!fromHome && candidates.empty()))
+        const std::vector<Club*>& pool = fromHome ? home : candidates;
+        const int depth = fromHome ? Count(home) : std::min(kDrawDepth[slot], Count(candidates));
+        if (depth == 0)
+            continue;
+        Club* club = pool[Random::Range(0, depth)];
+        if (job)
             continue;
 
-        Club* club =
-            fromHome ? Random::Pick(home) : candidates[Random::Range(0, std::min(kDrawDepth[slot], Count(candidates)))];
         job = Job{club->_clubID, club, expiry};
         s_latestJob = slot;
         expiry -= EXPIRY_INTERVAL;
