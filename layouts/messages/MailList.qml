@@ -16,6 +16,8 @@ List {
         property bool unread
         property bool needsAction
         property bool deletable
+        // The sender's post, where his name alone does not say it.
+        property string role
 
         implicitHeight: 64
         spacing: list.wide ? Theme.gap : 8
@@ -26,9 +28,11 @@ List {
             Layout.preferredWidth: 1
             spacing: 2
 
-            Label { objectName: "subject"; kind: entry.unread ? "strong" : "body" }
+            // A column of subjects reads as one when each elides at the column's size.
+            Label { objectName: "subject"; kind: entry.unread ? "strong" : "body"; shrink: false }
             RowLayout {
-                Label { objectName: "from"; kind: "quiet" }
+                Label { objectName: "from"; kind: "quiet"; shrink: false; fill: false; Layout.maximumWidth: implicitWidth }
+                Label { kind: "quiet"; shrink: false; visible: entry.role !== ""; text: "· " + entry.role }
                 Label { kind: "quiet"; fill: false; text: sent.text; visible: Theme.portrait }
             }
         }

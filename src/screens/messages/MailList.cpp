@@ -20,6 +20,7 @@ void MailList::SetMail(const EmailEntry& row, const std::shared_ptr<Mail>& mail)
 {
     row.avatar.SetFromSeed(mail->GetAvatar());
     row._senderText.SetText(mail->_sender);
+    row.Set("role", mail->GetSenderRole());
     row._headerText.SetText(mail->GetHeader());
     row._dateText.SetText(Dates::Short(mail->_appearDate));
     row.Set("unread", mail->IsUnread());
