@@ -16,8 +16,6 @@ List {
         property bool unread
         property bool needsAction
         property bool deletable
-        // The sender's post, where his name alone does not say it.
-        property string role
 
         implicitHeight: 64
         spacing: list.wide ? Theme.gap : 8
@@ -31,8 +29,7 @@ List {
             // A column of subjects reads as one when each elides at the column's size.
             Label { objectName: "subject"; kind: entry.unread ? "strong" : "body"; shrink: false }
             RowLayout {
-                Label { objectName: "from"; kind: "quiet"; shrink: false; fill: false; Layout.maximumWidth: implicitWidth }
-                Label { kind: "quiet"; shrink: false; visible: entry.role !== ""; text: "· " + entry.role }
+                Label { objectName: "from"; kind: "quiet"; shrink: false }
                 Label { kind: "quiet"; fill: false; text: sent.text; visible: Theme.portrait }
             }
         }
