@@ -11,6 +11,8 @@ Page {
     property string trophy
     property string competitionName
     property bool matchesAhead
+    // False while no game of the table shown has been played: its lines are all zeros.
+    property bool started: true
 
     subtitle: competitionName
     actions: [
@@ -38,6 +40,13 @@ Page {
 
             Standing { header: true }
             List { objectName: "table"; implicitHeight: 100; row: Standing {} }
+            Label {
+                visible: !page.started
+                Layout.topMargin: 4
+                kind: "quiet"
+                wrap: true
+                text: qsTr("Tables.NotStarted")
+            }
             Flow {
                 objectName: "zones"
 
@@ -78,6 +87,12 @@ Page {
                 Spacer {}
             }
         }
+    }
+    Label {
+        visible: page.view === "groups" && !page.started
+        kind: "quiet"
+        wrap: true
+        text: qsTr("Tables.GroupsNotStarted")
     }
     Scroll {
         visible: page.view === "groups"

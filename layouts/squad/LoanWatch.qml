@@ -36,7 +36,7 @@ Page {
 
                     Label { objectName: "games"; kind: "heading" }
                     RowLayout {
-                        Figure { objectName: "minutes"; caption: qsTr("Loans.Minutes"); Layout.preferredWidth: 2 }
+                        Figure { objectName: "minutes"; caption: qsTr("Loans.Minutes"); Layout.preferredWidth: Theme.portrait ? 3 : 2 }
                         Figure { objectName: "goals"; caption: qsTr("Goals") }
                         Figure { objectName: "assists"; caption: qsTr("Assists") }
                         Figure { objectName: "stars"; caption: qsTr("Leaders.Star") }

@@ -141,3 +141,12 @@ TEST_P(EveryLanguage, AFormGuideHasOneLetterForEachResult)
     for (const Term& result : results)
         EXPECT_EQ(Utf8::Length(result()), 1) << result.key;
 }
+
+TEST_P(EveryLanguage, AShootOutWritesTheMatchScoreAsTheChipDoes)
+{
+    // The chip during the kicks and the line after them stand on one scoreboard.
+    const std::string score = Localization::Format("Live.ShootOutScore", 4, 3);
+    const std::string after = Localization::Format("Live.AfterPenalties", 1, 1);
+    EXPECT_THAT(score, HasSubstr("4–3"));
+    EXPECT_THAT(after, HasSubstr("1–1"));
+}

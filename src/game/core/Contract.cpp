@@ -26,6 +26,11 @@ Date Contract::EndDate(int year)
     return Date(year, 6, 30);
 }
 
+Date Contract::WrittenEnd(Date end)
+{
+    return end.IsSet() ? EndDate(end.Year()) : end;
+}
+
 void Contract::DateField(RecordIo& io, Date& date)
 {
     if (!io.IsReading())

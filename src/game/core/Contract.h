@@ -15,6 +15,9 @@ constexpr int kMonthsWhenExpiring = 12;
 
 /// Contracts end on 30 June.
 Date EndDate(int year);
+/// The end a contract is written with and shown with: 30 June of its final year, whichever day of that year the rules
+/// count to (a new deal is counted to 1 July). An unset date stays unset.
+Date WrittenEnd(Date end);
 /// A date of a person's record. A text that is no date reads as the unset date, and does not fail the load.
 void DateField(RecordIo& io, Date& date);
 /// To the nearest 50.

@@ -362,6 +362,7 @@ public:
     void ApplyFitnessChange(float distanceFromBall, bool inPoss);
     void DecrementFitness(float matchEvents = 1) { ApplyFitnessChange(_fitnessDecrement * matchEvents); }
     float GetGoalkeeping(bool withMods, float matchMod = 1) const;
+    // The one that the user's training focus names is a little higher for his own players.
     float GetDefense(bool withMods, float matchMod = 1) const;
     float GetPossession(bool withMods, float matchMod = 1) const;
     float GetAttacking(bool withMods, float matchMod = 1) const;

@@ -9,6 +9,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
+#include "game/core/World.h"
 #include "game/match/FormationManager.h"
 
 #include <fmt/format.h>
@@ -52,10 +53,13 @@ float MatchSkill(const Player& player, float skill, bool withMods, float matchMo
     return withMods ? std::clamp(player._statModifier * matchMod * skill, 0.0f, kHighestMatchSkill) : skill;
 }
 
+// The focus is how the user's own squad trains, so it lifts his players alone: the rest of the world plays on as it
+// would without him.
 float FocusedSkill(const Player& player, float skill, bool withMods, float matchMod, Focus trainedBy)
 {
     const float value = MatchSkill(player, skill, withMods, matchMod);
-    const bool focused = HasUser() && static_cast<Focus>(User().TrainingFocus) == trainedBy;
+    const bool focused =
+        HasUser() && static_cast<Focus>(User().TrainingFocus) == trainedBy && IsMyClub(player._currentClub);
     return focused ? value * player.GetTrainingFocusMultiplier() : value;
 }
 

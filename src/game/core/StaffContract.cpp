@@ -69,12 +69,12 @@ std::string Staff::GetContractExpiryYearString() const
 
 std::string Staff::GetContractExpiryDateString() const
 {
-    return _currentClub ? _contractEndDate.ToShortString() : "-";
+    return _currentClub ? Contract::WrittenEnd(_contractEndDate).ToShortString() : "-";
 }
 
 std::string Staff::GetContractExpiryMonthYearString() const
 {
-    return _currentClub ? _contractEndDate.Format("MMMM yyyy") : "-";
+    return _currentClub ? Contract::WrittenEnd(_contractEndDate).Format("MMMM yyyy") : "-";
 }
 
 int Staff::GetTimeInJob() const

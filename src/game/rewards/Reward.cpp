@@ -44,9 +44,10 @@ constexpr std::string_view kContinentalCups[] = {CompID::kChampionsLeague, CompI
 std::string WorthOf(Achievement achievement)
 {
     using enum AchievementManager::AchievementRewardType;
-    const std::string amount = FormatNumber(AchievementManager::GetAchievementRewardAmount(achievement), "0.#");
+    const double worth = AchievementManager::GetAchievementRewardAmount(achievement);
+    const std::string amount = FormatNumber(worth, "0.#");
     switch (AchievementManager::GetAchievementRewardType(achievement)) {
-    case Coins: return amount;
+    case Coins: return FormatNumber(worth, "N0");
     case DirectorsPoints: return Text::DirectorsPoints() + " +" + amount;
     case Tactical: return Text::Tactical() + " +" + amount;
     default: return {};
@@ -92,7 +93,7 @@ std::string Reward::AmountText() const
 {
     if (rewardtype == RewardType::Achievement)
         return WorthOf(Achievement{extraRewardInfo});
-    return IsHonour() ? std::string() : std::to_string(GetRewardAmount(rewardtype));
+    return IsHonour() ? std::string() : FormatNumber(GetRewardAmount(rewardtype), "N0");
 }
 
 std::optional<Reward::TrophyArt> Reward::Trophy() const

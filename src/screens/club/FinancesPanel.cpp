@@ -46,10 +46,15 @@ void FinancesPanel::Show(Club& club)
         ToInt(User().IsChairman() ? UserMorale().boardConfidenceInFinances : UserMorale().boardConfidenceInYou));
     _standing.SetFacts({
         HealthFact(club),
-        {"Finances.WageShare", FormatPercent(books.GetFinancialFairPlay())},
+        {"Finances.WageShare", WageShareText(books)},
         MoneyFact("Finances.TransferDealings", books.GetTransferProfitLoss()),
     });
     _tickets.SetClub(club);
+}
+
+std::string FinancesPanel::WageShareText(const Ledger& books)
+{
+    return books.GetAnnualRevenue() == 0 ? "–" : FormatPercent(books.GetFinancialFairPlay());
 }
 
 void FinancesPanel::ShowRevenue(const FinanceController& books)

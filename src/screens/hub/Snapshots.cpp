@@ -85,8 +85,8 @@ void FixturesSnapshotPanel::Entry::SetFixture(const Fixture& fixture) const
                                                               fixture._matchDate.Month()));
     score.SetVisible(fixture._played);
     score.SetText(fixture.WentToPenalties()
-                      ? Utils::StringFormat("({0})-({1})", fixture._homePenalties, fixture._awayPenalties)
-                      : Utils::StringFormat("{0}-{1}", fixture._homeScore, fixture._awayScore));
+                      ? Utils::StringFormat("({0})–({1})", fixture._homePenalties, fixture._awayPenalties)
+                      : Utils::StringFormat("{0}–{1}", fixture._homeScore, fixture._awayScore));
     const Club* winner = fixture.GetWinner();
     score.SetTone(!winner ? Tone::Quiet : IsMyClub(winner) ? Tone::Good : Tone::Bad);
 }

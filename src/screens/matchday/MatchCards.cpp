@@ -15,18 +15,18 @@ std::string HeadlineScore(const Fixture& fixture)
     if (!fixture._played)
         return Localization::Text("LineUp.V");
     if (fixture.WentToPenalties())
-        return Utils::StringFormat("({0}) - ({1})", fixture._homePenalties, fixture._awayPenalties);
+        return Utils::StringFormat("({0}) – ({1})", fixture._homePenalties, fixture._awayPenalties);
     if (!fixture.IsSecondLegMatch())
-        return Utils::StringFormat("{0} - {1}", fixture._homeScore, fixture._awayScore);
+        return Utils::StringFormat("{0} – {1}", fixture._homeScore, fixture._awayScore);
     const Fixture::Score aggregate = fixture.GetAggregateScore(fixture._homeScore, fixture._awayScore);
-    return Utils::StringFormat("({0}){1} - {2}({3})", aggregate.home, fixture._homeScore, fixture._awayScore,
+    return Utils::StringFormat("({0}){1} – {2}({3})", aggregate.home, fixture._homeScore, fixture._awayScore,
                                aggregate.away);
 }
 
 /// The stored score counts the kicks of a shoot-out as goals.
 std::string ListedScore(const Fixture& fixture)
 {
-    const std::string score = Utils::StringFormat("{0} - {1}", fixture._homeScore - fixture._homePenalties,
+    const std::string score = Utils::StringFormat("{0} – {1}", fixture._homeScore - fixture._homePenalties,
                                                   fixture._awayScore - fixture._awayPenalties);
     if (!fixture.WentToPenalties())
         return score;

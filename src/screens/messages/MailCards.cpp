@@ -3,6 +3,7 @@
 #include "base/Enums.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/SponsorshipManager.h"
+#include "game/core/Contract.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "screens/Links.h"
@@ -47,7 +48,7 @@ void PersonCard::SetPlayer(const Player& player) const
     _wage.SetText(Utils::GetFormattedCurrency(player._wages));
     _contractStatus.SetContractStatus(player.GetContractStatus());
     _contractExpiry.SetVisible(player.GetClub() != nullptr);
-    _contractExpiry.SetText(Dates::Medium(player.GetContractExpiry()));
+    _contractExpiry.SetText(Dates::Medium(Contract::WrittenEnd(player.GetContractExpiry())));
 
     _shirtNumber.SetVisible(player.GetClub() != nullptr);
     _shirtNumber.SetText(Localization::Format("Mail.ShirtNumber", player._shirtNumber));
@@ -77,7 +78,7 @@ void PersonCard::SetStaff(const Staff& staff) const
     _wage.SetText(Utils::GetFormattedCurrency(staff._wage));
     _contractStatus.SetContractStatus(staff.GetContractStatus());
     _contractExpiry.SetVisible(club != nullptr);
-    _contractExpiry.SetText(Dates::Medium(staff.GetContractExpiry()));
+    _contractExpiry.SetText(Dates::Medium(Contract::WrittenEnd(staff.GetContractExpiry())));
     for (const Node& playersOnly : std::initializer_list<Node>{_shirtNumber, captain, suspensionInfo, injuredText})
         playersOnly.SetVisible(false);
 }

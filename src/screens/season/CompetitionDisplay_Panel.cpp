@@ -10,6 +10,8 @@
 #include "screens/messages/ShareButtons.h"
 #include "text/ScriptLocalization.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGroupStage = 0;
@@ -97,11 +99,18 @@ void CompetitionDisplay_Panel::UpdateDisplay()
 
     if (const League* league = CompetitionManager::GetLeagueByID(id)) {
         Root().Set("view", "league");
+        Root().Set("started", std::ranges::any_of(league->GetLeagueTable(),
+                                                  [](const Club* club) { return club->GetLeagueInfo().played > 0; }));
         _table.UpdateTableDisplay(*league, _editor ? Screen::ClubEditor : Screen::ClubOverview);
         _matchDay.UpdateDisplay(id);
         Root().Set("matchesAhead", _matchDay.Count() > 0);
     } else if (isContinental && _competition.GetSelected() == kGroupStage) {
         Root().Set("view", "groups");
+        bool started = false;
+        for (int index = 0; index < ContinentalCup::kGroupCount; ++index)
+            started = started || std::ranges::any_of(ContinentalCupOf(id).GetGroup(index),
+                                                     [](const CupEntry& entry) { return entry._info.played > 0; });
+        Root().Set("started", started);
         _groups.Show(ContinentalCup::kGroupCount, [&](CupGroup_Entry& table, int index) {
             table.SetGroup(ContinentalCupOf(id).GetGroup(index), index);
         });

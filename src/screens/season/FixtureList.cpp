@@ -16,25 +16,6 @@ std::string RoundName(const Fixture& fixture)
                : "";
 }
 
-std::string ScoreOf(const Fixture& fixture)
-{
-    if (!fixture._played)
-        return Localization::Text("LineUp.V");
-    if (fixture.WentToPenalties())
-        return Utils::StringFormat("({0}) - ({1})", fixture._homePenalties, fixture._awayPenalties);
-    return Utils::StringFormat("{0} - {1}", fixture._homeScore, fixture._awayScore);
-}
-
-/// The stored score counts the kicks of a shoot-out as goals.
-std::string ScoreWithShootOut(const Fixture& fixture)
-{
-    if (!fixture.WentToPenalties())
-        return ScoreOf(fixture);
-    return Utils::StringFormat("{0} ({1})P - P({2}) {3}", fixture._homeScore - fixture._homePenalties,
-                               fixture._homePenalties, fixture._awayPenalties,
-                               fixture._awayScore - fixture._awayPenalties);
-}
-
 bool IsOurs(const Fixture& fixture)
 {
     return IsMyClub(fixture._homeTeam) || IsMyClub(fixture._awayTeam);
@@ -50,6 +31,25 @@ Tone OutcomeForUs(const Fixture& fixture)
 }
 
 } // namespace
+
+std::string FixtureEntry::ScoreOf(const Fixture& fixture)
+{
+    if (!fixture._played)
+        return Localization::Text("LineUp.V");
+    if (fixture.WentToPenalties())
+        return Utils::StringFormat("({0}) – ({1})", fixture._homePenalties, fixture._awayPenalties);
+    return Utils::StringFormat("{0} – {1}", fixture._homeScore, fixture._awayScore);
+}
+
+// The stored score counts the kicks of a shoot-out as goals.
+std::string FixtureResultEntry::ScoreOf(const Fixture& fixture)
+{
+    if (!fixture.WentToPenalties())
+        return FixtureEntry::ScoreOf(fixture);
+    return Utils::StringFormat("{0} ({1})P – P({2}) {3}", fixture._homeScore - fixture._homePenalties,
+                               fixture._homePenalties, fixture._awayPenalties,
+                               fixture._awayScore - fixture._awayPenalties);
+}
 
 std::string SideName(const Club* club)
 {
@@ -97,7 +97,7 @@ void FixtureResultEntry::SetFixture(const Fixture& fixture) const
     Set("mine", IsOurs(fixture));
     Text(Find("home")).SetText(SideName(fixture._homeTeam));
     Text(Find("away")).SetText(SideName(fixture._awayTeam));
-    Text(Find("score")).SetText(ScoreWithShootOut(fixture));
+    Text(Find("score")).SetText(ScoreOf(fixture));
 }
 
 void FixturesResultsDisplay::UpdateDisplay(std::string_view leagueID)

@@ -19,6 +19,9 @@ struct FixtureEntry : Widget {
     ClubBadge awayBadge = Find("awayCrest");
     CompetitionBadge competitionBadge = Find("badge");
 
+    /// "V" before the match; after a shoot-out only the two tallies, in brackets.
+    static std::string ScoreOf(const Fixture& fixture);
+
     void SetFixture(const Fixture& fixture) const;
     void SetAsDivider(const std::string& roundName) const;
 };
@@ -31,6 +34,9 @@ struct FixtureList : ManagedScrollList<FixtureEntry> {
 };
 
 struct FixtureResultEntry : Widget {
+    /// After a shoot-out the goals of the match, each with its side's tally: "1 (4)P – P(3) 1".
+    static std::string ScoreOf(const Fixture& fixture);
+
     void SetFixture(const Fixture& fixture) const;
 };
 

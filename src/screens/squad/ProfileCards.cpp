@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "game/clubs/Club.h"
+#include "game/core/Contract.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
@@ -38,8 +39,9 @@ std::string ContractEndOf(const Player& player)
 {
     if (!player.IsOnLoan() && !player.IsScholar() && !player.PlayerScouted())
         return kUnknownTerms;
-    return player.GetContractExpiry().IsSet() && !player.IsFreeAgent() ? Dates::Medium(player.GetContractExpiry())
-                                                                       : T::Expired();
+    return player.GetContractExpiry().IsSet() && !player.IsFreeAgent()
+               ? Dates::Medium(Contract::WrittenEnd(player.GetContractExpiry()))
+               : T::Expired();
 }
 
 Term ManagersThoughtsOn(const Player& player)

@@ -110,7 +110,12 @@ TEST_F(CompetitionRegistry, RoundsAreNamedInTheLanguageOfTheScreens)
                 testing::ElementsAre("Qualifying Round 1", "Round 1", "Quarter Final", "Semi Final", "Final", ""));
     Localization::SetLanguage("de-DE");
     const std::vector<std::string> german = names();
+    Localization::SetLanguage("fr-FR");
+    const std::string frenchFirst = Manager::GetRoundName("E_1C", 3);
+    const std::string frenchSecond = Manager::GetRoundName("E_1C", 4);
     Localization::SetLanguage("en-GB");
     EXPECT_THAT(german,
                 testing::ElementsAre("Qualifikationsrunde 1", "Runde 1", "Viertelfinale", "Halbfinale", "Finale", ""));
+    EXPECT_EQ(frenchFirst, "1er tour");
+    EXPECT_EQ(frenchSecond, "2e tour");
 }

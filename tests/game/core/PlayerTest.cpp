@@ -1,6 +1,7 @@
 #include "SmallWorldTest.h"
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "game/calendar/GameController.h"
 #include "game/core/Utils.h"
 #include "game/squad/morale/InjuryData.h"
 
@@ -346,6 +347,32 @@ TEST_F(PlayerTest, MatchRatingMovesWithinItsBounds)
     player._matchRating = {700, 720, 100};
     player.NewMatchRating();
     EXPECT_EQ(player.GetAverageMatchRatingString(), "6.9");
+}
+
+TEST_F(PlayerTest, TheTrainingFocusLiftsOnlyTheUsersOwnPlayersInTheSkillItNames)
+{
+    using Skill = float (Player::*)(bool, float) const;
+    constexpr Skill kFocusedSkills[] = {&Player::GetDefense, &Player::GetPossession, &Player::GetAttacking,
+                                        &Player::GetFinishing};
+    Club& mine = AddClub();
+    User()._club = mine._clubID;
+    GameController::Create();
+    Player& ours = AddPlayer(70, 25, &mine);
+    Player& theirs = AddPlayer(70, 25, &AddClub());
+    Player& unattached = AddPlayer(70, 25);
+    for (Player* player : {&ours, &theirs, &unattached})
+        SetSkills(*player, {60, 60, 60, 60, 60, 60});
+
+    // Without a head coach the focus is worth 3 %, with modifiers or without.
+    for (int focus = 0; focus < 4; ++focus) {
+        User().TrainingFocus = focus;
+        for (int skill = 0; skill < 4; ++skill) {
+            const Skill get = kFocusedSkills[skill];
+            EXPECT_FLOAT_EQ((ours.*get)(false, 1), skill == focus ? 61.8f : 60) << focus << " " << skill;
+            EXPECT_FLOAT_EQ((theirs.*get)(false, 1), 60) << focus << " " << skill;
+            EXPECT_FLOAT_EQ((unattached.*get)(true, 1), 60) << focus << " " << skill;
+        }
+    }
 }
 
 } // namespace

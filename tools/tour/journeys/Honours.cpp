@@ -1,6 +1,9 @@
 // Achievements, trophies and records.
 
+#include "base/Lists.h"
+#include "game/career/ClubRecord.h"
 #include "game/clubs/Club.h"
+#include "game/competitions/domestic/League.h"
 #include "game/core/World.h"
 #include "game/rewards/AchievementManager.h"
 #include "screens/career/ClubOverviewPanel.h"
@@ -11,10 +14,37 @@
 
 namespace {
 
+/// Honours need seasons behind them: the user comes to this job from four seasons in non-league football, with a title
+/// and two trophies won there, which the cabinet shows and the career's records count.
+void ServedAnEarlierSpell()
+{
+    const std::vector<Club*> clubs = Filter(AllClubs(), [](const Club* club) {
+        return club != MyClub() && club->GetCurrentLeague() && club->GetCurrentLeague()->_compID == "E_5";
+    });
+    if (clubs.empty())
+        return;
+    ClubRecord spell;
+    spell._clubID = clubs.front()->_clubID;
+    spell._startDate = Date(2018, 7, 1);
+    spell._endDate = Date(2022, 6, 6);
+    spell._played = spell._leaguePlayed = 184;
+    spell._won = 88;
+    spell._drawn = 50;
+    spell._lost = 46;
+    spell._points = 3 * spell._won + spell._drawn;
+    spell._goalsFor = 270;
+    spell._goalsAgainst = 201;
+    spell.leagueTitles = 1;
+    spell.promotions = 1;
+    spell.cupWins = 2;
+    User()._playerClubRecords.insert(User()._playerClubRecords.begin(), spell);
+    User().trophiesWon = {{"E_C4", 2019}, {"E_C4", 2020}, {"E_5", 2021}};
+}
+
 const Journey kHonours([](Tour& tour) {
     tour.StartCareer();
     tour.SkipTo({2022, 8, 21});
-    User().trophiesWon = {{"E_1", 2023}, {"E_1C", 2024}, {"E_1", 2025}};
+    ServedAnEarlierSpell();
     AchievementManager::UnlockAchievement(Achievement::MeetTarget);
     AchievementManager::UnlockAchievement(Achievement::WinEC2);
     tour.AnswerInterruptions();
@@ -31,7 +61,7 @@ const Journey kHonours([](Tour& tour) {
     tour.AnswerInterruptions();
     tour.OpenTab("Trophies.Tab");
     tour.Expect<TrophyCabinetPanel>();
-    tour.Require(tour.Sees("2023, 2025"), "both titles are on the shelf");
+    tour.Require(tour.Sees("2019, 2020"), "both trophies are on the shelf");
 
     tour.OpenTab("Records.Tab");
     tour.Expect<RecordsPanel>();

@@ -1,6 +1,6 @@
 // A season as its tables, lists and awards show it.
 
-#include "game/calendar/awards/MonthlyAwards.h"
+#include "game/calendar/GameController.h"
 #include "game/calendar/awards/SeasonAwards.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/Catalogue.h"
@@ -8,6 +8,8 @@
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/Mail.h"
+#include "game/messages/mail/MailManager.h"
 #include "screens/career/ClubOverviewPanel.h"
 #include "screens/season/CompetitionDisplay_Panel.h"
 #include "screens/season/FixturesResultsDisplay_Panel.h"
@@ -121,11 +123,15 @@ void ViewAwards(Tour& tour)
     tour.OpenTab("Awards.Tab");
     tour.Expect<MonthlyAwardsPanel>();
     ScrollThroughTheAwards(tour);
-    const std::vector<Player*> players = MyClub()->GetCurrentLeague()->GetLeaguePlayers();
-    const std::string team = MonthlyAwards::GetPlayersStringFromPlayerList(
-        {players.begin(), players.begin() + 11}, {players.begin() + 40, players.begin() + 47});
-    Presenter::Current().Open(
-        {.screen = Screen::TeamOfTheWeek, .value = 1, .value2 = MyClub()->GetManager()->_staffID, .text = team});
+    // The week's team as the game picks it on a Monday, from the league's last round.
+    MailManager::ClearMailOfType(MailType::TeamOfTheWeek);
+    GameController::CalculateTeamOfTheWeek(MyClub());
+    const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::TeamOfTheWeek);
+    tour.Require(mail != nullptr, "the league's last round gives a team of the week");
+    Presenter::Current().Open({.screen = Screen::TeamOfTheWeek,
+                               .value = mail->_value1,
+                               .value2 = mail->_value2,
+                               .text = mail->_fixedString1.value_or("")});
     tour.Settle();
     tour.Picture("team-of-the-week");
 }

@@ -148,14 +148,16 @@ std::string Write(int figure, Unit unit)
 {
     if (unit == Unit::Money)
         return Utils::GetFormattedCurrency(figure);
-    return unit == Unit::Health ? FinanceController::GetFinancialHealthString(figure) : std::to_string(figure);
+    return unit == Unit::Health ? FinanceController::GetFinancialHealthString(figure) : FormatNumber(figure, "N0");
 }
 
 TargetsController::TargetInfo Judge(const TargetRow& row, int value, const Club& club)
 {
     TargetsController::TargetInfo info;
     info.title = row.title();
-    info.expectation = row.expectation(Write(value, row.unit));
+    // A count goes in as a number, so that the text's own pattern (such as "{0:N0}") groups its digits.
+    info.expectation = row.unit == Unit::Number || row.unit == Unit::Percent ? row.expectation(value)
+                                                                             : row.expectation(Write(value, row.unit));
     if (row.measure) {
         const int figure = row.measure(club);
         info.complete = row.goal == Goal::AtLeast ? figure >= value : figure <= value;

@@ -6,6 +6,7 @@
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
+#include "game/core/Contract.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
@@ -144,9 +145,9 @@ Date ContractNegotiation::GetExpiry() const
 {
     // A player out on loan is still under contract to the user's club, which extends that contract.
     if (!renewal)
-        return ContractRules::EndOfTerm(term);
+        return Contract::WrittenEnd(ContractRules::EndOfTerm(term));
     const Date end = staff ? staff->GetContractExpiry() : player->GetContractExpiry();
-    return currentState == feeAgreed ? end : end.AddYears(term);
+    return Contract::WrittenEnd(currentState == feeAgreed ? end : end.AddYears(term));
 }
 
 ContractNegotiation::Costs ContractNegotiation::GetCosts() const

@@ -86,6 +86,7 @@ public:
 
     int GetActualWageOffer() const { return ContractRules::RoundWage(wage.amount); }
     float GetActualTerm() const;
+    /// The day the deal runs until, as the contract is written: 30 June of its last year.
     Date GetExpiry() const;
     Costs GetCosts() const;
 

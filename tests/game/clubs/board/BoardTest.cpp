@@ -188,3 +188,12 @@ TEST_F(Board, TheUserIsBackedOnceASeasonAndNeverInSummer)
     UserMsgData().TalkToBoardDirectorBacked = true;
     EXPECT_FALSE(BoardBacking::BacDirectorAvailable());
 }
+
+TEST_F(Board, ASeatsTargetGroupsItsThousands)
+{
+    targets.SetNewTarget(Target::Upgradeseating, 98'000);
+    const TargetsController::TargetInfo info = targets.GetTargetInfo(0);
+    EXPECT_EQ(info.expectation, "Raise capacity to 98,000");
+    ASSERT_GE(club.GetCapacity(false), 1'000);
+    EXPECT_THAT(info.current, testing::Not(testing::ContainsRegex("[0-9]{4}")));
+}

@@ -148,7 +148,7 @@ TEST_F(Books, AProfitIsTaxedBeforeTheOwnersTakeTheirDividend)
     books.ProcessTaxAndDividends(false);
     EXPECT_THAT(books._balance, testing::AnyOf(51'000'000, 48'000'000, 45'000'000));
     ASSERT_TRUE(RewardsList::IsPendingReward());
-    EXPECT_EQ(RewardsList::GetNextEntry()->AmountText(), "4000");
+    EXPECT_EQ(RewardsList::GetNextEntry()->AmountText(), "4,000");
 }
 
 TEST_F(Books, OnlyClubsFarFromTheMiddleMeetSeasonEndCostsOrRescues)

@@ -60,6 +60,7 @@ TEST_F(StaffControllerTest, AMoveLeavesHimAtOneClubAndBooksTheFeeOnBothSides)
     EXPECT_EQ(third->GetManager(), &coach);
     EXPECT_EQ(coach._wage, 12'000);
     EXPECT_EQ(coach.GetContractExpiry(), Date(2025, 7, 1));
+    EXPECT_EQ(coach.GetContractExpiryMonthYearString(), "June 2025"); // written, like every contract, to 30 June
     EXPECT_TRUE(rival->GetStaffMember(HeadCoach)->IsCaretaker());
     EXPECT_EQ(rival->GetStaffMember(HeadCoach)->GetStaffRole(), HeadCoach);
     EXPECT_TRUE(replaced.IsFreeAgent());

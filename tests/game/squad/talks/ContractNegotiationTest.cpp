@@ -97,7 +97,8 @@ TEST_F(ContractTalks, ARenewalRunsOnFromThePresentContractEvenWhileHeIsOutOnLoan
     ASSERT_TRUE(renewal.renewal);
     renewal.term = talks.term = 2;
     EXPECT_EQ(renewal.GetExpiry(), Date(2027, 6, 30));
-    EXPECT_EQ(talks.GetExpiry(), Date(2024, 7, 1));
+    // A new deal is counted to 1 July, but it is written, and shown, to end on 30 June as every other one does.
+    EXPECT_EQ(talks.GetExpiry(), Date(2024, 6, 30));
 }
 
 TEST_F(ContractTalks, PullingOutOfAFinalOfferOffendsTheAgent)
