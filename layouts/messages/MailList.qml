@@ -26,9 +26,10 @@ List {
             Layout.preferredWidth: 1
             spacing: 2
 
-            Label { objectName: "subject"; kind: entry.unread ? "strong" : "body" }
+            // A column of subjects reads as one when each elides at the column's size.
+            Label { objectName: "subject"; kind: entry.unread ? "strong" : "body"; shrink: false }
             RowLayout {
-                Label { objectName: "from"; kind: "quiet" }
+                Label { objectName: "from"; kind: "quiet"; shrink: false }
                 Label { kind: "quiet"; fill: false; text: sent.text; visible: Theme.portrait }
             }
         }

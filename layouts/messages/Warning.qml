@@ -17,7 +17,11 @@ Dialog {
         Icon { visible: !portrait.visible; text: "warning"; tone: "caution"; size: 44; Layout.alignment: Qt.AlignTop }
         Stack {
             spacing: 8
-            Label { objectName: "heading"; kind: "title"; wrap: true }
+            Stack {
+                spacing: 2
+                Label { objectName: "role"; kind: "heading" }
+                Label { objectName: "heading"; kind: "title"; wrap: true }
+            }
             Label { objectName: "words"; kind: Theme.portrait ? "body" : "speech"; wrap: true }
         }
     }

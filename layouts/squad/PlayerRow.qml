@@ -10,7 +10,7 @@ TableRow {
         Label { objectName: "squadStatus"; kind: "quiet" }
     }
     Position {}
-    Cell { objectName: "age"; span: 32; align: "centre"; visible: !Theme.portrait }
+    Cell { objectName: "age"; span: 42; align: "centre"; visible: !Theme.portrait }
     Cell { objectName: "appearances"; span: 48; align: "right"; visible: !Theme.portrait }
     Cell { objectName: "goals"; span: 52; align: "right"; visible: !Theme.portrait }
     Chip { objectName: "form"; soft: true; implicitWidth: 44; Layout.leftMargin: 8; visible: !Theme.portrait }

@@ -45,7 +45,7 @@ Page {
 
                 Heading { text: qsTr("Squad.Player") }
                 Heading { text: qsTr("Squad.Pos"); span: 46; align: "centre" }
-                Heading { text: qsTr("Player.Age"); span: 32; align: "centre" }
+                Heading { text: qsTr("Player.Age"); span: 42; align: "centre" }
                 Heading { text: qsTr("Squad.Apps"); span: 48; align: "right" }
                 Heading { text: qsTr("Goals"); span: 52; align: "right" }
                 Heading { text: qsTr("Player.Form"); span: 44; Layout.leftMargin: 8; align: "centre" }

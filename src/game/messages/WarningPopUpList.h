@@ -16,6 +16,8 @@ struct WarningEntry {
     Player* player = nullptr;
     Staff* staff = nullptr;
     bool offeringNewRole = false;
+    /// The speaker's post, shown above his name; empty when the title names no person.
+    std::string role;
 
     bool CanBypass() const { return player || staff; }
     /// In director points; needs `CanBypass()`.

@@ -19,7 +19,9 @@ void MailList::PopulateList(const Mail* shown)
 void MailList::SetMail(const EmailEntry& row, const std::shared_ptr<Mail>& mail)
 {
     row.avatar.SetFromSeed(mail->GetAvatar());
-    row._senderText.SetText(mail->_sender);
+    // The sender's post follows his name, where the name alone does not say it.
+    const std::string role = mail->GetSenderRole();
+    row._senderText.SetText(role.empty() ? mail->_sender : mail->_sender + " · " + role);
     row._headerText.SetText(mail->GetHeader());
     row._dateText.SetText(Dates::Short(mail->_appearDate));
     row.Set("unread", mail->IsUnread());

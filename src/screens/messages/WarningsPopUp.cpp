@@ -16,6 +16,7 @@ void WarningsPopUp::Refresh()
     const WarningEntry* warning = WarningPopUpList::Current();
     if (!warning)
         return;
+    _role.SetTextOrHide(warning->role);
     _title.SetTextOrHide(warning->titleText);
     _message.SetText(warning->messageText);
     _avatar.SetVisible(warning->avatarSeed != AvatarSeed::kNoPortrait);

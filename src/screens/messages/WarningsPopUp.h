@@ -12,6 +12,7 @@ private:
     void Refresh() override;
     void OnBack() override;
 
+    Text _role = Find("role");
     Text _title = Find("heading");
     Text _message = Find("words");
     Avatar _avatar = Find("portrait");

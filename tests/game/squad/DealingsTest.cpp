@@ -48,6 +48,9 @@ protected:
         ASSERT_TRUE(warning) << words;
         EXPECT_EQ(warning->messageText, words);
         EXPECT_EQ(warning->titleText, sender) << words;
+        if (sender == agent) {
+            EXPECT_EQ(warning->role, T::Agent()) << "an agent is named with his post: " << words;
+        }
         EXPECT_EQ(warning->CanBypass(), canPay) << words;
         WarningPopUpList::HardReset();
     }
@@ -79,12 +82,13 @@ protected:
     static void Age(Player& player, int years) { player._dateOfBirth = Today().AddYears(-years).AddDays(-10); }
 
     const std::string board = T::The_Board();
+    std::string agent; ///< The agent of the player under test, once a test names him.
 };
 
 TEST_F(DealingsTest, AnApproachMeetsEachRefusalInItsOrder)
 {
     Player& target = Somebody(ClubApproachResponse::Interested, false);
-    const std::string agent = Utils::GetAgentName(target);
+    agent = Utils::GetAgentName(target);
     PlayerApproach::OnClickMakeApproach(target);
     EXPECT_TRUE(presenter.WasAskedFor(Screen::MakeBid));
 
@@ -161,7 +165,7 @@ TEST_F(DealingsTest, ARenewalMeetsEachRefusalInItsOrder)
     Player& player = *FirstWhere(club.Squad().GetPlayers(), [](const Player* p) {
         return p->IsPlayerAttractedToNewContract() && !p->GetWontRenewContract();
     });
-    const std::string agent = Utils::GetAgentName(player);
+    agent = Utils::GetAgentName(player);
     player._contractEndDate = Today().AddDays(19 * 30 - 1);
     PlayerApproach::OnClickRenewContract(player);
     EXPECT_TRUE(presenter.WasAskedFor(Screen::PlayerTerms));

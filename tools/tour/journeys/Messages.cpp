@@ -7,7 +7,6 @@
 #include "game/core/Staff.h"
 #include "game/core/Utils.h"
 #include "game/core/World.h"
-#include "game/messages/WarningPopUpList.h"
 #include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/calls/PhoneCall.h"
@@ -16,6 +15,7 @@
 #include "game/messages/news/Newspaper.h"
 #include "game/rewards/Achievement.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/dealings/Refusal.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
@@ -126,8 +126,7 @@ const Journey kOneAfterAnother([](Tour& tour) {
     tour.Tap("claim");
 
     Player& target = PlayerOf(Rival());
-    WarningPopUpList::NewWarning({Utils::GetAgentName(target), "My client has no wish to talk to you.",
-                                  Utils::GetAgentAvatar(target), false, &target});
+    Refuse(Refusal::WantsPersuading, target);
     tour.Settle();
     tour.Tap("bypass");
     tour.Expect<TickerTapePopUp>();

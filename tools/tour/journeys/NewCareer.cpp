@@ -129,11 +129,15 @@ const Journey kDirector([](Tour& tour) {
     ArriveAtTheHub(tour);
     tour.Require(User().IsDirector() && MyClub()->_countryID == Country::Scotland, "she directs a club at home");
     tour.Require(SaveSlot(2).HasSave() && !SaveSlot(1).HasSave(), "the career is saved in its own slot");
+    tour.OpenTab("Profile.Tab");
+    tour.Picture("MyProfilePanel-built");
     PlayToMatchDayAndComeBack(tour, "slot2");
+    tour.Require(AvatarSeed::FromSeed(User()._avatar) == face, "she keeps the face she built");
 });
 
 const Journey kManagerOfAnyClub([](Tour& tour) {
     ReachCareerOptions(tour);
+    const int face = User()._avatar;
     const int coins = User().GetCoinBalance();
     tour.Tap("anyClub");
     tour.Back();
@@ -155,6 +159,7 @@ const Journey kManagerOfAnyClub([](Tour& tour) {
     tour.Tap("switchRole");
     tour.Tap("confirm");
     tour.Require(User().IsManager(), "he manages the team himself");
+    tour.Require(User()._avatar == face, "he keeps the face he was given");
     PlayToMatchDayAndComeBack(tour);
 });
 

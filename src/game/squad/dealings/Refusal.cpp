@@ -61,7 +61,11 @@ std::string ExplainForeignPlayerRule(const Club& club, const Player& player)
 
 WarningEntry From(Voice voice, Player& player)
 {
-    const auto from = [](std::string title, int portrait) { return WarningEntry{std::move(title), {}, portrait}; };
+    const auto from = [](std::string title, int portrait, std::string role = {}) {
+        WarningEntry warning{std::move(title), {}, portrait};
+        warning.role = std::move(role);
+        return warning;
+    };
     switch (voice) {
     case Voice::Board: return WarningFromBoard();
     case Voice::Manager: return from(T::UnableToLoan(), MyClub()->GetManager()->_avatarID);
@@ -69,7 +73,7 @@ WarningEntry From(Voice voice, Player& player)
         return from(player.GetClub()->_clubName,
                     player.GetClub()->GetStaffMember(StaffType::CommercialManager)->_avatarID);
     case Voice::Himself: return from(player._playerName, player._avatarID);
-    default: return from(Utils::GetAgentName(player), Utils::GetAgentAvatar(player));
+    default: return from(Utils::GetAgentName(player), Utils::GetAgentAvatar(player), T::Agent());
     }
 }
 

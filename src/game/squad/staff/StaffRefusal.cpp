@@ -56,10 +56,16 @@ WarningEntry From(Voice voice, const Staff& staff)
 {
     if (voice == Voice::Board)
         return WarningFromBoard();
-    if (voice == Voice::Agent)
-        return {Utils::GetAgentName(staff), {}, Utils::GetAgentAvatar(staff)};
+    WarningEntry warning;
+    if (voice == Voice::Agent) {
+        warning = {Utils::GetAgentName(staff), {}, Utils::GetAgentAvatar(staff)};
+        warning.role = T::Agent();
+        return warning;
+    }
     const Staff& speaker = voice == Voice::Manager ? *MyClub()->GetManager() : staff;
-    return {speaker._name, {}, speaker._avatarID};
+    warning = {speaker._name, {}, speaker._avatarID};
+    warning.role = Utils::GetRoleString(speaker);
+    return warning;
 }
 
 } // namespace

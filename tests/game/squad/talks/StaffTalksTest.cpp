@@ -3,14 +3,17 @@
 #include "base/Lists.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/core/Fixture.h"
+#include "game/core/Utils.h"
 #include "game/messages/PaidApproach.h"
 #include "game/messages/WarningPopUpList.h"
+#include "game/messages/mail/MailManager.h"
 #include "game/squad/dealings/Rehab.h"
 #include "game/squad/market/MarketSearch.h"
 #include "game/squad/staff/ManagerTalks.h"
 #include "game/squad/staff/OwnStaff.h"
 #include "game/squad/staff/StaffApproach.h"
 #include "game/squad/staff/StaffRefusal.h"
+#include "text/ScriptLocalization.h"
 
 namespace {
 
@@ -237,6 +240,25 @@ TEST_F(StaffTalks, OnlyTheRefusalThatNamesThePostTakesAValue)
     EXPECT_EQ(Warning(), "{{}}") << "shown as it stands";
     WarningPopUpList::HardReset();
     Localization::ReplaceTexts("en-GB", english);
+}
+
+TEST_F(StaffTalks, WhoRefusesInPersonIsNamedWithHisPost)
+{
+    Staff& coach = Holder(rival, StaffType::HeadCoach);
+    const Staff& manager = *ours.GetManager();
+    const std::tuple<StaffRefusal, std::string, std::string> cases[] = {
+        {StaffRefusal::AgentOffended, Utils::GetAgentName(coach), ScriptLocalization::Agent()},
+        {StaffRefusal::TooOldToTrain, coach._name, Utils::GetRoleString(coach)},
+        {StaffRefusal::ManagersVeto, manager._name, Utils::GetRoleString(manager)},
+        {StaffRefusal::OutOfSeason, MailManager::GetFromMyClubAddress(), ""},
+    };
+    for (const auto& [refusal, speaker, post] : cases) {
+        Refuse(refusal, coach);
+        ASSERT_TRUE(WarningPopUpList::Current()) << Index(refusal);
+        EXPECT_EQ(WarningPopUpList::Current()->titleText, speaker) << Index(refusal);
+        EXPECT_EQ(WarningPopUpList::Current()->role, post) << Index(refusal);
+        WarningPopUpList::HardReset();
+    }
 }
 
 } // namespace
