@@ -48,7 +48,7 @@ TEST(BoundsTest, AFigureOutOfItsBoundsIsNamedWithItsSeason)
         {[](SeasonReport& s) { s.deals = 5'001; }, "deals between clubs against season two's 4000 125.03 %"},
         {[](SeasonReport& s) { s.manager_changes = 199; }, "manager changes (199 of 800 clubs) 24.88 %"},
         {[](SeasonReport& s) { s.manager_changes = 481; }, "manager changes (481 of 800 clubs) 60.12 %"},
-        {[](SeasonReport& s) { s.ticked.goals = 3'201; }, "goals a match played tick by tick 3.201"},
+        {[](SeasonReport& s) { s.ticked.goals = 2'399; }, "goals a match played tick by tick 2.399"},
         {[](SeasonReport& s) { s.ticked.home_wins = 399; }, "home wins in matches played tick by tick 39.90 %"},
         {[](SeasonReport& s) { s.ticked.draws = 291; }, "draws in matches played tick by tick 29.10 %"},
     };
@@ -71,6 +71,8 @@ TEST(BoundsTest, AFigureThatARuleOfTheGameCarriesOutOfItsBoundsIsNamedWithTheRul
         {[](SeasonReport& s) { s.mean_squad = 21.9; }, "mean squad of league clubs 21.900"},
         {[](SeasonReport& s) { s.free_agents = 2'000; }, "free agents 2000"},
         {[](SeasonReport& s) { s.deals = 2'999; }, "deals between clubs against season two's 4000 74.98 %"},
+        {[](SeasonReport& s) { s.ticked.goals = 3'201; }, "goals a match played tick by tick 3.201"},
+        {[](SeasonReport& s) { s.ticked.draws = 219; }, "draws in matches played tick by tick 21.90 %"},
     };
     for (const Case& c : cases) {
         Report report = Seasons(5);

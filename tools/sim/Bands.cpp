@@ -40,6 +40,14 @@ constexpr Cause kSquadsShrink{
     "clubs release more players than they promote and sign on a free, and the free agents rate below a search for a "
     "shortage, which takes none rated more than ten below the club"};
 
+constexpr Cause kClubsDriftApart{
+    "a club's transfer-window plan pitches its searches at its own and its manager's rating, not its league's, so the "
+    "clubs of a league drift apart, and matches between clubs far apart score more and are drawn less"};
+constexpr Cause kFewDraws{
+    "the match rules draw about 21 % of the matches between level clubs, at about 3.1 goals, and a club's "
+    "transfer-window plan pitches its searches at its own and its manager's rating, not its league's, so the clubs of "
+    "a league drift apart and fewer of their matches are level"};
+
 class Findings {
 public:
     Findings(int season, OutOfBounds& out) : _season(season), _out(out) {}
@@ -109,10 +117,12 @@ void CheckMatches(const MatchTally& ticked, Findings& findings)
 {
     if (ticked.matches == 0)
         return;
-    findings.Within("goals a match played tick by tick", Share(ticked.goals, ticked.matches), kGoals);
+    findings.Within("goals a match played tick by tick", Share(ticked.goals, ticked.matches), kGoals, false, nullptr,
+                    &kClubsDriftApart);
     findings.Within("home wins in matches played tick by tick", Share(ticked.home_wins, ticked.matches), kHomeWins,
                     true);
-    findings.Within("draws in matches played tick by tick", Share(ticked.draws, ticked.matches), kDraws, true);
+    findings.Within("draws in matches played tick by tick", Share(ticked.draws, ticked.matches), kDraws, true,
+                    &kFewDraws);
 }
 
 } // namespace
