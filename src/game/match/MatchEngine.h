@@ -169,8 +169,9 @@ private:
     bool IsCompetitive() const;
     int Lead(int side) const { return goals[side] - goals[1 - side]; }
     float GetSquadModifier(int side) const;
-    /// Takes note of what each side's shape and numbers are, which the ball's play reads again and again. Call it
-    /// whenever a line-up, a formation or a tactic may have changed: each tick starts with it.
+    /// Takes note of what each side's shape, numbers and style are, which the ball's play reads again and again.
+    /// Call it whenever a line-up, a formation, a plan or a tactic may have changed: at the set-up, after every
+    /// change that the match itself makes, and at the start of each tick that someone may be watching.
     void ReadSides();
 
     // The ball.
@@ -253,6 +254,12 @@ private:
         const std::array<PitchCoord, 11>* cells = nullptr;
         /// How far the side moves up, without and with the ball.
         std::array<int, 2> rowShift{};
+        /// Each slot's cell, and how much of each step to the ball its player's pace leaves him to cover there,
+        /// without and with the ball.
+        std::array<std::array<PitchCoord, 11>, 2> shiftedCells{};
+        std::array<std::array<float, 11>, 2> slowness{};
+        PlayStyle playStyle{};
+        Mentality mentality{};
     };
     std::array<Shape, 2> shapes{};
     std::array<int, 2> goals{};

@@ -168,10 +168,22 @@ void MatchEngine::ReadSides()
 {
     for (int side : {0, 1}) {
         const MatchSquad& squad = *teams[side];
-        shapes[side] = {static_cast<int>(
-                            std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{})),
-                        &FormationManager::GetCells(squad.GetFormation(true)),
-                        {RowShiftOf(squad, false), RowShiftOf(squad, true)}};
+        Shape& shape = shapes[side];
+        shape.outfieldPlayers = static_cast<int>(
+            std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{}));
+        shape.cells = &FormationManager::GetCells(squad.GetFormation(true));
+        shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
+        shape.playStyle = squad.GetPlayStyle(true);
+        shape.mentality = squad.GetMentality(true);
+        for (const bool attacking : {false, true}) {
+            const int shift = shape.rowShift[attacking ? 1 : 0];
+            for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+                const PitchCoord cell{(*shape.cells)[slot].x, (*shape.cells)[slot].y + shift};
+                const Player* player = squad.activePlayers[slot];
+                shape.shiftedCells[attacking][slot] = cell;
+                shape.slowness[attacking][slot] = player ? 1 - player->_pace * PaceValue(cell, attacking) : 0;
+            }
+        }
     }
 }
 
@@ -195,7 +207,7 @@ void MatchEngine::PlayBall()
     const ActionArea area = AreaOf(ballLoc.y);
     if (area == ActionArea::CrossLong)
         Cross();
-    else if (const int rows = ChooseAction(area, Attack().GetPlayStyle(true)); rows == kShoot)
+    else if (const int rows = ChooseAction(area, shapes[teamOnBall].playStyle); rows == kShoot)
         Shoot(PitchLength - ballLoc.y);
     else
         CheckForChallenge(rows, area == ActionArea::Defense);
@@ -207,8 +219,8 @@ WeightedSlots MatchEngine::Coverage(int side, PitchCoord target, float falloff, 
 {
     const MatchSquad& squad = *teams[side];
     const bool attacking = side == teamOnBall;
-    const FormationManager::Cells& cells = *shapes[side].cells;
-    const int shift = shapes[side].rowShift[attacking ? 1 : 0];
+    const std::array<PitchCoord, MatchSquad::kSlots>& cells = shapes[side].shiftedCells[attacking];
+    const std::array<float, MatchSquad::kSlots>& slowness = shapes[side].slowness[attacking];
     const float modifier = GetSquadModifier(side);
 
     WeightedSlots coverage;
@@ -216,9 +228,7 @@ WeightedSlots MatchEngine::Coverage(int side, PitchCoord target, float falloff, 
         Player* player = squad.activePlayers[slot];
         if (!player || player == excluded)
             continue;
-        const PitchCoord cell{cells[slot].x, cells[slot].y + shift};
-        const float slowness = 1 - player->_pace * PaceValue(cell, attacking);
-        const float reach = 1 - slowness * static_cast<float>(cell.Distance(target) + 1) * falloff;
+        const float reach = 1 - slowness[slot] * static_cast<float>(cells[slot].Distance(target) + 1) * falloff;
         coverage.Add(*player, Clamp(reach * player->GetReceiverValue(modifier), 0.1f, 200));
     }
     return coverage;
@@ -231,7 +241,7 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
                             std::min(ballLoc.y + passDist, PitchCoord::kLastRow)};
     const int hardRows = reduceDistPenalty ? passDist - kUnpressedRows : passDist;
     const WeightedSlots attackers =
-        Coverage(teamOnBall, target, AttackersFalloff(hardRows, Attack().GetPlayStyle(true)));
+        Coverage(teamOnBall, target, AttackersFalloff(hardRows, shapes[teamOnBall].playStyle));
     const WeightedSlots defenders = Coverage(Defenders(), target, DefendersFalloff(target.y));
 
     const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
@@ -300,9 +310,9 @@ void MatchEngine::GiveBall(Player& player, int side, PitchCoord cell, bool resta
 
     teamOnBall = side;
     ballLoc = cell.Mirrored();
-    if (const int* ticks = RowFor(restart ? kRestartCounterTicks : kCounterTicks, Attack().GetPlayStyle(true)))
+    if (const int* ticks = RowFor(restart ? kRestartCounterTicks : kCounterTicks, shapes[teamOnBall].playStyle))
         activeCounter = *ticks;
-    const Mentality losers = Defence().GetMentality(true);
+    const Mentality losers = shapes[Defenders()].mentality;
     activeCounter += losers == Mentality::Cautious ? -2 : losers == Mentality::Attacking ? 1 : 0;
 }
 
