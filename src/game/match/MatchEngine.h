@@ -217,12 +217,11 @@ private:
     void Ban(Player& player, int matches) const;
     void UpdateActiveSquad();
     void TirePlayers();
-    /// From the ball to a player's cell, the keeper's being further.
-    float DistanceToTire(int side, int slot) const
-    {
-        const int distance = (*shapes[side].cells)[slot].Distance(ballLoc) + (slot == 0 ? kKeepersExtraDistance : 0);
-        return static_cast<float>(distance);
-    }
+    static constexpr int kCells = (PitchCoord::kLastColumn + 1) * (PitchCoord::kLastRow + 1);
+    /// For each cell of the ball, how near to it each slot of a formation stands, as its players tire: 50 less the
+    /// distance, the keeper's being further, and at least 1.
+    using Nearness = std::array<std::array<float, 11>, kCells>;
+    static const Nearness& NearnessFor(FormationID formation);
     /// How many of the next injury checks draw too high to injure anyone.
     static int64_t ChecksBeforeLowInjuryDraw();
     /// An injury check's draw, given that it is low enough to injure a player with no fitness left.
@@ -252,6 +251,7 @@ private:
     struct Shape {
         int outfieldPlayers = 0;
         const std::array<PitchCoord, 11>* cells = nullptr;
+        const Nearness* nearness = nullptr;
         /// How far the side moves up, without and with the ball.
         std::array<int, 2> rowShift{};
         /// Each slot's cell, and how much of each step to the ball its player's pace leaves him to cover there,

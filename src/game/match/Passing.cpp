@@ -171,7 +171,9 @@ void MatchEngine::ReadSides()
         Shape& shape = shapes[side];
         shape.outfieldPlayers = static_cast<int>(
             std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{}));
-        shape.cells = &FormationManager::GetCells(squad.GetFormation(true));
+        const FormationID formation = squad.GetFormation(true);
+        shape.cells = &FormationManager::GetCells(formation);
+        shape.nearness = &NearnessFor(formation);
         shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
         shape.playStyle = squad.GetPlayStyle(true);
         shape.mentality = squad.GetMentality(true);
