@@ -222,6 +222,10 @@ private:
     /// distance, the keeper's being further, and at least 1.
     using Nearness = std::array<std::array<float, 11>, kCells>;
     static const Nearness& NearnessFor(FormationID formation);
+    /// For each target cell, one more than the distance to it from each slot of a formation that has moved up by
+    /// a tactic's or a mentality's rows.
+    using Steps = std::array<std::array<uint8_t, 11>, kCells>;
+    static const Steps& StepsFor(FormationID formation, int rowShift);
     /// How many of the next injury checks draw too high to injure anyone.
     static int64_t ChecksBeforeLowInjuryDraw();
     /// An injury check's draw, given that it is low enough to injure a player with no fitness left.
@@ -254,9 +258,9 @@ private:
         const Nearness* nearness = nullptr;
         /// How far the side moves up, without and with the ball.
         std::array<int, 2> rowShift{};
-        /// Each slot's cell, and how much of each step to the ball its player's pace leaves him to cover there,
+        /// The steps from each slot to any cell, and how much of each step its player's pace leaves him to cover,
         /// without and with the ball.
-        std::array<std::array<PitchCoord, 11>, 2> shiftedCells{};
+        std::array<const Steps*, 2> steps{};
         std::array<std::array<float, 11>, 2> slowness{};
         PlayStyle playStyle{};
         Mentality mentality{};
