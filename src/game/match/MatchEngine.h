@@ -254,6 +254,8 @@ private:
     /// What `ReadSides` has seen of a side.
     struct Shape {
         int outfieldPlayers = 0;
+        /// A tenth for each outfield player, as a side's modifier begins: in shape, and caught on the break.
+        std::array<float, 2> numbers{};
         const std::array<PitchCoord, 11>* cells = nullptr;
         const Nearness* nearness = nullptr;
         /// How far the side moves up, without and with the ball.
@@ -266,6 +268,8 @@ private:
         Mentality mentality{};
     };
     std::array<Shape, 2> shapes{};
+    /// Each side's staff modifier, 0 until it is first asked for.
+    mutable std::array<float, 2> staffMods{};
     std::array<int, 2> goals{};
     bool isNeutral = false;
     int subCount = 3;

@@ -183,6 +183,8 @@ void MatchEngine::ReadSides()
             std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{}));
         const FormationID formation = squad.GetFormation(true);
         shape.cells = &FormationManager::GetCells(formation);
+        const float numbers = 0.1f * static_cast<float>(shape.outfieldPlayers);
+        shape.numbers = {numbers, numbers * kCaughtOnTheBreak};
         shape.nearness = &NearnessFor(formation);
         shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
         shape.playStyle = squad.GetPlayStyle(true);
@@ -227,13 +229,13 @@ const MatchEngine::Steps& MatchEngine::StepsFor(FormationID formation, int rowSh
 
 float MatchEngine::GetSquadModifier(int side) const
 {
-    MatchSquad& squad = *teams[side];
-    float modifier = 0.1f * static_cast<float>(shapes[side].outfieldPlayers);
-    if (side != teamOnBall && activeCounter >= 1)
-        modifier *= kCaughtOnTheBreak;
+    float modifier = shapes[side].numbers[side != teamOnBall && activeCounter >= 1 ? 1 : 0];
     if (side == 0 && !isNeutral)
         modifier *= kHomeAdvantage;
-    return modifier * squad.GetStaffMod();
+    // Once worked out, a squad's staff modifier stays what it is.
+    if (staffMods[side] == 0)
+        staffMods[side] = teams[side]->GetStaffMod();
+    return modifier * staffMods[side];
 }
 
 void MatchEngine::PlayBall()
