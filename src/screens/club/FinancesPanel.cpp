@@ -34,7 +34,9 @@ void FinancesPanel::Show(Club& club)
 {
     const FinanceController& books = club.Finances();
     balanceTextCol.SetAmount(books._balance);
-    balanceTextCol.Set("note", Localization::Format("Finances.LastWeek", Cash(books.GetLastWeekNet())));
+    // The balance as the accounts open the week, loans included, for a player to see how it moved.
+    balanceTextCol.Set("note",
+                       Localization::Format("Finances.LastWeek", Cash(books._balance - books.GetLastWeekNet())));
     netTextCol.SetAmount(books.GetAnnualNet());
     netTextCol.Set("note", Localization::Format("Finances.OnRevenue", Cash(books.GetAnnualRevenue())));
     wageBudgetTextCol.SetBudget(books.GetRemainingWageBudget(true), books.GetWeeklyWageBudget(), "Budgets.WagesUsed");

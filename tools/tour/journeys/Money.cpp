@@ -51,7 +51,9 @@ void MoveBudget(Tour& tour)
     tour.Require(moved > 0 && Books().GetTotalWageBudget() == before.GetTotalWageBudget() + moved,
                  "money moves to wages");
 
-    Books()._transferBudget -= Books().GetRemainingTransferBudget(true);
+    // The rest of the budget goes on a fee to another club, as a signing would spend it.
+    Club* seller = *std::ranges::find_if(AllClubs(), [](const Club* club) { return club != MyClub(); });
+    Books().PayTransferFee(seller, Books().GetRemainingTransferBudget(true), false);
     const Ledger spentUp = Books();
     tour.Tap("wages/move");
     tour.Expect<NotEnoughFundsPopUp>();
@@ -183,7 +185,8 @@ const Journey kChairman([](Tour& tour) {
     tour.OpenTab("Hub.Board");
     tour.Picture("BoardOfDirectorsPanel-chairman");
 
-    Books()._balance = -1;
+    // A club run into the red: a fifth of its threshold overdrawn and its health gone to the middle band.
+    Books()._balance = -Utils::RoundToSignificantFigure(Books().GetThreshold() / 5);
     Books()._financialHealth = 3;
     User().AddCoins(50'000);
     tour.OpenTab("Raise Finance");
