@@ -28,9 +28,9 @@ constexpr Bounds kDraws{0.22, 0.29};
 
 /// A season's matches are one sample of what the world's rules give, and a rate of theirs leaves its bounds only when
 /// it lies further from them than this many of its own standard errors. In a season when the user's country alone is
-/// played tick by tick, 240 to 3,700 matches, one standard error of home wins is 0.8 to 3.2 points, and a world that
-/// keeps to its bounds would leave them by chance alone in a season of one long career in two; in one played tick by
-/// tick everywhere, over twelve thousand matches, it is half a point.
+/// played tick by tick, 240 to 3,700 matches, one standard error of home wins is 0.8 to 3.2 points, and without this
+/// allowance a world that keeps to its bounds would leave them by chance alone in some season of one long career in
+/// two; in a season played tick by tick everywhere, over twelve thousand matches, it is half a point.
 constexpr double kStandardErrors = 2;
 
 /// Rules of the game that carry a figure out of its bounds in one direction, in a world that follows them.
