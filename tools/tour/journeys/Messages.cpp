@@ -16,6 +16,8 @@
 #include "game/rewards/Achievement.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/dealings/Refusal.h"
+#include "game/squad/market/PlayerMarketRecords.h"
+#include "game/squad/market/TransferMarket.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
@@ -40,6 +42,32 @@ Club& Rival()
 Player& PlayerOf(const Club& club, int index = 5)
 {
     return *club.Squad().allPlayers.at(index);
+}
+
+/// With loans left to the staff, the manager lends out one of ours that a club of the league is looking for, as the
+/// market does when that club's search turns to him. `keep` stays.
+const Player& LentOutByTheManager(const Player& keep)
+{
+    User().leaveLoaningOutPlayersToStaff = true;
+    for (Player* player : MyClub()->Squad().GetPlayers()) {
+        if (player == &keep || !MyClub()->Squad().CanLoanOutPlayer(*player))
+            continue;
+        for (Club* borrower : AllClubs()) {
+            if (IsMyClub(borrower) || borrower->_currentLeague != MyClub()->_currentLeague)
+                continue;
+            const int rating = player->GetRoundedOverallRating();
+            auto search = std::make_shared<PlayerSearchRequest>(*borrower, player->_position, player->_position,
+                                                                TransferPrio::Reserve, rating - 5, rating, 0);
+            borrower->Squad().SetActiveSearch(search);
+            TransferMarket::AddSearchRequest(search);
+            TransferMarket::FindLoanTargetsForPlayer(*player, 0);
+            if (player->IsOnLoan())
+                return *player;
+            TransferMarket::RemoveSearchRequest(search);
+            borrower->Squad().ClearActiveSearch();
+        }
+    }
+    throw std::runtime_error("Expected that a club of the league takes one of ours on loan");
 }
 
 const Journey kEveryMailCard([](Tour& tour) {
@@ -69,23 +97,29 @@ const Journey kEveryMailCard([](Tour& tour) {
          {.club = MyClub(), .value2 = 4, .value3 = 900, .value4 = 2}},
         {"applicants", MailType::MultipleStaffJobApply, ourClub, {.fixedString = std::to_string(manager._staffID)}},
         {"players", MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent), {.fixedString = players}},
-        {"loan",
-         MailType::ManagerAgreeLoan,
-         ourManager,
-         {.player = &ours, .club = &Rival(), .value1 = 400, .value2 = 12}},
     };
-    for (const auto& [card, type, sender, options] : mails) {
-        MailManager::AddMail(type, sender, options);
+    const auto readNewest = [&tour](const std::string& card) {
         tour.Settle();
         tour.TapRow("mails", 0);
         tour.Expect<MailDisplay_Panel>();
-        tour.Picture(std::string("Mail-") + card);
+        tour.Picture("Mail-" + card);
         tour.Back();
+    };
+    for (const auto& [card, type, sender, options] : mails) {
+        MailManager::AddMail(type, sender, options);
+        readNewest(card);
     }
-    tour.Require(Count(MailManager::GetMail()) == Count(mails), "the way back answers nothing");
+    // The manager's word that he has lent a player out comes once the loan is made, by the game's own rule.
+    const Player& loanee = LentOutByTheManager(ours);
+    tour.Require(MailManager::GetMail(MailType::ManagerAgreeLoan) != nullptr, "the manager writes of the loan he made");
+    readNewest("loan");
+    tour.Require(loanee.IsOnLoan() && ours.GetClub() == MyClub(),
+                 "the player lent out is on loan, and the one whose offer waits is still ours");
+    const int delivered = Count(mails) + 1;
+    tour.Require(Count(MailManager::GetMail()) == delivered, "the way back answers nothing");
     tour.Picture("MailBox_Panel");
     tour.Tap(tour.Row("mails", 0).Find("delete"));
-    tour.Require(Count(MailManager::GetMail()) == Count(mails) - 1, "a row deletes its mail");
+    tour.Require(Count(MailManager::GetMail()) == delivered - 1, "a row deletes its mail");
     tour.Tap("clear");
     tour.Require(Count(MailManager::GetMail()) == 2, "the mails that want an answer stay");
     tour.Back();
@@ -106,7 +140,14 @@ const Journey kOneAfterAnother([](Tour& tour) {
     tour.Expect<RewardsPopUp>();
 
     tour.EnterScene(SceneID::Hub);
-    UserMsgData().ShowNewSigningPlayerID = PlayerOf(*MyClub())._pID;
+    // A player of another club as good as ours, signed for a fee: the fans are shown him.
+    Player& signing = *FirstWhere(AllPlayers(), [](const Player* player) {
+        const int rating = player->GetRoundedOverallRating();
+        return player->GetClub() && !IsMyClub(player->GetClub()) && !player->IsOnLoan() &&
+               std::abs(rating - MyClub()->GetClubRating()) <= 1 && rating < MyClub()->GetManager()->GetRating() + 3;
+    });
+    MyClub()->Squad().Hire(signing, signing._wages, std::max(signing.GetListedValue(), 100'000), -1, 0);
+    tour.Require(UserMsgData().ShowNewSigningPlayerID == signing._pID, "the club's new signing is presented");
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::YouAppointed, {.param1 = 2, .delay = 0});
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::NewStadiumPlanned, {.delay = 0});
     RewardsList::NewReward(RewardType::Trophy, 0, "E_1", 0);
