@@ -17,7 +17,9 @@
 #include "game/squad/SquadController.h"
 #include "game/squad/dealings/Refusal.h"
 #include "game/squad/market/PlayerMarketRecords.h"
+#include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/market/TransferMarket.h"
+#include "game/squad/talks/Settlements.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
@@ -31,6 +33,10 @@
 namespace {
 
 using RewardType = Reward::RewardType;
+
+// The kit sponsor who calls, and the deal that his raised offer comes to, which the commercial manager's mail reports.
+constexpr int kKitSponsor = 5;
+constexpr int kKitSponsorsWeek = 450;
 
 Club& Rival()
 {
@@ -76,7 +82,6 @@ const Journey kEveryMailCard([](Tour& tour) {
     tour.Picture("MailBox_Panel-empty");
 
     Player &ours = PlayerOf(*MyClub()), &theirs = PlayerOf(Rival());
-    Staff& manager = *Rival().GetManager();
     const std::string players = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, false, false, 5);
     // Each mail comes from whoever the game's own poster names: the club, another club, a member of staff or the
     // agent.
@@ -89,13 +94,11 @@ const Journey kEveryMailCard([](Tour& tour) {
          MailType::TransferOfferReceived1,
          Mail::GetManagerAtClubAddressLine(&Rival()),
          {.answer = 3, .player = &ours, .club = &Rival(), .value1 = 90'000}},
-        {"staff", MailType::ManagerStaffRecommend, ourManager, {.staff = &manager}},
         {"comparison", MailType::ManagerSigningReqReserve, ourManager, {.answer = 3, .player = &theirs}},
         {"sponsor",
          MailType::SponsorOfferAgreed,
          commercial ? commercial->_name : ourClub,
-         {.club = MyClub(), .value2 = 4, .value3 = 900, .value4 = 2}},
-        {"applicants", MailType::MultipleStaffJobApply, ourClub, {.fixedString = std::to_string(manager._staffID)}},
+         {.club = MyClub(), .value2 = kKitSponsor, .value3 = kKitSponsorsWeek, .value4 = 2}},
         {"players", MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent), {.fixedString = players}},
     };
     const auto readNewest = [&tour](const std::string& card) {
@@ -105,9 +108,10 @@ const Journey kEveryMailCard([](Tour& tour) {
         tour.Picture("Mail-" + card);
         tour.Back();
     };
-    for (const auto& [card, type, sender, options] : mails) {
+    for (int added = 1; const auto& [card, type, sender, options] : mails) {
         MailManager::AddMail(type, sender, options);
         readNewest(card);
+        tour.Require(Count(MailManager::GetMail()) == added++, "the way back answers nothing");
     }
     // The manager's word that he has lent a player out comes once the loan is made, by the game's own rule.
     const Player& loanee = LentOutByTheManager(ours);
@@ -115,8 +119,32 @@ const Journey kEveryMailCard([](Tour& tour) {
     readNewest("loan");
     tour.Require(loanee.IsOnLoan() && ours.GetClub() == MyClub(),
                  "the player lent out is on loan, and the one whose offer waits is still ours");
-    const int delivered = Count(mails) + 1;
-    tour.Require(Count(MailManager::GetMail()) == delivered, "the way back answers nothing");
+    // The board puts forward applicants for a post that the user has emptied, as the staff market draws them up: men
+    // out of work, the next day.
+    for (const StaffType role : {StaffType::HeadScout, StaffType::SportsScientist, StaffType::Physiotherapist}) {
+        if (Staff* leaver = MyClub()->GetPermanentStaffMember(role); leaver && !MailManager::GetPendingMail().size())
+            Settlements::PayOff(*leaver);
+    }
+    MailManager::AdvanceDate();
+    const std::shared_ptr<Mail> applicants = MailManager::GetMail(MailType::MultipleStaffJobApply);
+    tour.Require(applicants && applicants->GetStaff() && !applicants->GetStaff()->GetClub() &&
+                     !MyClub()->GetPermanentStaffMember(static_cast<StaffType>(applicants->_value1)),
+                 "the applicants for an empty post are out of work");
+    tour.Settle();
+    tour.AnswerInterruptions();
+    readNewest("termination");
+    tour.TapText(Words("EH_{0}Vacancy"));
+    tour.Expect<MailDisplay_Panel>();
+    tour.Picture("Mail-applicants");
+    tour.Back();
+    // And the manager puts forward the man he would choose for it, as he does while a post stands empty.
+    const auto post = static_cast<StaffType>(applicants->_value1);
+    Staff* choice = StaffTransferMarket::FindNextBestStaffMemberForClub(*MyClub(), post, {}, false);
+    tour.Require(choice != nullptr, "the manager finds a man for the post");
+    MailManager::AddMail(MailType::ManagerStaffRecommend, ourManager,
+                         {.expiry = 14, .staff = choice, .club = MyClub(), .value1 = static_cast<int>(post)});
+    readNewest("staff");
+    const int delivered = Count(MailManager::GetMail());
     tour.Picture("MailBox_Panel");
     tour.Tap(tour.Row("mails", 0).Find("delete"));
     tour.Require(Count(MailManager::GetMail()) == delivered - 1, "a row deletes its mail");
@@ -189,7 +217,7 @@ const Journey kCalls([](Tour& tour) {
     tour.Tap("disagree");
     tour.WaitUntil([] { return !PhoneCall::inPhoneCall(); }, "the caller to give up");
 
-    PhoneCall::StartSponsorCall({.sponsor = 5, .weeklyAmount = 400, .years = 2, .remainingOffers = 1});
+    PhoneCall::StartSponsorCall({.sponsor = kKitSponsor, .weeklyAmount = 400, .years = 2, .remainingOffers = 1});
     tour.Settle();
     tour.Tap("answer");
     tour.Wait(3);
