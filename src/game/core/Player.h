@@ -339,7 +339,9 @@ public:
         return _transferState == TransferState::Blocked || _transferState == TransferState::OnLoanBlocked || _retiring;
     }
     bool IsPoachable() const { return _transferState == TransferState::None && !_retiring; }
-    Date GetLoanExpiryDate() const;
+    Date GetLoanExpiryDate() const { return LoanExpiryDate(_loanExpiryMonth); }
+    /// The last day of a loan that ends in that month (0 for the season's end), counted from today.
+    static Date LoanExpiryDate(int loanExpiryMonth);
     bool IsPlayerLoanable() const;
     bool IsPlayerLoanableByClub(const Club* interestedClub, bool includeUnlistedProspects) const;
     float GetAttractiveness(const Club* club) const;
