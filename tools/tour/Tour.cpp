@@ -58,6 +58,19 @@ Node WholeWindow()
     return Window::Instance().Stage().Parent();
 }
 
+/// Words that type themselves out are laid out whole, with the letters still to come drawn in no colour.
+bool SomebodyIsStillSpeaking()
+{
+    static constexpr std::string_view kUnseen = "<font color=\"#00000000\">";
+    return std::ranges::any_of(Robot::VisibleItems(WholeWindow()), [](const Node& item) {
+        if (!Robot::IsText(item))
+            return false;
+        const std::string text = item.GetText("text");
+        const size_t unseen = text.find(kUnseen);
+        return unseen != std::string::npos && text.compare(unseen + kUnseen.size(), 7, "</font>") != 0;
+    });
+}
+
 } // namespace
 
 std::string Words(std::string_view term)
@@ -464,6 +477,14 @@ void Tour::Inspect()
     }
 
     NoteAPopUpStandingOnAnother();
+    // The first picture of a panel in which somebody speaks waits, as a reader would, for his words to be typed out.
+    constexpr float kMostSecondsToListen = 5;
+    const bool firstSight = std::ranges::any_of(PanelManager::Instance().Slots(), [this](const PanelSlot& slot) {
+        return slot.panel && !_reached.contains(slot.name) && InView(*slot.panel);
+    });
+    for (float listened = 0; firstSight && listened < kMostSecondsToListen && SomebodyIsStillSpeaking();
+         listened += kFrame)
+        Step();
     for (const PanelSlot& slot : PanelManager::Instance().Slots()) {
         _known.insert(slot.name);
         if (slot.panel && InView(*slot.panel) && _reached.insert(slot.name).second)
