@@ -104,7 +104,8 @@ void SetTicketPrices(Tour& tour)
                      !MailManager::DoesMailExist(MailType::SetSeasonTicketPrice),
                  "setting the season ticket's price answers the mail");
 
-    DateManager::SetDate(Date(2022, 12, 1));
+    // Prices change from December on: the season plays on to then, so the books behind the pop-up move with it.
+    tour.SkipTo(Date(2022, 12, 1));
     tour.OpenTab("Finances.Tab");
     tour.Tap("changePrice");
     tour.Tap("level/more");
