@@ -32,6 +32,7 @@ namespace {
 
 constexpr float kFrame = 1 / 60.0f;
 constexpr float kSecondsToSettle = 0.3f;
+constexpr int kLayoutRounds = 3;
 constexpr float kSecondsToRead = 6;
 constexpr float kLongestAdvance = 600;
 constexpr int kMostStepsHome = 20;
@@ -464,11 +465,16 @@ void Tour::Inspect()
     }
 
     NoteAPopUpStandingOnAnother();
+    // A picture may wait some frames, in which panels come and go: the panels seen for the first time are named
+    // before any is pictured.
+    std::vector<std::string> firstSeen;
     for (const PanelSlot& slot : PanelManager::Instance().Slots()) {
         _known.insert(slot.name);
         if (slot.panel && InView(*slot.panel) && _reached.insert(slot.name).second)
-            Picture(slot.name);
+            firstSeen.push_back(slot.name);
     }
+    for (const std::string& name : firstSeen)
+        Picture(name);
 }
 
 /// The front panel is in view, and so is the panel that holds its group. Beneath a pop-up, a page is in view only when
@@ -489,6 +495,22 @@ bool Tour::InView(const BasePanel& panel) const
 
 void Tour::Picture(const std::string& name)
 {
+    // A line that is being typed out would be kept cut off mid-word: the picture waits, as a reader would, for the
+    // words to be typed out.
+    const auto typing = [this] {
+        return std::ranges::any_of(Robot::VisibleItems(WholeWindow()),
+                                   [](const Node& item) { return Robot::IsText(item) && Text(item).IsRevealing(); });
+    };
+    for (float waited = 0; waited < kSecondsToRead && typing(); waited += kFrame)
+        Step();
+    // The window is laid out only when it is drawn, and what the layouts put off to the next turn comes after: a list
+    // that scrolls to a row once it knows its height makes the rows then in view, and a crest on a row takes its size
+    // a turn after the row is made. A few rounds let that chain run out before the picture is kept.
+    for (int round = 0; round < kLayoutRounds; ++round) {
+        Window::Instance().Capture({});
+        QtWeb::AwaitAnswers();
+        _game->GetWindow().Step(0);
+    }
     Require(Window::Instance().Capture(_options.out + "/" + name + ".png"), "the picture is saved");
 }
 
