@@ -12,8 +12,8 @@ TableRow {
     Position {}
     Cell { objectName: "age"; span: 42; align: "centre"; visible: !Theme.portrait }
     Cell { objectName: "appearances"; span: 48; align: "right"; visible: !Theme.portrait }
-    Cell { objectName: "goals"; span: 52; align: "right"; visible: !Theme.portrait }
-    Chip { objectName: "form"; soft: true; implicitWidth: 44; Layout.leftMargin: 8; visible: !Theme.portrait }
+    Cell { objectName: "goals"; span: 48; align: "right"; visible: !Theme.portrait }
+    Chip { objectName: "form"; soft: true; implicitWidth: 44; Layout.leftMargin: 12; Layout.rightMargin: 4; visible: !Theme.portrait }
     ColumnLayout {
         Layout.fillWidth: false
         Layout.fillHeight: false

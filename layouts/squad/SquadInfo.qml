@@ -34,5 +34,7 @@ Dialog {
         Key { icon: "block"; tone: "bad"; text: qsTr("Squad.KeySuspended") }
         Key { icon: "hourglass_bottom"; tone: "quiet"; text: qsTr("Squad.KeyExpiring") }
     }
-    Label { kind: "quiet"; wrap: true; text: qsTr("Squad.KeyColumns") }
+    Label { kind: "quiet"; wrap: true; text: qsTr("Squad.KeyBars") }
+    // The portrait list has no columns of appearances and goals.
+    Label { kind: "quiet"; wrap: true; visible: !Theme.portrait; text: qsTr("Squad.KeyBrackets") }
 }

@@ -45,14 +45,14 @@ Page {
 
                 Heading { text: qsTr("Squad.Player") }
                 Heading { text: qsTr("Squad.Pos"); span: 46; align: "centre" }
-                Heading { text: qsTr("Player.Age"); span: 42; align: "centre" }
+                Heading { text: qsTr("Squad.Age"); span: 42; align: "centre" }
                 Heading { text: qsTr("Squad.Apps"); span: 48; align: "right" }
-                Heading { text: qsTr("Goals"); span: 52; align: "right" }
-                Heading { text: qsTr("Player.Form"); span: 44; Layout.leftMargin: 8; align: "centre" }
+                Heading { text: qsTr("Goals"); span: 48; align: "right" }
+                Heading { text: qsTr("Player.Form"); span: 52; Layout.leftMargin: 8; align: "centre" }
                 Heading { text: qsTr("Player.Fitness"); span: 80 }
                 Heading { text: qsTr("Player.Morale"); span: 64 }
                 Heading { text: qsTr("Player.Wage"); span: 72; align: "right" }
-                Heading { text: qsTr("Player.Rating"); span: 56; align: "right" }
+                Heading { text: qsTr("Squad.Rating"); span: 56; align: "right" }
             }
             List { objectName: "list"; visible: display.selected === 0 && !page.editor; row: PlayerRow {} emptyText: qsTr("Squad.Nobody"); emptyIcon: "groups" }
             List { objectName: "editorList"; visible: page.editor; row: EditorRow {} emptyText: qsTr("Squad.Nobody"); emptyIcon: "groups" }

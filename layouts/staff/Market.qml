@@ -34,10 +34,10 @@ SearchPage {
 
         Heading { text: qsTr("Staff.Candidate") }
         Heading { text: qsTr("Staff.Role"); span: 130 }
-        Heading { text: qsTr("Player.Age"); span: 32 }
+        Heading { text: qsTr("Squad.Age"); span: 42 }
         Heading { text: qsTr("Player.Style"); span: 110 }
         Heading { text: qsTr("Market.Contract"); span: 150 }
-        Heading { text: qsTr("Player.Rating"); span: 64 }
+        Heading { text: qsTr("Squad.Rating"); span: 64 }
     }
     List {
         objectName: "candidates"
@@ -57,9 +57,9 @@ SearchPage {
                     Label { objectName: "club"; kind: "quiet" }
                 }
             }
-            TwoLines { upper: "role"; lower: "nation"; span: Theme.portrait ? 100 : 130 }
-            Cell { objectName: "age"; span: 32; visible: !Theme.portrait }
-            TwoLines { upper: "style"; lower: "formation"; span: 110; visible: !Theme.portrait }
+            TwoLines { upper: "role"; lower: "nation"; span: Theme.portrait ? 100 : 130; shrink: false }
+            Cell { objectName: "age"; span: 42; visible: !Theme.portrait }
+            TwoLines { upper: "style"; lower: "formation"; span: 110; shrink: false; visible: !Theme.portrait }
             ColumnLayout {
                 visible: !Theme.portrait
                 Layout.fillWidth: false
@@ -69,7 +69,7 @@ SearchPage {
 
                 Label { objectName: "wage" }
                 RowLayout {
-                    Label { objectName: "status"; kind: "quiet"; fill: false }
+                    Label { objectName: "status"; kind: "quiet"; fill: false; shrink: false }
                     Label { objectName: "ends"; kind: "quiet"; visible: text !== "-" }
                 }
             }

@@ -30,7 +30,7 @@ TableRow {
         Position {}
         Label { objectName: "age"; kind: "quiet"; align: "centre" }
     }
-    TwoLines { upper: "nation"; lower: "style"; span: 110; visible: !Theme.portrait }
+    TwoLines { upper: "nation"; lower: "style"; span: 110; shrink: false; visible: !Theme.portrait }
     ColumnLayout {
         visible: !Theme.portrait
         Layout.fillWidth: false
@@ -38,7 +38,7 @@ TableRow {
         Layout.maximumWidth: 116
         spacing: 0
 
-        Label { objectName: "status"; kind: "quiet" }
+        Label { objectName: "status"; kind: "quiet"; shrink: false }
         RowLayout {
             Label { objectName: "ends"; kind: "quiet"; fill: false }
             Label { objectName: "loanable"; kind: "quiet"; tone: "info"; text: qsTr("Loan") }

@@ -57,7 +57,7 @@ Page {
                     Label { objectName: "role"; kind: "quiet" }
                 }
                 Cell { objectName: "nation"; span: 110; visible: !Theme.portrait }
-                Cell { objectName: "age"; span: 28; visible: !Theme.portrait }
+                Cell { objectName: "age"; span: 84; visible: !Theme.portrait }
                 Rating {}
                 Cell { objectName: "from"; span: 170; align: "right"; visible: !Theme.portrait }
                 Art { objectName: "fromBadge"; size: 24 }

@@ -12,11 +12,11 @@ ColumnLayout {
         spacing: 8
 
         Heading { text: qsTr("Market.Player") }
-        Heading { text: qsTr("Player.Age"); span: 46; align: "centre" }
-        Heading { text: qsTr("Market.From"); span: 110 }
+        Heading { text: qsTr("Squad.Age"); span: 46; align: "centre" }
+        Heading { text: qsTr("Market.NationAndStyle"); span: 110 }
         Heading { text: qsTr("Market.Contract"); span: 116 }
         Heading { text: qsTr("Player.Value"); span: 124; align: "right" }
-        Heading { text: qsTr("Player.Rating"); span: 72; leftPadding: 4 }
+        Heading { text: qsTr("Squad.Rating"); span: 72; leftPadding: 4 }
     }
     List { objectName: "players"; row: MarketRow {} emptyText: qsTr("Market.NoMatch"); emptyIcon: "person_search" }
 }

@@ -8,12 +8,13 @@
 #include <string_view>
 #include <variant>
 
-/// How a language writes numbers: the mark between groups of three digits, the decimal mark, and where the percent
-/// sign goes ("{0}" stands for the number).
+/// How a language writes numbers: the mark between groups of three digits, the decimal mark, where the percent
+/// sign goes ("{0}" stands for the number), and where the currency symbol ("{1}") stands beside an amount ("{0}").
 struct NumberMarks {
     std::string group = ",";
     std::string point = ".";
     std::string percent = "{0}%";
+    std::string money = "{1}{0}";
 };
 
 /// The marks that every number is written with from now on; English's until a language sets its own.

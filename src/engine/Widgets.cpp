@@ -21,10 +21,23 @@ void Text::SetRichText(std::string_view markup) const
     SetText(ReplaceAll(markup, "\n", "<br>"));
 }
 
+namespace {
+
+constexpr std::string_view kUnrevealed = "<font color=\"#00000000\">";
+
+} // namespace
+
 void Text::Reveal(std::string_view text, int letters) const
 {
-    SetRichText(Escape(Utf8::Substring(text, 0, letters)) + "<font color=\"#00000000\">" +
+    SetRichText(Escape(Utf8::Substring(text, 0, letters)) + std::string(kUnrevealed) +
                 Escape(Utf8::Substring(text, letters)) + "</font>");
+}
+
+bool Text::IsRevealing() const
+{
+    const std::string text = GetText();
+    const size_t hidden = text.rfind(kUnrevealed);
+    return hidden != std::string::npos && !text.substr(hidden + kUnrevealed.size()).starts_with("</font>");
 }
 
 std::string Text::Escape(std::string_view text)

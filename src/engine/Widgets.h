@@ -28,6 +28,8 @@ struct Text : Widget {
     void SetRichText(std::string_view markup) const;
     /// Lays the whole text out but shows only its first letters.
     void Reveal(std::string_view text, int letters) const;
+    /// Whether letters of a text laid out by `Reveal` are still to come.
+    bool IsRevealing() const;
     void SetColour(Colour colour) const { Set("color", colour); }
     std::string GetText() const { return Node::GetText("text"); }
 

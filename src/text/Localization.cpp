@@ -58,20 +58,22 @@ const std::string* BorrowedText(std::string_view key)
 }
 
 // How each language writes its numbers, in the order of `kLanguages`. French and Russian group with a space that
-// never breaks a line, and the percent sign keeps to the number with one.
+// never breaks a line, and the percent sign keeps to the number with one. French, German, Italian and Spanish put
+// the pound after the amount, as they do their own currency ("563.000 £", as the texts' "10 Mio. £"); the others
+// before it, as their texts write "£10 milhões" or "£10 млн".
 const std::array<NumberMarks, kLanguages.size()> kNumberMarks = {{
-    {",", ".", "{0}%"},
-    {",", ".", "{0}%"},
-    {"\u202F", ",", "{0}\u202F%"},
-    {".", ",", "{0}\u00A0%"},
-    {".", ",", "{0}%"},
-    {".", ",", "{0}%"},
-    {".", ",", "{0}%"},
-    {".", ",", "{0}%"},
-    {".", ",", "%{0}"},
-    {"\u00A0", ",", "{0}%"},
-    {",", ".", "{0}%"},
-    {",", ".", "{0}%"},
+    {",", ".", "{0}%", "{1}{0}"},
+    {",", ".", "{0}%", "{1}{0}"},
+    {"\u202F", ",", "{0}\u202F%", "{0}\u00A0{1}"},
+    {".", ",", "{0}\u00A0%", "{0}\u00A0{1}"},
+    {".", ",", "{0}%", "{0}\u00A0{1}"},
+    {".", ",", "{0}%", "{0}\u00A0{1}"},
+    {".", ",", "{0}%", "{1}{0}"},
+    {".", ",", "{0}%", "{1}{0}"},
+    {".", ",", "%{0}", "{1}{0}"},
+    {"\u00A0", ",", "{0}%", "{1}{0}"},
+    {",", ".", "{0}%", "{1}{0}"},
+    {",", ".", "{0}%", "{1}{0}"},
 }};
 
 } // namespace

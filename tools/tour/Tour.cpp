@@ -32,6 +32,7 @@ namespace {
 
 constexpr float kFrame = 1 / 60.0f;
 constexpr float kSecondsToSettle = 0.3f;
+constexpr int kLayoutRounds = 3;
 constexpr float kSecondsToRead = 6;
 constexpr float kLongestAdvance = 600;
 constexpr int kMostStepsHome = 20;
@@ -56,6 +57,19 @@ Node VisibleNamed(const Node& root, std::string_view path)
 Node WholeWindow()
 {
     return Window::Instance().Stage().Parent();
+}
+
+/// Words that type themselves out are laid out whole, with the letters still to come drawn in no colour.
+bool SomebodyIsStillSpeaking()
+{
+    static constexpr std::string_view kUnseen = "<font color=\"#00000000\">";
+    return std::ranges::any_of(Robot::VisibleItems(WholeWindow()), [](const Node& item) {
+        if (!Robot::IsText(item))
+            return false;
+        const std::string text = item.GetText("text");
+        const size_t unseen = text.find(kUnseen);
+        return unseen != std::string::npos && text.compare(unseen + kUnseen.size(), 7, "</font>") != 0;
+    });
 }
 
 } // namespace
@@ -464,6 +478,14 @@ void Tour::Inspect()
     }
 
     NoteAPopUpStandingOnAnother();
+    // The first picture of a panel in which somebody speaks waits, as a reader would, for his words to be typed out.
+    constexpr float kMostSecondsToListen = 5;
+    const bool firstSight = std::ranges::any_of(PanelManager::Instance().Slots(), [this](const PanelSlot& slot) {
+        return slot.panel && !_reached.contains(slot.name) && InView(*slot.panel);
+    });
+    for (float listened = 0; firstSight && listened < kMostSecondsToListen && SomebodyIsStillSpeaking();
+         listened += kFrame)
+        Step();
     for (const PanelSlot& slot : PanelManager::Instance().Slots()) {
         _known.insert(slot.name);
         if (slot.panel && InView(*slot.panel) && _reached.insert(slot.name).second)
@@ -489,6 +511,21 @@ bool Tour::InView(const BasePanel& panel) const
 
 void Tour::Picture(const std::string& name)
 {
+    // A line that is being typed out would be kept cut off mid-word.
+    const auto typing = [this] {
+        return std::ranges::any_of(Robot::VisibleItems(WholeWindow()),
+                                   [](const Node& item) { return Robot::IsText(item) && Text(item).IsRevealing(); });
+    };
+    for (float waited = 0; waited < kSecondsToRead && typing(); waited += kFrame)
+        Step();
+    // The window is laid out only when it is drawn, and what the layouts put off to the next turn comes after: a list
+    // that scrolls to a row once it knows its height makes the rows then in view, and a crest on a row takes its size
+    // a turn after the row is made. A few rounds let that chain run out before the picture is kept.
+    for (int round = 0; round < kLayoutRounds; ++round) {
+        Window::Instance().Capture({});
+        QtWeb::AwaitAnswers();
+        _game->GetWindow().Step(0);
+    }
     Require(Window::Instance().Capture(_options.out + "/" + name + ".png"), "the picture is saved");
 }
 

@@ -3,6 +3,7 @@
 #include "game/core/Utils.h"
 
 #include "base/Enums.h"
+#include "base/Format.h"
 #include "base/Lists.h"
 #include "game/core/Player.h"
 #include "text/ScriptLocalization.h"
@@ -17,18 +18,30 @@ constexpr uint32_t kRoleColours[] = {0x049810, 0x0072FF, 0xFF6A00, 0xE90009, 0xE
 constexpr uint32_t kContractColours[] = {0x7E7E7E, 0x00AB09, 0x525252, 0xDB0000,
                                          0xD39A00, 0xAE0095, 0xFF3500, 0x00AB09};
 
+// The symbol on the side of the amount where the language writes it.
+std::string WithSymbol(const std::string& amount)
+{
+    std::string text = CurrentNumberMarks().money;
+    for (const auto& [mark, value] :
+         {std::pair<std::string_view, std::string>{"{0}", amount}, {"{1}", ScriptLocalization::CurrencySymbol()}})
+        if (const size_t at = text.find(mark); at != std::string::npos)
+            text.replace(at, mark.size(), value);
+    return text;
+}
+
 } // namespace
 
-// A debt reads "−£1,900": the minus sign of print, before the symbol.
+// A debt reads "−£1,900": the minus sign of print, before the symbol, or before the amount where the symbol follows
+// it ("−1.900 £").
 std::string Utils::GetFormattedCurrency(std::int64_t amount)
 {
     const std::string magnitude = amount == 0 ? "0" : FormatNumber(std::abs(static_cast<double>(amount)), "#,#");
-    return (amount < 0 ? "\u2212" : "") + ScriptLocalization::CurrencySymbol() + magnitude;
+    return (amount < 0 ? "\u2212" : "") + WithSymbol(magnitude);
 }
 
 std::string Utils::GetFormattedPriceCurrency(float price)
 {
-    return ScriptLocalization::CurrencySymbol() + FormatNumber(price, "0.00");
+    return WithSymbol(FormatNumber(price, "0.00"));
 }
 
 Colour Utils::GetRoleColour(PlayerRole role)

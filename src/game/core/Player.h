@@ -339,7 +339,9 @@ public:
         return _transferState == TransferState::Blocked || _transferState == TransferState::OnLoanBlocked || _retiring;
     }
     bool IsPoachable() const { return _transferState == TransferState::None && !_retiring; }
-    Date GetLoanExpiryDate() const;
+    Date GetLoanExpiryDate() const { return LoanExpiryDate(_loanExpiryMonth); }
+    /// The last day of a loan that ends in that month (0 for the season's end), counted from today.
+    static Date LoanExpiryDate(int loanExpiryMonth);
     bool IsPlayerLoanable() const;
     bool IsPlayerLoanableByClub(const Club* interestedClub, bool includeUnlistedProspects) const;
     float GetAttractiveness(const Club* club) const;
@@ -360,6 +362,8 @@ public:
     void ApplyMoraleChange(float change);
     void ApplyFitnessChange(float change);
     void ApplyFitnessChange(float distanceFromBall, bool inPoss);
+    /// The same for a player whose nearness to the ball, max(50 - distance, 1), is already known.
+    void ApplyNearBallFitnessChange(float nearness, bool inPoss);
     void DecrementFitness(float matchEvents = 1) { ApplyFitnessChange(_fitnessDecrement * matchEvents); }
     float GetGoalkeeping(bool withMods, float matchMod = 1) const;
     // The one that the user's training focus names is a little higher for his own players.
@@ -427,5 +431,10 @@ inline void Player::ApplyFitnessChange(float change)
 
 inline void Player::ApplyFitnessChange(float distanceFromBall, bool inPoss)
 {
-    ApplyFitnessChange(std::max(50 - distanceFromBall, 1.0f) * _fitnessDecrement / (inPoss ? 450 : 300));
+    ApplyNearBallFitnessChange(std::max(50 - distanceFromBall, 1.0f), inPoss);
+}
+
+inline void Player::ApplyNearBallFitnessChange(float nearness, bool inPoss)
+{
+    ApplyFitnessChange(nearness * _fitnessDecrement / (inPoss ? 450 : 300));
 }

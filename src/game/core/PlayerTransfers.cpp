@@ -71,13 +71,13 @@ bool Player::IsLoanedOutFrom(const Club* club) const
     return club && club->Squad().IsLoanedOutFromThisClub(*this);
 }
 
-Date Player::GetLoanExpiryDate() const
+Date Player::LoanExpiryDate(int loanExpiryMonth)
 {
     const Date seasonEnd = DateManager::GetEndOfSeasonDate();
-    if (_loanExpiryMonth <= 0 || _loanExpiryMonth == seasonEnd.Month())
+    if (loanExpiryMonth <= 0 || loanExpiryMonth == seasonEnd.Month())
         return Date(seasonEnd.Year(), 5, 31);
-    const int year = Today().Year() + (_loanExpiryMonth < Today().Month());
-    return Date(year, _loanExpiryMonth, Date::DaysInMonth(year, _loanExpiryMonth));
+    const int year = Today().Year() + (loanExpiryMonth < Today().Month());
+    return Date(year, loanExpiryMonth, Date::DaysInMonth(year, loanExpiryMonth));
 }
 
 bool Player::IsPlayerLoanable() const

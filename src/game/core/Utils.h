@@ -20,9 +20,10 @@ struct ClubRecord;
 namespace Utils {
 
 // Money and colours (MoneyTexts.cpp).
-/// "£1,200,000"; a debt "−£1,900", with the minus sign of print before the symbol.
+/// "£1,200,000"; a debt "−£1,900", with the minus sign of print in front. The symbol stands where the language puts
+/// it: "1.200.000 £" in German.
 std::string GetFormattedCurrency(std::int64_t amount);
-/// "£12.50".
+/// "£12.50", in German "12,50 £".
 std::string GetFormattedPriceCurrency(float price);
 Colour GetRoleColour(PlayerRole role);
 Colour GetRoleColour(PlayingPosition position);

@@ -1,3 +1,4 @@
+#include "base/Enums.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
@@ -10,8 +11,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -86,15 +89,40 @@ int AverageRating(const MatchSquad& squad)
 
 } // namespace
 
+const MatchEngine::Nearness& MatchEngine::NearnessFor(FormationID formation)
+{
+    // The last is for a formation that does not exist.
+    static const auto kTables = [] {
+        auto tables = std::make_unique<std::array<Nearness, Index(FormationID::Count) + 1>>();
+        for (int form = 0; form <= Index(FormationID::Count); ++form) {
+            const FormationManager::Cells& cells = FormationManager::GetCells(static_cast<FormationID>(form));
+            for (int cell = 0; cell < kCells; ++cell) {
+                const PitchCoord ball{cell % (PitchCoord::kLastColumn + 1), cell / (PitchCoord::kLastColumn + 1)};
+                for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+                    const int distance = cells[slot].Distance(ball) + (slot == 0 ? kKeepersExtraDistance : 0);
+                    (*tables)[form][cell][slot] = std::max(50 - static_cast<float>(distance), 1.0f);
+                }
+            }
+        }
+        return tables;
+    }();
+    const int form = Index(formation);
+    return (*kTables)[form >= 0 && form < Index(FormationID::Count) ? form : Index(FormationID::Count)];
+}
+
 void MatchEngine::TirePlayers()
 {
     const bool injuriesHappen = activeFixture->_fixtureType != FixtureType::U23;
+    const int ballCell = ballLoc.y * (PitchCoord::kLastColumn + 1) + ballLoc.x;
+    assert(ballLoc.x >= 0 && ballLoc.x <= PitchCoord::kLastColumn && ballLoc.y >= 0 &&
+           ballLoc.y <= PitchCoord::kLastRow);
+    const std::array nearness{&(*shapes[0].nearness)[ballCell], &(*shapes[1].nearness)[ballCell]};
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         for (int side = 0; side < 2; ++side) {
             Player* player = teams[side]->activePlayers[slot];
             if (!player || teams[side]->injuries > kMostInjuries)
                 continue;
-            player->ApplyFitnessChange(DistanceToTire(side, slot), side == teamOnBall);
+            player->ApplyNearBallFitnessChange((*nearness[side])[slot], side == teamOnBall);
             if (!injuriesHappen || player == currentPlayer)
                 continue;
             if (checksBeforeLowInjuryDraw > 0) {

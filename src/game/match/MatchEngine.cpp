@@ -116,6 +116,7 @@ void MatchEngine::SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away)
             if (player)
                 player->NewMatchRating();
     }
+    ReadSides();
 }
 
 void MatchEngine::BookGate() const
@@ -158,6 +159,7 @@ void MatchEngine::MatchFrame()
         return;
     }
 
+    ReadSides();
     ++Attack().stats._possession;
     MatchUpdate();
     MatchUpdated_Event();
@@ -176,7 +178,6 @@ void MatchEngine::MatchFrame()
 
 void MatchEngine::MatchUpdate()
 {
-    ReadSides();
     if (activeCounter > 0)
         --activeCounter;
 

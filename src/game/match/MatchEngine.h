@@ -169,8 +169,9 @@ private:
     bool IsCompetitive() const;
     int Lead(int side) const { return goals[side] - goals[1 - side]; }
     float GetSquadModifier(int side) const;
-    /// Takes note of what each side's shape and numbers are, which the ball's play reads again and again. Call it
-    /// whenever a line-up, a formation or a tactic may have changed: each tick starts with it.
+    /// Takes note of what each side's shape, numbers and style are, which the ball's play reads again and again.
+    /// Call it whenever a line-up, a formation, a plan or a tactic may have changed: at the set-up, after every
+    /// change that the match itself makes, and at the start of each tick that someone may be watching.
     void ReadSides();
 
     // The ball.
@@ -216,12 +217,15 @@ private:
     void Ban(Player& player, int matches) const;
     void UpdateActiveSquad();
     void TirePlayers();
-    /// From the ball to a player's cell, the keeper's being further.
-    float DistanceToTire(int side, int slot) const
-    {
-        const int distance = (*shapes[side].cells)[slot].Distance(ballLoc) + (slot == 0 ? kKeepersExtraDistance : 0);
-        return static_cast<float>(distance);
-    }
+    static constexpr int kCells = (PitchCoord::kLastColumn + 1) * (PitchCoord::kLastRow + 1);
+    /// For each cell of the ball, how near to it each slot of a formation stands, as its players tire: 50 less the
+    /// distance, the keeper's being further, and at least 1.
+    using Nearness = std::array<std::array<float, 11>, kCells>;
+    static const Nearness& NearnessFor(FormationID formation);
+    /// For each target cell, one more than the distance to it from each slot of a formation that has moved up by
+    /// a tactic's or a mentality's rows.
+    using Steps = std::array<std::array<uint8_t, 11>, kCells>;
+    static const Steps& StepsFor(FormationID formation, int rowShift);
     /// How many of the next injury checks draw too high to injure anyone.
     static int64_t ChecksBeforeLowInjuryDraw();
     /// An injury check's draw, given that it is low enough to injure a player with no fitness left.
@@ -251,8 +255,15 @@ private:
     struct Shape {
         int outfieldPlayers = 0;
         const std::array<PitchCoord, 11>* cells = nullptr;
+        const Nearness* nearness = nullptr;
         /// How far the side moves up, without and with the ball.
         std::array<int, 2> rowShift{};
+        /// The steps from each slot to any cell, and how much of each step its player's pace leaves him to cover,
+        /// without and with the ball.
+        std::array<const Steps*, 2> steps{};
+        std::array<std::array<float, 11>, 2> slowness{};
+        PlayStyle playStyle{};
+        Mentality mentality{};
     };
     std::array<Shape, 2> shapes{};
     std::array<int, 2> goals{};

@@ -9,6 +9,8 @@
 #include "game/match/WeightedSlots.h"
 
 #include <algorithm>
+#include <cassert>
+#include <memory>
 
 namespace {
 
@@ -156,6 +158,14 @@ float PaceValue(PitchCoord cell, bool attacking)
     return attacking && cell.y >= kFirstStrikersRow ? 0.00125f : 0.00075f;
 }
 
+// A side drops back a row at most, and presses two rows up at most.
+constexpr int kLeastRowShift = -1;
+constexpr int kRowShifts = 4;
+static_assert(FormationManager::RowShift(DefensiveTactic::DropOff) == kLeastRowShift &&
+              FormationManager::RowShift(Mentality::Cautious) == kLeastRowShift &&
+              FormationManager::RowShift(DefensiveTactic::HighPressing) == kLeastRowShift + kRowShifts - 1 &&
+              FormationManager::RowShift(Mentality::Attacking) < kLeastRowShift + kRowShifts);
+
 int RowShiftOf(const MatchSquad& squad, bool inPossession)
 {
     return inPossession ? FormationManager::RowShift(squad.GetMentality(true))
@@ -168,11 +178,51 @@ void MatchEngine::ReadSides()
 {
     for (int side : {0, 1}) {
         const MatchSquad& squad = *teams[side];
-        shapes[side] = {static_cast<int>(
-                            std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{})),
-                        &FormationManager::GetCells(squad.GetFormation(true)),
-                        {RowShiftOf(squad, false), RowShiftOf(squad, true)}};
+        Shape& shape = shapes[side];
+        shape.outfieldPlayers = static_cast<int>(
+            std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{}));
+        const FormationID formation = squad.GetFormation(true);
+        shape.cells = &FormationManager::GetCells(formation);
+        shape.nearness = &NearnessFor(formation);
+        shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
+        shape.playStyle = squad.GetPlayStyle(true);
+        shape.mentality = squad.GetMentality(true);
+        for (const bool attacking : {false, true}) {
+            const int shift = shape.rowShift[attacking ? 1 : 0];
+            shape.steps[attacking] = &StepsFor(formation, shift);
+            for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+                const PitchCoord cell{(*shape.cells)[slot].x, (*shape.cells)[slot].y + shift};
+                const Player* player = squad.activePlayers[slot];
+                shape.slowness[attacking][slot] = player ? 1 - player->_pace * PaceValue(cell, attacking) : 0;
+            }
+        }
     }
+}
+
+const MatchEngine::Steps& MatchEngine::StepsFor(FormationID formation, int rowShift)
+{
+    // By formation, the last for one that does not exist, and by shift.
+    constexpr int kFormations = Index(FormationID::Count) + 1;
+    static const auto kTables = [] {
+        auto tables = std::make_unique<std::array<std::array<Steps, kRowShifts>, kFormations>>();
+        for (int form = 0; form < kFormations; ++form) {
+            const FormationManager::Cells& cells = FormationManager::GetCells(static_cast<FormationID>(form));
+            for (int shift = kLeastRowShift; shift < kLeastRowShift + kRowShifts; ++shift) {
+                for (int cell = 0; cell < kCells; ++cell) {
+                    const PitchCoord target{cell % (PitchCoord::kLastColumn + 1), cell / (PitchCoord::kLastColumn + 1)};
+                    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+                        const PitchCoord from{cells[slot].x, cells[slot].y + shift};
+                        (*tables)[form][shift - kLeastRowShift][cell][slot] =
+                            static_cast<uint8_t>(from.Distance(target) + 1);
+                    }
+                }
+            }
+        }
+        return tables;
+    }();
+    assert(rowShift >= kLeastRowShift && rowShift < kLeastRowShift + kRowShifts);
+    const int form = Index(formation);
+    return (*kTables)[form >= 0 && form < kFormations - 1 ? form : kFormations - 1][rowShift - kLeastRowShift];
 }
 
 float MatchEngine::GetSquadModifier(int side) const
@@ -195,7 +245,7 @@ void MatchEngine::PlayBall()
     const ActionArea area = AreaOf(ballLoc.y);
     if (area == ActionArea::CrossLong)
         Cross();
-    else if (const int rows = ChooseAction(area, Attack().GetPlayStyle(true)); rows == kShoot)
+    else if (const int rows = ChooseAction(area, shapes[teamOnBall].playStyle); rows == kShoot)
         Shoot(PitchLength - ballLoc.y);
     else
         CheckForChallenge(rows, area == ActionArea::Defense);
@@ -207,8 +257,10 @@ WeightedSlots MatchEngine::Coverage(int side, PitchCoord target, float falloff, 
 {
     const MatchSquad& squad = *teams[side];
     const bool attacking = side == teamOnBall;
-    const FormationManager::Cells& cells = *shapes[side].cells;
-    const int shift = shapes[side].rowShift[attacking ? 1 : 0];
+    assert(target.x >= 0 && target.x <= PitchCoord::kLastColumn && target.y >= 0 && target.y <= PitchCoord::kLastRow);
+    const std::array<uint8_t, MatchSquad::kSlots>& steps =
+        (*shapes[side].steps[attacking])[target.y * (PitchCoord::kLastColumn + 1) + target.x];
+    const std::array<float, MatchSquad::kSlots>& slowness = shapes[side].slowness[attacking];
     const float modifier = GetSquadModifier(side);
 
     WeightedSlots coverage;
@@ -216,9 +268,7 @@ WeightedSlots MatchEngine::Coverage(int side, PitchCoord target, float falloff, 
         Player* player = squad.activePlayers[slot];
         if (!player || player == excluded)
             continue;
-        const PitchCoord cell{cells[slot].x, cells[slot].y + shift};
-        const float slowness = 1 - player->_pace * PaceValue(cell, attacking);
-        const float reach = 1 - slowness * static_cast<float>(cell.Distance(target) + 1) * falloff;
+        const float reach = 1 - slowness[slot] * static_cast<float>(steps[slot]) * falloff;
         coverage.Add(*player, Clamp(reach * player->GetReceiverValue(modifier), 0.1f, 200));
     }
     return coverage;
@@ -231,7 +281,7 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
                             std::min(ballLoc.y + passDist, PitchCoord::kLastRow)};
     const int hardRows = reduceDistPenalty ? passDist - kUnpressedRows : passDist;
     const WeightedSlots attackers =
-        Coverage(teamOnBall, target, AttackersFalloff(hardRows, Attack().GetPlayStyle(true)));
+        Coverage(teamOnBall, target, AttackersFalloff(hardRows, shapes[teamOnBall].playStyle));
     const WeightedSlots defenders = Coverage(Defenders(), target, DefendersFalloff(target.y));
 
     const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
@@ -300,9 +350,9 @@ void MatchEngine::GiveBall(Player& player, int side, PitchCoord cell, bool resta
 
     teamOnBall = side;
     ballLoc = cell.Mirrored();
-    if (const int* ticks = RowFor(restart ? kRestartCounterTicks : kCounterTicks, Attack().GetPlayStyle(true)))
+    if (const int* ticks = RowFor(restart ? kRestartCounterTicks : kCounterTicks, shapes[teamOnBall].playStyle))
         activeCounter = *ticks;
-    const Mentality losers = Defence().GetMentality(true);
+    const Mentality losers = shapes[Defenders()].mentality;
     activeCounter += losers == Mentality::Cautious ? -2 : losers == Mentality::Attacking ? 1 : 0;
 }
 

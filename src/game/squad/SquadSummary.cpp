@@ -55,6 +55,7 @@ void SquadSummary::RateSelection()
         }
         injured += player.IsInjured();
         suspended += player.IsSuspended();
+        injuredAndSuspended += player.IsInjured() && player.IsSuspended();
         available += !player.IsInjured() && !player.IsSuspended();
     }
     bestEleven /= kEleven;

@@ -22,6 +22,7 @@ struct SquadSummary {
     float morale = 0, fitness = 0, sharpness = 0; ///< Averages.
     int bestEleven = 0, depth = 0;                ///< Average ratings, the second of the reserves.
     int injured = 0, suspended = 0, available = 0;
+    int injuredAndSuspended = 0; ///< Counted in both of the two before, so the absences add up to more players.
 
     int Total() const { return static_cast<int>(players.size() + loanedOut.size()); }
     bool LacksDepth() const { return static_cast<float>(bestEleven) * 0.92f > static_cast<float>(depth); }

@@ -158,8 +158,9 @@ void ClubOverviewPanel::ShowGround(const Club& club)
         std::string verdict;
         int top = Club::GetMaxFacilityTier();
     };
+    // The stadium's word rates its size against the crowds that want to come, not its level, so it stands apart.
     const Level levels[] = {
-        {"Overview.Stadium", club.GetStadiumTier(), club.GetStadiumRatingString(false), Club::GetMaxStadiumTier()},
+        {"Overview.Stadium", club.GetStadiumTier(), "", Club::GetMaxStadiumTier()},
         {"Overview.Facilities", club._facilitiesLevel, club.GetStadiumFacilitiesRatingString(false)},
         {"Overview.Training", club._trainingLevel, club.GetTrainingGroundRatingString(false)},
         {"Overview.Academy", club._youthLevel, club.GetAcademyRatingString(false)},
@@ -167,10 +168,13 @@ void ClubOverviewPanel::ShowGround(const Club& club)
         {"Overview.Fitness", club._fitnessLevel, club.GetFitnessFacilitiesRatingString(false)},
     };
     _ground.SetFacts({{"Overview.GroundName", club.GetGroundName()},
-                      {"Overview.Capacity", FormatNumber(club.GetCapacity(true), "N0")}});
+                      {"Overview.Capacity", FormatNumber(club.GetCapacity(true), "N0")},
+                      {"Overview.StadiumFit", club.GetStadiumRatingString(false)}});
     _levels.SetListData(levels, [](Meter& row, const Level& each) {
         row.Set("caption", Localization::Text(each.term));
-        row.SetText(Localization::Format("Overview.Level", each.verdict, each.level, each.top));
+        const std::string level = std::to_string(each.level) + "/" + std::to_string(each.top);
+        row.SetText(each.verdict.empty() ? level
+                                         : Localization::Format("Overview.Level", each.verdict, each.level, each.top));
         row.SetValue(static_cast<float>(each.level) / each.top);
     });
 }

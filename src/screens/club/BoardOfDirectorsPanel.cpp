@@ -62,7 +62,7 @@ void BoardOfDirectorsPanel::ShowConfidence(const Club& club)
         meters = {{"Overview.BoardInYou", morale.boardConfidenceInYou},
                   {User().IsManager() ? "Board.InYourManagement" : "Overview.BoardInManager",
                    morale.boardConfidenceInManager},
-                  {"Overview.BoardInFinances", club.Finances().GetFinancialConfidence()}};
+                  {"Board.BooksToday", club.Finances().GetFinancialConfidence()}};
     }
     _confidence.SetListData(meters, [](const ConfidenceMeter& meter, const auto& reading) {
         meter.Set("caption", Localization::Text(reading.first));

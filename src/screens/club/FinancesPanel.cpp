@@ -2,6 +2,7 @@
 
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/Money.h"
 #include "game/core/World.h"
 #include "text/ScriptLocalization.h"
 
@@ -34,7 +35,9 @@ void FinancesPanel::Show(Club& club)
 {
     const FinanceController& books = club.Finances();
     balanceTextCol.SetAmount(books._balance);
-    balanceTextCol.Set("note", Localization::Format("Finances.LastWeek", Cash(books.GetLastWeekNet())));
+    // The balance that the accounts open the week with, loans included, for a player to see how it moved.
+    balanceTextCol.Set("note", Localization::Format("Finances.LastWeek",
+                                                    Cash(Money::Difference(books._balance, books.GetLastWeekNet()))));
     netTextCol.SetAmount(books.GetAnnualNet());
     netTextCol.Set("note", Localization::Format("Finances.OnRevenue", Cash(books.GetAnnualRevenue())));
     wageBudgetTextCol.SetBudget(books.GetRemainingWageBudget(true), books.GetWeeklyWageBudget(), "Budgets.WagesUsed");

@@ -40,7 +40,9 @@ void FanbaseCampaignsPanel::UpdatePanel(const Club& club)
         card.SetText(Localization::Text(campaign.name));
         card.Set("iconName", campaign.icon);
         card.Set("cost", forCoins ? Facts::Coins(cost) : ScriptLocalization::CampaignCosts(Cash(cost)));
-        card.Set("gain", Localization::Format(campaign.gainTerm, FormatNumber(campaigns.*campaign.gain, "N0")));
+        const int gain = campaigns.*campaign.gain;
+        card.Set("gain", gain > 0 ? Localization::Format(campaign.gainTerm, FormatNumber(gain, "N0"))
+                                  : Localization::Text("Fans.NoneWonYet"));
         card.Set("running", campaigns.IsCampaignRuning(campaign.type));
 
         const PaidButton start = card.Find("start");

@@ -62,11 +62,11 @@ void RaiseFinancesChairmanComponent::UpdateLoansAndOverdrafts(const Club& club)
 void RaiseFinancesChairmanComponent::ShowOverdraft(const Club& club)
 {
     if (User().GetOverDraftLimit() > 0) {
-        _overdraft.Show(Cash(User().GetOverDraftLimit()), {{"Bank.Until", Dates::Medium(User().overdraftExpiryDate)}},
+        _overdraft.Show(Cash(User().GetOverDraftLimit()), {{"Bank.Until", Dates::InWords(User().overdraftExpiryDate)}},
                         Localization::Text("Bank.Arranged"));
     } else if (Bank::CanApplyForOverdraft()) {
         _overdraft.Show(Cash(club.Finances().GetOverdraftLimit()),
-                        {{"Bank.Until", Dates::Medium(ZEFUser::GetOverdraftExpiryDate())}},
+                        {{"Bank.Until", Dates::InWords(ZEFUser::GetOverdraftExpiryDate())}},
                         Localization::Text("Bank.OverdraftAbout"), StoreManager::GetOverdraftCost());
     } else {
         _overdraft.Show("", {}, Refusal(1, "Bank.NoOverdraftNeeded"));

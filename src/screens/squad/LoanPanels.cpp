@@ -8,6 +8,7 @@
 #include "game/squad/SquadController.h"
 #include "game/squad/dealings/LoanDesk.h"
 #include "screens/Links.h"
+#include "screens/transfers/TalksPopUp.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
@@ -29,7 +30,11 @@ void SetLoanOffer(const PlayerLine& row, const LoanDesk::Offer& offer)
     row._badge.SetBadge(offer.offerClub);
     row.Put("squadStatus", offer.AsKeyPlayer() ? T::KeyPlayer() : T::SquadPlayer());
     row.Put("offerWage", T::WageAmount(Utils::GetFormattedCurrency(offer.terms.baseWage)));
-    row.Put("duration", std::to_string(offer.Months()) + " " + (offer.Months() == 1 ? T::Month() : T::Months()));
+    // Months are counted to the month the loan ends in, and a loan runs to that month's last day: say which day.
+    row.Put("duration", Localization::Format("Loans.Runs",
+                                             std::to_string(offer.Months()) + " " +
+                                                 (offer.Months() == 1 ? T::Month() : T::Months()),
+                                             Dates::Medium(Player::LoanExpiryDate(offer.terms.expiryMonth))));
     Button(row.Find("player")).OnClick([offer] { Links::OpenPlayer(*offer.loanee); });
     Button(row.Find("suitor")).OnClick([offer] { Links::OpenSquad(*offer.offerClub); });
 }
@@ -96,7 +101,7 @@ void LoanAgreement_Popup::Refresh()
     const Staff& manager = *player->GetClub()->GetManager();
     managersAvatar.SetStaff(manager);
     Text(Find("name")).SetText(manager._name);
-    Text(Find("role")).SetText(player->GetClub()->_clubName);
+    Text(Find("role")).SetText(PostAtClub(*player->GetClub(), &manager));
     Text(Find("budget"))
         .SetText(T::RemainingWageBudgetAmount(
             Utils::GetFormattedCurrency(MyClub()->Finances().GetRemainingWageBudget(true))));

@@ -53,7 +53,11 @@ void SquadFigures::Show(const Club& club, SquadSummary::SquadList list) const
     for (int role = 0; role < Count(squad.roleCounts); ++role)
         Put("role" + std::to_string(role), squad.roleCounts[role]);
     Put("available", Utils::StringFormat("{0}/{1}", squad.available, squad.Total()));
-    Put("absent", Localization::Format("Squad.Absent", squad.injured, squad.suspended, Count(squad.loanedOut)));
+    // A player who is injured and banned is one of the players missing, so the line says how many are both.
+    Put("absent", squad.injuredAndSuspended > 0
+                      ? Localization::Format("Squad.AbsentBoth", squad.injured, squad.suspended,
+                                             squad.injuredAndSuspended, Count(squad.loanedOut))
+                      : Localization::Format("Squad.Absent", squad.injured, squad.suspended, Count(squad.loanedOut)));
     Put("limit", ScriptLocalization::MaxSquad(club.Squad().GetTargetSquadSize()));
     Offer("short", !under23 && squad.IsShortOfPlayers());
     ShowCondition(Find("squadFitness"), squad.fitness, squad.Total() > 0);

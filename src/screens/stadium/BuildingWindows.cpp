@@ -127,7 +127,9 @@ void SeatingWindow::UpdateStatus(const Club& club)
     _currentTier = club.GetSeatingTier();
     _potentialTier = std::max(_potentialTier, _currentTier);
     _progressBar.SetProgress(_currentTier, _potentialTier);
-    Root().Set("seatsLevel", Localization::Format("Grounds.SeatsLevel", _currentTier, Club::GetMaxSeatingTier()));
+    // The seats are steps within the stadium's own level, which the card's chip shows: the line names it.
+    Root().Set("seatsLevel", Localization::Format("Grounds.SeatsLevel", _currentTier, Club::GetMaxSeatingTier(),
+                                                  club.GetStadiumTier()));
     _currentCapacityText.SetText(Terms::CurrentCapacityAmount(FormatNumber(club.GetCapacity(false), "#,#")));
     _ticketDemandTxt.SetText(
         Localization::Format("MATCHDAY TICKET DEMAND: {0}", FormatNumber(club.GetTicketDemand(), "N0")));

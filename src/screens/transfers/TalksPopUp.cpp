@@ -2,10 +2,18 @@
 
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
+#include "game/core/Utils.h"
+#include "text/ScriptLocalization.h"
 
 namespace {
 constexpr float kSecondsToRead = 2;
 } // namespace
+
+std::string PostAtClub(const Club& club, const Staff* speaker)
+{
+    const std::string post = speaker ? Utils::GetRoleString(*speaker) : ScriptLocalization::Board_of_Directors();
+    return Utils::StringFormat("{0} · {1}", post, club._clubName);
+}
 
 void TalksPopUp::SetSpeaker(int portrait, std::string_view name, std::string_view role) const
 {
@@ -18,7 +26,7 @@ void TalksPopUp::SetSpeaker(const Club& club) const
 {
     const Staff* manager = club.GetManager();
     SetSpeaker(manager ? manager->_avatarID : AvatarSeed::GetSeedForBoard(&club), manager ? manager->_name : "",
-               club._clubName);
+               PostAtClub(club, manager));
 }
 
 void TalksPopUp::Say(std::string words)

@@ -4,6 +4,10 @@
 #include "ui/Avatar.h"
 #include "ui/BasePanel.h"
 
+/// What somebody who speaks for another club is there, and for which club: "Manager · Coldmoor County", or the board's
+/// name for a club without a manager.
+std::string PostAtClub(const Club& club, const Staff* speaker);
+
 /// A pop-up in which somebody across the table answers the user. Its layout is a `transfers/Talks`.
 class TalksPopUp : public BasePanel {
 protected:

@@ -25,7 +25,7 @@ void TransferEntryListItem::SetHistory(const TransferHistory& transfer) const
     _name.SetText(player ? player->_playerName : transfer.playerName);
     Put("role", player ? player->GetRoleString() : transfer.playerRole);
     _nation.SetText(player ? Utils::GetNationality(player->_countryID) : "");
-    _age.SetText(player ? std::to_string(player->GetAge()) : "");
+    _age.SetText(player ? ScriptLocalization::Aged() + " " + std::to_string(player->GetAge()) : "");
     _rating.SetOpacity(player ? 1 : 0);
     _rating.SetRating(player ? player->GetRoundedOverallRating() : 0);
 

@@ -157,11 +157,17 @@ TEST_F(UtilsTest, MoneyIsGroupedTheWayTheLanguageGroupsNumbers)
 {
     Localization::SetLanguage("de-DE");
     const std::string german = Utils::GetFormattedCurrency(1'484'184) + " " + Utils::GetFormattedCurrency(-1'900);
+    const std::string germanPrice = Utils::GetFormattedPriceCurrency(22.5f);
     Localization::SetLanguage("fr-FR");
     const std::string french = Utils::GetFormattedCurrency(1'484'184);
+    Localization::SetLanguage("pt");
+    const std::string portuguese = Utils::GetFormattedCurrency(-1'900);
     Localization::SetLanguage("en-GB");
-    EXPECT_EQ(german, "£1.484.184 \u2212£1.900");
-    EXPECT_EQ(french, "£1\u202F484\u202F184");
+    // The symbol stands where the language writes it, a debt's minus sign in front of all.
+    EXPECT_EQ(german, "1.484.184\u00A0£ \u22121.900\u00A0£");
+    EXPECT_EQ(germanPrice, "22,50\u00A0£");
+    EXPECT_EQ(french, "1\u202F484\u202F184\u00A0£");
+    EXPECT_EQ(portuguese, "\u2212£1.900");
 }
 
 // A cup game counts among the results but not in the league average, and the

@@ -86,6 +86,7 @@ TEST_F(PlayerReportsTest, APlayerWhoIsInjuredAndBannedIsMissingOnlyOnce)
     SquadPlayer()._banDuration = 1;
     const SquadSummary squad(club, SquadSummary::SquadList::All);
     EXPECT_EQ(squad.available, 7);
+    EXPECT_EQ(std::tuple(squad.injured, squad.suspended, squad.injuredAndSuspended), std::tuple(1, 1, 1));
     EXPECT_EQ(squad.bestEleven, 40);
     EXPECT_EQ(squad.GetPreviousPlayer(SquadPlayer(0)), &SquadPlayer(7));
 

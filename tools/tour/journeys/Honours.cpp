@@ -45,8 +45,9 @@ const Journey kHonours([](Tour& tour) {
     tour.StartCareer();
     tour.SkipTo({2022, 8, 21});
     ServedAnEarlierSpell();
+    // What the earlier spell won: a target met with its title, and the non-league trophy twice.
     AchievementManager::UnlockAchievement(Achievement::MeetTarget);
-    AchievementManager::UnlockAchievement(Achievement::WinEC2);
+    AchievementManager::UnlockAchievement(Achievement::WinEC4);
     tour.AnswerInterruptions();
 
     tour.OpenTab("Achievements.Tab");

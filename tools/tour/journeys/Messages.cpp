@@ -16,6 +16,10 @@
 #include "game/rewards/Achievement.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/dealings/Refusal.h"
+#include "game/squad/market/PlayerMarketRecords.h"
+#include "game/squad/market/StaffTransferMarket.h"
+#include "game/squad/market/TransferMarket.h"
+#include "game/squad/talks/Settlements.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
@@ -30,6 +34,10 @@ namespace {
 
 using RewardType = Reward::RewardType;
 
+// The kit sponsor who calls, and the deal that his raised offer comes to, which the commercial manager's mail reports.
+constexpr int kKitSponsor = 5;
+constexpr int kKitSponsorsWeek = 450;
+
 Club& Rival()
 {
     return *FirstWhere(AllClubs(), [](const Club* club) {
@@ -42,13 +50,38 @@ Player& PlayerOf(const Club& club, int index = 5)
     return *club.Squad().allPlayers.at(index);
 }
 
+/// With loans left to the staff, the manager lends out one of ours that a club of the league is looking for, as the
+/// market does when that club's search turns to him. `keep` stays.
+const Player& LentOutByTheManager(const Player& keep)
+{
+    User().leaveLoaningOutPlayersToStaff = true;
+    for (Player* player : MyClub()->Squad().GetPlayers()) {
+        if (player == &keep || !MyClub()->Squad().CanLoanOutPlayer(*player))
+            continue;
+        for (Club* borrower : AllClubs()) {
+            if (IsMyClub(borrower) || borrower->_currentLeague != MyClub()->_currentLeague)
+                continue;
+            const int rating = player->GetRoundedOverallRating();
+            auto search = std::make_shared<PlayerSearchRequest>(*borrower, player->_position, player->_position,
+                                                                TransferPrio::Reserve, rating - 5, rating, 0);
+            borrower->Squad().SetActiveSearch(search);
+            TransferMarket::AddSearchRequest(search);
+            TransferMarket::FindLoanTargetsForPlayer(*player, 0);
+            if (player->IsOnLoan())
+                return *player;
+            TransferMarket::RemoveSearchRequest(search);
+            borrower->Squad().ClearActiveSearch();
+        }
+    }
+    throw std::runtime_error("Expected that a club of the league takes one of ours on loan");
+}
+
 const Journey kEveryMailCard([](Tour& tour) {
     tour.StartCareer();
     tour.OpenTab("Mail.Title");
     tour.Picture("MailBox_Panel-empty");
 
     Player &ours = PlayerOf(*MyClub()), &theirs = PlayerOf(Rival());
-    Staff& manager = *Rival().GetManager();
     const std::string players = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, false, false, 5);
     // Each mail comes from whoever the game's own poster names: the club, another club, a member of staff or the
     // agent.
@@ -61,31 +94,60 @@ const Journey kEveryMailCard([](Tour& tour) {
          MailType::TransferOfferReceived1,
          Mail::GetManagerAtClubAddressLine(&Rival()),
          {.answer = 3, .player = &ours, .club = &Rival(), .value1 = 90'000}},
-        {"staff", MailType::ManagerStaffRecommend, ourManager, {.staff = &manager}},
         {"comparison", MailType::ManagerSigningReqReserve, ourManager, {.answer = 3, .player = &theirs}},
         {"sponsor",
          MailType::SponsorOfferAgreed,
          commercial ? commercial->_name : ourClub,
-         {.club = MyClub(), .value2 = 4, .value3 = 900, .value4 = 2}},
-        {"applicants", MailType::MultipleStaffJobApply, ourClub, {.fixedString = std::to_string(manager._staffID)}},
+         {.club = MyClub(), .value2 = kKitSponsor, .value3 = kKitSponsorsWeek, .value4 = 2}},
         {"players", MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent), {.fixedString = players}},
-        {"loan",
-         MailType::ManagerAgreeLoan,
-         ourManager,
-         {.player = &ours, .club = &Rival(), .value1 = 400, .value2 = 12}},
     };
-    for (const auto& [card, type, sender, options] : mails) {
-        MailManager::AddMail(type, sender, options);
+    const auto readNewest = [&tour](const std::string& card) {
         tour.Settle();
         tour.TapRow("mails", 0);
         tour.Expect<MailDisplay_Panel>();
-        tour.Picture(std::string("Mail-") + card);
+        tour.Picture("Mail-" + card);
         tour.Back();
+    };
+    for (int added = 1; const auto& [card, type, sender, options] : mails) {
+        MailManager::AddMail(type, sender, options);
+        readNewest(card);
+        tour.Require(Count(MailManager::GetMail()) == added++, "the way back answers nothing");
     }
-    tour.Require(Count(MailManager::GetMail()) == Count(mails), "the way back answers nothing");
+    // The manager's word that he has lent a player out comes once the loan is made, by the game's own rule.
+    const Player& loanee = LentOutByTheManager(ours);
+    tour.Require(MailManager::GetMail(MailType::ManagerAgreeLoan) != nullptr, "the manager writes of the loan he made");
+    readNewest("loan");
+    tour.Require(loanee.IsOnLoan() && ours.GetClub() == MyClub(),
+                 "the player lent out is on loan, and the one whose offer waits is still ours");
+    // The board puts forward applicants for a post that the user has emptied, as the staff market draws them up: men
+    // out of work, the next day.
+    for (const StaffType role : {StaffType::HeadScout, StaffType::SportsScientist, StaffType::Physiotherapist}) {
+        if (Staff* leaver = MyClub()->GetPermanentStaffMember(role); leaver && !MailManager::GetPendingMail().size())
+            Settlements::PayOff(*leaver);
+    }
+    MailManager::AdvanceDate();
+    const std::shared_ptr<Mail> applicants = MailManager::GetMail(MailType::MultipleStaffJobApply);
+    tour.Require(applicants && applicants->GetStaff() && !applicants->GetStaff()->GetClub() &&
+                     !MyClub()->GetPermanentStaffMember(static_cast<StaffType>(applicants->_value1)),
+                 "the applicants for an empty post are out of work");
+    tour.Settle();
+    tour.AnswerInterruptions();
+    readNewest("termination");
+    tour.TapText(Words("EH_{0}Vacancy"));
+    tour.Expect<MailDisplay_Panel>();
+    tour.Picture("Mail-applicants");
+    tour.Back();
+    // And the manager puts forward the man he would choose for it, as he does while a post stands empty.
+    const auto post = static_cast<StaffType>(applicants->_value1);
+    Staff* choice = StaffTransferMarket::FindNextBestStaffMemberForClub(*MyClub(), post, {}, false);
+    tour.Require(choice != nullptr, "the manager finds a man for the post");
+    MailManager::AddMail(MailType::ManagerStaffRecommend, ourManager,
+                         {.expiry = 14, .staff = choice, .club = MyClub(), .value1 = static_cast<int>(post)});
+    readNewest("staff");
+    const int delivered = Count(MailManager::GetMail());
     tour.Picture("MailBox_Panel");
     tour.Tap(tour.Row("mails", 0).Find("delete"));
-    tour.Require(Count(MailManager::GetMail()) == Count(mails) - 1, "a row deletes its mail");
+    tour.Require(Count(MailManager::GetMail()) == delivered - 1, "a row deletes its mail");
     tour.Tap("clear");
     tour.Require(Count(MailManager::GetMail()) == 2, "the mails that want an answer stay");
     tour.Back();
@@ -106,7 +168,14 @@ const Journey kOneAfterAnother([](Tour& tour) {
     tour.Expect<RewardsPopUp>();
 
     tour.EnterScene(SceneID::Hub);
-    UserMsgData().ShowNewSigningPlayerID = PlayerOf(*MyClub())._pID;
+    // A player of another club as good as ours, signed for a fee: the fans are shown him.
+    Player& signing = *FirstWhere(AllPlayers(), [](const Player* player) {
+        const int rating = player->GetRoundedOverallRating();
+        return player->GetClub() && !IsMyClub(player->GetClub()) && !player->IsOnLoan() &&
+               std::abs(rating - MyClub()->GetClubRating()) <= 1 && rating < MyClub()->GetManager()->GetRating() + 3;
+    });
+    MyClub()->Squad().Hire(signing, signing._wages, std::max(signing.GetListedValue(), 100'000), -1, 0);
+    tour.Require(UserMsgData().ShowNewSigningPlayerID == signing._pID, "the club's new signing is presented");
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::YouAppointed, {.param1 = 2, .delay = 0});
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::NewStadiumPlanned, {.delay = 0});
     RewardsList::NewReward(RewardType::Trophy, 0, "E_1", 0);
@@ -148,7 +217,7 @@ const Journey kCalls([](Tour& tour) {
     tour.Tap("disagree");
     tour.WaitUntil([] { return !PhoneCall::inPhoneCall(); }, "the caller to give up");
 
-    PhoneCall::StartSponsorCall({.sponsor = 5, .weeklyAmount = 400, .years = 2, .remainingOffers = 1});
+    PhoneCall::StartSponsorCall({.sponsor = kKitSponsor, .weeklyAmount = 400, .years = 2, .remainingOffers = 1});
     tour.Settle();
     tour.Tap("answer");
     tour.Wait(3);

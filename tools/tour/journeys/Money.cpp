@@ -51,7 +51,9 @@ void MoveBudget(Tour& tour)
     tour.Require(moved > 0 && Books().GetTotalWageBudget() == before.GetTotalWageBudget() + moved,
                  "money moves to wages");
 
-    Books()._transferBudget -= Books().GetRemainingTransferBudget(true);
+    // The rest of the budget goes on a fee to another club, as a signing would spend it.
+    Club* seller = *std::ranges::find_if(AllClubs(), [](const Club* club) { return club != MyClub(); });
+    Books().PayTransferFee(seller, Books().GetRemainingTransferBudget(true), false);
     const Ledger spentUp = Books();
     tour.Tap("wages/move");
     tour.Expect<NotEnoughFundsPopUp>();
@@ -102,7 +104,8 @@ void SetTicketPrices(Tour& tour)
                      !MailManager::DoesMailExist(MailType::SetSeasonTicketPrice),
                  "setting the season ticket's price answers the mail");
 
-    DateManager::SetDate(Date(2022, 12, 1));
+    // Prices change from December on: the season plays on to then, so the books behind the pop-up move with it.
+    tour.SkipTo(Date(2022, 12, 1));
     tour.OpenTab("Finances.Tab");
     tour.Tap("changePrice");
     tour.Tap("level/more");
@@ -183,7 +186,8 @@ const Journey kChairman([](Tour& tour) {
     tour.OpenTab("Hub.Board");
     tour.Picture("BoardOfDirectorsPanel-chairman");
 
-    Books()._balance = -1;
+    // A club run into the red: a fifth of its threshold overdrawn and its health gone to the middle band.
+    Books()._balance = -Utils::RoundToSignificantFigure(Books().GetThreshold() / 5);
     Books()._financialHealth = 3;
     User().AddCoins(50'000);
     tour.OpenTab("Raise Finance");

@@ -3,7 +3,6 @@
 #include "base/Lists.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
-#include "game/core/PlayerStats.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/squad/SquadController.h"
@@ -24,42 +23,9 @@ namespace {
 constexpr Date kInTheWindow(2022, 7, 4);
 enum Section { Ability, Form, Report, Actions };
 
-/// As though the leagues had played their first round: each club's best eleven and three substitutes took part, with
-/// the passes, shots, goals and assists of an ordinary afternoon.
-void PlayTheFirstRound()
-{
-    unsigned seed = 2022;
-    const auto roll = [&seed](int below) {
-        seed = seed * 1'103'515'245u + 12'345u;
-        return static_cast<int>((seed >> 16) % static_cast<unsigned>(below));
-    };
-    for (Club* club : AllClubs()) {
-        std::vector<Player*> players = club->Squad().GetPlayers();
-        SortByDescending(players, [](const Player* player) { return player->_overall; });
-        players.resize(std::min<size_t>(players.size(), 14));
-        for (int i = 0; i < Count(players); ++i) {
-            PlayerSeasonStats& stats = players[i]->_seasonStats;
-            stats._matchesPlayed = 1;
-            stats._subbedOn = i >= 11 ? 1 : 0;
-            stats._successfulPasses = 12 + roll(30);
-            stats._failedPasses = 2 + roll(10);
-            if (players[i]->_position != PlayingPosition::GK)
-                stats._shots = roll(3);
-        }
-        std::vector<Player*> outfield =
-            Filter(players, [](const Player* player) { return player->_position != PlayingPosition::GK; });
-        // Forwards and midfielders score most.
-        SortByDescending(outfield, [](const Player* player) { return player->_position; });
-        for (int goals = roll(4); goals > 0 && Count(outfield) > 5; --goals) {
-            const int scorer = roll(5), provider = roll(Count(outfield));
-            PlayerSeasonStats& stats = outfield[scorer]->_seasonStats;
-            ++stats._leagueGoals;
-            stats._shots = std::max(stats._shots, stats._leagueGoals) + roll(2);
-            if (provider != scorer)
-                ++outfield[provider]->_seasonStats._assists;
-        }
-    }
-}
+/// The day after the national squads were named for the first break of the season, with the leagues' opening rounds
+/// played.
+constexpr Date kInTheFirstBreak(2022, 8, 30);
 
 void OpenProfile(Tour& tour, Player& player)
 {
@@ -239,8 +205,10 @@ void ReadTheReports(Tour& tour)
     tour.OpenTab("Leaders.Title");
     tour.Picture("Leaders-before-a-ball-is-kicked");
     tour.Require(tour.Sees(Words("Squad.NoMatchesYet")), "before the first match the leaders say that none was played");
-    PlayTheFirstRound();
-    tour.Back();
+    // The leagues play their opening rounds, and the nations name their squads for the first break.
+    tour.SkipTo(kInTheFirstBreak);
+    tour.Require(CountIf(AllPlayers(), [](const Player* player) { return player->_onInternationalDuty; }) > 0,
+                 "the break has called players up");
     tour.OpenTab("Leaders.Title");
     tour.Picture("Leaders");
     tour.ScrollToEnd("list");
@@ -256,9 +224,6 @@ void ReadTheReports(Tour& tour)
                  "the page opens on the user's division again, and on the statistic last chosen");
 
     tour.OpenTab("Squad.Nations");
-    int places = 23;
-    for (Player* player : AllPlayers())
-        player->_onInternationalDuty = player->_countryID == Country::France && player->_overall > 75 && places-- > 0;
     tour.Tap(tour.Find("countries").Children().at(1));
     tour.Picture("NationalSquad-named");
 

@@ -14,6 +14,7 @@
 #include "game/core/Staff.h"
 #include "game/core/Utils.h"
 #include "game/messages/mail/MailManager.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -48,7 +49,7 @@ public:
     SponsorCall(Club& myClub, const SponsorCallTerms& terms)
         : PhoneCall(PhoneCallType::NegotiateSponsor,
                     {.name = SponsorshipManager::GetSponsorAgentName(terms.sponsor),
-                     .role = T::Agent(),
+                     .role = Localization::Text("Call.SponsorAgent"),
                      .organisation = SponsorshipManager::GetSponsorName(terms.sponsor),
                      .avatarSeed = SponsorshipManager::GetSponsorAgentAvatar(terms.sponsor),
                      .sponsor = terms.sponsor}),

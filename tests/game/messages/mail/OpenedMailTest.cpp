@@ -1,3 +1,4 @@
+#include "game/calendar/DateManager.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/core/Fixture.h"
 #include "game/messages/calls/PhoneCall.h"
@@ -110,6 +111,26 @@ TEST_F(MailAnswers, FixtureDatesAreWrittenTheWayThePlayerReadsThem)
         const OpenedMail mail = Receive(type, Fitting(type));
         EXPECT_THAT(mail.card.body, testing::HasSubstr(written));
         EXPECT_THAT(mail.card.body, testing::Not(testing::HasSubstr(day.ToShortString())));
+    }
+}
+
+TEST_F(MailAnswers, TheManagersLoanRunsToTheMonthItEndsInAndAYearWhenThatIsThisMonth)
+{
+    Word("E_ManagerAgreeLoanNew", "{2}");
+    struct Case {
+        Date today;
+        int endMonth;
+        const char* months;
+    };
+    constexpr Case kCases[] = {
+        {{2022, 9, 1}, 12, "3"}, {{2022, 10, 3}, 1, "3"}, {{2023, 1, 10}, 6, "5"}, {{2022, 6, 7}, 6, "12"}};
+    for (const auto& [today, endMonth, months] : kCases) {
+        SCOPED_TRACE(today.ToShortString());
+        DateManager::SetDate(today);
+        EXPECT_EQ(
+            Receive(ManagerAgreeLoan, {.player = &SquadPlayer(), .club = &rival, .value1 = 400, .value2 = endMonth})
+                .card.body,
+            months);
     }
 }
 

@@ -41,11 +41,12 @@ Value FeeToKeepLoanee(Mail& mail)
                             : std::nullopt;
 }
 
-/// The second value is the month in which the loan ends.
+/// The second value is the month in which the loan ends. A loan that ends in this month has a year to run: it
+/// comes due when the month comes round again.
 Value MonthsOnLoan(Mail& mail)
 {
     const int months = mail._value2 - Today().Month();
-    return std::to_string(months < 0 ? months + 12 : months);
+    return std::to_string(months <= 0 ? months + 12 : months);
 }
 
 /// The first value has a bit for each position.
