@@ -8,7 +8,7 @@ Page {
         property int statistic: -1
         readonly property bool ranking: statistic === choice.selected
 
-        span: 66
+        span: 72
         kind: ranking ? "strong" : "body"
         tone: ranking ? "good" : "normal"
         visible: ranking || !Theme.portrait

@@ -22,7 +22,7 @@ Dialog {
         row: TableRow {
             tappable: false
 
-            Cell { objectName: "year"; span: 48; tone: "quiet" }
+            Cell { objectName: "year"; span: 80; tone: "quiet" }
             Art { objectName: "badge"; size: 26 }
             Cell { objectName: "club"; kind: "strong" }
         }

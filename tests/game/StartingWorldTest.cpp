@@ -129,6 +129,22 @@ TEST_P(StartingWorld, NoTwoClubsOfACountrysLeaguesWearCrestsThatCouldBeTakenForE
     }
 }
 
+// The charge is too small to read in a table's row, so within one league the colours and the outline must differ.
+TEST_P(StartingWorld, NoTwoClubsOfALeagueWearCrestsOfOneOutlineInMuchTheSameColours)
+{
+    std::map<const League*, std::vector<const Club*>> leagues;
+    for (const Club* club : AllClubs()) {
+        if (club->GetCurrentLeague())
+            leagues[club->GetCurrentLeague()].push_back(club);
+    }
+    for (const auto& [league, clubs] : leagues) {
+        for (auto one = clubs.begin(); one != clubs.end(); ++one) {
+            for (auto other = std::next(one); other != clubs.end(); ++other)
+                EXPECT_FALSE(Crests::LookClose(**one, **other)) << (*one)->_clubName << " and " << (*other)->_clubName;
+        }
+    }
+}
+
 TEST(Crests, AlikeMeansTheSameChargeInMuchTheSameColours)
 {
     const auto crest = [](int id, const char* first, const char* second) {
@@ -145,6 +161,32 @@ TEST(Crests, AlikeMeansTheSameChargeInMuchTheSameColours)
     EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "0B7A3E", "FFFFFF"))); // green and white
     EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(sameCharge, "C8102E", "FACC15"))); // red and gold
     EXPECT_FALSE(Crests::LookAlike(*greenAndGold, *crest(11, "0B7A3E", "FACC15")));         // another charge
+}
+
+TEST(Crests, CloseMeansOneKindOfOutlineInMuchTheSameColoursWhateverTheCharge)
+{
+    const auto crest = [](int id, const char* first, const char* second) {
+        auto club = std::make_unique<Club>();
+        club->_clubID = id;
+        club->_color1 = first;
+        club->_color2 = second;
+        return club;
+    };
+    // Designs from 1: the outline is the design's remainder by the number of outlines.
+    const auto withOutline = [](int outline, int charge) {
+        for (int id = 0;; ++id) {
+            const int design = Crests::DesignOf(id);
+            if (Crests::OutlineOf(design) == outline && Crests::ChargeOf(design) != charge)
+                return id;
+        }
+    };
+    constexpr int kShield = 2, kOtherShield = 8, kRoundel = 1;
+    const auto greenAndGold = crest(withOutline(kShield, -1), "0B7A3E", "FACC15");
+    const int charge = Crests::ChargeOf(Crests::DesignOf(greenAndGold->_clubID));
+    EXPECT_TRUE(Crests::LookClose(*greenAndGold, *crest(withOutline(kOtherShield, charge), "14532D", "F4C95D")));
+    EXPECT_TRUE(Crests::LookClose(*greenAndGold, *crest(withOutline(kOtherShield, charge), "FACC15", "0B7A3E")));
+    EXPECT_FALSE(Crests::LookClose(*greenAndGold, *crest(withOutline(kRoundel, charge), "0B7A3E", "FACC15")));
+    EXPECT_FALSE(Crests::LookClose(*greenAndGold, *crest(withOutline(kOtherShield, charge), "1D4ED8", "FACC15")));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDataSets, StartingWorld, testing::Values(1, 2));

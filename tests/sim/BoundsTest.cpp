@@ -11,7 +11,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// A season well within every bound, in a world of 800 clubs.
+/// A season well within every bound, in a world of 800 clubs whose every league is played tick by tick.
 SeasonReport Believable()
 {
     SeasonReport season;
@@ -23,7 +23,7 @@ SeasonReport Believable()
     season.deals = 4'000;
     season.clubs = 800;
     season.manager_changes = 350;
-    season.ticked = {.matches = 1'000, .goals = 2'700, .home_wins = 440, .draws = 250};
+    season.ticked = {.matches = 12'000, .goals = 36'000, .home_wins = 5'280, .draws = 2'760};
     return season;
 }
 
@@ -48,9 +48,12 @@ TEST(BoundsTest, AFigureOutOfItsBoundsIsNamedWithItsSeason)
         {[](SeasonReport& s) { s.deals = 5'001; }, "deals between clubs against season two's 4000 125.03 %"},
         {[](SeasonReport& s) { s.manager_changes = 199; }, "manager changes (199 of 800 clubs) 24.88 %"},
         {[](SeasonReport& s) { s.manager_changes = 481; }, "manager changes (481 of 800 clubs) 60.12 %"},
-        {[](SeasonReport& s) { s.ticked.goals = 2'399; }, "goals a match played tick by tick 2.399"},
-        {[](SeasonReport& s) { s.ticked.home_wins = 399; }, "home wins in matches played tick by tick 39.90 %"},
-        {[](SeasonReport& s) { s.ticked.draws = 291; }, "draws in matches played tick by tick 29.10 %"},
+        {[](SeasonReport& s) { s.ticked.goals = 28'000; }, "goals a match played tick by tick 2.333"},
+        {[](SeasonReport& s) { s.ticked.home_wins = 4'600; }, "home wins in matches played tick by tick 38.33 %"},
+        {[](SeasonReport& s) { s.ticked.draws = 3'700; }, "draws in matches played tick by tick 30.83 %"},
+        {[](SeasonReport& s) { s.ticked.home_wins = 6'000; },
+         "home wins in matches played tick by tick 50.00 %, not within 40.00 % and 48.00 % by 2 standard errors of "
+         "its 12000 matches (0.46 % each)"},
     };
     for (const Case& c : cases) {
         Report report = Seasons(5);
@@ -71,8 +74,8 @@ TEST(BoundsTest, AFigureThatARuleOfTheGameCarriesOutOfItsBoundsIsNamedWithTheRul
         {[](SeasonReport& s) { s.mean_squad = 21.9; }, "mean squad of league clubs 21.900"},
         {[](SeasonReport& s) { s.free_agents = 2'000; }, "free agents 2000"},
         {[](SeasonReport& s) { s.deals = 2'999; }, "deals between clubs against season two's 4000 74.98 %"},
-        {[](SeasonReport& s) { s.ticked.goals = 3'201; }, "goals a match played tick by tick 3.201"},
-        {[](SeasonReport& s) { s.ticked.draws = 219; }, "draws in matches played tick by tick 21.90 %"},
+        {[](SeasonReport& s) { s.ticked.goals = 40'000; }, "goals a match played tick by tick 3.333"},
+        {[](SeasonReport& s) { s.ticked.draws = 2'400; }, "draws in matches played tick by tick 20.00 %"},
     };
     for (const Case& c : cases) {
         Report report = Seasons(5);
@@ -90,6 +93,29 @@ TEST(BoundsTest, AFigureThatARuleOfTheGameCarriesOutOfItsBoundsIsNamedWithTheRul
     const OutOfBounds out = CheckBounds(report, 4);
     EXPECT_THAT(out.known, ElementsAre(HasSubstr("free agents 2500")));
     EXPECT_THAT(out.faults, ElementsAre(HasSubstr("deals between clubs against season two's 4000 125.03 %")));
+}
+
+TEST(BoundsTest, ARateOfFewMatchesLeavesItsBoundsOnlyBeyondItsOwnStandardError)
+{
+    // 3.35 goals, 49 % home wins and 20.5 % draws: on the few hundred matches of one league they lie within two
+    // standard errors of the bounds; on a season played tick by tick everywhere they do not.
+    const auto check = [](int matches) {
+        Report report = Seasons(5);
+        report.seasons[4].ticked = {.matches = matches,
+                                    .goals = matches * 335 / 100,
+                                    .home_wins = matches * 49 / 100,
+                                    .draws = matches * 205 / 1'000};
+        return CheckBounds(report, 4);
+    };
+    const OutOfBounds few = check(400);
+    EXPECT_THAT(few.faults, IsEmpty());
+    EXPECT_THAT(few.known, IsEmpty());
+
+    const OutOfBounds many = check(12'000);
+    EXPECT_THAT(many.faults, ElementsAre(HasSubstr("home wins in matches played tick by tick 49.00 %")));
+    EXPECT_THAT(many.known, ElementsAre(HasSubstr("goals a match played tick by tick 3.350, not within 2.400 and "
+                                                  "3.200 by 2 standard errors of its 12000 matches (0.017 each)"),
+                                        HasSubstr("draws in matches played tick by tick 20.50 %")));
 }
 
 TEST(BoundsTest, OnlyTheSeasonsFromTheFirstCheckedCount)

@@ -2,6 +2,7 @@
 
 #include "sim/Report.h"
 
+#include <cmath>
 #include <fmt/format.h>
 
 namespace {
@@ -24,6 +25,13 @@ struct Bounds {
 constexpr Bounds kGoals{2.4, 3.2};
 constexpr Bounds kHomeWins{0.40, 0.48};
 constexpr Bounds kDraws{0.22, 0.29};
+
+/// A season's matches are one sample of what the world's rules give, and a rate of theirs leaves its bounds only when
+/// it lies further from them than this many of its own standard errors. In a season when the user's country alone is
+/// played tick by tick, 240 to 3,700 matches, one standard error of home wins is 0.8 to 3.2 points, and without this
+/// allowance a world that keeps to its bounds would leave them by chance alone in some season of one long career in
+/// two; in a season played tick by tick everywhere, over twelve thousand matches, it is half a point.
+constexpr double kStandardErrors = 2;
 
 /// Rules of the game that carry a figure out of its bounds in one direction, in a world that follows them.
 struct Cause {
@@ -48,20 +56,47 @@ constexpr Cause kFewDraws{
     "transfer-window plan pitches its searches at its own and its manager's rating, not its league's, so the clubs of "
     "a league drift apart and fewer of their matches are level"};
 
+/// What a rate was measured on.
+struct Sample {
+    int matches = 0;  ///< None for a figure that is counted, not sampled.
+    double error = 0; ///< One standard error of the rate.
+
+    /// A share of `matches`.
+    static Sample OfShare(double share, int matches)
+    {
+        return {matches, matches > 0 ? std::sqrt(share * (1 - share) / matches) : 0};
+    }
+
+    /// A mean count a match of events that come at random, as goals do.
+    static Sample OfMeanCount(double mean, int matches)
+    {
+        return {matches, matches > 0 ? std::sqrt(mean / matches) : 0};
+    }
+
+    bool Holds(double value, Bounds bounds) const
+    {
+        const double allowance = kStandardErrors * error;
+        return value >= bounds.least - allowance && value <= bounds.most + allowance;
+    }
+};
+
 class Findings {
 public:
     Findings(int season, OutOfBounds& out) : _season(season), _out(out) {}
 
     /// `low` and `high` name the rules known to carry the figure below or above its bounds.
     void Within(const std::string& figure, double value, Bounds bounds, bool share = false, const Cause* low = nullptr,
-                const Cause* high = nullptr)
+                const Cause* high = nullptr, const Sample& sample = {})
     {
-        if (value >= bounds.least && value <= bounds.most)
+        if (sample.Holds(value, bounds))
             return;
         const auto shown = [share](double number) {
             return share ? fmt::format("{:.2f} %", 100 * number) : fmt::format("{:.3f}", number);
         };
-        Add(fmt::format("{} {}, not within {} and {}", figure, shown(value), shown(bounds.least), shown(bounds.most)),
+        Add(fmt::format("{} {}, not within {} and {}{}", figure, shown(value), shown(bounds.least), shown(bounds.most),
+                        sample.matches > 0 ? fmt::format(" by {} standard errors of its {} matches ({} each)",
+                                                         kStandardErrors, sample.matches, shown(sample.error))
+                                           : ""),
             value < bounds.least ? low : high);
     }
 
@@ -117,12 +152,16 @@ void CheckMatches(const MatchTally& ticked, Findings& findings)
 {
     if (ticked.matches == 0)
         return;
-    findings.Within("goals a match played tick by tick", Share(ticked.goals, ticked.matches), kGoals, false, nullptr,
-                    &kClubsDriftApart);
-    findings.Within("home wins in matches played tick by tick", Share(ticked.home_wins, ticked.matches), kHomeWins,
-                    true);
-    findings.Within("draws in matches played tick by tick", Share(ticked.draws, ticked.matches), kDraws, true,
-                    &kFewDraws);
+    const double goals = Share(ticked.goals, ticked.matches);
+    findings.Within("goals a match played tick by tick", goals, kGoals, false, nullptr, &kClubsDriftApart,
+                    Sample::OfMeanCount(goals, ticked.matches));
+
+    const double homeWins = Share(ticked.home_wins, ticked.matches);
+    findings.Within("home wins in matches played tick by tick", homeWins, kHomeWins, true, nullptr, nullptr,
+                    Sample::OfShare(homeWins, ticked.matches));
+    const double draws = Share(ticked.draws, ticked.matches);
+    findings.Within("draws in matches played tick by tick", draws, kDraws, true, &kFewDraws, nullptr,
+                    Sample::OfShare(draws, ticked.matches));
 }
 
 } // namespace

@@ -27,8 +27,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonReport, cpu_s, median_day_ms, slowest_d
                                    club_players, club_mean_rating, free_agents, free_agents_mean_rating, transfers,
                                    deals, free_signings, loans, youth_promoted, new_players, released, retired,
                                    manager_changes, managers_left, clubs, league_clubs, mean_squad, positions,
-                                   main_positions, with_a_winger, financial_health, ticked, drawn, ticked_by_gap,
-                                   ticked_leagues, drawn_leagues, ticked_profiles, leagues)
+                                   main_positions, with_a_winger, financial_health, league_financial_health, ticked,
+                                   ticked_home_share, drawn, ticked_by_gap, ticked_leagues, drawn_leagues,
+                                   ticked_profiles, leagues)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Report, save_ms, load_ms, peak_rss_mb, seasons)
 
 namespace {
@@ -241,8 +242,14 @@ void SeasonReport::Survey()
     Average(drawn_leagues);
 
     financial_health.clear();
-    for (const Club* club : AllClubs())
-        ++financial_health[std::to_string(club->Finances()._financialHealth)];
+    league_financial_health.clear();
+    for (const Club* club : AllClubs()) {
+        const std::string grade = std::to_string(club->Finances()._financialHealth);
+        ++financial_health[grade];
+        if (squads.contains(club))
+            ++league_financial_health[grade];
+    }
+    ticked_home_share = Share(ticked.home_wins, ticked.matches - ticked.draws);
 }
 
 void Report::Write(const std::string& path) const

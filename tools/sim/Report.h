@@ -98,9 +98,13 @@ struct SeasonReport {
     std::map<std::string, double> main_positions; ///< Counting each player's own position alone.
     double with_a_winger = 0;                     ///< A player for the left or the right wing, as in `positions`.
     std::map<std::string, int> financial_health;  ///< Clubs by grade, 1 the best.
+    /// The same for the clubs of a league alone: not those below the leagues or of a country that has none, which
+    /// play no league match and so take no league gate and no television money.
+    std::map<std::string, int> league_financial_health;
 
-    MatchTally ticked; ///< League matches played tick by tick.
-    MatchTally drawn;  ///< League matches whose results were drawn.
+    MatchTally ticked;            ///< League matches played tick by tick.
+    double ticked_home_share = 0; ///< Of the league matches played tick by tick and not drawn, those won at home.
+    MatchTally drawn;             ///< League matches whose results were drawn.
     /// League matches played tick by tick, by the gap between the two clubs' ratings on the day: 0 to 1, 2 to 3, 4 to
     /// 6, 7 to 10 and 11 or more.
     std::map<std::string, MatchTally> ticked_by_gap;

@@ -107,11 +107,16 @@ void PrintProgress(const SeasonReport& season)
                season.mean_squad, 100 * season.positions.at("GK"), 100 * season.positions.at("LB"),
                100 * season.positions.at("RB"), 100 * season.with_a_winger, left.contract_ran_out, left.sacked,
                left.poached, left.retired, left.other);
-    std::string health;
-    for (const auto& [grade, clubs] : season.financial_health)
-        health += fmt::format("  {} in grade {}", clubs, grade);
-    fmt::print("         ticked: {}  drawn: {}  financial health:{}\n", Rate(season.ticked), Rate(season.drawn),
-               health);
+    const auto grades = [](const std::map<std::string, int>& clubsByGrade) {
+        std::string text;
+        for (const auto& [grade, clubs] : clubsByGrade)
+            text += fmt::format("  {} in grade {}", clubs, grade);
+        return text;
+    };
+    fmt::print("         ticked: {}, {:.1f} % of those decided won at home  drawn: {}\n", Rate(season.ticked),
+               100 * season.ticked_home_share, Rate(season.drawn));
+    fmt::print("         financial health:{}  of them in a league:{}\n", grades(season.financial_health),
+               grades(season.league_financial_health));
     std::fflush(stdout);
 }
 

@@ -59,19 +59,6 @@ Node WholeWindow()
     return Window::Instance().Stage().Parent();
 }
 
-/// Words that type themselves out are laid out whole, with the letters still to come drawn in no colour.
-bool SomebodyIsStillSpeaking()
-{
-    static constexpr std::string_view kUnseen = "<font color=\"#00000000\">";
-    return std::ranges::any_of(Robot::VisibleItems(WholeWindow()), [](const Node& item) {
-        if (!Robot::IsText(item))
-            return false;
-        const std::string text = item.GetText("text");
-        const size_t unseen = text.find(kUnseen);
-        return unseen != std::string::npos && text.compare(unseen + kUnseen.size(), 7, "</font>") != 0;
-    });
-}
-
 } // namespace
 
 std::string Words(std::string_view term)
@@ -478,19 +465,16 @@ void Tour::Inspect()
     }
 
     NoteAPopUpStandingOnAnother();
-    // The first picture of a panel in which somebody speaks waits, as a reader would, for his words to be typed out.
-    constexpr float kMostSecondsToListen = 5;
-    const bool firstSight = std::ranges::any_of(PanelManager::Instance().Slots(), [this](const PanelSlot& slot) {
-        return slot.panel && !_reached.contains(slot.name) && InView(*slot.panel);
-    });
-    for (float listened = 0; firstSight && listened < kMostSecondsToListen && SomebodyIsStillSpeaking();
-         listened += kFrame)
-        Step();
+    // A picture may wait some frames, in which panels come and go: the panels seen for the first time are named
+    // before any is pictured.
+    std::vector<std::string> firstSeen;
     for (const PanelSlot& slot : PanelManager::Instance().Slots()) {
         _known.insert(slot.name);
         if (slot.panel && InView(*slot.panel) && _reached.insert(slot.name).second)
-            Picture(slot.name);
+            firstSeen.push_back(slot.name);
     }
+    for (const std::string& name : firstSeen)
+        Picture(name);
 }
 
 /// The front panel is in view, and so is the panel that holds its group. Beneath a pop-up, a page is in view only when
@@ -511,7 +495,8 @@ bool Tour::InView(const BasePanel& panel) const
 
 void Tour::Picture(const std::string& name)
 {
-    // A line that is being typed out would be kept cut off mid-word.
+    // A line that is being typed out would be kept cut off mid-word: the picture waits, as a reader would, for the
+    // words to be typed out.
     const auto typing = [this] {
         return std::ranges::any_of(Robot::VisibleItems(WholeWindow()),
                                    [](const Node& item) { return Robot::IsText(item) && Text(item).IsRevealing(); });

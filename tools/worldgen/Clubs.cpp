@@ -116,13 +116,27 @@ void ChooseKit(Club& club)
     club._kitStyle = Random::Pick(kKitStyles);
 }
 
-/// A club whose crest could be taken for that of a club met before it in its country's leagues wears the next strip of
-/// the list instead, until none could. It draws no chance, so the rest of the world comes out as it would have.
-void TellCrestsApart(const std::vector<Club*>& clubs)
+/// A club whose crest could be taken for that of a club met before it in its country's leagues, or that looks close to
+/// one of its own league's, wears the next strip of the list instead, until none could. It draws no chance, so the rest
+/// of the world comes out as it would have.
+void TellCrestsApart(const std::vector<std::vector<Club*>>& leagues)
 {
+    std::vector<Club*> clubs, leagueOf;
+    for (const std::vector<Club*>& league : leagues) {
+        for (Club* club : league) {
+            clubs.push_back(club);
+            leagueOf.push_back(league.front());
+        }
+    }
     for (auto club = clubs.begin(); club != clubs.end(); ++club) {
+        const Club* league = leagueOf[club - clubs.begin()];
         const auto alike = [&] {
-            return std::any_of(clubs.begin(), club, [&](const Club* met) { return Crests::LookAlike(**club, *met); });
+            for (auto met = clubs.begin(); met != club; ++met) {
+                if (Crests::LookAlike(**club, **met) ||
+                    (leagueOf[met - clubs.begin()] == league && Crests::LookClose(**club, **met)))
+                    return true;
+            }
+            return false;
         };
         const auto worn = std::ranges::find_if(kStrips, [&](const Strip& strip) {
             return (*club)->_color1 == strip.shirt && (*club)->_color2 == strip.trim;
@@ -220,7 +234,7 @@ std::vector<PlannedClub> MakeClubs(NameBook& names)
     std::vector<PlannedClub> world;
     FreeIds freeIds;
     // Clubs go up and down, so a country's whole pyramid wears crests that tell apart.
-    std::map<Country, std::vector<Club*>> pyramids;
+    std::map<Country, std::vector<std::vector<Club*>>> pyramids;
     for (const Division& division : Divisions()) {
         std::vector<Club*> clubs;
         for (int place = 0; place < division.clubs; ++place) {
@@ -229,7 +243,7 @@ std::vector<PlannedClub> MakeClubs(NameBook& names)
         }
         RecallLastSeason(division, clubs);
         GiveIds(division, clubs, freeIds);
-        std::ranges::copy(clubs, std::back_inserter(pyramids[division.country]));
+        pyramids[division.country].push_back(clubs);
     }
     for (const auto& [country, clubs] : pyramids)
         TellCrestsApart(clubs);

@@ -21,8 +21,18 @@ constexpr int ChargeOf(int design)
     return design % kCharges;
 }
 
+/// The outline of a design, by which crests of a kind are told at a glance: a shield, a roundel or another form.
+constexpr int OutlineOf(int design)
+{
+    return design % kOutlines;
+}
+
 /// Two crests with the same charge in much the same two colours, in either order, which in a table's row read as one
 /// club's.
 bool LookAlike(const Club& one, const Club& other);
+
+/// Two crests of one kind of outline in much the same two colours, in either order: at the size of a table's row the
+/// charge is too small to tell them apart, so two clubs of one league must not wear them.
+bool LookClose(const Club& one, const Club& other);
 
 } // namespace Crests

@@ -8,6 +8,8 @@
 #include "screens/season/FixtureList.h"
 #include "text/Localization.h"
 
+#include <algorithm>
+
 namespace {
 
 using Zone = Standings::Zone;
@@ -58,15 +60,17 @@ void LeagueEntry::SetEntryInfo(Club* club, const LeagueInfo& line, int rank, Scr
 void LeagueTable_Display::UpdateTableDisplay(const League& league, Screen clubScreen)
 {
     const std::vector<Club*> clubs = league.GetLeagueTable();
-    _rows.Show(Count(clubs), [&league, clubs, clubScreen](const LeagueEntry& row, int index) {
+    // Until a game is played the clubs stand by name, and no place is yet one that leads anywhere.
+    const bool started = std::ranges::any_of(clubs, [](const Club* club) { return club->GetLeagueInfo().played > 0; });
+    _rows.Show(Count(clubs), [&league, clubs, clubScreen, started](const LeagueEntry& row, int index) {
         row.SetEntryInfo(clubs[index], clubs[index]->GetLeagueInfo(), index + 1, clubScreen);
-        row.SetTone(LeagueEntry::ToneOf(league, index + 1));
+        row.SetTone(started ? LeagueEntry::ToneOf(league, index + 1) : Tone::Normal);
     });
     if (const int ours = IndexOf(clubs, MyClub()); ours >= 0)
         _rows.ScrollTo(ours);
 
     std::vector<Zone> zones;
-    for (int place = 1; place <= Count(clubs); ++place) {
+    for (int place = 1; started && place <= Count(clubs); ++place) {
         if (const Zone zone = Standings::ZoneOf(league, place); zone != Zone::Safe && !Contains(zones, zone))
             zones.push_back(zone);
     }

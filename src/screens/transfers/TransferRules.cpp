@@ -38,6 +38,14 @@ void TransferRules::Refresh()
                                                : Utils::GetLeagueForeignPolicyString(country));
 }
 
+void TransferRules::CompetitionHistoryListItem::SetHistory(const Club* winner, int yearWon) const
+{
+    year.SetText(std::to_string(yearWon - 1) + "/" + std::to_string(yearWon));
+    badge.SetVisible(winner);
+    badge.SetBadge(winner);
+    club.SetText(winner ? winner->_clubName : "");
+}
+
 void TransferRules::SetupCompetitionHistory(bool isLeague)
 {
     const CompetitionHistoryManager& roll = User().competitionHistoryManager;
@@ -46,11 +54,7 @@ void TransferRules::SetupCompetitionHistory(bool isLeague)
     const int latestYear = DateManager::GetEndOfSeasonDate().Year() - (decided ? 0 : 1);
     const int count = winners ? Count(*winners) : 0;
     _winners.Show(count, [&](CompetitionHistoryListItem& row, int yearsAgo) {
-        const Club* club = FindClub(winners->at(count - 1 - yearsAgo));
-        row.year.SetText(latestYear - yearsAgo);
-        row.badge.SetVisible(club);
-        row.badge.SetBadge(club);
-        row.club.SetText(club ? club->_clubName : "");
+        row.SetHistory(FindClub(winners->at(count - 1 - yearsAgo)), latestYear - yearsAgo);
     });
     Text(Find("words")).SetTextOrHide(count == 0 ? Localization::Text("Market.NoWinners") : "");
     ScrollView(Find("body")).ScrollToTop();

@@ -16,6 +16,9 @@ private:
         Text year = Find("year");
         ClubBadge badge = Find("badge");
         Text club = Find("club");
+
+        /// The season is written as the two years it spans, 2022/2023 for one won in 2023.
+        void SetHistory(const Club* winner, int yearWon) const;
     };
 
     void Prepare(const ScreenRequest& request) override;

@@ -10,15 +10,17 @@
 #include "game/match/MatchSquad.h"
 #include "text/Localization.h"
 
+#include <cstdint>
+
 namespace {
 
 using CommentaryLines::Line;
 
-constexpr unsigned Variants(std::initializer_list<int> variants)
+constexpr std::uint64_t Variants(std::initializer_list<int> variants)
 {
-    unsigned set = 0;
+    std::uint64_t set = 0;
     for (const int variant : variants)
-        set |= 1u << variant;
+        set |= std::uint64_t{1} << variant;
     return set;
 }
 
@@ -27,7 +29,7 @@ constexpr unsigned Variants(std::initializer_list<int> variants)
 struct Family {
     const char* prefix;
     int lines;
-    unsigned nameless = 0;
+    std::uint64_t nameless = 0; ///< A family has at most 63 lines.
 
     int Draw(RandomSource& dice) const { return dice.Range(100, 100 * lines + 99) / 100; }
 
@@ -39,7 +41,7 @@ struct Family {
     std::string SayAny(RandomSource& dice, const auto&... names) const
     {
         const int variant = Draw(dice);
-        return nameless & (1u << variant) ? Say(variant) : Say(variant, names...);
+        return nameless & (std::uint64_t{1} << variant) ? Say(variant) : Say(variant, names...);
     }
 };
 
