@@ -59,7 +59,7 @@ float FocusedSkill(const Player& player, float skill, bool withMods, float match
 {
     const float value = MatchSkill(player, skill, withMods, matchMod);
     const bool focused =
-        HasUser() && static_cast<Focus>(User().TrainingFocus) == trainedBy && IsMyClub(player._currentClub);
+        IsMyClub(player._currentClub) && HasUser() && static_cast<Focus>(User().TrainingFocus) == trainedBy;
     return focused ? value * player.GetTrainingFocusMultiplier() : value;
 }
 

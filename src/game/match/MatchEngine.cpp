@@ -104,6 +104,7 @@ void MatchEngine::SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away)
     stateIndex = 1;
     inInjuryTime = isShootOut = false;
     checksBeforeLowInjuryDraw = ChecksBeforeLowInjuryDraw();
+    staffMods = {};
 
     for (int side : {0, 1}) {
         UpdateGamePlans(side);

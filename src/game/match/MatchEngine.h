@@ -222,10 +222,16 @@ private:
     /// distance, the keeper's being further, and at least 1.
     using Nearness = std::array<std::array<float, 11>, kCells>;
     static const Nearness& NearnessFor(FormationID formation);
-    /// For each target cell, one more than the distance to it from each slot of a formation that has moved up by
-    /// a tactic's or a mentality's rows.
-    using Steps = std::array<std::array<uint8_t, 11>, kCells>;
-    static const Steps& StepsFor(FormationID formation, int rowShift);
+    /// A tactic or a mentality moves a side this many rows up the pitch at least, and at most.
+    static constexpr int kLeastRowShift = -1;
+    static constexpr int kMostRowShift = 2;
+    /// For each cell, one more than the distance to it from each slot of a formation. A side that has moved up by
+    /// some rows is as far from a target as it was from the cell those rows nearer its own goal, so the rows run
+    /// beyond the pitch at both ends.
+    static constexpr int kLowestStepRow = -kMostRowShift;
+    static constexpr int kStepRows = PitchCoord::kLastRow - kLeastRowShift - kLowestStepRow + 1;
+    using Steps = std::array<std::array<uint8_t, 11>, kStepRows*(PitchCoord::kLastColumn + 1)>;
+    static const Steps& StepsFor(FormationID formation);
     /// How many of the next injury checks draw too high to injure anyone.
     static int64_t ChecksBeforeLowInjuryDraw();
     /// An injury check's draw, given that it is low enough to injure a player with no fitness left.
@@ -254,18 +260,21 @@ private:
     /// What `ReadSides` has seen of a side.
     struct Shape {
         int outfieldPlayers = 0;
+        /// A tenth for each outfield player, as a side's modifier begins: in shape, and caught on the break.
+        std::array<float, 2> numbers{};
         const std::array<PitchCoord, 11>* cells = nullptr;
         const Nearness* nearness = nullptr;
         /// How far the side moves up, without and with the ball.
         std::array<int, 2> rowShift{};
-        /// The steps from each slot to any cell, and how much of each step its player's pace leaves him to cover,
-        /// without and with the ball.
-        std::array<const Steps*, 2> steps{};
+        /// How much of each step to a cell its player's pace leaves each slot to cover, without and with the ball.
+        const Steps* steps = nullptr;
         std::array<std::array<float, 11>, 2> slowness{};
         PlayStyle playStyle{};
         Mentality mentality{};
     };
     std::array<Shape, 2> shapes{};
+    /// Each side's staff modifier, 0 until it is first asked for.
+    mutable std::array<float, 2> staffMods{};
     std::array<int, 2> goals{};
     bool isNeutral = false;
     int subCount = 3;

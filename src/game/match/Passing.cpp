@@ -158,14 +158,6 @@ float PaceValue(PitchCoord cell, bool attacking)
     return attacking && cell.y >= kFirstStrikersRow ? 0.00125f : 0.00075f;
 }
 
-// A side drops back a row at most, and presses two rows up at most.
-constexpr int kLeastRowShift = -1;
-constexpr int kRowShifts = 4;
-static_assert(FormationManager::RowShift(DefensiveTactic::DropOff) == kLeastRowShift &&
-              FormationManager::RowShift(Mentality::Cautious) == kLeastRowShift &&
-              FormationManager::RowShift(DefensiveTactic::HighPressing) == kLeastRowShift + kRowShifts - 1 &&
-              FormationManager::RowShift(Mentality::Attacking) < kLeastRowShift + kRowShifts);
-
 int RowShiftOf(const MatchSquad& squad, bool inPossession)
 {
     return inPossession ? FormationManager::RowShift(squad.GetMentality(true))
@@ -183,13 +175,15 @@ void MatchEngine::ReadSides()
             std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{}));
         const FormationID formation = squad.GetFormation(true);
         shape.cells = &FormationManager::GetCells(formation);
+        const float numbers = 0.1f * static_cast<float>(shape.outfieldPlayers);
+        shape.numbers = {numbers, numbers * kCaughtOnTheBreak};
         shape.nearness = &NearnessFor(formation);
+        shape.steps = &StepsFor(formation);
         shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
         shape.playStyle = squad.GetPlayStyle(true);
         shape.mentality = squad.GetMentality(true);
         for (const bool attacking : {false, true}) {
             const int shift = shape.rowShift[attacking ? 1 : 0];
-            shape.steps[attacking] = &StepsFor(formation, shift);
             for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
                 const PitchCoord cell{(*shape.cells)[slot].x, (*shape.cells)[slot].y + shift};
                 const Player* player = squad.activePlayers[slot];
@@ -199,41 +193,40 @@ void MatchEngine::ReadSides()
     }
 }
 
-const MatchEngine::Steps& MatchEngine::StepsFor(FormationID formation, int rowShift)
+const MatchEngine::Steps& MatchEngine::StepsFor(FormationID formation)
 {
-    // By formation, the last for one that does not exist, and by shift.
+    static_assert(FormationManager::RowShift(DefensiveTactic::DropOff) == kLeastRowShift &&
+                  FormationManager::RowShift(Mentality::Cautious) == kLeastRowShift &&
+                  FormationManager::RowShift(DefensiveTactic::HighPressing) == kMostRowShift &&
+                  FormationManager::RowShift(Mentality::Attacking) <= kMostRowShift);
+    // The last is for a formation that does not exist.
     constexpr int kFormations = Index(FormationID::Count) + 1;
     static const auto kTables = [] {
-        auto tables = std::make_unique<std::array<std::array<Steps, kRowShifts>, kFormations>>();
+        auto tables = std::make_unique<std::array<Steps, kFormations>>();
         for (int form = 0; form < kFormations; ++form) {
             const FormationManager::Cells& cells = FormationManager::GetCells(static_cast<FormationID>(form));
-            for (int shift = kLeastRowShift; shift < kLeastRowShift + kRowShifts; ++shift) {
-                for (int cell = 0; cell < kCells; ++cell) {
-                    const PitchCoord target{cell % (PitchCoord::kLastColumn + 1), cell / (PitchCoord::kLastColumn + 1)};
-                    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-                        const PitchCoord from{cells[slot].x, cells[slot].y + shift};
-                        (*tables)[form][shift - kLeastRowShift][cell][slot] =
-                            static_cast<uint8_t>(from.Distance(target) + 1);
-                    }
-                }
+            for (int cell = 0; cell < std::ssize((*tables)[form]); ++cell) {
+                const PitchCoord to{cell % (PitchCoord::kLastColumn + 1),
+                                    cell / (PitchCoord::kLastColumn + 1) + kLowestStepRow};
+                for (int slot = 0; slot < MatchSquad::kSlots; ++slot)
+                    (*tables)[form][cell][slot] = static_cast<uint8_t>(cells[slot].Distance(to) + 1);
             }
         }
         return tables;
     }();
-    assert(rowShift >= kLeastRowShift && rowShift < kLeastRowShift + kRowShifts);
     const int form = Index(formation);
-    return (*kTables)[form >= 0 && form < kFormations - 1 ? form : kFormations - 1][rowShift - kLeastRowShift];
+    return (*kTables)[form >= 0 && form < kFormations - 1 ? form : kFormations - 1];
 }
 
 float MatchEngine::GetSquadModifier(int side) const
 {
-    MatchSquad& squad = *teams[side];
-    float modifier = 0.1f * static_cast<float>(shapes[side].outfieldPlayers);
-    if (side != teamOnBall && activeCounter >= 1)
-        modifier *= kCaughtOnTheBreak;
+    float modifier = shapes[side].numbers[side != teamOnBall && activeCounter >= 1 ? 1 : 0];
     if (side == 0 && !isNeutral)
         modifier *= kHomeAdvantage;
-    return modifier * squad.GetStaffMod();
+    // Once worked out, a squad's staff modifier stays what it is.
+    if (staffMods[side] == 0)
+        staffMods[side] = teams[side]->GetStaffMod();
+    return modifier * staffMods[side];
 }
 
 void MatchEngine::PlayBall()
@@ -258,8 +251,11 @@ WeightedSlots MatchEngine::Coverage(int side, PitchCoord target, float falloff, 
     const MatchSquad& squad = *teams[side];
     const bool attacking = side == teamOnBall;
     assert(target.x >= 0 && target.x <= PitchCoord::kLastColumn && target.y >= 0 && target.y <= PitchCoord::kLastRow);
+    // As far as the slot's cell is from the target moved back by the side's shift.
+    const int row = target.y - shapes[side].rowShift[attacking ? 1 : 0] - kLowestStepRow;
+    assert(row >= 0 && row < kStepRows);
     const std::array<uint8_t, MatchSquad::kSlots>& steps =
-        (*shapes[side].steps[attacking])[target.y * (PitchCoord::kLastColumn + 1) + target.x];
+        (*shapes[side].steps)[row * (PitchCoord::kLastColumn + 1) + target.x];
     const std::array<float, MatchSquad::kSlots>& slowness = shapes[side].slowness[attacking];
     const float modifier = GetSquadModifier(side);
 
