@@ -23,29 +23,35 @@ std::string ByteReader::ReadText()
     return length > 0 ? Utf8::Repair(AsText(Take(length))) : std::string();
 }
 
-void ByteWriter::WriteText(std::string_view text)
+void ByteWriter::TooLong()
 {
-    if (text.size() > static_cast<size_t>(std::numeric_limits<int16_t>::max()))
-        throw std::length_error("A text is too long for a record");
-    Write<int16_t>(static_cast<int16_t>(text.size()));
-    Append(AsBytes(text));
+    throw std::length_error("A text is too long for a record");
 }
 
 void ByteWriter::Reserve(size_t length)
 {
-    if (length <= _capacity)
+    const size_t capacity = static_cast<size_t>(_end - _buffer.get());
+    if (length <= capacity)
         return;
+    const size_t written = Size();
     auto larger = std::make_unique_for_overwrite<uint8_t[]>(length);
-    if (_written > 0)
-        std::memcpy(larger.get(), _buffer.get(), _written);
+    if (written > 0)
+        std::memcpy(larger.get(), _buffer.get(), written);
     _buffer = std::move(larger);
-    _capacity = length;
+    _at = _buffer.get() + written;
+    _end = _buffer.get() + length;
+}
+
+void ByteWriter::Grow(size_t count)
+{
+    const size_t capacity = static_cast<size_t>(_end - _buffer.get());
+    Reserve(std::max(2 * capacity, Size() + count));
 }
 
 Bytes ByteWriter::Release()
 {
-    Bytes bytes(_buffer.get(), _buffer.get() + _written);
+    Bytes bytes(_buffer.get(), _buffer.get() + Size());
     _buffer.reset();
-    _capacity = _written = 0;
+    _at = _end = nullptr;
     return bytes;
 }

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 static_assert(std::endian::native == std::endian::little, "Records are little-endian and copied as they lie");
@@ -60,37 +61,63 @@ private:
 /// Appends to a buffer that it grows by itself and never fills with zeros first.
 class ByteWriter {
 public:
+    ByteWriter() = default;
+    ByteWriter(ByteWriter&& other) noexcept { *this = std::move(other); }
+    ByteWriter& operator=(ByteWriter&& other) noexcept
+    {
+        _buffer = std::move(other._buffer);
+        _at = std::exchange(other._at, nullptr);
+        _end = std::exchange(other._end, nullptr);
+        return *this;
+    }
+
     template <class Number>
     void Write(std::type_identity_t<Number> value)
     {
-        std::memcpy(Extend(sizeof value), &value, sizeof value);
+        std::memcpy(Claim(sizeof value), &value, sizeof value);
     }
 
     /// Throws `std::length_error` for a text of more than 32,767 bytes.
-    void WriteText(std::string_view text);
+    void WriteText(std::string_view text)
+    {
+        if (text.size() > kLongestText)
+            TooLong();
+        uint8_t* at = Claim(sizeof(int16_t) + text.size());
+        const auto length = static_cast<int16_t>(text.size());
+        std::memcpy(at, &length, sizeof length);
+        if (!text.empty())
+            std::memcpy(at + sizeof length, text.data(), text.size());
+    }
     void Append(ByteSpan bytes)
     {
         if (!bytes.empty())
-            std::memcpy(Extend(bytes.size()), bytes.data(), bytes.size());
+            std::memcpy(Claim(bytes.size()), bytes.data(), bytes.size());
     }
     /// Room for that many bytes in all, so that a file whose length is known about need not move as it grows.
     void Reserve(size_t length);
 
-    ByteSpan Data() const { return {_buffer.get(), _written}; }
+    /// The next `count` bytes of the buffer, for the caller to fill in.
+    uint8_t* Claim(size_t count)
+    {
+        if (static_cast<size_t>(_end - _at) < count)
+            Grow(count);
+        uint8_t* at = _at;
+        _at += count;
+        return at;
+    }
+
+    ByteSpan Data() const { return {_buffer.get(), Size()}; }
     /// What has been written, and an empty writer.
     Bytes Release();
 
 private:
-    /// Where the next `count` bytes go.
-    uint8_t* Extend(size_t count)
-    {
-        if (_capacity - _written < count)
-            Reserve(std::max(2 * _capacity, _written + count));
-        _written += count;
-        return _buffer.get() + _written - count;
-    }
+    static constexpr size_t kLongestText = 32'767;
+
+    size_t Size() const { return static_cast<size_t>(_at - _buffer.get()); }
+    void Grow(size_t count);
+    [[noreturn]] static void TooLong();
 
     std::unique_ptr<uint8_t[]> _buffer;
-    size_t _capacity = 0;
-    size_t _written = 0;
+    uint8_t* _at = nullptr;  ///< Where the next byte goes.
+    uint8_t* _end = nullptr; ///< The end of the buffer.
 };

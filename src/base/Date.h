@@ -69,11 +69,26 @@ public:
     /// Whole days from `earlier` to this date.
     constexpr int operator-(Date earlier) const { return _days - earlier._days; }
 
-private:
     struct Civil {
         int year, month, day;
     };
 
+    /// The year, the month and the day at once.
+    constexpr Civil ToCivil() const
+    {
+        // No step is negative, and in unsigned arithmetic each division by a constant is a multiplication.
+        const unsigned days = static_cast<unsigned>(_days < 0 ? 0 : _days) + kMarchToJanuary;
+        const unsigned dayOfEra = days % kDaysPerEra;
+        const unsigned yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
+        const unsigned dayOfYear = dayOfEra - (yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100);
+        const unsigned fromMarch = (5 * dayOfYear + 2) / 153;
+        const unsigned month = fromMarch < 10 ? fromMarch + 3 : fromMarch - 9;
+        const unsigned year = days / kDaysPerEra * 400 + yearOfEra + (month <= 2 ? 1 : 0);
+        return {static_cast<int>(year), static_cast<int>(month),
+                static_cast<int>(dayOfYear - (153 * fromMarch + 2) / 5 + 1)};
+    }
+
+private:
     // The arithmetic counts years from 1 March, which puts the leap day last.
     static constexpr int kDaysPerEra = 146'097;
     static constexpr int kMarchToJanuary = 306;
@@ -83,18 +98,6 @@ private:
         const int y = month <= 2 ? year - 1 : year;
         const int dayOfYear = (153 * (month <= 2 ? month + 9 : month - 3) + 2) / 5 + day - 1;
         return y * 365 + y / 4 - y / 100 + y / 400 + dayOfYear - kMarchToJanuary;
-    }
-
-    constexpr Civil ToCivil() const
-    {
-        const int days = (_days < 0 ? 0 : _days) + kMarchToJanuary;
-        const int dayOfEra = days % kDaysPerEra;
-        const int yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36'524 - dayOfEra / 146'096) / 365;
-        const int dayOfYear = dayOfEra - (yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100);
-        const int fromMarch = (5 * dayOfYear + 2) / 153;
-        const int month = fromMarch < 10 ? fromMarch + 3 : fromMarch - 9;
-        const int year = days / kDaysPerEra * 400 + yearOfEra + (month <= 2 ? 1 : 0);
-        return {year, month, dayOfYear - (153 * fromMarch + 2) / 5 + 1};
     }
 
     int _days = 0;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <iterator>
 
 using Json = nlohmann::ordered_json;
@@ -16,14 +17,33 @@ constexpr const char* kTypeMember = "$type";
 constexpr const char* kValuesMember = "$values";
 constexpr int kDeepestNesting = 64;
 
-/// Whether the parser's writer would give the text back as it stands: printable ASCII with nothing to escape.
+/// Whether the parser's writer would give the text back as it stands: printable ASCII with nothing to escape. Eight
+/// characters are looked at in each step, since every member's name is looked at too.
 bool IsPlainText(std::string_view text)
 {
-    for (const char c : text) {
-        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\')
+    constexpr uint64_t kEach = 0x0101'0101'0101'0101;
+    constexpr uint64_t kHigh = 0x80 * kEach;
+    const auto anyBad = [](uint64_t eight) {
+        // Within each byte, none of these sums carries into the next byte.
+        const uint64_t low = eight & ~kHigh;
+        const uint64_t belowSpace = ~(low + 0x60 * kEach);
+        const uint64_t deleteCode = low + 0x01 * kEach;
+        const uint64_t quote = ~((low ^ '"' * kEach) + 0x7f * kEach);
+        const uint64_t backslash = ~((low ^ '\\' * kEach) + 0x7f * kEach);
+        return ((eight | belowSpace | deleteCode | quote | backslash) & kHigh) != 0;
+    };
+    size_t at = 0;
+    for (; at + 8 <= text.size(); at += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, text.data() + at, sizeof eight);
+        if (anyBad(eight))
             return false;
     }
-    return true;
+    if (at == text.size())
+        return true;
+    uint64_t lastFew = 'a' * kEach; // What is not filled in is plain.
+    std::memcpy(&lastFew, text.data() + at, text.size() - at);
+    return !anyBad(lastFew);
 }
 
 } // namespace
@@ -123,17 +143,32 @@ void JsonIo::Separate()
 
 void JsonIo::WriteKey(std::string_view name)
 {
-    Separate();
-    WriteText(name);
-    *_text += ':';
+    // A name is short and plain, and goes in with its comma, quotes and colon at once.
+    constexpr size_t kLongestShortName = 60;
+    if (name.size() > kLongestShortName || !IsPlainText(name)) {
+        Separate();
+        WriteText(name);
+        *_text += ':';
+        return;
+    }
+    char key[kLongestShortName + 4];
+    char* at = key;
+    if (const char last = _text->back(); last != '{' && last != '[')
+        *at++ = ',';
+    *at++ = '"';
+    std::memcpy(at, name.data(), name.size());
+    at += name.size();
+    *at++ = '"';
+    *at++ = ':';
+    _text->append(key, static_cast<size_t>(at - key));
 }
 
 void JsonIo::WriteText(std::string_view text)
 {
     if (IsPlainText(text)) {
-        *_text += '"';
-        *_text += text;
-        *_text += '"';
+        const size_t length = _text->size();
+        _text->append(text.size() + 2, '"');
+        std::memcpy(_text->data() + length + 1, text.data(), text.size());
     } else
         *_text += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
 }

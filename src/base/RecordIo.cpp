@@ -2,19 +2,34 @@
 
 #include "base/Format.h"
 
+#include <array>
+
 namespace {
 
-/// "M/d/yyyy" in a buffer of the caller's: a save writes some seventy thousand dates, and none of them needs a string.
-std::string_view ShortText(Date date, char (&buffer)[sizeof "12/31/9999"])
+/// "00" to "99".
+constexpr auto kTwoDigits = [] {
+    std::array<char, 200> digits{};
+    for (int number = 0; number < 100; ++number) {
+        digits[2 * number] = static_cast<char>('0' + number / 10);
+        digits[2 * number + 1] = static_cast<char>('0' + number % 10);
+    }
+    return digits;
+}();
+
+/// "M/d/yyyy", straight into the record: a save writes some seventy thousand dates.
+void WriteShortDate(ByteWriter& writer, Date::Civil date)
 {
-    const int year = date.Year();
-    const int month = date.Month();
-    const int day = date.Day();
-    char* at = buffer;
-    const auto twoDigits = [&at](int number, bool padded) {
+    const auto month = static_cast<unsigned>(date.month), day = static_cast<unsigned>(date.day);
+    const auto year = static_cast<unsigned>(date.year);
+    const auto length = static_cast<int16_t>((month >= 10 ? 2 : 1) + (day >= 10 ? 2 : 1) + 6);
+    uint8_t* at = writer.Claim(sizeof length + length);
+    std::memcpy(at, &length, sizeof length);
+    at += sizeof length;
+    const auto twoDigits = [&at](unsigned number, bool padded) {
+        const char* digits = &kTwoDigits[2 * number];
         if (padded || number >= 10)
-            *at++ = static_cast<char>('0' + number / 10);
-        *at++ = static_cast<char>('0' + number % 10);
+            *at++ = static_cast<uint8_t>(digits[0]);
+        *at++ = static_cast<uint8_t>(digits[1]);
     };
     twoDigits(month, false);
     *at++ = '/';
@@ -22,18 +37,9 @@ std::string_view ShortText(Date date, char (&buffer)[sizeof "12/31/9999"])
     *at++ = '/';
     twoDigits(year / 100, true);
     twoDigits(year % 100, true);
-    return {buffer, static_cast<size_t>(at - buffer)};
 }
 
 } // namespace
-
-void RecordIo::Text(std::string& field)
-{
-    if (_reader)
-        field = _reader->ReadText();
-    else
-        _writer->WriteText(field);
-}
 
 void RecordIo::Name(std::string& field)
 {
@@ -46,14 +52,11 @@ void RecordIo::DateText(Date& field)
 {
     if (_writer) {
         if (!field.IsSet())
-            _writer->WriteText({});
-        else if (constexpr int kFirstFourDigitYear = 1000; field.Year() < kFirstFourDigitYear || field.Year() > 9999)
-            _writer->WriteText(field.ToShortString());
-        else {
-            char buffer[sizeof "12/31/9999"];
-            _writer->WriteText(ShortText(field, buffer));
-        }
-        return;
+            return _writer->WriteText({});
+        const Date::Civil civil = field.ToCivil();
+        if (constexpr int kFirstFourDigitYear = 1000; civil.year < kFirstFourDigitYear || civil.year > 9999)
+            return _writer->WriteText(field.ToShortString());
+        return WriteShortDate(*_writer, civil);
     }
     const std::string text = _reader->ReadText();
     const std::optional<Date> date = text.empty() ? Date() : Date::Parse(text);

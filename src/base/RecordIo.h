@@ -36,7 +36,15 @@ public:
     void Bool(bool& field) { Number<uint8_t>(field); }
     void F32(float& field) { Number<float>(field); }
     void F64(std::floating_point auto& field) { Number<double>(field); }
-    void Text(std::string& field);
+    void Text(std::string& field)
+    {
+        if (_reader)
+            field = _reader->ReadText();
+        else
+            _writer->WriteText(field);
+    }
+    /// Writing only: a text that the record makes of its fields, in a form of its own.
+    void WriteText(std::string_view text) { _writer->WriteText(text); }
     /// A text that is damaged if it is far longer than anybody could type: a career with such a name could not be
     /// saved.
     void Name(std::string& field);

@@ -2,6 +2,7 @@
 
 #include "base/Log.h"
 #include "game/core/DataManager.h"
+#include "game/core/LoadingScene.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -69,12 +70,15 @@ void NotificationPopUp::ActivePanelUpdate()
 
 void NotificationPopUp::Save()
 {
+    LoadingScene::Saving(true);
     try {
         DataManager::Instance().SaveGame();
     } catch (const std::runtime_error& error) {
+        LoadingScene::Saving(false);
         Log::Error(error.what());
         return ShowSaveFailure();
     }
+    LoadingScene::Saving(false);
     ShowNotification(ScriptLocalization::GameSaved(), {}, false);
     GameSaved();
 }

@@ -167,6 +167,35 @@ TEST(JsonIo, WritesTheTextThatTheParsersOwnWriterWould)
     EXPECT_EQ(JsonIo::ToJSON(*std::make_unique<std::shared_ptr<Sample>>()), "null");
 }
 
+TEST(JsonIo, ACharacterToEscapeIsEscapedWhereverItStandsInANameOrAText)
+{
+    struct Named {
+        std::map<std::string, std::string> members;
+        void Fields(JsonIo& io)
+        {
+            const auto same = [](const std::string& text) { return text; };
+            const auto read = [](const std::string& text) { return std::optional(text); };
+            io.Member("members", members, same, read);
+        }
+    };
+    for (const std::string_view odd : {"\"", "\\", "\t", "\x1f", "\x7f", "\x80", "\xC3\xA9"}) {
+        for (size_t length = 1; length <= 18; ++length) {
+            for (size_t at = 0; at + odd.size() <= length; ++at) {
+                std::string text(length, 'k');
+                text.replace(at, odd.size(), odd);
+                Named named{{{text, text}}};
+                const std::string written = JsonIo::ToJSON(named);
+                ASSERT_EQ(written, nlohmann::ordered_json::parse(written).dump(
+                                       -1, ' ', false, nlohmann::ordered_json::error_handler_t::replace))
+                    << text;
+                if (odd != "\x80") { // A byte that is no UTF-8 is read back as the replacement character.
+                    ASSERT_EQ(JsonIo::FromJSON<Named>(written).members, named.members) << text;
+                }
+            }
+        }
+    }
+}
+
 TEST(JsonIo, ARepeatedMemberIsCopiedAsItWasFirstWritten)
 {
     struct Holder {

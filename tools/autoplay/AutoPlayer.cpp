@@ -59,11 +59,23 @@ void AutoPlayer::Step()
 {
     Scheduler::Step(kFrameSeconds);
     if (std::exchange(_saveWanted, false))
-        DataManager::Instance().SaveGame();
+        SaveBehindNotice();
     else if (_nextScene)
         ChangeScene();
     else if (IsAtHome() && !GameController::Instance().IsAdvancing())
         MoveAtHome();
+}
+
+void AutoPlayer::SaveBehindNotice()
+{
+    LoadingScene::Saving(true);
+    try {
+        DataManager::Instance().SaveGame();
+    } catch (...) {
+        LoadingScene::Saving(false);
+        throw;
+    }
+    LoadingScene::Saving(false);
 }
 
 bool AutoPlayer::SeeksWork() const

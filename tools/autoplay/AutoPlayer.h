@@ -47,6 +47,8 @@ public:
 private:
     bool IsAtHome() const { return _scene == SceneID::Hub || _scene == SceneID::Unemployment; }
     bool SeeksWork() const;
+    /// The save that the saving notice stands for, told as one that the player waits for.
+    void SaveBehindNotice();
     bool OneIn(int chances) { return _dice.Range(0, chances) == 0; }
 
     // Scenes and the advance button (AutoPlayer.cpp).

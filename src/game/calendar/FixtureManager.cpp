@@ -122,6 +122,11 @@ void FixtureManager::TakeLoadedList(std::vector<Fixture> fixtures)
 
 Bytes FixtureManager::Serialize()
 {
+    return Records().Release();
+}
+
+ByteWriter FixtureManager::Records()
+{
     // Sized after the last save's, so that the buffer is not moved as it grows.
     static size_t s_lastLength = 0;
     ByteWriter writer;
@@ -130,7 +135,7 @@ Bytes FixtureManager::Serialize()
     for (Fixture* fixture : AllFixtures.All())
         fixture->Fields(io);
     s_lastLength = writer.Data().size();
-    return writer.Release();
+    return writer;
 }
 
 void FixtureManager::SaveFixtureListBinary(const std::string& filePath)

@@ -42,6 +42,8 @@ public:
     static void LoadFixtures(const std::string& path);
     /// The content of a fixtures file: the records back to back.
     static Bytes Serialize();
+    /// The same, in the buffer that it was written into.
+    static ByteWriter Records();
     static void SaveFixtureListBinary(const std::string& filePath);
 
     /// Tells the user of the club's friendlies and its first league match.

@@ -10,8 +10,8 @@
 class LoadingScene {
 public:
     static inline SceneID s_nextScene = SceneID::Hub;
-    /// True as each save of the career that the player waits for begins, false as it ends: on the way to a scene, and
-    /// as a match day closes.
+    /// True as each save of the career that the player waits for begins, false as it ends: on the way to a scene, as a
+    /// match day closes, and behind the saving notice.
     static inline Event<bool> Saving;
 
     /// Sets the target and changes to the loading scene.

@@ -13,6 +13,9 @@
 #include "game/squad/morale/InjuryData.h"
 #include "text/ScriptLocalization.h"
 
+#include <charconv>
+#include <iterator>
+
 namespace {
 
 constexpr Date kStandInBirthDate(1993, 3, 30);
@@ -35,8 +38,10 @@ void ContractEndField(RecordIo& io, Date& end)
 {
     if (io.IsReading())
         return Contract::DateField(io, end);
-    std::string text = end.IsSet() ? "06/30/" + std::to_string(end.Year()) : "";
-    io.Text(text);
+    if (!end.IsSet())
+        return io.WriteText({});
+    char text[24] = "06/30/";
+    io.WriteText({text, std::to_chars(text + 6, std::end(text), end.Year()).ptr});
 }
 
 } // namespace
@@ -56,9 +61,12 @@ void Player::Fields(RecordIo& io)
     io.F32(_morale);
     io.F32(_moraleChange);
     io.Bool(_potentialScouted);
-    for (float* value : {&_aggression, &_potential, &_fitness, &_matchSharpness, &_goalkeeping, &_defending,
-                         &_midfielding, &_attacking, &_finishing, &_crossing, &_pace, &_cumulativeGrowth})
-        io.F32(*value);
+    static constexpr float Player::*kSkills[] = {
+        &Player::_aggression,  &Player::_potential, &Player::_fitness,     &Player::_matchSharpness,
+        &Player::_goalkeeping, &Player::_defending, &Player::_midfielding, &Player::_attacking,
+        &Player::_finishing,   &Player::_crossing,  &Player::_pace,        &Player::_cumulativeGrowth};
+    for (float Player::*skill : kSkills)
+        io.F32(this->*skill);
     io.I32(_avatarID);
     io.I32(_listedValue);
     io.Enum(_transferState, TransferState::OnLoanBlocked);

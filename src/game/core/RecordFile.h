@@ -19,7 +19,7 @@ std::vector<std::unique_ptr<Record>> ReadRecords(ByteSpan bytes)
 
 /// The whole file in one buffer, sized after the last file of its kind so that it is not moved as it grows.
 template <class Record>
-Bytes WriteRecords(const std::vector<Record*>& records)
+ByteWriter RecordsOf(const std::vector<Record*>& records)
 {
     static size_t s_lastLength = 0;
     ByteWriter writer;
@@ -28,5 +28,11 @@ Bytes WriteRecords(const std::vector<Record*>& records)
     for (Record* record : records)
         record->Fields(io);
     s_lastLength = writer.Data().size();
-    return writer.Release();
+    return writer;
+}
+
+template <class Record>
+Bytes WriteRecords(const std::vector<Record*>& records)
+{
+    return RecordsOf(records).Release();
 }

@@ -66,10 +66,10 @@ void DataManager::WriteFolder(int64_t saveNumber)
     // Each file is flushed before the next is begun, so the manifest, written last, vouches only for stored bytes.
     _manifest = std::make_unique<SaveManifest>(saveNumber);
     try {
-        WriteRecordFile(SaveFile::kPlayers, WriteRecords(Players));
-        WriteRecordFile(SaveFile::kClubs, WriteRecords(Clubs));
-        WriteRecordFile(SaveFile::kStaff, WriteRecords(Staff));
-        WriteRecordFile(SaveFile::kFixtures, FixtureManager::Serialize());
+        WriteRecordFile(SaveFile::kPlayers, RecordsOf(Players).Data());
+        WriteRecordFile(SaveFile::kClubs, RecordsOf(Clubs).Data());
+        WriteRecordFile(SaveFile::kStaff, RecordsOf(Staff).Data());
+        WriteRecordFile(SaveFile::kFixtures, FixtureManager::Records().Data());
         WriteRecordFile(SaveFile::kUser, Serialize(User()));
         StaffTransferMarket::Save();
         TransferMarket::Save();
