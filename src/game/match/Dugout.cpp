@@ -117,6 +117,30 @@ void MatchEngine::TirePlayers()
     assert(ballLoc.x >= 0 && ballLoc.x <= PitchCoord::kLastColumn && ballLoc.y >= 0 &&
            ballLoc.y <= PitchCoord::kLastRow);
     const std::array nearness{&(*shapes[0].nearness)[ballCell], &(*shapes[1].nearness)[ballCell]};
+
+    // When the countdown outlasts every check that the tick can make, nobody is injured, so each player simply tires
+    // (on his own: the order does not matter) and the countdown falls by the checks made.
+    constexpr int kMostChecks = 2 * MatchSquad::kSlots;
+    if (!injuriesHappen || checksBeforeLowInjuryDraw >= kMostChecks) {
+        int checks = 0;
+        for (int side = 0; side < 2; ++side) {
+            const MatchSquad& squad = *teams[side];
+            if (squad.injuries > kMostInjuries)
+                continue;
+            const bool inPossession = side == teamOnBall;
+            const std::array<float, MatchSquad::kSlots>& near = *nearness[side];
+            for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+                if (Player* player = squad.activePlayers[slot]) {
+                    player->ApplyNearBallFitnessChange(near[slot], inPossession);
+                    checks += player != currentPlayer ? 1 : 0;
+                }
+            }
+        }
+        if (injuriesHappen)
+            checksBeforeLowInjuryDraw -= checks;
+        return;
+    }
+
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         for (int side = 0; side < 2; ++side) {
             Player* player = teams[side]->activePlayers[slot];
