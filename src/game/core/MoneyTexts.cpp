@@ -32,11 +32,11 @@ std::string WithSymbol(const std::string& amount)
 } // namespace
 
 // A debt reads "−£1,900": the minus sign of print, before the symbol, or before the amount where the symbol follows
-// it ("−1.900 £").
+// it ("−1.900 £"). A word joiner holds the sign to what follows, so that a line never ends in a lone "−".
 std::string Utils::GetFormattedCurrency(std::int64_t amount)
 {
     const std::string magnitude = amount == 0 ? "0" : FormatNumber(std::abs(static_cast<double>(amount)), "#,#");
-    return (amount < 0 ? "\u2212" : "") + WithSymbol(magnitude);
+    return (amount < 0 ? "\u2212\u2060" : "") + WithSymbol(magnitude);
 }
 
 std::string Utils::GetFormattedPriceCurrency(float price)

@@ -134,10 +134,10 @@ TEST_F(UtilsTest, MoneyIsGroupedAndADebtTakesTheMinusBeforeTheSymbol)
     for (const auto& [amount, text] : {std::pair<std::int64_t, std::string>{0, "£0"},
                                        {950, "£950"},
                                        {1'900, "£1,900"},
-                                       {-1'900, "\u2212£1,900"},
-                                       {-50, "\u2212£50"},
+                                       {-1'900, "\u2212\u2060£1,900"},
+                                       {-50, "\u2212\u2060£50"},
                                        {221'000'000, "£221,000,000"},
-                                       {-3'000'000'000LL, "\u2212£3,000,000,000"}})
+                                       {-3'000'000'000LL, "\u2212\u2060£3,000,000,000"}})
         EXPECT_EQ(Utils::GetFormattedCurrency(amount), text) << amount;
 }
 
@@ -164,10 +164,10 @@ TEST_F(UtilsTest, MoneyIsGroupedTheWayTheLanguageGroupsNumbers)
     const std::string portuguese = Utils::GetFormattedCurrency(-1'900);
     Localization::SetLanguage("en-GB");
     // The symbol stands where the language writes it, a debt's minus sign in front of all.
-    EXPECT_EQ(german, "1.484.184\u00A0£ \u22121.900\u00A0£");
+    EXPECT_EQ(german, "1.484.184\u00A0£ \u2212\u20601.900\u00A0£");
     EXPECT_EQ(germanPrice, "22,50\u00A0£");
     EXPECT_EQ(french, "1\u202F484\u202F184\u00A0£");
-    EXPECT_EQ(portuguese, "\u2212£1.900");
+    EXPECT_EQ(portuguese, "\u2212\u2060£1.900");
 }
 
 // A cup game counts among the results but not in the league average, and the
