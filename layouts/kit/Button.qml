@@ -49,9 +49,12 @@ T.Button {
                     align: "centre"
                     text: button.text
                     color: button.ink
+                    // A caption of several words wraps at its own size; only one word that is wider than the
+                    // button shrinks to fit.
                     wrapMode: Text.WordWrap
-                    fontSizeMode: Text.HorizontalFit
+                    fontSizeMode: button.text.trim().indexOf(" ") < 0 ? Text.HorizontalFit : Text.FixedSize
                     maximumLineCount: 3
+                    elide: Text.ElideRight
                 }
                 Label {
                     id: small

@@ -37,6 +37,35 @@ constexpr float kSecondsToRead = 6;
 constexpr float kLongestAdvance = 600;
 constexpr int kMostStepsHome = 20;
 
+// The tour's device stands on a fixed day, so that its careers start on the same date every run. The files it writes
+// are dated on that day too, or a save would read as made years after the cloud copy the device took of it.
+class FilesOnTheTourDay final : public FileSystem {
+public:
+    FilesOnTheTourDay(std::shared_ptr<FileSystem> disk, std::shared_ptr<Clock> clock)
+        : _disk(std::move(disk)), _clock(std::move(clock)), _since(std::chrono::system_clock::now())
+    {}
+
+    bool Exists(const std::string& path) override { return _disk->Exists(path); }
+    bool IsFolder(const std::string& path) override { return _disk->IsFolder(path); }
+    Bytes Read(const std::string& path) override { return _disk->Read(path); }
+    void Write(const std::string& path, ByteSpan bytes) override { _disk->Write(path, bytes); }
+    void CreateFolder(const std::string& path) override { _disk->CreateFolder(path); }
+    void Remove(const std::string& path) override { _disk->Remove(path); }
+    void Rename(const std::string& from, const std::string& to) override { _disk->Rename(from, to); }
+    std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path) override
+    {
+        const auto written = _disk->LastWriteTime(path);
+        if (!written)
+            return written;
+        return std::chrono::system_clock::time_point(_clock->Now().time_since_epoch()) + (*written - _since);
+    }
+
+private:
+    std::shared_ptr<FileSystem> _disk;
+    std::shared_ptr<Clock> _clock;
+    std::chrono::system_clock::time_point _since;
+};
+
 Club* MiddlingClub()
 {
     return Filter(AllClubs(), [](const Club* club) { return club->_countryID == Country::England && club->_tier == 4; })
@@ -119,6 +148,7 @@ void Tour::Relaunch()
     _game->LeaveScene();
     Platform::Device device = Platform::RealDevice(_dataFolder);
     device.clock = std::make_shared<FixedClock>(Date(2024, 3, 9));
+    device.files = std::make_shared<FilesOnTheTourDay>(device.files, device.clock);
     const std::vector<std::string> code = Split(_options.language, '-');
     device.locale = {code.front(), code.back()};
     Platform::Install(device);
