@@ -48,16 +48,20 @@ void RecordIo::Name(std::string& field)
     Require(field.size() <= kLongestName, "name");
 }
 
+void WriteDateText(ByteWriter& writer, Date date)
+{
+    if (!date.IsSet())
+        return writer.WriteText({});
+    const Date::Civil civil = date.ToCivil();
+    if (constexpr int kFirstFourDigitYear = 1000; civil.year < kFirstFourDigitYear || civil.year > 9999)
+        return writer.WriteText(date.ToShortString());
+    WriteShortDate(writer, civil);
+}
+
 void RecordIo::DateText(Date& field)
 {
-    if (_writer) {
-        if (!field.IsSet())
-            return _writer->WriteText({});
-        const Date::Civil civil = field.ToCivil();
-        if (constexpr int kFirstFourDigitYear = 1000; civil.year < kFirstFourDigitYear || civil.year > 9999)
-            return _writer->WriteText(field.ToShortString());
-        return WriteShortDate(*_writer, civil);
-    }
+    if (_writer)
+        return WriteDateText(*_writer, field);
     const std::string text = _reader->ReadText();
     const std::optional<Date> date = text.empty() ? Date() : Date::Parse(text);
     Require(date.has_value(), "date");

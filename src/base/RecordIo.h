@@ -119,6 +119,51 @@ private:
     ByteWriter* _writer = nullptr;
 };
 
+/// "M/d/yyyy" straight into the buffer, as `RecordIo::DateText` writes it; the unset date is the empty text.
+void WriteDateText(ByteWriter& writer, Date date);
+
+/// Writes a record through the same list of fields as `RecordIo`, for the records of which a save writes tens of
+/// thousands: with no reader to ask after at each field, a number costs only its store. A record that has
+/// `Fields(RecordWriter&)` beside `Fields(RecordIo&)` keeps one list of its fields as a template for both.
+class RecordWriter {
+public:
+    explicit RecordWriter(ByteWriter& writer) : _writer(writer) {}
+
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool HasMore() { return true; }
+
+    void U8(const auto& field) { Number<uint8_t>(field); }
+    void I8(const auto& field) { Number<int8_t>(field); }
+    void I16(const auto& field) { Number<int16_t>(field); }
+    void U16(const auto& field) { Number<uint16_t>(field); }
+    void I32(const auto& field) { Number<int32_t>(field); }
+    void Bool(const bool& field) { Number<uint8_t>(field); }
+    void F32(const float& field) { Number<float>(field); }
+    void F64(const std::floating_point auto& field) { Number<double>(field); }
+    void Text(const std::string& field) { _writer.WriteText(field); }
+    void WriteText(std::string_view text) { _writer.WriteText(text); }
+    void Name(const std::string& field) { _writer.WriteText(field); }
+    void DateText(const Date& field) { WriteDateText(_writer, field); }
+
+    template <class Stored = uint8_t, class E>
+    void Enum(const E& field, E)
+    {
+        Number<Stored>(field);
+    }
+
+    void Require(bool, const char*) const {}
+
+    template <class Stored, class Field>
+    void Number(const Field& field)
+    {
+        static_assert(std::is_floating_point_v<Stored> == std::is_floating_point_v<Field>, "Convert reals by hand");
+        _writer.Write<Stored>(static_cast<Stored>(field));
+    }
+
+private:
+    ByteWriter& _writer;
+};
+
 /// The bytes of one record.
 Bytes Serialize(auto& record)
 {

@@ -40,6 +40,11 @@ void Contract::DateField(RecordIo& io, Date& date)
     date = Date::Parse(text).value_or(Date());
 }
 
+void Contract::DateField(RecordWriter& io, Date& date)
+{
+    io.DateText(date);
+}
+
 int Contract::RoundWage(float wage)
 {
     return Utils::RoundToIncrement(wage, kWageStep);

@@ -7,6 +7,7 @@
 
 class Club;
 class RecordIo;
+class RecordWriter;
 
 /// What the contracts of players and of staff have in common.
 namespace Contract {
@@ -20,6 +21,7 @@ Date EndDate(int year);
 Date WrittenEnd(Date end);
 /// A date of a person's record. A text that is no date reads as the unset date, and does not fail the load.
 void DateField(RecordIo& io, Date& date);
+void DateField(RecordWriter& io, Date& date);
 /// To the nearest 50.
 int RoundWage(float wage);
 /// The agent's fee and a signing-on fee: the given one, or the standard one when that is below 1.

@@ -22,7 +22,8 @@ constexpr Date kStandInBirthDate(1993, 3, 30);
 constexpr Colour kNoClubShirt{0.5f, 0.5f, 0.5f, 1};
 constexpr Colour kNoClubTrim{1, 1, 1, 1};
 
-void BirthDateField(RecordIo& io, Player& player)
+template <class Io>
+void BirthDateField(Io& io, Player& player)
 {
     if (!io.IsReading())
         return io.DateText(player._dateOfBirth);
@@ -34,7 +35,8 @@ void BirthDateField(RecordIo& io, Player& player)
     player._dateOfBirth = date.value_or(kStandInBirthDate);
 }
 
-void ContractEndField(RecordIo& io, Date& end)
+template <class Io>
+void ContractEndField(Io& io, Date& end)
 {
     if (io.IsReading())
         return Contract::DateField(io, end);
@@ -47,6 +49,17 @@ void ContractEndField(RecordIo& io, Date& end)
 } // namespace
 
 void Player::Fields(RecordIo& io)
+{
+    FieldsOf(io);
+}
+
+void Player::Fields(RecordWriter& io)
+{
+    FieldsOf(io);
+}
+
+template <class Io>
+void Player::FieldsOf(Io& io)
 {
     io.I16(_pID);
     io.Name(_playerName);

@@ -15,6 +15,7 @@
 
 class MatchSquad;
 class RecordIo;
+class RecordWriter;
 
 /// A footballer. His record outlives him: some years after he retires it is used for a new player.
 class Player {
@@ -126,6 +127,7 @@ public:
     // Record and club (Player.cpp).
     /// Reading draws the traits that a record lacks.
     void Fields(RecordIo& io);
+    void Fields(RecordWriter& io);
     int GetAge() const;
     /// A stand-in when the record has none.
     Date GetDateOfBirth() const;
@@ -391,6 +393,8 @@ public:
     void ClearLastMatchStats();
 
 private:
+    template <class Io>
+    void FieldsOf(Io& io);
     void DrawMissingTraits();
     /// The wage in his contract, of which a borrowing club pays only a part.
     int GetContractWage() const { return IsOnLoan() ? _listedValue : _wages; }

@@ -4,6 +4,17 @@
 
 void PlayerSeasonStats::Fields(RecordIo& io)
 {
+    FieldsOf(io);
+}
+
+void PlayerSeasonStats::Fields(RecordWriter& io)
+{
+    FieldsOf(io);
+}
+
+template <class Io>
+void PlayerSeasonStats::FieldsOf(Io& io)
+{
     io.U8(_matchesPlayed);
     io.U16(_assists);
     io.U16(_successfulPasses);

@@ -1,6 +1,7 @@
 #pragma once
 
 class RecordIo;
+class RecordWriter;
 
 /// What a player has done this season.
 struct PlayerSeasonStats {
@@ -20,7 +21,12 @@ struct PlayerSeasonStats {
 
     int Goals() const { return _leagueGoals + _nlGoals; }
     void Fields(RecordIo& io);
+    void Fields(RecordWriter& io);
     bool operator==(const PlayerSeasonStats&) const = default;
+
+private:
+    template <class Io>
+    void FieldsOf(Io& io);
 };
 
 /// What a player did in his last match. Not saved.

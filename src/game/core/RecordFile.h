@@ -24,9 +24,15 @@ ByteWriter RecordsOf(const std::vector<Record*>& records)
     static size_t s_lastLength = 0;
     ByteWriter writer;
     writer.Reserve(s_lastLength + s_lastLength / 16);
-    RecordIo io(writer);
-    for (Record* record : records)
-        record->Fields(io);
+    if constexpr (requires(Record & record, RecordWriter & io) { record.Fields(io); }) {
+        RecordWriter io(writer);
+        for (Record* record : records)
+            record->Fields(io);
+    } else {
+        RecordIo io(writer);
+        for (Record* record : records)
+            record->Fields(io);
+    }
     s_lastLength = writer.Data().size();
     return writer;
 }
