@@ -86,7 +86,8 @@ void PlayerSelectMarker::SetPlayer(const Player* player, const Club& club, Selec
         Set("fitness", -1);
 }
 
-void PlayerChangeMarker::SetPlayer(const Player* player, SelectionState state, PlayingPosition idealRole) const
+void PlayerChangeMarker::SetPlayer(const Player* player, SelectionState state, bool onThePitch,
+                                   PlayingPosition idealRole) const
 {
     if (player && player->_lastMatchStats._endTime >= 0)
         player = nullptr;
@@ -101,7 +102,9 @@ void PlayerChangeMarker::SetPlayer(const Player* player, SelectionState state, P
     Set("booked", player->_lastMatchStats._yellowCards == 1);
     Set("injured", player->IsInjured());
     const RatingColour matchRating = Find("matchRating");
-    matchRating.SetMatchRating(static_cast<float>(player->_matchRating[0]) / 100);
+    matchRating.SetVisible(onThePitch);
+    if (onThePitch)
+        matchRating.SetMatchRating(static_cast<float>(player->_matchRating[0]) / 100);
 }
 
 void PlayerChangeMarker::SetMovementState(Movement movement) const
