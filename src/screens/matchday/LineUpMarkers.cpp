@@ -8,6 +8,8 @@
 #include "game/match/MatchKit.h"
 #include "ui/Indicators.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kTrainingTop = 0;
@@ -79,7 +81,8 @@ void PlayerSelectMarker::SetPlayer(const Player* player, const Club& club, Selec
         return;
     Dress(Portrait(), *player, state, MatchKit::WornBy(club._clubID));
     const PlayingPosition role = idealRole == PlayingPosition::Count ? player->_position : idealRole;
-    ShowRating(RoundToInt(player->GetRatingForPosition(role, true, true)));
+    // Cut to a whole number as every other rating is, so a keeper in goal wears the figure of his own card.
+    ShowRating(static_cast<int>(std::floor(player->GetRatingForPosition(role, true, true))));
     if (IsMyClub(&club))
         ShowCondition(*player);
     else
