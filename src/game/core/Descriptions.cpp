@@ -214,15 +214,21 @@ std::string Utils::GetContractStatusString(ContractStatus status)
     return TextAt(kContractStatuses, Index(status));
 }
 
-// The points a game are written as on every other page: "1.75 points a game".
+// The points a game are written as on every other page: "1.75 points a league game". A rate over no league game
+// would read as a poor start, so until the first one the line says that none has been played.
+std::string Utils::GetPointsPerLeagueGameString(int points, int leaguePlayed)
+{
+    if (leaguePlayed <= 0)
+        return Localization::Text("Targets.NoGamesYet");
+    return T::AveragePtsPerGame(FormatNumber(static_cast<float>(points) / leaguePlayed, "F2"));
+}
+
 std::string Utils::GetRecordAsString(const ClubRecord* record)
 {
     if (!record)
         return StringFormat("{0} 0    {1} 0    {2} 0    {3} 0    {4}", T::P(), T::WonShort(), T::DrawnShort(),
-                            T::LostShort(), T::AveragePtsPerGame(FormatNumber(0, "F2")));
-    const float pointsPerGame =
-        record->_leaguePlayed > 0 ? static_cast<float>(record->_points) / record->_leaguePlayed : 0;
+                            T::LostShort(), GetPointsPerLeagueGameString(0, 0));
     return StringFormat("{0} {1}    {2} {3}    {4} {5}    {6} {7}    {8}", T::P(), record->_played, T::WonShort(),
                         record->_won, T::DrawnShort(), record->_drawn, T::LostShort(), record->_lost,
-                        T::AveragePtsPerGame(FormatNumber(pointsPerGame, "F2")));
+                        GetPointsPerLeagueGameString(record->_points, record->_leaguePlayed));
 }

@@ -100,7 +100,9 @@ std::string GetDressingRoomString(float rating);
 std::string GetDressingRoomExtraInfoString(float rating);
 std::string GetExpectedFinishAsString(ExpectedFinish finish, Country forCountry);
 std::string GetContractStatusString(ContractStatus status);
-/// Played, won, drawn, lost and points per game in one line; all zero for null.
+/// Points per league game ("1.75 points a league game"), or that no league game has been played yet.
+std::string GetPointsPerLeagueGameString(int points, int leaguePlayed);
+/// Played, won, drawn, lost and points per league game in one line; all zero for null.
 std::string GetRecordAsString(const ClubRecord* record);
 
 // Agents (Agents.cpp).

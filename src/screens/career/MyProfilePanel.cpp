@@ -62,7 +62,6 @@ std::function<void()> Opens(Screen screen, int value = -1)
 void CareerHistoryListItem::SetHistory(const ClubRecord& history) const
 {
     const Club* club = FindClub(history._clubID);
-    const float average = history._leaguePlayed > 0 ? static_cast<float>(history._points) / history._leaguePlayed : 0;
     ClubBadge(Find("crest")).SetBadge(club);
     Text(Find("club")).SetText(club ? club->_clubName : "");
     // A spell with no end is the one still running.
@@ -73,7 +72,7 @@ void CareerHistoryListItem::SetHistory(const ClubRecord& history) const
     Text(Find("results"))
         .SetText(Utils::StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}   {8}", Terms::P(), history._played,
                                      Terms::W(), history._won, Terms::D(), history._drawn, Terms::L(), history._lost,
-                                     Terms::AveragePtsPerGame(FormatNumber(average, "F2"))));
+                                     Utils::GetPointsPerLeagueGameString(history._points, history._leaguePlayed)));
 }
 
 MyProfilePanel::MyProfilePanel() : BasePanel("career/Profile")

@@ -1,5 +1,6 @@
 #include "screens/online/UserInfoPanel.h"
 
+#include "base/Format.h"
 #include "base/Log.h"
 #include "game/OutsideLinks.h"
 #include "game/career/ZEFUser.h"
@@ -36,14 +37,15 @@ void UserInfoPanel::Refresh()
 
 void UserInfoPanel::ShowUserInfo() const
 {
+    // Counts are grouped as on every other screen ("40,000" coins); the support mail keeps them plain.
     const DeviceFacts device = DeviceFacts::OfThisMachine();
     const std::pair<const char*, FormatArg> facts[] = {
         {"deviceModel", device.model},
         {"operatingSys", device.operatingSystem},
-        {"systemMemory", Localization::Format("Account.Megabytes", device.memoryMegabytes)},
+        {"systemMemory", Localization::Format("Account.Megabytes", FormatNumber(device.memoryMegabytes, "N0"))},
         {"gameVersion", Platform::Version()},
-        {"coinBalance", User().GetCoinBalance()},
-        {"directorsPoints", User().GetDPBalance()},
+        {"coinBalance", FormatNumber(User().GetCoinBalance(), "N0")},
+        {"directorsPoints", FormatNumber(User().GetDPBalance(), "N0")},
         {"reputation", User().GetReputation(false)},
         {"managerialRating", User().managerialRating},
     };

@@ -180,7 +180,17 @@ TEST_F(UtilsTest, TheRecordLineAveragesLeaguePointsOnly)
     record.AddResult(-1, true, 0, 1);
     record.AddResult(-1, false, 0, 3);
     EXPECT_EQ(Utils::GetRecordAsString(&record), "P 4    W 1    D 1    L 2    1.33 points a league game");
-    EXPECT_EQ(Utils::GetRecordAsString(nullptr), "P 0    W 0    D 0    L 0    0.00 points a league game");
+}
+
+// Before a first league game there is no rate to give, even after a cup tie.
+TEST_F(UtilsTest, TheRecordLineSaysWhenNoLeagueGameHasBeenPlayed)
+{
+    ClubRecord cupOnly;
+    cupOnly.AddResult(-1, false, 0, 3);
+    EXPECT_EQ(Utils::GetRecordAsString(&cupOnly), "P 1    W 0    D 0    L 1    No league game yet");
+    const ClubRecord none;
+    EXPECT_EQ(Utils::GetRecordAsString(&none), "P 0    W 0    D 0    L 0    No league game yet");
+    EXPECT_EQ(Utils::GetRecordAsString(nullptr), "P 0    W 0    D 0    L 0    No league game yet");
 }
 
 } // namespace
