@@ -72,5 +72,7 @@ Page {
                 Count { objectName: "fouls" }
             }
         }
+        // The goals cell holds two figures, and the list goes by the one in brackets.
+        Label { kind: "quiet"; wrap: true; topPadding: 8; text: qsTr("Leaders.GoalsNote") }
     }
 }

@@ -19,6 +19,8 @@ namespace {
 
 constexpr float kMoraleThatRefusesRenewal = 20;
 constexpr float kMoraleThatRelents = 61;
+/// The loan watch holds 90 minutes a game possible, so a game that ran into added time counts no more.
+constexpr int kLoanGameMinutes = 90;
 
 constexpr MailType kMailsVoidOnRetirement[] = {
     MailType::LoanPlayerAgreed,
@@ -152,7 +154,9 @@ void Player::UpdateLoanPlayerStats(bool wasStarPlayer, int matchDuration)
         return;
     }
     const int endTime = _lastMatchStats._endTime < 0 ? matchDuration : _lastMatchStats._endTime;
-    const int minutes = _lastClubMatchStartTime < 0 ? 0 : std::max((endTime - _lastClubMatchStartTime) / 60, 0) + 1;
+    const int minutes = _lastClubMatchStartTime < 0
+                            ? 0
+                            : std::min(std::max((endTime - _lastClubMatchStartTime) / 60, 0) + 1, kLoanGameMinutes);
     User().AddLoanedPlayerMatchData(*this, {.minutesPlayed = minutes,
                                             .goals = _lastMatchStats._goals,
                                             .assists = _lastMatchStats._assists,

@@ -8,6 +8,8 @@
 #include "game/match/MatchKit.h"
 #include "ui/Indicators.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr int kTrainingTop = 0;
@@ -79,14 +81,16 @@ void PlayerSelectMarker::SetPlayer(const Player* player, const Club& club, Selec
         return;
     Dress(Portrait(), *player, state, MatchKit::WornBy(club._clubID));
     const PlayingPosition role = idealRole == PlayingPosition::Count ? player->_position : idealRole;
-    ShowRating(RoundToInt(player->GetRatingForPosition(role, true, true)));
+    // Cut to a whole number as every other rating is, so a keeper in goal wears the figure of his own card.
+    ShowRating(static_cast<int>(std::floor(player->GetRatingForPosition(role, true, true))));
     if (IsMyClub(&club))
         ShowCondition(*player);
     else
         Set("fitness", -1);
 }
 
-void PlayerChangeMarker::SetPlayer(const Player* player, SelectionState state, PlayingPosition idealRole) const
+void PlayerChangeMarker::SetPlayer(const Player* player, SelectionState state, bool onThePitch,
+                                   PlayingPosition idealRole) const
 {
     if (player && player->_lastMatchStats._endTime >= 0)
         player = nullptr;
@@ -101,7 +105,9 @@ void PlayerChangeMarker::SetPlayer(const Player* player, SelectionState state, P
     Set("booked", player->_lastMatchStats._yellowCards == 1);
     Set("injured", player->IsInjured());
     const RatingColour matchRating = Find("matchRating");
-    matchRating.SetMatchRating(static_cast<float>(player->_matchRating[0]) / 100);
+    matchRating.SetVisible(onThePitch);
+    if (onThePitch)
+        matchRating.SetMatchRating(static_cast<float>(player->_matchRating[0]) / 100);
 }
 
 void PlayerChangeMarker::SetMovementState(Movement movement) const

@@ -39,8 +39,9 @@ struct PlayerChangeMarker : PlayerDropZone {
     using PlayerDropZone::PlayerDropZone;
     enum class Movement { None, ComingOn, GoingOff };
 
-    /// The place is empty for null and for a player who has already been taken off. Clears the movement.
-    void SetPlayer(const Player* player, SelectionState state,
+    /// The place is empty for null and for a player who has already been taken off. Clears the movement. A player who
+    /// is not on the pitch has no match rating yet: his rating is of the last match he played, and is not shown.
+    void SetPlayer(const Player* player, SelectionState state, bool onThePitch,
                    PlayingPosition idealRole = PlayingPosition::Count) const;
     void SetMovementState(Movement movement) const;
 };

@@ -81,6 +81,29 @@ TEST_F(Planning, AwayFriendlyCostsTheAwayFeeAndIsSavedOnlyWhenPaid)
     EXPECT_EQ(User().diary.GetDaysEvent(outing)->todaysEvent, DiaryEvent::teamNightOut);
 }
 
+TEST_F(Planning, TheMonthsDiaryCountsWhatItsPlanCostOnceTheMonthHasBegun)
+{
+    AdvanceTo({2022, 6, 16});
+    User()._coins = 50'000;
+    DiaryPlan plan(DiaryView::nextMonth);
+    const int fixed = CountIf(plan.GetDiaryWithChanges(),
+                              [](const DiaryEntry& entry) { return entry.todaysEvent == DiaryEvent::friendly; });
+    Club& giant = ClubIn(Country::England, 1);
+    giant._fanbase = 3'000'000;
+    ASSERT_TRUE(plan.OnSelectTeam(FirstDayFor(plan, DiaryEvent::friendly), {&giant, false}));
+    plan.OnSetEvent(FirstDayFor(plan, DiaryEvent::teamNightOut), DiaryEvent::teamNightOut);
+    const int paid = plan.CoinCost();
+    ASSERT_GT(paid, DiaryManager::GetActivityIAPCost(DiaryEvent::teamNightOut, true));
+    ASSERT_TRUE(plan.OnConfirm());
+
+    AdvanceTo({2022, 7, 20});
+    const DiaryPlan july(DiaryView::currentMonth);
+    EXPECT_EQ(july.CoinCost(), paid);
+    EXPECT_EQ(CountIf(july.GetDiaryWithChanges(),
+                      [](const DiaryEntry& entry) { return entry.todaysEvent == DiaryEvent::friendly; }),
+              fixed + 1);
+}
+
 TEST_F(Planning, ClearAllCancelsBookedFriendliesAndKeepsFixedOnes)
 {
     const FixtureManager::List before = FixtureManager::GetAllFixturesForClub(MyClub());

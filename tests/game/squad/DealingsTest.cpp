@@ -265,6 +265,33 @@ TEST_F(DealingsTest, ALentPlayerIsWatchedButCannotBeMadeCaptain)
     EXPECT_TRUE(LoanDesk::PlayersOnLoan().empty());
 }
 
+TEST_F(DealingsTest, ALentPlayersGameCountsAtMostTheNinetyMinutesTheLoanWatchHoldsPossible)
+{
+    Player& loanee = *FirstWhere(club.Squad().GetPlayers(), [](const Player* p) { return !p->IsCaptain(); });
+    User().AddLoanOffer(loanee, rival, 1, 0, 0, 0);
+    LoanDesk::OnAccept(LoanDesk::OpenOffers().at(0));
+    ASSERT_EQ(loanee.GetClub(), &rival);
+
+    struct Case {
+        int start, end, duration, minutes;
+    };
+    int minutes = 0;
+    for (const Case& each : {Case{0, -1, 5400, 90}, // the whole game
+                             {0, -1, 5580, 90},     // and three minutes added on
+                             {3600, -1, 5580, 34},  // on for the last half hour and the added time
+                             {0, 1800, 5400, 31},   // off after half an hour
+                             {-1, -1, 5400, 0}}) {  // left on the bench
+        loanee.ClearLastMatchStats();
+        loanee._lastClubMatchStartTime = each.start;
+        loanee._lastMatchStats._endTime = each.end;
+        loanee.UpdateLoanPlayerStats(false, each.duration);
+        EXPECT_EQ(User().loanedPlayerData.at(0).matchStats.back().minutesPlayed, each.minutes) << each.start;
+        minutes += each.minutes;
+    }
+    const LoanDesk::Spell spell = LoanDesk::PlayersOnLoan().at(0);
+    EXPECT_EQ(std::tuple(spell.games, spell.minutes), std::tuple(5, minutes));
+}
+
 TEST_F(DealingsTest, BoostsAreForThoseWhoNeedThemAndNeverInJune)
 {
     Player& player = SquadPlayer();

@@ -26,6 +26,8 @@ enum Section { Ability, Form, Report, Actions };
 /// The day after the national squads were named for the first break of the season, with the leagues' opening rounds
 /// played.
 constexpr Date kInTheFirstBreak(2022, 8, 30);
+// The first weekend of friendlies has been played.
+constexpr Date kAfterTheFirstFriendlies(2022, 7, 12);
 
 void OpenProfile(Tour& tour, Player& player)
 {
@@ -135,8 +137,13 @@ void LendAndRecall(Tour& tour)
     tour.Require(loanee.GetClub() == &borrower && User().loanOffers.empty(), "one offer is taken and the other lapses");
     tour.Require(tour.Sees(Words("EH_{0}Loanto{1}finalised")) && tour.Sees(borrower._clubName),
                  "the notice names the club that was accepted");
-    User().AddLoanedPlayerMatchData(loanee, {.minutesPlayed = 78, .goals = 1, .rating = 7.4f});
-    tour.Wait(4);
+    // The loan watch reports the games the borrower plays, friendlies among them; the season's figures count only
+    // competitive games.
+    tour.SkipTo(kAfterTheFirstFriendlies);
+    const ZEFUser::LoanedPlayerData* loan =
+        FindRow(User().loanedPlayerData, &ZEFUser::LoanedPlayerData::playerID, loanee._pID);
+    tour.Require(loan && !loan->matchStats.empty(), "the borrower has played a game since the loan");
+    tour.OpenTab("Loans.Tab");
     tour.Tap("watch");
     tour.TapRow("spells", 0);
     tour.Picture("Profile-lent");

@@ -23,6 +23,12 @@ public:
 
     Month thisMonthsDiary;
     Month nextMonthsDiary;
+    /// The friendlies that a month already held when it was last opened for planning: they came free, so the month's
+    /// diary does not count them among what the plan cost. Not saved; without it a month's friendlies count as fixed.
+    struct PlannedFriendlies {
+        Date month;
+        std::vector<int> fixedIds;
+    } plannedFriendlies;
 
     void Fields(RecordIo& io);
 

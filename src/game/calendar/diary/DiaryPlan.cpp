@@ -32,8 +32,16 @@ DiaryPlan::DiaryPlan(DiaryView view)
       _days(SavedMonth())
 {
     _days.resize(startDate.EndOfMonth().Day());
+    DiaryManager::PlannedFriendlies& planned = User().diary.plannedFriendlies;
+    // Looking back at a month that was planned, a friendly booked then was paid for, and still counts.
+    if (diaryView == DiaryView::currentMonth && planned.month == startDate) {
+        fixedFriendlyIds = planned.fixedIds;
+        return;
+    }
     for (const DiaryEntry& entry : Filter(_days, IsFriendly))
         fixedFriendlyIds.push_back(entry.eventParam);
+    if (diaryView == DiaryView::nextMonth)
+        planned = {startDate, fixedFriendlyIds};
 }
 
 DiaryManager::Month& DiaryPlan::SavedMonth() const

@@ -1,6 +1,7 @@
 #include "screens/matchday/live/MatchChangesPanel.h"
 
 #include "base/Enums.h"
+#include "base/Lists.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/core/Utils.h"
@@ -99,7 +100,7 @@ void MatchChangesPanel::ShowMarker(PlayerChangeMarker& marker, LineUpPlace place
     using Movement = PlayerChangeMarker::Movement;
     const Player* player = _changes->GetLineUp().At(place);
     marker.SetPlace(place);
-    marker.SetPlayer(player, place.state, idealRole);
+    marker.SetPlayer(player, place.state, player && Contains(_changes->GetSquad().activePlayers, player), idealRole);
     for (const auto& [off, on] : _changes->GetSubstitutions()) {
         if (player == on || player == off)
             marker.SetMovementState(player == on ? Movement::ComingOn : Movement::GoingOff);
