@@ -42,7 +42,12 @@ bool Text::IsRevealing() const
 
 std::string Text::Escape(std::string_view text)
 {
-    return ReplaceAll(ReplaceAll(ReplaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+    std::string escaped = ReplaceAll(ReplaceAll(ReplaceAll(text, "&", "&amp;"), "<", "&lt;"), ">", "&gt;");
+    // Marked-up text takes every kind of space for one that a line may break at, so "900 £" could lose its sign to
+    // the next line: the spaces that hold an amount together go in as characters by number.
+    for (const auto& [space, number] : {std::pair{"\u00A0", "&#160;"}, {"\u2007", "&#8199;"}, {"\u202F", "&#8239;"}})
+        escaped = ReplaceAll(escaped, space, number);
+    return escaped;
 }
 
 void Button::OnClick(std::function<void()> handler) const

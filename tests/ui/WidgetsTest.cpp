@@ -1,3 +1,4 @@
+#include "base/Utf8.h"
 #include "ui/CarouselList.h"
 #include "ui/SceneTest.h"
 #include "ui/SmallWidgets.h"
@@ -33,6 +34,25 @@ TEST_F(Widgets, OverflowingTextIsCutAtASpaceAndFollowsTheWidth)
     EXPECT_EQ(text.GetText() + "|" + text.overflowBox.GetText(), "Kingscaster| Wanderers");
     text.Set("width", 400);
     EXPECT_EQ(text.GetText() + "|" + text.overflowBox.GetText(), "Kingscaster Wanderers|");
+}
+
+// A spoken line is marked up to reveal it letter by letter; it must break where the same words would as plain text,
+// so that "900 £" keeps its sign and "1 484 184" its digits together.
+TEST_F(Widgets, WordsRevealedLetterByLetterBreakIntoLinesAsThePlainWordsDo)
+{
+    const std::string words =
+        "Ich hätte Ihren Jungen gern für eine 6-Monats-Leihe, wir übernehmen 900\u00A0£ pro Woche "
+        "vom Gehalt, nous payons 1\u202F484\u202F184\u00A0£ par an.";
+    const Text plain = scene.Root().Load("kit/Label", false), typed = scene.Root().Load("kit/Label", false);
+    for (const Text& label : {plain, typed})
+        label.Set("wrap", true);
+    plain.SetText(words);
+    typed.Reveal(words, Utf8::Length(words));
+    for (int width = 200; width <= 400; width += 4) {
+        plain.Set("width", width);
+        typed.Set("width", width);
+        EXPECT_EQ(typed.GetFloat("contentWidth"), plain.GetFloat("contentWidth")) << width;
+    }
 }
 
 TEST_F(Widgets, ASegmentedBarRefusesMoreThanItHas)
