@@ -2,7 +2,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../../kit"
 
-// The scorer, in his club's colours.
+// The scorer, in his club's colours, with the new score and the minute.
 Rectangle {
     id: banner
 
@@ -14,7 +14,7 @@ Rectangle {
     function brightness(colour) { return 0.299 * colour.r + 0.587 * colour.g + 0.114 * colour.b }
     function play() { entrance.restart() }
 
-    height: 88
+    height: 96
     radius: Theme.radius
     color: tint
     border { color: trim; width: 2 }
@@ -37,6 +37,7 @@ Rectangle {
 
             Label { id: caption; kind: "figure"; color: banner.ink; font.italic: true; text: qsTr("Highlights.Goal") }
             Label { objectName: "goalScorerName"; kind: "speech"; color: banner.ink }
+            Label { objectName: "goalScoreAndMinute"; kind: "strong"; color: banner.ink; visible: text !== "" }
         }
         Art { picture: "ball"; size: 48; Layout.rightMargin: 8 }
     }

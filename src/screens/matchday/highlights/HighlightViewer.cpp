@@ -12,6 +12,7 @@
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchKit.h"
 #include "game/match/MatchSquad.h"
+#include "game/match/live/MatchReport.h"
 #include "screens/matchday/highlights/KytVisual.h"
 #include "ui/Avatar.h"
 #include "ui/SoundManager.h"
@@ -268,6 +269,15 @@ void HighlightViewer::ShowGoalScorerPanel(const Player* scorer)
     portrait.SetFromSeed(scorer->_avatarID);
     portrait.SetPlayerClothes(kit.kitStyle + 1, kit.color1, kit.color2);
     _goalScorerName.SetText(scorer->_playerName);
+    // The board above the match takes the goal only once the highlight is over, so the banner gives the new score and
+    // the minute. A kick of the shoot-out is no goal of the match and comes after the clock has stopped.
+    std::string scoreAndMinute;
+    if (!_matchEngine->IsShootOut()) {
+        const MatchReport::Scoreline score =
+            MatchReport::RunningScore(*fixture, _matchEngine->GetHomeScore(), _matchEngine->GetAwayScore());
+        scoreAndMinute = score.home + " – " + score.away + " · " + _matchEngine->GetMatchTimeString(true);
+    }
+    _goalScoreAndMinute.SetText(scoreAndMinute);
 }
 
 void HighlightViewer::HideGoalScorerPanel()

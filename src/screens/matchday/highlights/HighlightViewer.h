@@ -62,6 +62,7 @@ private:
     Node _goaScoredObj = _root.Find("goalBanner");
     Node _goalScorer = _root.Find("goalScorer");
     Text _goalScorerName = _root.Find("goalScorerName");
+    Text _goalScoreAndMinute = _root.Find("goalScoreAndMinute");
     MeshCanvas _canvas{_root.Find("canvas")};
 
     MeshCamera hlCam;
