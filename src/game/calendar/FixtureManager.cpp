@@ -122,20 +122,17 @@ void FixtureManager::TakeLoadedList(std::vector<Fixture> fixtures)
 
 Bytes FixtureManager::Serialize()
 {
-    return Records().Release();
+    ByteWriter writer;
+    WriteRecordsInto(writer);
+    return writer.Release();
 }
 
-ByteWriter FixtureManager::Records()
+void FixtureManager::WriteRecordsInto(ByteWriter& writer)
 {
-    // Sized after the last save's, so that the buffer is not moved as it grows.
-    static size_t s_lastLength = 0;
-    ByteWriter writer;
-    writer.Reserve(s_lastLength + s_lastLength / 16);
+    writer.Clear();
     RecordIo io(writer);
     for (Fixture* fixture : AllFixtures.All())
         fixture->Fields(io);
-    s_lastLength = writer.Data().size();
-    return writer;
 }
 
 void FixtureManager::SaveFixtureListBinary(const std::string& filePath)
