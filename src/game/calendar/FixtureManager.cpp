@@ -7,6 +7,7 @@
 #include "game/calendar/generation/FixtureGenerator.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
+#include "game/core/RecordFile.h"
 #include "game/core/World.h"
 #include "game/messages/mail/MailManager.h"
 #include "platform/FileSystem.h"
@@ -129,10 +130,7 @@ Bytes FixtureManager::Serialize()
 
 void FixtureManager::WriteRecordsInto(ByteWriter& writer)
 {
-    writer.Clear();
-    RecordIo io(writer);
-    for (Fixture* fixture : AllFixtures.All())
-        fixture->Fields(io);
+    ::WriteRecordsInto(writer, AllFixtures.All());
 }
 
 void FixtureManager::SaveFixtureListBinary(const std::string& filePath)
