@@ -30,8 +30,8 @@ constexpr ZoneLook kZones[] = {
 };
 
 constexpr std::pair<const char*, int LeagueInfo::*> kColumns[] = {
-    {"played", &LeagueInfo::played},       {"won", &LeagueInfo::won},       {"drawn", &LeagueInfo::drawn},
-    {"lost", &LeagueInfo::lost},           {"for", &LeagueInfo::goalsFor},  {"against", &LeagueInfo::goalsAgainst},
+    {"played", &LeagueInfo::played}, {"won", &LeagueInfo::won},      {"drawn", &LeagueInfo::drawn},
+    {"lost", &LeagueInfo::lost},     {"for", &LeagueInfo::goalsFor}, {"against", &LeagueInfo::goalsAgainst},
     {"points", &LeagueInfo::points},
 };
 
