@@ -1,6 +1,6 @@
 #include "engine/Robot.h"
-#include "ui/SceneTest.h"
 #include "ui/NotificationPopUp.h"
+#include "ui/SceneTest.h"
 #include "ui/Tweener.h"
 
 namespace {
