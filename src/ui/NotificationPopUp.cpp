@@ -6,6 +6,8 @@
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
 
+#include <algorithm>
+
 namespace {
 constexpr float kSecondsBeforeSaving = 0.5f;
 constexpr float kSecondsOnScreen = 1.5f;
@@ -62,7 +64,12 @@ void NotificationPopUp::Queue(Notice notice)
     const bool givesWay = !IsActive() || (IsCurrent() && waitForDismiss);
     if (_waiting.empty() && givesWay && !PopUpInFront())
         return Present(notice);
-    _waiting.push_back(std::move(notice));
+    // Saved twice behind one pop-up, the player needs to be told once.
+    const auto same = [&](const Notice& waiting) {
+        return waiting.title == notice.title && waiting.message == notice.message;
+    };
+    if (std::ranges::none_of(_waiting, same))
+        _waiting.push_back(std::move(notice));
     if (!std::exchange(_showingWaiting, true))
         StartRoutine(ShowWhenFree());
 }

@@ -104,6 +104,7 @@ TEST_F(Panels, ANoticeWaitsForThePopUpAndForTheNoticeBeforeIt)
     popUp.BringIn();
     notice.ShowNotification("First", "", false);
     notice.ShowNotification("Second", "", false);
+    notice.ShowNotification("First", "", false);
     Step(3);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(notice.Waiting(), 2);
