@@ -1,6 +1,7 @@
 #include "screens/season/LeagueTable_Display.h"
 
 #include "base/Enums.h"
+#include "base/GoalDifference.h"
 #include "game/Presenter.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/domestic/League.h"
@@ -29,9 +30,9 @@ constexpr ZoneLook kZones[] = {
 };
 
 constexpr std::pair<const char*, int LeagueInfo::*> kColumns[] = {
-    {"played", &LeagueInfo::played},       {"won", &LeagueInfo::won},       {"drawn", &LeagueInfo::drawn},
-    {"lost", &LeagueInfo::lost},           {"for", &LeagueInfo::goalsFor},  {"against", &LeagueInfo::goalsAgainst},
-    {"difference", &LeagueInfo::goalDiff}, {"points", &LeagueInfo::points},
+    {"played", &LeagueInfo::played}, {"won", &LeagueInfo::won},      {"drawn", &LeagueInfo::drawn},
+    {"lost", &LeagueInfo::lost},     {"for", &LeagueInfo::goalsFor}, {"against", &LeagueInfo::goalsAgainst},
+    {"points", &LeagueInfo::points},
 };
 
 constexpr int kMatchesBeforeMovement = 2;
@@ -51,6 +52,7 @@ void LeagueEntry::SetEntryInfo(Club* club, const LeagueInfo& line, int rank, Scr
     name.SetText(SideName(club));
     for (const auto& [column, figure] : kColumns)
         Text(Find(column)).SetText(line.*figure);
+    Text(Find("difference")).SetText(FormatGoalDifference(line.goalDiff));
     Set("mine", IsMyClub(club));
     Set("climb", club && line.played >= kMatchesBeforeMovement ? club->_oldRank - club->GetCurrentRank() : 0);
     SetEnabled(club != nullptr);
