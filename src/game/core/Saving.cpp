@@ -63,8 +63,8 @@ void DataManager::WriteFolder(int64_t saveNumber)
     // The folder is emptied and each file stored and digested on the writer's threads while the next is made. The
     // manifest, written once they all are flushed, vouches only for stored bytes.
     _manifest = std::make_unique<SaveManifest>(saveNumber);
-    _saveWriter = std::make_unique<SaveWriter>(GlobalFilePath);
     try {
+        _saveWriter = std::make_unique<SaveWriter>(GlobalFilePath);
         WriteRecordsInto(_recordFiles[0], Players);
         WriteRecordFile(0);
         WriteRecordsInto(_recordFiles[1], Clubs);
