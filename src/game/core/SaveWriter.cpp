@@ -5,63 +5,85 @@
 #include "game/core/SaveManifest.h"
 #include "platform/Platform.h"
 
-SaveWriter::Lane::Lane() : _thread([this] { Run(); }) {}
+SaveWriter::Lane::Lane(bool threaded)
+{
+    if (threaded)
+        _thread.emplace([this] { Run(); });
+}
 
 SaveWriter::Lane::~Lane()
 {
+    if (!_thread)
+        return;
     {
         const std::lock_guard lock(_mutex);
         _closing = true;
     }
     _wake.notify_one();
-    _thread.join();
+    _thread->join();
 }
 
 void SaveWriter::Lane::Post(std::function<void()> job)
 {
-    {
-        const std::lock_guard lock(_mutex);
-        _jobs.push_back(std::move(job));
-    }
+    std::unique_lock lock(_mutex);
+    _jobs.push_back(std::move(job));
+    if (!_thread)
+        return RunNext(lock);
+    lock.unlock();
     _wake.notify_one();
 }
 
 std::exception_ptr SaveWriter::Lane::Wait()
 {
+    // The game's thread takes the jobs that its lane has not begun: on a busy device the lane may wait for a core
+    // longer than the job takes.
     std::unique_lock lock(_mutex);
-    _idle.wait(lock, [this] { return _jobs.empty() && !_busy; });
-    return _failure;
+    for (;;) {
+        if (!_busy && !_jobs.empty()) {
+            RunNext(lock);
+            _wake.notify_one();
+        } else if (!_busy)
+            return _failure;
+        else
+            _idle.wait(lock);
+    }
 }
 
 void SaveWriter::Lane::Run()
 {
     std::unique_lock lock(_mutex);
     for (;;) {
-        _wake.wait(lock, [this] { return _closing || !_jobs.empty(); });
+        _wake.wait(lock, [this] { return !_busy && (!_jobs.empty() || _closing); });
         if (_jobs.empty())
             return;
-        std::function<void()> job = std::move(_jobs.front());
-        _jobs.pop_front();
-        if (!_failure) {
-            _busy = true;
-            lock.unlock();
-            std::exception_ptr failure;
-            try {
-                job();
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            job = nullptr;
-            lock.lock();
-            _busy = false;
-            _failure = failure;
-        }
-        if (_jobs.empty())
-            _idle.notify_all();
+        RunNext(lock);
+        _idle.notify_all();
     }
 }
 
-SaveWriter::SaveWriter(std::string folder) : _folder(std::move(folder))
+void SaveWriter::Lane::RunNext(std::unique_lock<std::mutex>& lock)
+{
+    std::function<void()> job = std::move(_jobs.front());
+    _jobs.pop_front();
+    if (_failure)
+        return;
+    _busy = true;
+    lock.unlock();
+    std::exception_ptr failure;
+    try {
+        job();
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    job = nullptr;
+    lock.lock();
+    _busy = false;
+    _failure = failure;
+}
+
+SaveWriter::SaveWriter(std::string folder)
+    : _folder(std::move(folder)), _writes(Platform::Files().WaitsForStorage()),
+      _digests(Platform::Files().WaitsForStorage())
 {
     // Starting from an empty folder, a save that breaks off cannot pass for a whole one made of two.
     _writes.Post([this] {

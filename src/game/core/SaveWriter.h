@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -19,6 +20,8 @@ class SaveManifest;
 /// order that they come, another works out the digest of each for the manifest. `Finish` waits for both, so the
 /// manifest that the caller writes after it still vouches only for stored bytes. The threads touch nothing of the
 /// game's but the bytes handed over, and the storage, which the game's thread leaves alone until `Finish` returns.
+/// Storage that does not wait for a disk is written and digested on the game's thread as each file comes: there threads
+/// would have no wait to hide, and their memory would be taken afresh at each save.
 class SaveWriter {
 public:
     /// Empties the folder, or makes it, before the first file is stored there.
@@ -37,24 +40,27 @@ public:
     void Finish(SaveManifest& manifest);
 
 private:
-    /// A thread that runs its jobs in the order given, and none after one fails.
+    /// A thread that runs its jobs one at a time in the order given, and none after one fails. Without a thread of its
+    /// own it runs each job as it is posted.
     class Lane {
     public:
-        Lane();
+        explicit Lane(bool threaded);
         ~Lane();
         void Post(std::function<void()> job);
-        /// Waits for every job posted; the first failure, or none.
+        /// Runs the jobs that the thread has not begun, and waits for the one that it has; the first failure, or none.
         std::exception_ptr Wait();
 
     private:
         void Run();
+        /// With the lock held, no job running and one waiting: runs it with the lock released.
+        void RunNext(std::unique_lock<std::mutex>& lock);
 
         std::mutex _mutex;
         std::condition_variable _wake, _idle;
         std::deque<std::function<void()>> _jobs;
         bool _busy = false, _closing = false;
         std::exception_ptr _failure;
-        std::thread _thread;
+        std::optional<std::thread> _thread;
     };
 
     struct File {
