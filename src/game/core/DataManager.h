@@ -194,7 +194,7 @@ private:
     std::unique_ptr<SaveManifest> _manifest;
     /// Stores the files while a save writes the folder; none outside it.
     std::unique_ptr<SaveWriter> _saveWriter;
-    /// The record files of the last save, in the order of `SaveFile::kRecordFiles`. The next save writes them again in
-    /// memory that is already the game's: memory taken afresh at each save costs more to touch than to fill.
+    /// The record files of the last save to a disk, in the order of `SaveFile::kRecordFiles`. The next save writes them
+    /// again in memory that is already the game's: memory taken afresh at each save costs more to touch than to fill.
     std::array<ByteWriter, std::size(SaveFile::kRecordFiles)> _recordFiles;
 };
