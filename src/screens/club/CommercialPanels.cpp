@@ -160,9 +160,9 @@ StadiumAdvertisingPanel::Sales StadiumAdvertisingPanel::ShowPremiumSpaces(const 
             tile.Set("vacancy", Localization::Format("Advertising.DealWorth", Cash(dealWorth)));
         } else {
             tile.Set("income", Localization::Format("Advertising.ASeason", Cash(revenue)));
-            tile.Set("note", Localization::Format("Advertising.WholeDeal",
-                                                  Cash(books._sponsorshipRevenueWeekly[Index(naming)]),
-                                                  Dates::Medium(books.GetSponsorExpiry(naming))));
+            tile.Set("note",
+                     Localization::Format("Advertising.WholeDeal", Cash(books._sponsorshipRevenueWeekly[Index(naming)]),
+                                          Dates::Medium(books.GetSponsorExpiry(naming))));
         }
         sales.Add(books.GetSponsor(naming), revenue);
         Sell(tile, AdvertisingSales::OnSelectNamingRights);

@@ -147,7 +147,8 @@ const Journey kNewStadiumAndRefusals([](Tour& tour) {
     User().AddCoins(20'000);
     const int coins = User().GetCoinBalance();
     const int price = BuildingPlans::ExpeditePrice(*job).value_or(0);
-    tour.Require(tour.Find("expediteStadium").GetInt("price") == price, "the summary prices the shifts by the days left");
+    tour.Require(tour.Find("expediteStadium").GetInt("price") == price,
+                 "the summary prices the shifts by the days left");
     tour.Tap("expediteStadium");
     tour.Require(coins - User().GetCoinBalance() == price, "the extra shifts cost what the button said");
     tour.Require(job->_expedited && !tour.Find("expediteStadium").IsEnabled(), "the shifts are bought once");

@@ -386,7 +386,6 @@ TEST_F(Books, AFeePaidThisWeekStaysInTheProjectionUntilTheWeekCloses)
     EXPECT_EQ(paid.projectedClosingBalance, before.projectedClosingBalance);
     EXPECT_EQ(paid.ProfitOrLoss(), before.ProfitOrLoss());
 
-
     OtherClub().Finances().PayTransferFee(&club, 300'000, false); // And a fee received.
     const SeasonProjection sold = SeasonProjection::UpdateFinanceStrings();
     EXPECT_EQ(sold.projectedIncomeForWholeSeason - paid.projectedIncomeForWholeSeason, 300'000);

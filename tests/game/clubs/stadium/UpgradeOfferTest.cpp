@@ -139,7 +139,8 @@ TEST_F(Building, ExpeditingCostsByTheDayInRoundSums)
 TEST_F(Building, ExtraShiftsOnANewStadiumCostTheSameOnEveryScreen)
 {
     using StoreManager::PurchaseID::StadiumExpedite;
-    const auto job = ConstructionController::BeginNewConstructionJob(club, stadium, club.GetStadiumTier() + 1, 0, false, 1);
+    const auto job =
+        ConstructionController::BeginNewConstructionJob(club, stadium, club.GetStadiumTier() + 1, 0, false, 1);
     const int price = *BuildingPlans::ExpeditePrice(*job);
     ASSERT_GT(price, StoreManager::GetBasePrice(StadiumExpedite)) << "a stadium takes more than a day to build";
 
