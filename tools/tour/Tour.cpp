@@ -535,6 +535,14 @@ void Tour::Picture(const std::string& name)
     };
     for (float waited = 0; waited < kSecondsToRead && typing(); waited += kFrame)
         Step();
+    // Nor is a card kept while it grows in, a fifth of a second long: it would be seen at a size that nobody reads.
+    const auto growing = [this] {
+        return std::ranges::any_of(Robot::VisibleItems(WholeWindow()), [](const Node& item) {
+            return item.Has("growsIn") && item.GetFloat("scale") > 0 && item.GetFloat("scale") < 1;
+        });
+    };
+    for (float waited = 0; waited < kSecondsToRead && growing(); waited += kFrame)
+        Step();
     // The window is laid out only when it is drawn, and what the layouts put off to the next turn comes after: a list
     // that scrolls to a row once it knows its height makes the rows then in view, and a crest on a row takes its size
     // a turn after the row is made. A few rounds let that chain run out before the picture is kept.
