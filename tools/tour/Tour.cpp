@@ -14,6 +14,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/UserCreation.h"
+#include "game/core/Utils.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
@@ -169,7 +170,8 @@ void Tour::StartCareer(ZEFUser::UserRole role, std::function<Club*()> pickClub)
     DataManager::SwitchOrientation(!_options.portrait);
     data.PostLogin(1);
     FastForward::RunUntil([&] { return !data.IsLoading(); });
-    UserCreation::CreateUser("Alex", "Marsh", Country::England, "England");
+    // The nationality is typed in by the player, in the language he plays in.
+    UserCreation::CreateUser("Alex", "Marsh", Country::England, Utils::GetNationality(Country::England));
     UserMsgData().NamePacksDownloaded = 1;
     GameController::Create();
     // A manager is taken on as a director and then goes into the dugout himself, as in the game.
