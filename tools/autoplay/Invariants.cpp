@@ -13,6 +13,8 @@
 #include "game/squad/SquadController.h"
 #include "game/squad/staff/StaffController.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fmt/format.h>
 #include <map>
 
@@ -32,12 +34,32 @@ bool AreFinite(std::initializer_list<float> figures)
     return std::ranges::all_of(figures, [](float figure) { return std::isfinite(figure); });
 }
 
+/// Whether two of the ids are the same. Ids lie close together, so a table of those seen answers without a sort.
+bool HasTwins(const std::vector<int>& ids)
+{
+    const auto [lowest, highest] = std::ranges::minmax(ids);
+    const auto span = static_cast<std::int64_t>(highest) - lowest;
+    if (span > 8 * static_cast<std::int64_t>(ids.size()) + 1024)
+        return true; // Too far apart for a table: let the sort decide.
+    std::vector<bool> seen(static_cast<std::size_t>(span) + 1);
+    for (const int id : ids) {
+        const auto place = static_cast<std::size_t>(std::int64_t{id} - lowest);
+        if (seen[place])
+            return true;
+        seen[place] = true;
+    }
+    return false;
+}
+
 template <class Record>
 void CheckUnique(const std::vector<Record*>& records, int Record::*id, std::string_view kind)
 {
     std::vector<int> ids;
+    ids.reserve(records.size());
     for (const Record* record : records)
         ids.push_back(record->*id);
+    if (ids.empty() || !HasTwins(ids))
+        return;
     std::ranges::sort(ids);
     const auto twin = std::ranges::adjacent_find(ids);
     Require(twin == ids.end(), "Two {} have id {}", kind, twin == ids.end() ? 0 : *twin);

@@ -74,12 +74,16 @@ void MarketWatch::LookAtPlayers(SeasonReport& season)
     const bool firstLook = _players.empty();
     for (const Player* player : AllPlayers()) {
         const bool lent = player->GetClub() && player->IsOnLoan();
-        const Whereabouts now{PersonOf(*player), player->_clubID, lent ? player->_lastClubID : player->_clubID,
+        const Whereabouts now{player->_dateOfBirth, player->_clubID, lent ? player->_lastClubID : player->_clubID,
                               lent ? player->_clubID : 0};
         const Whereabouts before = std::exchange(GrowTo(_players, player->_pID), now);
+        std::string& name = GrowTo(_playerNames, player->_pID);
+        const bool renamed = name != player->_playerName;
+        if (renamed)
+            name = player->_playerName;
         if (firstLook)
             continue;
-        if (before.person != now.person) {
+        if (renamed || before.birthday != now.birthday) {
             // Someone new, in a new record or in one that was let go, perhaps on the same day.
             season.retired += !IsRetiredOrFree(before.clubID) && !IsScholar(before.clubID);
             season.youth_promoted += IsClub(now.clubID);
