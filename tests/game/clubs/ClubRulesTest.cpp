@@ -233,10 +233,14 @@ TEST_F(ClubRules, SigningRuleAnswersAsTheLeaguesRuleForEveryPolicy)
         clubOfPolicy.try_emplace(Utils::GetLeagueForeignPolicy(other->_countryID), other);
     ASSERT_GE(clubOfPolicy.size(), 4u);
     for (const auto& [policy, signing] : clubOfPolicy) {
-        // Squads near each cap, so that the counts decide.
+        // Squads at or over each cap, so that the counts decide.
+        const Country home = signing->_countryID;
+        const Country american = home == Country::Brazil ? Country::Argentina : Country::Brazil;
+        const Country african = home == Country::Nigeria ? Country::Mali : Country::Nigeria;
         const std::vector<Player*>& squad = signing->Squad().GetPlayers();
+        ASSERT_GT(Count(squad), 14);
         for (int i = 0; i < Count(squad); ++i)
-            squad[i]->_countryID = i < 8 ? Country::Brazil : i < 14 ? Country::Nigeria : signing->_countryID;
+            squad[i]->_countryID = i < 8 ? american : i < 14 ? african : home;
         const Club::SigningRule rule(*signing);
         int refused = 0;
         for (const Player* player : AllPlayers()) {
@@ -245,8 +249,9 @@ TEST_F(ClubRules, SigningRuleAnswersAsTheLeaguesRuleForEveryPolicy)
             ASSERT_EQ(rule.Allows(*player), allowed)
                 << "policy " << static_cast<int>(policy) << ", player " << player->_pID;
         }
-        if (policy != Policy::NoRestriction)
+        if (policy != Policy::NoRestriction) {
             EXPECT_GT(refused, 0) << "policy " << static_cast<int>(policy);
+        }
     }
 }
 
