@@ -51,18 +51,13 @@ JobSeekers JobSeekersFor(StaffType role)
     JobSeekers seekers;
     for (Staff* staff : DataManager::Instance().GetStaffListForRole(role)) {
         const bool freeAgent = staff->IsFreeAgent();
-        if (!freeAgent && !(staff->GetClub() && staff->GetTimeInJob() > kDaysInJobBeforeApplying))
-            continue;
-        // One who would take the role from no club applies to none, so no search needs to hear of him.
-        const Staff::RoleTerms terms = staff->GetRoleTerms(role);
-        if (!terms.possible)
-            continue;
-        seekers.push_back({.staff = staff,
-                           .rating = staff->GetRatingForRole(role),
-                           .freeAgent = freeAgent,
-                           .longContract = !freeAgent && staff->GetRemainingContractMonths() > 12,
-                           .minimumWage = staff->GetMinimumWage(),
-                           .terms = terms});
+        if (freeAgent || (staff->GetClub() && staff->GetTimeInJob() > kDaysInJobBeforeApplying))
+            seekers.push_back({.staff = staff,
+                               .rating = staff->GetRatingForRole(role),
+                               .freeAgent = freeAgent,
+                               .longContract = !freeAgent && staff->GetRemainingContractMonths() > 12,
+                               .minimumWage = staff->GetMinimumWage(),
+                               .terms = staff->GetRoleTerms(role)});
     }
     return seekers;
 }
@@ -121,13 +116,10 @@ JobSeekers WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& searc
 
     // A free agent whom the search has turned down, or who has just left the club, is not looked at; people in
     // work are, and are passed over only when their turn comes.
-    // Most of the pool is out of the band, which is looked at first and without a call.
-    JobSeekers seekers;
-    for (const JobSeeker& seeker : pool) {
-        if (seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
-            !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker))
-            seekers.push_back(seeker);
-    }
+    JobSeekers seekers = Filter(pool, [&](const JobSeeker& seeker) {
+        return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
+               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker);
+    });
     // The level may sink below everyone who is left, and a small club's appeal may be below anyone willing: once
     // it has lowered its sights as far as it will, it hears from the free agents above them who still want the job,
     // so that the post is not left empty for good while such people are out of work.
