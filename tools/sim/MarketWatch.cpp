@@ -10,7 +10,9 @@
 #include "game/squad/staff/StaffController.h"
 #include "sim/Report.h"
 
+#include <algorithm>
 #include <functional>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -72,13 +74,24 @@ void MarketWatch::Look(SeasonReport& season)
 void MarketWatch::LookAtPlayers(SeasonReport& season)
 {
     const bool firstLook = _players.empty();
-    for (const Player* player : AllPlayers()) {
+    const std::vector<Player*>& players = AllPlayers();
+    // The lists grow once a day, not once a player.
+    int lastID = -1;
+    for (const Player* player : players)
+        lastID = std::max<int>(lastID, player->_pID);
+    if (lastID >= 0) {
+        GrowTo(_players, lastID);
+        GrowTo(_playerNames, lastID);
+    }
+    Whereabouts* const whereabouts = _players.data();
+    std::string* const names = _playerNames.data();
+    for (const Player* player : players) {
         const bool lent = player->GetClub() && player->IsOnLoan();
         const Whereabouts now{player->_dateOfBirth, player->_clubID, lent ? player->_lastClubID : player->_clubID,
                               lent ? player->_clubID : 0};
-        const Whereabouts before = std::exchange(GrowTo(_players, player->_pID), now);
-        std::string& name = GrowTo(_playerNames, player->_pID);
-        const bool renamed = name != player->_playerName;
+        const Whereabouts before = std::exchange(whereabouts[player->_pID], now);
+        std::string& name = names[player->_pID];
+        const bool renamed = std::string_view(name) != std::string_view(player->_playerName);
         if (renamed)
             name = player->_playerName;
         if (firstLook)
