@@ -11,8 +11,9 @@
 #include "sim/Report.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
-#include <string_view>
 #include <utility>
 
 namespace {
@@ -34,6 +35,23 @@ MarketWatch::Person PersonOf(const Someone& someone)
             return someone._name;
     }();
     return {std::hash<std::string>{}(name), someone._dateOfBirth};
+}
+
+/// Names of eight to sixteen letters, nearly all of them, are compared in two words that may overlap.
+bool SameName(const std::string& a, const std::string& b)
+{
+    const std::size_t length = a.size();
+    if (length != b.size())
+        return false;
+    if (length < sizeof(std::uint64_t) || length > 2 * sizeof(std::uint64_t))
+        return std::memcmp(a.data(), b.data(), length) == 0;
+    const auto word = [](const std::string& text, std::size_t at) {
+        std::uint64_t value;
+        std::memcpy(&value, text.data() + at, sizeof value);
+        return value;
+    };
+    const std::size_t last = length - sizeof(std::uint64_t);
+    return word(a, 0) == word(b, 0) && word(a, last) == word(b, last);
 }
 
 bool IsClub(int clubID)
@@ -91,7 +109,7 @@ void MarketWatch::LookAtPlayers(SeasonReport& season)
                               lent ? player->_clubID : 0};
         const Whereabouts before = std::exchange(whereabouts[player->_pID], now);
         std::string& name = names[player->_pID];
-        const bool renamed = std::string_view(name) != std::string_view(player->_playerName);
+        const bool renamed = !SameName(name, player->_playerName);
         if (renamed)
             name = player->_playerName;
         if (firstLook)
