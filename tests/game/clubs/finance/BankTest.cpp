@@ -1,6 +1,7 @@
 #include "game/clubs/finance/Bank.h"
 
 #include "game/clubs/finance/BooksTest.h"
+#include "game/clubs/finance/SeasonProjection.h"
 
 namespace {
 
@@ -141,6 +142,47 @@ TEST_F(Overdraft, ALoanIsRepaidMonthlyDownToTheRemainder)
     EXPECT_EQ(books._twLoanRepayements, 250'000);
     EXPECT_EQ(books._twInterestCharged, 62'500);
     EXPECT_FALSE(Bank::GetRunningLoan());
+}
+
+TEST_F(Overdraft, ALoanCostsWhatTheBankQuotedInTheMonthsItQuoted)
+{
+    club._fanbase = 3'633'333; // A loan of 109,000,000 or 218,000,000: neither divides into whole months.
+    for (int health = 1; health <= 5; ++health) {
+        books._financialHealth = health;
+        for (const LoanDetails& loan : {Bank::GetShortLoanDetails(club), Bank::GetLongLoanDetails(club)}) {
+            SCOPED_TRACE(testing::Message() << "health " << health << ", " << loan.term << " months");
+            EXPECT_EQ(int64_t{loan.interest} * 100, int64_t{loan.amount} * loan.interestPercentage);
+            books._twLoanRepayements = books._twInterestCharged = 0;
+            User().SetupBankLoan(loan.amount, loan.MonthlyRepayment(), loan.interestPercentage);
+            const RunningLoan taken = *Bank::GetRunningLoan();
+            EXPECT_EQ(taken.remainingBalance, loan.TotalRepayable());
+            EXPECT_EQ(taken.remainingMonths, loan.term);
+            EXPECT_EQ(taken.monthlyPayment, loan.MonthlyPayment());
+
+            int months = 0;
+            for (; Bank::GetRunningLoan(); ++months) {
+                const int stillOwed = Bank::GetRunningLoan()->remainingBalance;
+                books.UpdateMonthlyFinances();
+                const int owedNow = Bank::GetRunningLoan() ? Bank::GetRunningLoan()->remainingBalance : 0;
+                EXPECT_EQ(books._twLoanRepayements + books._twInterestCharged, loan.TotalRepayable() - owedNow);
+                EXPECT_LE(stillOwed - owedNow, loan.MonthlyPayment() + 1);
+            }
+            EXPECT_EQ(months, loan.term);
+        }
+    }
+}
+
+TEST_F(Overdraft, ALoanTakenThisWeekCountsInTheSeasonsClosingBalance)
+{
+    DateManager::SetDate(Date(2023, 3, 15)); // Three month ends to go.
+    const SeasonProjection before = SeasonProjection::UpdateFinanceStrings();
+    User().SetupBankLoan(1'200'000, 100'000, 25);
+    const SeasonProjection after = SeasonProjection::UpdateFinanceStrings();
+
+    EXPECT_EQ(after.loansArriving, 1'200'000);
+    EXPECT_EQ(after.loanPaymentsRemaining, 300'000);
+    EXPECT_EQ(after.projectedClosingBalance - before.projectedClosingBalance, 1'200'000 - 300'000 - 75'000)
+        << "the loan, less three instalments and their interest";
 }
 
 TEST_F(Overdraft, TheSupportersRallyOnceASeasonAfterTwoWarnings)
