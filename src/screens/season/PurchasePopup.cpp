@@ -43,6 +43,9 @@ std::string InfoOf(const StoreManager::CurrencyPurchase& offer)
     if (!investment)
         return MyClub() ? offer._info : "";
     const std::string funds = Utils::GetFormattedCurrency(investment->addedFunds);
+    // An investor who leaves the wage cap alone is not said to raise it by nothing.
+    if (investment->wageCapIncrease == 0)
+        return Localization::Format("Boost.InvestorNoCap", funds, investment->fanbase);
     return ScriptLocalization::InvestmentBoostInfoNEW(funds, funds, investment->wageCapIncrease, investment->fanbase);
 }
 
