@@ -1,4 +1,6 @@
 #include "base/Enums.h"
+#include "base/Float4.h"
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
@@ -119,25 +121,20 @@ void MatchEngine::TirePlayers()
     const std::array nearness{&(*shapes[0].nearness)[ballCell], &(*shapes[1].nearness)[ballCell]};
 
     // When the countdown outlasts every check that the tick can make, nobody is injured, so each player simply tires
-    // (on his own: the order does not matter) and the countdown falls by the checks made.
+    // (on his own: the order does not matter, and a side's players tire all at once) and the countdown falls by the
+    // checks made, one for each player but the ball's holder.
     constexpr int kMostChecks = 2 * MatchSquad::kSlots;
     if (!injuriesHappen || checksBeforeLowInjuryDraw >= kMostChecks) {
         int checks = 0;
         for (int side = 0; side < 2; ++side) {
-            const MatchSquad& squad = *teams[side];
-            if (squad.injuries > kMostInjuries)
+            if (teams[side]->injuries > kMostInjuries)
                 continue;
-            const bool inPossession = side == teamOnBall;
-            const std::array<float, MatchSquad::kSlots>& near = *nearness[side];
-            for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-                if (Player* player = squad.activePlayers[slot]) {
-                    player->ApplyNearBallFitnessChange(near[slot], inPossession);
-                    checks += player != currentPlayer ? 1 : 0;
-                }
-            }
+            Lanes& lanes = shapes[side].lanes;
+            lanes.Tire(*nearness[side], side == teamOnBall);
+            checks += lanes.onPitch;
         }
         if (injuriesHappen)
-            checksBeforeLowInjuryDraw -= checks;
+            checksBeforeLowInjuryDraw -= checks - (HolderTires() ? 1 : 0);
         return;
     }
 
@@ -158,6 +155,41 @@ void MatchEngine::TirePlayers()
                 Injure(side, *player);
         }
     }
+    // What the players are now, after any injury and substitution.
+    ReadSides();
+}
+
+void MatchEngine::Lanes::Tire(const PerLane<float>& nearness, bool inPossession)
+{
+    // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time. An empty lane has no decrement,
+    // and its figures go nowhere.
+    for (int lane = 0; lane < kLanes; lane += 4) {
+        const Float4 change =
+            Player::NearBallFitnessChange(Load4(&nearness[lane]), Load4(&decrement[lane]), inPossession);
+        const Float4 fit = Player::FitnessAfter(Load4(&fitness[lane]), change);
+        const Float4 modifier =
+            Player::StatModifierOf(Load4(&morale[lane]), Player::ConditionOf(fit, Load4(&sharpness[lane])));
+        Store4(&fitness[lane], fit);
+        Store4(&statModifier[lane], modifier);
+        Store4(&receiver[lane], Load4(&rating[lane]) * modifier);
+    }
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        if (Player* player = players[slot]) {
+            player->_fitness = fitness[slot];
+            player->_statModifier = statModifier[slot];
+        }
+    }
+}
+
+bool MatchEngine::HolderTires() const
+{
+    if (!currentPlayer)
+        return false;
+    // A player is on one side at most; he who has the ball is nearly always in the side that has it.
+    for (const int side : {teamOnBall, Defenders()})
+        if (Contains(shapes[side].lanes.players, currentPlayer))
+            return teams[side]->injuries <= kMostInjuries;
+    return false;
 }
 
 int64_t MatchEngine::ChecksBeforeLowInjuryDraw()
@@ -233,9 +265,9 @@ void MatchEngine::RecordSubstitution(int side, Player& on, Player& off)
     off._lastMatchStats._endTime = GetMatchTime();
     if (currentPlayer == &off)
         currentPlayer = &on;
-    ReadSides();
     ++teams[side]->stats._subsMade;
     teams[side]->UpdateActivePlayers();
+    ReadSides();
     SubstitutionEvent(ClubOf(side), on, off);
 }
 
