@@ -1,6 +1,5 @@
 #include "base/Enums.h"
 #include "base/Float4.h"
-#include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
@@ -135,8 +134,11 @@ void MatchEngine::TirePlayers()
         }
         if (injuriesHappen)
             checksBeforeLowInjuryDraw -= checks - (HolderTires() ? 1 : 0);
+        playersBehind = true;
         return;
     }
+
+    CatchUp();
 
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         for (int side = 0; side < 2; ++side) {
@@ -173,21 +175,19 @@ void MatchEngine::Lanes::Tire(const PerLane<float>& nearness, bool inPossession)
         Store4(&statModifier[lane], modifier);
         Store4(&receiver[lane], Load4(&rating[lane]) * modifier);
     }
-    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-        if (Player* player = players[slot]) {
-            player->_fitness = fitness[slot];
-            player->_statModifier = statModifier[slot];
-        }
-    }
 }
 
 bool MatchEngine::HolderTires() const
 {
     if (!currentPlayer)
         return false;
-    // A player is on one side at most; he who has the ball is nearly always in the side that has it.
+    // A player is on one side at most; he who has the ball is nearly always in the slot of the side that has it in
+    // which he was last put.
+    const int slot = currentPlayer->GetLastActiveIndex();
+    if (slot >= 0 && slot < MatchSquad::kSlots && shapes[teamOnBall].lanes.players[slot] == currentPlayer) [[likely]]
+        return teams[teamOnBall]->injuries <= kMostInjuries;
     for (const int side : {teamOnBall, Defenders()})
-        if (Contains(shapes[side].lanes.players, currentPlayer))
+        if (shapes[side].lanes.LaneOf(*currentPlayer) >= 0)
             return teams[side]->injuries <= kMostInjuries;
     return false;
 }
@@ -234,6 +234,7 @@ void MatchEngine::CheckForSubstitutions(int side)
 
 void MatchEngine::ProcessSubstitution(int side, bool activePlay)
 {
+    CatchUp();
     MatchSquad& squad = *teams[side];
     if (squad.stats._subsMade >= subCount)
         return;

@@ -183,6 +183,12 @@ private:
     /// Call it whenever a line-up, a formation, a plan or a tactic may have changed: at the set-up, after every
     /// change that the match itself makes, and at the start of each tick that someone may be watching.
     void ReadSides();
+    /// Gives the players on the pitch the fitness and stat modifier that the ticks have worked out in their lanes.
+    /// Whatever reads or changes a player on the pitch asks for it first; only the weighing of a pass's target, which
+    /// reads the lanes, goes without.
+    void CatchUp();
+    /// The same for one player on the pitch for a side.
+    void CatchUp(int side, Player& player);
 
     // The ball.
     void PlayBall();
@@ -277,8 +283,8 @@ private:
     Fixture* activeFixture = nullptr;
     std::array<MatchSquad*, 2> teams{};
     /// The players on the pitch, slot by slot, with what the ticks read of them again and again kept side by side, so
-    /// that a tick works out a whole side at once. The values are the players' own; as a tick tires them, their fitness
-    /// and stat modifier go back to the players.
+    /// that a tick works out a whole side at once. The values are the players' own, read by `ReadSides`; a tick tires
+    /// the lanes, and their fitness and stat modifier go back to the players when `CatchUp` asks for them.
     struct Lanes {
         alignas(16) PerLane<float> fitness{};
         alignas(16) PerLane<float> decrement{};
@@ -295,6 +301,9 @@ private:
         int onPitch = 0;
 
         void Read(const MatchSquad& squad);
+        void WriteBack() const;
+        /// The lane of a player on the pitch; -1 when he is not there.
+        int LaneOf(const Player& player) const;
         /// A tick's tiring, with the ball as near to each slot as `nearness` says.
         void Tire(const PerLane<float>& nearness, bool inPossession);
     };
@@ -315,6 +324,8 @@ private:
         Lanes lanes;
     };
     std::array<Shape, 2> shapes{};
+    /// The players lag behind their lanes, which some ticks have tired.
+    bool playersBehind = false;
     /// Each side's staff modifier, 0 until it is first asked for.
     mutable std::array<float, 2> staffMods{};
     std::array<int, 2> goals{};

@@ -168,6 +168,7 @@ int RowShiftOf(const MatchSquad& squad, bool inPossession)
 
 void MatchEngine::ReadSides()
 {
+    CatchUp();
     for (int side : {0, 1}) {
         const MatchSquad& squad = *teams[side];
         Shape& shape = shapes[side];
@@ -192,6 +193,44 @@ void MatchEngine::ReadSides()
         }
         shape.lanes.Read(squad);
     }
+}
+
+void MatchEngine::CatchUp()
+{
+    if (!playersBehind)
+        return;
+    playersBehind = false;
+    for (const Shape& shape : shapes)
+        shape.lanes.WriteBack();
+}
+
+void MatchEngine::CatchUp(int side, Player& player)
+{
+    const Lanes& lanes = shapes[side].lanes;
+    if (const int lane = playersBehind ? lanes.LaneOf(player) : -1; lane >= 0) {
+        player._fitness = lanes.fitness[lane];
+        player._statModifier = lanes.statModifier[lane];
+    }
+}
+
+void MatchEngine::Lanes::WriteBack() const
+{
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        if (Player* player = players[slot]) {
+            player->_fitness = fitness[slot];
+            player->_statModifier = statModifier[slot];
+        }
+    }
+}
+
+int MatchEngine::Lanes::LaneOf(const Player& player) const
+{
+    // Nearly always the slot in which he was last put.
+    if (const int slot = player.GetLastActiveIndex();
+        slot >= 0 && slot < MatchSquad::kSlots && players[slot] == &player)
+        return slot;
+    const auto lane = std::ranges::find(players, &player);
+    return lane == players.end() ? -1 : static_cast<int>(lane - players.begin());
 }
 
 void MatchEngine::Lanes::Read(const MatchSquad& squad)
@@ -246,12 +285,15 @@ void MatchEngine::PlayBall()
         return;
     }
     const ActionArea area = AreaOf(ballLoc.y);
-    if (area == ActionArea::CrossLong)
+    if (area == ActionArea::CrossLong) {
+        CatchUp();
         Cross();
-    else if (const int rows = ChooseAction(area, shapes[teamOnBall].playStyle); rows == kShoot)
+    } else if (const int rows = ChooseAction(area, shapes[teamOnBall].playStyle); rows == kShoot) {
+        CatchUp();
         Shoot(PitchLength - ballLoc.y);
-    else
+    } else {
         CheckForChallenge(rows, area == ActionArea::Defense);
+    }
 }
 
 std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float attackersFalloff, float defendersFalloff,
@@ -316,6 +358,8 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     }
     if (receiver->_position == PlayingPosition::CF && Random::Range(0, 10) < 4)
         receiver = &FavourFrontLine(*receiver, nullptr);
+    CatchUp(Defenders(), *challenger);
+    CatchUp(teamOnBall, *receiver);
     ContestPass(*challenger, *receiver, target, passDist);
 }
 
@@ -323,7 +367,10 @@ void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord t
 {
     switch (Challenge(challenger, receiver, passDist)) {
     case ChallengeResult::PassCompleted: CompletePass(receiver, target); break;
-    case ChallengeResult::Foul: Foul(*currentPlayer, challenger); break;
+    case ChallengeResult::Foul:
+        CatchUp();
+        Foul(*currentPlayer, challenger);
+        break;
     case ChallengeResult::BallWon:
         ++Defence().stats._successfulChallenges;
         ++Attack().stats._failedPasses;
