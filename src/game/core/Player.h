@@ -200,6 +200,11 @@ public:
     /// The blend of potential and present level by which he judges a club.
     int GetRoundedOverllRatingWithPotential() const;
     float GetRatingForLocation(PitchCoord loc, bool withMods, bool usePositionalModifier) const;
+    /// The same for the position of a cell of the pitch, `FormationManager::GetPosForPitchCoord`.
+    float GetRatingForPitchPosition(PlayingPosition pitchPosition, bool withMods, bool usePositionalModifier) const
+    {
+        return GetOutfieldRating(pitchPosition, withMods, usePositionalModifier);
+    }
     float GetRatingForLocation(PitchCoord loc, bool usePositionalModifier) const
     {
         return GetRatingForLocation(loc, false, usePositionalModifier);

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -64,13 +65,22 @@ Change MostUrgentChange(const MatchSquad& squad, bool cruising)
         if (const Player* player = squad.activePlayers[slot]; player && player->IsInjured())
             return {slot, squad.GetBestSub(cells[slot]), kInjuryCase};
 
+    // Each position's best substitute and his rating there, looked for once however many slots play it.
+    std::array<std::optional<std::pair<Player*, float>>, Index(PlayingPosition::Count) + 1> subs;
     Change best;
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         Player* player = squad.activePlayers[slot];
-        Player* sub = player && player->_lastClubMatchStartTime < 1 ? squad.GetBestSub(cells[slot]) : nullptr;
+        if (!player || player->_lastClubMatchStartTime >= 1)
+            continue;
+        const PlayingPosition position = FormationManager::GetPosForPitchCoord(cells[slot]);
+        std::optional<std::pair<Player*, float>>& known =
+            subs.at(std::min(Index(position), Index(PlayingPosition::Count)));
+        if (!known)
+            known = squad.GetBestSub(position);
+        const auto [sub, subsRating] = *known;
         if (!sub)
             continue;
-        const float qualityLost = player->GetActiveRating() - sub->GetRatingForLocation(cells[slot], false, true);
+        const float qualityLost = player->GetActiveRating() - subsRating;
         const int urgency = ToInt(100 - player->_fitness) + (cruising ? 15 : 5) * player->_lastMatchStats._yellowCards +
                             ToInt(25 - qualityLost);
         if (urgency > best.urgency)

@@ -201,9 +201,11 @@ void MatchEngine::MatchUpdate()
         Corner();
     } else {
         for (int side : {0, 1})
-            CheckForSubstitutions(side);
+            if (matchTicks == nextSubFrame[side])
+                CheckForSubstitutions(side);
         for (int side : {0, 1})
-            MakeTacticalDecision(side);
+            if (matchTicks == nextTacticalFrame[side])
+                MakeTacticalDecision(side);
         TirePlayers();
         PlayBall();
     }

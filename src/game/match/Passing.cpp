@@ -136,8 +136,15 @@ int ChooseAction(ActionArea area, PlayStyle style)
 float AttackersFalloff(int passDist, PlayStyle style)
 {
     constexpr float kGrowthPerRow = 2.4f;
-    float difficulty = kGrowthPerRow;
-    for (int row = 2; row <= passDist; ++row)
+    // For a pass of up to so many rows, the growth to the power of the rows, at least one, multiplied up row by row.
+    constexpr auto kDifficulties = [] {
+        std::array<float, 8> difficulties{kGrowthPerRow, kGrowthPerRow};
+        for (int rows = 2; rows < std::ssize(difficulties); ++rows)
+            difficulties[rows] = difficulties[rows - 1] * kGrowthPerRow;
+        return difficulties;
+    }();
+    float difficulty = kDifficulties[std::clamp(passDist, 0, static_cast<int>(std::ssize(kDifficulties)) - 1)];
+    for (int row = std::ssize(kDifficulties); row <= passDist; ++row)
         difficulty *= kGrowthPerRow;
     return difficulty * 0.0035f + (style == PlayStyle::LongBall ? 0.03f : 0.04f);
 }

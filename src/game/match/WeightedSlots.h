@@ -1,8 +1,8 @@
 #pragma once
 
-#include "base/Float4.h"
 #include "game/match/MatchSquad.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 
@@ -18,14 +18,9 @@ public:
     {
         // In slot order, one at a time.
         float total = 0;
-        _runningTotals[0] = 0;
         for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
             _runningTotals[slot] = total += weights[slot];
-        _runningTotals[kLanes - 1] = total;
         _total = total;
-        for (int lane = 0; lane < kLanes; lane += 4)
-            Store4(&_runningTotals[lane],
-                   Select(Load4(&weights[lane]) > 0, Load4(&_runningTotals[lane]), Splat4(kNone)));
     }
 
     float Total() const { return _total; }
@@ -33,16 +28,16 @@ public:
     /// The player whose share of the total holds `draw`; null when it lies beyond the total.
     Player* At(float draw) const
     {
+        // A slot that takes no part repeats the running total before it, so the slot that reached that total first is
+        // found first; only those before the first that takes part, at 0, must be kept from a draw of 0.
+        const float least = std::max(draw, std::numeric_limits<float>::min());
         for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
-            if (_runningTotals[slot] >= draw)
+            if (_runningTotals[slot] >= least)
                 return _players[slot];
         return nullptr;
     }
 
 private:
-    /// For a slot that takes no part: no draw is at most that.
-    static constexpr float kNone = std::numeric_limits<float>::quiet_NaN();
-
     Player* const* _players;
     std::array<float, kLanes> _runningTotals;
     float _total = 0;
