@@ -26,7 +26,11 @@ Card {
 
             spacing: 4
 
+            // A line is as tall in every script: the fonts of Chinese and Korean are drawn taller, and would push
+            // the totals below the fold.
             RowLayout {
+                Layout.preferredHeight: 19
+                Layout.maximumHeight: 19
                 Cell { kind: line.total ? "strong" : "body"; text: line.caption }
                 Cell { span: 100; kind: line.total ? "strong" : "quiet"; align: "right"; text: line.week }
                 Cell { span: 116; kind: "strong"; align: "right"; text: line.season; tone: line.total ? card.tone : "normal" }

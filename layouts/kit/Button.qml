@@ -15,6 +15,8 @@ T.Button {
 
     Layout.fillWidth: true
     Layout.maximumWidth: fill ? Number.POSITIVE_INFINITY : implicitWidth
+    // One word cannot wrap, so the row gives it its room; a caption of several words makes do with less.
+    Layout.minimumWidth: text.trim().indexOf(" ") < 0 ? implicitWidth : 0
     implicitWidth: Math.ceil(row.wanted) + leftPadding + rightPadding
     implicitHeight: Math.max(Theme.touch + 4, row.implicitHeight + 12)
     leftPadding: Theme.portrait ? 14 : 20
@@ -49,10 +51,9 @@ T.Button {
                     align: "centre"
                     text: button.text
                     color: button.ink
-                    // A caption of several words wraps at its own size; only one word that is wider than the
-                    // button shrinks to fit.
-                    wrapMode: Text.WordWrap
-                    fontSizeMode: button.text.trim().indexOf(" ") < 0 ? Text.HorizontalFit : Text.FixedSize
+                    // A caption of several words wraps at its own size, and one word that is wider than the
+                    // button elides at its own size: every caption keeps the size of its kind.
+                    wrapMode: button.text.trim().indexOf(" ") < 0 ? Text.NoWrap : Text.WordWrap
                     maximumLineCount: 3
                     elide: Text.ElideRight
                 }

@@ -1,8 +1,9 @@
 import QtQuick
 import QtQuick.Layouts
 
-// One line that shrinks a little and then elides, or with `wrap` a paragraph. In a layout it takes the width that there is, unless `fill` is off.
-// A name elides at its own size, so that a column of names reads as one.
+// One line that elides at its own size, or with `wrap` a paragraph. In a layout it takes the width that there is, unless `fill` is off.
+// Every word of a screen keeps the size of its kind, so that a column or a row of labels reads as one; a label that
+// stands alone, such as a figure, may set `shrink` to fit its room a little smaller.
 Text {
     // "heading", "quiet", "body", "strong", "speech", "title" or "figure"
     property string kind: "body"
@@ -12,7 +13,7 @@ Text {
     property bool rich: false
     // "left", "centre" or "right"
     property string align: "left"
-    property bool shrink: objectName !== "name" && objectName !== "club"
+    property bool shrink: false
 
     Layout.fillWidth: fill
     color: Theme.tone(tone)

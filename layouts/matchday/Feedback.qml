@@ -45,6 +45,8 @@ Page {
                 spacing: Theme.portrait ? 6 : Theme.gap
                 row: Card {
                     id: point
+                    // It grows in when its turn comes; see GrowingCard.
+                    readonly property bool growsIn: true
                     property bool positive: false
                     stretch: true
                     padding: Theme.portrait ? Theme.gap : 20

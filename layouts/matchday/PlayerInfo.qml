@@ -22,11 +22,11 @@ Dialog {
         acrossInPortrait: 2
         columnSpacing: 24
 
-        MeterRow { objectName: "goalkeeping"; caption: qsTr("LineUp.Goalkeeping"); Layout.preferredWidth: 1 }
-        MeterRow { objectName: "defending"; caption: qsTr("Defending"); Layout.preferredWidth: 1 }
-        MeterRow { objectName: "possession"; caption: qsTr("Possession"); Layout.preferredWidth: 1 }
-        MeterRow { objectName: "attacking"; caption: qsTr("Attacking"); Layout.preferredWidth: 1 }
-        MeterRow { objectName: "finishing"; caption: qsTr("Finishing"); Layout.preferredWidth: 1 }
+        MeterRow { objectName: "goalkeeping"; caption: qsTr("Player.Goalkeeping"); Layout.preferredWidth: 1 }
+        MeterRow { objectName: "defending"; caption: qsTr("Player.Defending"); Layout.preferredWidth: 1 }
+        MeterRow { objectName: "possession"; caption: qsTr("Player.Passing"); Layout.preferredWidth: 1 }
+        MeterRow { objectName: "attacking"; caption: qsTr("Player.Attacking"); Layout.preferredWidth: 1 }
+        MeterRow { objectName: "finishing"; caption: qsTr("Player.Finishing"); Layout.preferredWidth: 1 }
         MeterRow { objectName: "fitness"; caption: qsTr("LineUp.Fitness"); Layout.preferredWidth: 1 }
         MeterRow { objectName: "sharpness"; caption: qsTr("LineUp.Sharpness"); Layout.preferredWidth: 1 }
         MeterRow { objectName: "morale"; caption: qsTr("LineUp.Morale"); Layout.preferredWidth: 1 }

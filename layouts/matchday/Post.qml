@@ -4,6 +4,8 @@ import "../kit"
 
 // A post on a social network; see SocialMedisTweets.
 Card {
+    // It grows in when its turn comes; see GrowingCard.
+    readonly property bool growsIn: true
     padding: Theme.portrait ? Theme.gap : Theme.padding
 
     RowLayout {

@@ -151,12 +151,10 @@ Item {
                 padding: Theme.portrait ? 5 : Theme.gap
                 stretch: page.under23 && !Theme.portrait
 
-                Rows {
-                    objectName: "bench"
-                    columns: Theme.portrait ? 7 : page.under23 ? 2 : 4
-                    columnSpacing: Theme.portrait ? 2 : page.under23 ? 24 : 4
+                Bench {
+                    columns: page.under23 ? 2 : 4
+                    columnSpacing: page.under23 ? 24 : 4
                     rowSpacing: page.under23 ? 48 : 10
-                    row: Marker { Layout.fillWidth: true; Layout.preferredWidth: 1 }
                 }
                 Spacer { visible: page.under23 && !Theme.portrait }
             }
@@ -211,7 +209,7 @@ Item {
                         columnSpacing: Theme.portrait ? 2 : 4
                         rowSpacing: 10
                         row: Marker {
-                            Layout.preferredWidth: Theme.portrait ? 55 : Math.floor((leftOut.width - 12) / 4)
+                            Layout.preferredWidth: Theme.portrait ? 72 : Math.floor((leftOut.width - 12) / 4)
                             yieldsToScrolling: leftOut.contentWidth > leftOut.width || leftOut.contentHeight > leftOut.height
                         }
                     }

@@ -73,7 +73,11 @@ Dialog {
                     spacing: 8
 
                     Portrait { objectName: "face" }
-                    Print { objectName: "name"; kind: "quiet" }
+                    ColumnLayout {
+                        spacing: 0
+                        Print { objectName: "name"; kind: "quiet" }
+                        Print { objectName: "role"; kind: "heading" }
+                    }
                 }
             }
         }

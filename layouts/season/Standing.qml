@@ -9,6 +9,8 @@ TableRow {
     property bool header
     property bool brief: Theme.portrait
     property bool showsClimb: true
+    // False while nothing has been played: there is no place yet, nor any move from one.
+    property bool ranked: true
     property string tone: "normal"
     property int climb
 
@@ -28,6 +30,7 @@ TableRow {
     Cell { objectName: "rank"; visible: !line.header; span: 20; kind: "quiet"; align: "right" }
     Icon {
         visible: !line.header && line.showsClimb
+        opacity: line.ranked ? 1 : 0
         size: 16
         text: line.climb > 0 ? "arrow_upward" : line.climb < 0 ? "arrow_downward" : "remove"
         tone: line.climb > 0 ? "good" : line.climb < 0 ? "bad" : "quiet"

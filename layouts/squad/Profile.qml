@@ -105,8 +105,8 @@ Page {
                         RowLayout {
                             Layout.preferredWidth: 1
                             spacing: 0
-                            Count { objectName: "yellows"; caption: qsTr("Player.Yellow"); tone: "caution"; Layout.preferredWidth: 3 }
-                            Count { objectName: "reds"; caption: qsTr("Player.Red"); tone: "bad"; Layout.preferredWidth: 2 }
+                            Count { objectName: "yellows"; caption: qsTr("Player.Yellow"); tone: "caution"; Layout.preferredWidth: 1 }
+                            Count { objectName: "reds"; caption: qsTr("Player.Red"); tone: "bad"; Layout.preferredWidth: 1 }
                         }
                     }
                 }

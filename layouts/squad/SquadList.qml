@@ -49,8 +49,10 @@ Page {
                 Heading { text: qsTr("Squad.Apps"); span: 48; align: "right" }
                 Heading { text: qsTr("Goals"); span: 48; align: "right" }
                 Heading { text: qsTr("Player.Form"); span: 52; Layout.leftMargin: 8; align: "centre" }
-                Heading { text: qsTr("Player.Fitness"); span: 80 }
-                Heading { text: qsTr("Player.Morale"); span: 64 }
+                // As wide as the rows' meters. The mood's heading stands centred over the faces and may reach into
+                // the gaps on either side, where no other heading's words stand.
+                Heading { text: qsTr("Player.Fitness"); span: 88 }
+                Heading { text: qsTr("Player.Morale"); span: 56; align: "centre"; elide: Text.ElideNone }
                 Heading { text: qsTr("Player.Wage"); span: 72; align: "right" }
                 Heading { text: qsTr("Squad.Rating"); span: 56; align: "right" }
             }

@@ -44,7 +44,7 @@ TableRow {
             Label { objectName: "loanable"; kind: "quiet"; tone: "info"; text: qsTr("Loan") }
         }
     }
-    TwoLines { upper: "value"; lower: "wage"; span: Theme.portrait ? 96 : 124; align: "right" }
+    TwoLines { upper: "value"; lower: "wage"; span: Theme.portrait ? 96 : 124; align: "right"; shrink: true }
     GridLayout {
         Layout.fillWidth: false
         columns: Theme.portrait ? 1 : 2

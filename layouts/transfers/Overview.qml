@@ -64,7 +64,7 @@ Page {
                 Icon { text: "arrow_forward"; size: 16; tone: "quiet"; Layout.margins: -6 }
                 Art { objectName: "toBadge"; size: 24 }
                 Cell { objectName: "to"; span: 170; visible: !Theme.portrait }
-                TwoLines { upper: "fee"; lower: "date"; span: 96; align: "right" }
+                TwoLines { upper: "fee"; lower: "date"; span: 96; align: "right"; shrink: true }
             }
         }
     }

@@ -11,7 +11,7 @@ ColumnLayout {
     property alias lower: lowerLabel.objectName
     property real span: 100
     property string align: "left"
-    property bool shrink: true
+    property bool shrink: false
 
     Layout.fillWidth: false
     Layout.fillHeight: false

@@ -4,6 +4,9 @@
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
 #include "text/ScriptLocalization.h"
+#include "ui/PanelManager.h"
+
+#include <algorithm>
 
 namespace {
 constexpr float kSecondsBeforeSaving = 0.5f;
@@ -24,19 +27,12 @@ void NotificationPopUp::SetMessageText(std::string_view newtitleText, std::strin
 
 void NotificationPopUp::ShowNotification(std::string_view titleTxt, std::string_view msgTxt, bool doWaitForDismiss)
 {
-    SetMessageText(titleTxt, msgTxt);
-    waitForDismiss = doWaitForDismiss;
-    timeOnScreen = 0;
-    Root().Set("busy", waitForDismiss || saveOnNotification);
-    Root().Set("failed", false);
-    BringIn();
+    Queue({std::string(titleTxt), std::string(msgTxt), doWaitForDismiss});
 }
 
 void NotificationPopUp::ShowFailure(std::string_view titleTxt, std::string_view msgTxt)
 {
-    ShowNotification(titleTxt, msgTxt, false);
-    Root().Set("failed", true);
-    timeOnScreen = -kExtraSecondsForAFailure;
+    Queue({std::string(titleTxt), std::string(msgTxt), false, true});
 }
 
 void NotificationPopUp::ShowSaveFailure()
@@ -46,25 +42,85 @@ void NotificationPopUp::ShowSaveFailure()
 
 void NotificationPopUp::DoNotificationSave()
 {
-    saveOnNotification = true;
-    ShowNotification(ScriptLocalization::SavingGame(), {}, false);
+    if (std::exchange(saveOnNotification, true))
+        return;
+    // Saving does not wait for the player to close what is open; only the notice of it does.
+    if (!PopUpInFront() && (!IsCurrent() || waitForDismiss))
+        Present({ScriptLocalization::SavingGame(), {}, true, false, true});
+    StartRoutine(SaveShortly());
 }
 
 void NotificationPopUp::DismissProcessingMessage()
 {
-    waitForDismiss = false;
-    if (!saveOnNotification)
+    std::erase_if(_waiting, [](const Notice& notice) { return notice.waitForDismiss && !notice.saving; });
+    if (IsCurrent() && waitForDismiss && !_showingSaving)
         Dismiss();
+    waitForDismiss = _showingSaving;
+}
+
+void NotificationPopUp::Queue(Notice notice)
+{
+    // A notice that waits to be dismissed is one of work going on, which the next notice tells the end of.
+    const bool givesWay = !IsActive() || (IsCurrent() && waitForDismiss);
+    if (_waiting.empty() && givesWay && !PopUpInFront())
+        return Present(notice);
+    // Saved twice behind one pop-up, the player needs to be told once.
+    const auto same = [&](const Notice& waiting) {
+        return waiting.title == notice.title && waiting.message == notice.message;
+    };
+    if (std::ranges::none_of(_waiting, same))
+        _waiting.push_back(std::move(notice));
+    if (!std::exchange(_showingWaiting, true))
+        StartRoutine(ShowWhenFree());
+}
+
+void NotificationPopUp::Present(const Notice& notice)
+{
+    SetMessageText(notice.title, notice.message);
+    waitForDismiss = notice.waitForDismiss;
+    _showingSaving = notice.saving;
+    timeOnScreen = notice.failed ? -kExtraSecondsForAFailure : 0;
+    Root().Set("busy", notice.waitForDismiss);
+    Root().Set("failed", notice.failed);
+    BringIn();
+}
+
+bool NotificationPopUp::PopUpInFront()
+{
+    PanelManager& scene = PanelManager::Instance();
+    for (const char* id : {Groups::PopUps, Groups::Questions, Groups::Messages, Groups::Warnings}) {
+        const PanelGroup* group = scene.GetPanelGroup(id);
+        if (group && group->IsPanelActive() && group->IsGroupActive())
+            return true;
+    }
+    return false;
+}
+
+Routine NotificationPopUp::ShowWhenFree()
+{
+    const auto free = [this] { return (!IsActive() || (IsCurrent() && waitForDismiss)) && !PopUpInFront(); };
+    while (!_waiting.empty()) {
+        co_await Until(free);
+        if (_waiting.empty())
+            break;
+        const Notice next = std::move(_waiting.front());
+        _waiting.pop_front();
+        Present(next);
+    }
+    _showingWaiting = false;
+}
+
+Routine NotificationPopUp::SaveShortly()
+{
+    co_await Seconds(kSecondsBeforeSaving);
+    saveOnNotification = false;
+    Save();
 }
 
 void NotificationPopUp::ActivePanelUpdate()
 {
     timeOnScreen += Scheduler::FrameTime();
-    if (timeOnScreen <= (saveOnNotification ? kSecondsBeforeSaving : kSecondsOnScreen))
-        return;
-    if (std::exchange(saveOnNotification, false))
-        Save();
-    else if (!waitForDismiss && !IsTransitioning())
+    if (timeOnScreen > kSecondsOnScreen && !waitForDismiss && !IsTransitioning())
         Dismiss();
 }
 
@@ -76,9 +132,12 @@ void NotificationPopUp::Save()
     } catch (const std::runtime_error& error) {
         LoadingScene::Saving(false);
         Log::Error(error.what());
+        _showingSaving = false;
         return ShowSaveFailure();
     }
     LoadingScene::Saving(false);
+    // The saving notice has done its work: the next notice takes its place.
+    _showingSaving = false;
     ShowNotification(ScriptLocalization::GameSaved(), {}, false);
     GameSaved();
 }

@@ -2,7 +2,11 @@
 
 #include "ui/BasePanel.h"
 
+#include <deque>
+
 /// Every scene's one notice. It goes by itself or waits to be dismissed, and it is how the game saves in plain view.
+/// A notice never stands on a pop-up or on another notice: it waits until they have gone. Only a notice that waits
+/// to be dismissed, such as the one shown while saving, gives way at once to the next.
 class NotificationPopUp : public BasePanel {
 public:
     NotificationPopUp();
@@ -15,17 +19,38 @@ public:
     /// Stays longer, and looks like bad news.
     void ShowFailure(std::string_view titleTxt, std::string_view msgTxt);
     void ShowSaveFailure();
+    /// Saves in a moment, whatever stands in front; the notice of it waits its turn.
     void DoNotificationSave();
     void DismissProcessingMessage();
     bool IsAwaitingSave() const { return saveOnNotification; }
+    /// The notices that wait for their turn.
+    int Waiting() const { return static_cast<int>(_waiting.size()); }
 
 private:
+    struct Notice {
+        std::string title;
+        std::string message;
+        bool waitForDismiss = false;
+        bool failed = false;
+        bool saving = false;
+    };
+
     void ActivePanelUpdate() override;
+    void Queue(Notice notice);
+    void Present(const Notice& notice);
+    /// Whether a pop-up of the scene, one that is no notice, is open.
+    static bool PopUpInFront();
+    Routine ShowWhenFree();
+    Routine SaveShortly();
     void Save();
 
     Text titleText = Find("title");
     Text messageText = Find("message");
+    std::deque<Notice> _waiting;
+    bool _showingWaiting = false;
     float timeOnScreen = 0;
     bool saveOnNotification = false;
+    /// The notice on screen gives way to the next at once.
     bool waitForDismiss = false;
+    bool _showingSaving = false;
 };

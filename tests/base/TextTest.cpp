@@ -1,5 +1,6 @@
 #include "base/Enums.h"
 #include "base/Format.h"
+#include "base/GoalDifference.h"
 #include "base/Utf8.h"
 #include "support/DeviceTest.h"
 
@@ -21,6 +22,13 @@ TEST(NumberPatterns, WriteWhatThePatternAsksFor)
     };
     for (const auto& [value, pattern, text] : cases)
         EXPECT_EQ(FormatNumber(value, pattern), text) << pattern;
+}
+
+TEST(NumberPatterns, AGoalDifferenceCarriesItsSign)
+{
+    const std::pair<int, const char*> cases[] = {{12, "+12"}, {0, "0"}, {-3, "-3"}, {1500, "+1,500"}};
+    for (const auto& [difference, text] : cases)
+        EXPECT_EQ(FormatGoalDifference(difference), text);
 }
 
 using StringFormat = DeviceTest;

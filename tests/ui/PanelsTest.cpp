@@ -1,4 +1,5 @@
 #include "engine/Robot.h"
+#include "ui/NotificationPopUp.h"
 #include "ui/SceneTest.h"
 #include "ui/Tweener.h"
 
@@ -93,6 +94,51 @@ TEST_F(Panels, ANestedGroupIsActiveOnlyWhileItsParentIs)
     EXPECT_FALSE(child.IsActive());
     parent.BringIn();
     EXPECT_TRUE(child.IsActive());
+}
+
+TEST_F(Panels, ANoticeWaitsForThePopUpAndForTheNoticeBeforeIt)
+{
+    Blank& popUp = New(Groups::PopUps);
+    NotificationPopUp& notice = Panel<NotificationPopUp>();
+    const auto shown = [&] { return notice.IsActive() ? Text(notice.Root().Find("title")).GetText() : ""; };
+    popUp.BringIn();
+    notice.ShowNotification("First", "", false);
+    notice.ShowNotification("Second", "", false);
+    notice.ShowNotification("First", "", false);
+    Step(3);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(notice.Waiting(), 2);
+
+    popUp.Dismiss();
+    Step(0.5f);
+    EXPECT_EQ(shown(), "First");
+    Step(2);
+    EXPECT_EQ(shown(), "Second");
+    Step(2.5f);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(notice.Waiting(), 0);
+}
+
+TEST_F(Panels, ANoticeOfWorkGoingOnGivesWayToTheNextAndCanBeWithdrawnWhileItWaits)
+{
+    NotificationPopUp& notice = Panel<NotificationPopUp>();
+    const auto shown = [&] { return notice.IsActive() ? Text(notice.Root().Find("title")).GetText() : ""; };
+    notice.ShowNotification("Exporting", "", true);
+    Step(3);
+    EXPECT_EQ(shown(), "Exporting");
+    notice.ShowNotification("Exported", "", false);
+    EXPECT_EQ(shown(), "Exported");
+    Step(2.5f);
+    EXPECT_EQ(shown(), "");
+
+    Blank& popUp = New(Groups::PopUps);
+    popUp.BringIn();
+    notice.ShowNotification("Importing", "", true);
+    notice.DismissProcessingMessage();
+    popUp.Dismiss();
+    Step(1);
+    EXPECT_EQ(shown(), "");
+    EXPECT_EQ(notice.Waiting(), 0);
 }
 
 TEST_F(Panels, ALayoutThatLacksAWidgetSaysWhich)

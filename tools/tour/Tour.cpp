@@ -14,6 +14,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/UserCreation.h"
+#include "game/core/Utils.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
@@ -169,7 +170,8 @@ void Tour::StartCareer(ZEFUser::UserRole role, std::function<Club*()> pickClub)
     DataManager::SwitchOrientation(!_options.portrait);
     data.PostLogin(1);
     FastForward::RunUntil([&] { return !data.IsLoading(); });
-    UserCreation::CreateUser("Alex", "Marsh", Country::England, "England");
+    // The nationality is typed in by the player, in the language he plays in.
+    UserCreation::CreateUser("Alex", "Marsh", Country::England, Utils::GetNationality(Country::England));
     UserMsgData().NamePacksDownloaded = 1;
     GameController::Create();
     // A manager is taken on as a director and then goes into the dugout himself, as in the game.
@@ -532,6 +534,14 @@ void Tour::Picture(const std::string& name)
                                    [](const Node& item) { return Robot::IsText(item) && Text(item).IsRevealing(); });
     };
     for (float waited = 0; waited < kSecondsToRead && typing(); waited += kFrame)
+        Step();
+    // Nor is a card kept while it grows in, a fifth of a second long: it would be seen at a size that nobody reads.
+    const auto growing = [this] {
+        return std::ranges::any_of(Robot::VisibleItems(WholeWindow()), [](const Node& item) {
+            return item.Has("growsIn") && item.GetFloat("scale") > 0 && item.GetFloat("scale") < 1;
+        });
+    };
+    for (float waited = 0; waited < kSecondsToRead && growing(); waited += kFrame)
         Step();
     // The window is laid out only when it is drawn, and what the layouts put off to the next turn comes after: a list
     // that scrolls to a row once it knows its height makes the rows then in view, and a crest on a row takes its size

@@ -51,12 +51,9 @@ MatchPage {
                 spacing: Theme.portrait ? 6 : Theme.gap
 
                 Label { objectName: "remaining"; kind: "strong"; align: Theme.portrait ? "centre" : "left" }
-                Rows {
-                    objectName: "bench"
-                    columns: Theme.portrait ? 7 : 4
-                    columnSpacing: Theme.portrait ? 2 : 8
+                Bench {
+                    columnSpacing: 8
                     rowSpacing: Theme.padding
-                    row: Marker { Layout.fillWidth: true; Layout.preferredWidth: 1 }
                 }
             }
             StaffWord {

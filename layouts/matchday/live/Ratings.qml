@@ -8,6 +8,7 @@ MatchPage {
     readonly property bool oneColumn: Theme.portrait
     property int page: 1
     property bool atHome: true
+    property string opponents
     readonly property bool homePage: atHome === (page === 1)
 
     scoreboard.compact: !Theme.portrait
@@ -24,7 +25,14 @@ MatchPage {
             Label { kind: "quiet"; text: qsTr("Live.Assist") }
         },
         Spacer { visible: !Theme.portrait },
-        Button { objectName: "continue"; kind: "main"; fill: Theme.portrait; text: qsTr("Continue"); iconName: "arrow_forward" }
+        // In one column the first page leads on to the opponents' side.
+        Button {
+            objectName: "continue"
+            kind: "main"
+            fill: Theme.portrait
+            text: ratings.oneColumn && ratings.page === 1 && ratings.opponents !== "" ? ratings.opponents : qsTr("Continue")
+            iconName: "arrow_forward"
+        }
     ]
 
     component Side: Card {

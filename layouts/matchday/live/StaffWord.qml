@@ -5,6 +5,8 @@ import "../../kit"
 // A few words from one of the staff. The parts are named "portrait", "name" and "words".
 Card {
     id: card
+    // At a break it grows in when its turn comes; see GrowingCard.
+    readonly property bool growsIn: true
     property string role
     property real portraitSize: Theme.portrait ? 52 : 96
 

@@ -75,6 +75,9 @@ void CompetitionManager::HandlePromotionRelegation()
         club->SetCurrentLeague(nullptr);
     for (League* league : Leagues)
         league->PopulateLeague(true);
+    // A new table stands by name, as one does when a career begins or is loaded, and last season's places go with the
+    // old tables.
+    UpdateClubRanks();
 }
 
 void CompetitionManager::StoreCupWinners()

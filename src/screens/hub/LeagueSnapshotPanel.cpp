@@ -1,5 +1,6 @@
 #include "screens/hub/LeagueSnapshotPanel.h"
 
+#include "base/GoalDifference.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
@@ -50,7 +51,7 @@ void LeagueSnapshotPanel::RefreshPanel(Country country, int tier)
         row.badge.SetBadge(&club);
         row.name.SetText(club._clubName);
         row.played.SetText(line.played);
-        row.difference.SetText((line.goalDiff > 0 ? "+" : "") + std::to_string(line.goalDiff));
+        row.difference.SetText(FormatGoalDifference(line.goalDiff));
         row.points.SetText(line.points);
     });
 }

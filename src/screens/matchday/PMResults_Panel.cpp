@@ -1,5 +1,6 @@
 #include "screens/matchday/PMResults_Panel.h"
 
+#include "base/GoalDifference.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
@@ -62,7 +63,7 @@ void PMLeagueTable_Panel::SetUpLeagueTable()
         row.crest.SetPicture(PictureOf::Crest(club));
         row.name.SetText(club->_clubName);
         row.played.SetText(line.played);
-        row.goalDifference.SetText((line.goalDiff > 0 ? "+" : "") + std::to_string(line.goalDiff));
+        row.goalDifference.SetText(FormatGoalDifference(line.goalDiff));
         row.points.SetText(line.points);
     });
     if (const int ours = IndexOf(clubs, MyClub()); ours >= 0)

@@ -44,6 +44,7 @@ void NewspaperPanel::Refresh()
     _interview.SetVisible(!page->interview.name.empty());
     interviewManager.SetFromSeed(page->interview.seed);
     interviewName.SetText(Localization::Format("Paper.Interview", page->interview.name));
+    interviewRole.SetText(page->interview.role);
     socialMediaShareArea.EnableShareButtons(page->headline);
 }
 

@@ -24,6 +24,7 @@ private:
     Node _interview = Find("interview");
     Avatar interviewManager = Find("interview/face");
     Text interviewName = Find("interview/name");
+    Text interviewRole = Find("interview/role");
     LeagueSnapshotPanel leaguePanel{Find("table")};
     ShareButtons socialMediaShareArea = Find("share");
 };

@@ -14,7 +14,8 @@ struct LeagueEntry : Button {
     static Tone ToneOf(Standings::Zone zone);
     static Tone ToneOf(const League& league, int place) { return ToneOf(Standings::ZoneOf(league, place)); }
 
-    /// A null club gives the line of a place that has yet to be drawn. A tap opens the club in `clubScreen`.
+    /// A null club gives the line of a place that has yet to be drawn, and a rank of 0 a table in which nothing has
+    /// been played yet. A tap opens the club in `clubScreen`.
     void SetEntryInfo(Club* club, const LeagueInfo& line, int rank, Screen clubScreen) const;
 };
 

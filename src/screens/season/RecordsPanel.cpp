@@ -1,6 +1,7 @@
 #include "screens/season/RecordsPanel.h"
 
 #include "base/Enums.h"
+#include "base/GoalDifference.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/World.h"
@@ -101,7 +102,7 @@ void RecordsPanel::ShowSummary(const ClubRecord& record)
         {"Records.Lost", to_string(record._lost)},
         {"Records.GoalsFor", to_string(record._goalsFor)},
         {"Records.GoalsAgainst", to_string(record._goalsAgainst)},
-        {"Records.GoalDifference", to_string(record._goalsFor - record._goalsAgainst)},
+        {"Records.GoalDifference", FormatGoalDifference(record._goalsFor - record._goalsAgainst)},
         {"Records.Points", to_string(record._points)},
         {"Records.PointsPerGame", FormatNumber(CareerRecords::PointsPerGame(record), "F2")},
     });

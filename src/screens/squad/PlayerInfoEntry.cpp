@@ -7,11 +7,18 @@
 
 namespace T = ScriptLocalization;
 
+namespace {
+constexpr const char* kUnknownTerms = "??";
+} // namespace
+
 void PlayerInfoEntry::SetPlayer(Player& player) const
 {
     Link(player);
     const PlayerSeasonStats& season = player._seasonStats;
     const bool showsFullWage = player.IsOnLoan() && !IsMyClub(player.GetClub());
+    // What the scouts have not found out about another club's player stays hidden here as on his profile.
+    const bool wageKnown = !player.GetClub() || player.IsScholar() || player.PlayerScouted();
+    const bool contractKnown = player.IsOnLoan() || player.IsScholar() || player.PlayerScouted();
     Put("shirt", player._shirtNumber);
     Put("squadStatus", player.GetSquadStatusString());
     Put("style", Utils::GetPlayingStyleString(player._preferredPlaystyle));
@@ -20,9 +27,11 @@ void PlayerInfoEntry::SetPlayer(Player& player) const
     Put("yellows", season._yellowCards);
     Put("reds", season._redCards);
     Put("stars", season._starPlayer);
-    Put("wage", Utils::GetFormattedCurrency(showsFullWage ? player._listedValue : player._wages));
+    Put("wage", !wageKnown      ? kUnknownTerms
+                : showsFullWage ? Utils::GetFormattedCurrency(player._listedValue)
+                                : Utils::GetFormattedCurrency(player._wages));
     Put("value", Utils::GetFormattedCurrency(player.GetGenericPlayerValuation()));
-    Put("expiry", player.GetContractExpiryYearString());
+    Put("expiry", contractKnown ? player.GetContractExpiryYearString() : kUnknownTerms);
     // A player who has not played this season has no form to show, only the rating that every new player starts on.
     const RatingColour form = FindOptional("form");
     form.SetMatchRating(player.GetAverageMatchRating());

@@ -1,4 +1,5 @@
 #include "SeasonFixture.h"
+#include "base/Utf8.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/rewards/AchievementManager.h"
@@ -199,6 +200,28 @@ TEST_F(Leagues, ASecondTierChampionHearsOfTitleAndPromotionOnlyWithTheLeaguesLas
     EXPECT_TRUE(AchievementManager::IsCompleted(Achievement::WinE2));
     EXPECT_TRUE(AchievementManager::IsCompleted(Achievement::SeasonUnbeaten));
     EXPECT_EQ(User().competitionHistoryManager.GetLeagueWinners("E_2")->back(), club._clubID);
+}
+
+TEST_F(Leagues, ANewSeasonsTableStandsByNameAndGivesEveryClubThePlaceItIsShownIn)
+{
+    PlayUntil(SeasonsEnd());
+    const League& above = LeagueOf("E_2");
+    const std::vector<Club*> relegated = Filter(above.GetLeagueTable(), [&](const Club* club) {
+        return club->GetCurrentRank() > above.GetTeamCount() - above.GetRelegationCount(true);
+    });
+    DateManager::SetDate(Today().AddDays(1));
+    FixtureManager::GenerateFixtures(false);
+
+    const std::vector<Club*> table = LeagueOf("E_3").GetLeagueTable();
+    for (const Club* club : relegated)
+        ASSERT_TRUE(Contains(table, club)) << club->_clubName << " went down into the league below";
+    for (int i = 0; i < Count(table); ++i) {
+        EXPECT_EQ(table[i]->GetCurrentRank(), i + 1) << table[i]->_clubName;
+        if (i > 0) {
+            EXPECT_TRUE(Utf8::AlphabeticalLess(table[i - 1]->_clubName, table[i]->_clubName))
+                << table[i - 1]->_clubName << " before " << table[i]->_clubName;
+        }
+    }
 }
 
 TEST_F(Leagues, SeasonAfterSeasonEveryCompetitionEndsAndEveryLeagueKeepsItsSize)

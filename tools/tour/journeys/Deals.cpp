@@ -102,7 +102,7 @@ Player& Sell(Tour& tour)
     Club* buyer = FirstWhere(AllClubs(), [](const Club* club) { return club->_tier == 3; });
     const int funds = Funds();
     MailManager::ClearMail(true);
-    MailManager::AddMail(MailType::TransferOfferReceived1, buyer->_clubName,
+    MailManager::AddMail(MailType::TransferOfferReceived1, Mail::GetManagerAtClubAddressLine(buyer),
                          {.answer = 3, .player = &spare, .club = buyer, .value1 = 200'000, .value2 = 9'000});
     tour.OpenTab("Mail.Title");
     tour.TapRow("mails", 0);

@@ -8,6 +8,7 @@
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchKit.h"
 #include "game/match/MatchSquad.h"
+#include "game/squad/SquadController.h"
 #include "screens/matchday/highlights/HighlightTestHarness.h"
 #include "screens/matchday/highlights/HighlightViewer.h"
 #include "tour/Tour.h"
@@ -18,11 +19,29 @@ using namespace KytData;
 
 namespace {
 
+/// Long enough for a tick at any speed.
+constexpr float kMatchLength = 180;
+
 const Journey kViewer([](Tour& tour) {
     tour.StartCareer();
     Fixture& fixture = *FixtureManager::GetAllFixturesForClub(MyClub()).at(0);
+    // The match is played up to its first goal, and the goal is shown then, as it is on the match day.
     MatchEngine engine;
-    engine.QuickSimFixture(fixture);
+    const Player* scorer = nullptr;
+    const Connection goal = engine.GoalScored_Event.Connect([&](Player& player, ShotType) {
+        if (!scorer)
+            scorer = &player;
+    });
+    for (Club* club : {fixture._homeTeam, fixture._awayTeam})
+        club->Squad().AutoSelectSquad(club->GetDefaultSelectionPrefence());
+    for (int seed = 1; !scorer; ++seed) {
+        tour.Require(seed < 20, "a goal in a few matches");
+        Random::Seed(seed);
+        engine.PrepFixture(fixture);
+        engine.StartMatch();
+        while (engine.IsActive() && !scorer)
+            engine.Update(kMatchLength);
+    }
     MatchKit::ChooseKits(*fixture._homeTeam, *fixture._awayTeam);
     const Node holder = Window::Instance().Stage().Load("kit/Layer");
     HighlightViewer viewer(holder);
@@ -55,7 +74,15 @@ const Journey kViewer([](Tour& tour) {
                      "the match is given back");
     };
 
-    tour.Require(show(HOME, MatchEvent::Goal, ShotType::Cross) && engine.IsPaused(), "a goal holds the match up");
+    const ETeam scorers = engine.SideOf(*scorer) == 0 ? HOME : AWAY;
+    const std::string minute = engine.GetMatchTimeString(true);
+    ++asked;
+    tour.Require(viewer.ShowShotHighlight([&] { ++answered; }, scorers, MatchEvent::Goal, engine.GetStateIndex(),
+                                          ShotType::Cross, scorer, nullptr, false, false) &&
+                     engine.IsPaused(),
+                 "a goal holds the match up");
+    // A goal in the last moment of a match is still cheered after the final whistle.
+    engine.SkipToEnd();
     tour.WaitUntil(
         [&] {
             listen();
@@ -71,6 +98,8 @@ const Journey kViewer([](Tour& tour) {
         }
     };
     // The banner comes in with the cheer, and a recording may end well within a second of it.
+    tour.Require(tour.Find("goalScoreAndMinute").GetText("text").ends_with(" · " + minute),
+                 "the banner gives the minute of the goal");
     tour.Picture("Goal");
     waitListening(0.3f);
     tour.Require(viewer.IsPlaying(), "the scorer is still being cheered");

@@ -1,6 +1,7 @@
 // The user's matches from the hub and back to it: in the league, in a cup, with the under-23s, and walking out on one.
 
 #include "base/Format.h"
+#include "engine/Robot.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/LeftMatchMark.h"
@@ -99,6 +100,19 @@ std::string MatchScoreOf(const Fixture& fixture)
 {
     return std::to_string(fixture._homeScore - fixture._homePenalties) + "-" +
            std::to_string(fixture._awayScore - fixture._awayPenalties);
+}
+
+/// The kicks of a shoot-out that the list of events shows, and those that the tally beside the score has drawn.
+std::pair<int, int> KicksListedAndDrawn(Tour& tour)
+{
+    constexpr int kKickScored = 5, kKickMissed = 6;
+    const auto isKick = [](const Node& entry) {
+        return entry.Has("kind") && entry.IsVisible() &&
+               (entry.GetInt("kind") == kKickScored || entry.GetInt("kind") == kKickMissed);
+    };
+    const auto isDrawn = [](const Node& mark) { return mark.Has("taken") && mark.GetBool("taken"); };
+    return {Count(Filter(tour.Find("events").Children(), isKick)),
+            Count(Filter(Robot::VisibleItems(tour.Find("scoreboard")), isDrawn))};
 }
 
 void ReadTheRatings(Tour& tour)
@@ -276,6 +290,8 @@ const Journey kCupTieOnPenalties([](Tour& tour) {
     WatchUntil(
         tour, [&] { return engine.IsShootOut() && engine.GetStateIndex() == 5; }, "four kicks");
     tour.Picture("Live-shoot-out");
+    const auto [listed, drawn] = KicksListedAndDrawn(tour);
+    tour.Require(drawn > 0 && listed == drawn, "every kick in the tally is in the list, missed or scored");
     // The highlight of the deciding kick outlasts the match.
     tour.Tap("highlightMode");
     WatchUntil(

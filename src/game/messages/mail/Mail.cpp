@@ -120,7 +120,8 @@ std::string Mail::GetManagerAtClubAddressLine(const Club* managersClub)
     if (!managersClub)
         return {};
     const Staff* manager = managersClub->GetManager();
-    return (manager ? manager->_name : ScriptLocalization::Caretaker()) + " - " + managersClub->_clubName;
+    // Set as the sender's post is set after it, name, club and post read as three parts of one line.
+    return (manager ? manager->_name : ScriptLocalization::Caretaker()) + " · " + managersClub->_clubName;
 }
 
 std::string_view Mail::GetTypeName(MailType type)

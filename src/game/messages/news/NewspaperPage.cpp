@@ -8,6 +8,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
+#include "game/core/Utils.h"
 #include "game/messages/news/HeadlineSubjects.h"
 #include "text/Localization.h"
 
@@ -78,7 +79,9 @@ NewspaperPage::Interview PickInterview()
         return {};
     SortByDescending(managers, [](const auto& rated) { return rated.first; });
     const Staff& chosen = *managers[std::min(Random::Range(0, kWellKnownManagers), Count(managers) - 1)].second;
-    return {chosen._name, chosen._avatarID};
+    const std::string post = Utils::GetRoleString(chosen);
+    const Club* club = chosen.GetClub();
+    return {chosen._name, chosen._avatarID, club ? Utils::StringFormat("{0} · {1}", post, club->_clubName) : post};
 }
 
 } // namespace

@@ -24,6 +24,7 @@ public:
     struct Interview {
         std::string name; ///< Empty when the world has no managers.
         int seed = 0;
+        std::string role; ///< "Manager · Coldmoor County".
     };
 
     static constexpr int kVariantRange = 300;

@@ -132,6 +132,7 @@ bool HighlightViewer::ShowShotHighlight(Callback completionCallback, ETeam attac
     if (eventType == MatchEvent::Goal) {
         keyPlayer = keyPlayer1;
         keyTeam = attackingTeam;
+        goalScoreAndMinute = ScoreAndMinute();
     }
     const HighlightQuery query = HighlightQuery::ForShot(eventType, shotType, shootout, resultedInCorner, _random);
     return Play(query.Search(*tDB), attackingTeam, matchState, keyPlayer1, keyPlayer2);
@@ -269,15 +270,21 @@ void HighlightViewer::ShowGoalScorerPanel(const Player* scorer)
     portrait.SetFromSeed(scorer->_avatarID);
     portrait.SetPlayerClothes(kit.kitStyle + 1, kit.color1, kit.color2);
     _goalScorerName.SetText(scorer->_playerName);
+    _goalScoreAndMinute.SetText(goalScoreAndMinute);
+}
+
+std::string HighlightViewer::ScoreAndMinute() const
+{
     // The board above the match takes the goal only once the highlight is over, so the banner gives the new score and
-    // the minute. A kick of the shoot-out is no goal of the match and comes after the clock has stopped.
-    std::string scoreAndMinute;
-    if (!_matchEngine->IsShootOut()) {
-        const MatchReport::Scoreline score =
-            MatchReport::RunningScore(*fixture, _matchEngine->GetHomeScore(), _matchEngine->GetAwayScore());
-        scoreAndMinute = score.home + " – " + score.away + " · " + _matchEngine->GetMatchTimeString(true);
-    }
-    _goalScoreAndMinute.SetText(scoreAndMinute);
+    // the minute. Both are those of the moment the ball went in: a goal in the last moment of a period is still
+    // cheered when the clock has moved on to the break or the final whistle. A kick of the shoot-out is no goal of
+    // the match and comes after the clock has stopped.
+    const Fixture* fixture = _matchEngine ? _matchEngine->GetFixture() : nullptr;
+    if (!fixture || _matchEngine->IsShootOut())
+        return {};
+    const MatchReport::Scoreline score =
+        MatchReport::RunningScore(*fixture, _matchEngine->GetHomeScore(), _matchEngine->GetAwayScore());
+    return score.home + " – " + score.away + " · " + _matchEngine->GetMatchTimeString(true);
 }
 
 void HighlightViewer::HideGoalScorerPanel()

@@ -45,6 +45,8 @@ public:
     void HideGoalScorerPanel();
 
 private:
+    /// The banner's line under the scorer's name.
+    std::string ScoreAndMinute() const;
     void UpdateTeamKits(bool homeTeam, const MatchKit& kit);
     void UpdatePlayerVisuals(KytData::ETeam team, std::span<Player* const> players);
     void HoldMatch(Callback completionCallback);
@@ -73,6 +75,8 @@ private:
     Callback callback;
     const Player* keyPlayer = nullptr;
     KytData::ETeam keyTeam = KytData::HOME;
+    /// Taken when the goal is asked for.
+    std::string goalScoreAndMinute;
     CamView currentView = CamView::Normal;
     RoutineOwner _routines;
 };

@@ -45,7 +45,9 @@ void EndGameStats_Panel::Refresh()
     const Fixture* fixture = match.GetEngine()->GetFixture();
     _scoreboard.SetResult(*match.GetEngine());
     _scoreboard.SetScorers(match.GetScorers());
-    Root().Set("atHome", !IsMyClub(fixture->_awayTeam));
+    const bool atHome = !IsMyClub(fixture->_awayTeam);
+    Root().Set("atHome", atHome);
+    Root().Set("opponents", (atHome ? fixture->_awayTeam : fixture->_homeTeam)->_clubName);
     ShowLineUp("homeSide", _homePlayers, *fixture, *fixture->_homeTeam);
     ShowLineUp("awaySide", _awayPlayers, *fixture, *fixture->_awayTeam);
     if (MyClub() && !std::exchange(_reportSent, true))

@@ -174,6 +174,9 @@ Routine ActiveMatch_Panel::UpdateShootoutResult(bool home, bool goal)
     }
     _penaltyDisplay.AddResult(home, goal);
     _scoreboard.SetClock(_penaltyDisplay.ScoreText());
+    // No tick runs between two kicks: the kick joins the list as its mark joins the tally, not a kick later.
+    if (!_isSkipping)
+        ShowQueuedEntries(Count(_eventsQueue));
     MatchUpdated();
 }
 
