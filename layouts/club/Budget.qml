@@ -9,11 +9,13 @@ Figure {
     property bool settable: false
     property string refusal
     property alias about: about.text
+    property alias spending: spending.text
 
     stretch: true
 
     Facts { objectName: "facts" }
     Label { id: about; objectName: "about"; kind: "quiet"; wrap: true; visible: text !== "" }
+    Label { id: spending; kind: "quiet"; wrap: true; visible: text !== "" }
     Spacer {}
     Remark { visible: card.refusal !== ""; text: card.refusal }
     Button { id: move; objectName: "move"; fill: true; iconName: "swap_horiz" }

@@ -29,7 +29,13 @@ ClubPage {
                     settable: page.chairman
                     about: page.chairman ? "" : qsTr("Budgets.AboutMoving")
                 }
-                Budget { objectName: "funds"; heading: qsTr("Budgets.FundsLeft"); moveText: qsTr("Budgets.MoveToFunds"); settable: page.chairman }
+                Budget {
+                    objectName: "funds"
+                    heading: qsTr("Budgets.FundsLeft")
+                    moveText: qsTr("Budgets.MoveToFunds")
+                    settable: page.chairman
+                    spending: qsTr("Budgets.AboutSpending")
+                }
             }
             Card {
                 visible: !page.chairman

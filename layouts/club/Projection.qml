@@ -7,5 +7,6 @@ Card {
     heading: qsTr("Projection.Title")
 
     Facts { objectName: "facts" }
+    Label { kind: "quiet"; wrap: true; Layout.fillWidth: true; text: qsTr("Projection.Assumes") }
     Remark { objectName: "warning"; tone: "bad"; text: qsTr("Projection.Warning") }
 }

@@ -7,6 +7,8 @@ Rectangle {
 
     property real value: 0
     property string tone: Theme.toneOf(value)
+    // The colour of the share, by default that of its tone.
+    property color fill: Theme.tone(meter.tone)
 
     Layout.fillWidth: true
     implicitWidth: 100
@@ -18,6 +20,6 @@ Rectangle {
         width: parent.width * Math.max(0, Math.min(1, meter.value))
         height: parent.height
         radius: parent.radius
-        color: Theme.tone(meter.tone)
+        color: meter.fill
     }
 }

@@ -3,6 +3,16 @@ import QtQuick.Layouts
 import "../kit"
 
 Dialog {
+    id: summary
+    // The colours that the two sides wore; see ShowKitColours.
+    property color homeColour: Theme.info
+    property color awayColour: Theme.caution
+
+    // A dark shirt would not show on the card.
+    function lifted(colour) {
+        return Qt.hsla(Math.max(0, colour.hslHue), colour.hslSaturation, Math.max(colour.hslLightness, 0.5), 1)
+    }
+
     title: qsTr("LineUp.Statistics")
 
     Versus { objectName: "versus"; crestSize: 64 }
@@ -23,8 +33,8 @@ Dialog {
             }
             RowLayout {
                 spacing: 4
-                Meter { value: figure.homeFigure / figure.total; tone: "info"; rotation: 180 }
-                Meter { value: figure.awayFigure / figure.total; tone: "caution" }
+                Meter { value: figure.homeFigure / figure.total; fill: summary.lifted(summary.homeColour); rotation: 180 }
+                Meter { value: figure.awayFigure / figure.total; fill: summary.lifted(summary.awayColour) }
             }
         }
     }

@@ -43,7 +43,7 @@ Page {
                         ColumnLayout {
                             Layout.preferredWidth: 1
                             spacing: 0
-                            Label { objectName: "name" }
+                            Label { objectName: "name"; wrap: true }
                             Label { objectName: "extra"; kind: "quiet" }
                         }
                         Label { objectName: "value"; kind: "strong"; fill: false }

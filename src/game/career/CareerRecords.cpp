@@ -61,12 +61,12 @@ std::string Occasion(int season, int opponentID)
     return opponent ? std::to_string(season) + ", v " + opponent->_clubName : "";
 }
 
-/// The user's side's goals come first, wherever the match was played: a win away at 0 - 2 reads "2 - 0".
+/// The user's side's goals come first, wherever the match was played: a win away at 0–2 reads "2–0".
 std::optional<Feat> OfMatch(bool won, int homeScore, int awayScore, int season, int opponentID)
 {
     const auto [fewer, more] = std::minmax(homeScore, awayScore);
-    const std::string score = won ? std::to_string(more) + " - " + std::to_string(fewer)
-                                  : std::to_string(fewer) + " - " + std::to_string(more);
+    const std::string score =
+        won ? std::to_string(more) + "–" + std::to_string(fewer) : std::to_string(fewer) + "–" + std::to_string(more);
     return Unless(opponentID, {score, Occasion(season, opponentID)});
 }
 

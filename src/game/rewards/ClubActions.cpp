@@ -2,6 +2,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/Money.h"
+#include "game/clubs/stadium/BuildingPlans.h"
 #include "game/clubs/stadium/ConstructionController.h"
 #include "game/core/World.h"
 #include "game/rewards/StoreManager.h"
@@ -139,7 +140,16 @@ bool StoreManager::MakeCurrencyPurchase(const CurrencyPurchase& purchase)
         return false;
 
     const bool atTodaysPrice = IsOneOf(id, SquadRehabilitation, ClubRepBoost, TicketSalesBoost);
-    if (!User().SpendCoins(atTodaysPrice ? GetBasePrice(id) : purchase.GetPrice()))
+    int price = atTodaysPrice ? GetBasePrice(id) : purchase.GetPrice();
+    if (id == StadiumExpedite) {
+        // Extra shifts are priced by the days of work that they save, wherever they are bought.
+        const std::optional<int> shifts =
+            BuildingPlans::ExpeditePrice(*BuildingPlans::RunningJob(*MyClub(), ConstructionType::stadium));
+        if (!shifts)
+            return false;
+        price = *shifts;
+    }
+    if (!User().SpendCoins(price))
         return false;
     action->carryOut();
     if (IsOneOf(id, EmergingMarketsCampaign, ClubRepBoost, TicketSalesBoost))

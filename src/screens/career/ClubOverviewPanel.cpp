@@ -27,7 +27,7 @@ std::string HighestEarner(const std::vector<Player*>& players)
     if (players.empty())
         return "–";
     const Player& best = *std::ranges::max(players, {}, &Player::_wages);
-    return "(" + best._playerName + ") " + GetFormattedCurrency(best._wages);
+    return best._playerName + " · " + GetFormattedCurrency(best._wages);
 }
 
 } // namespace

@@ -150,11 +150,20 @@ StadiumAdvertisingPanel::Sales StadiumAdvertisingPanel::ShowPremiumSpaces(const 
     const auto showNamingRights = [&](const StadiumAdvertisingTile& tile) {
         constexpr SponsorshipType naming = SponsorshipType::NamingRights;
         const int revenue = books.GetSponsorshipRevenue(naming, true);
+        const int dealWorth = Utils::RoundToSignificantFigure(books.GetBaseSponsorshipAmount(naming, true));
         tile.Set("heading", SponsorshipManager::GetSponsorShipTypeString(naming));
         tile.SetPremiumAdvertiser(books.GetSponsor(naming), revenue, AdvertisingSales::AreNamingRightsOffersPending(),
-                                  StoreManager::GetBasePrice(PurchaseID::NamingRights),
-                                  Utils::RoundToSignificantFigure(books.GetBaseSponsorshipAmount(naming, true)),
+                                  StoreManager::GetBasePrice(PurchaseID::NamingRights), dealWorth,
                                   Expiry(books, naming));
+        // A naming-rights deal runs for seasons and pays a share of its value in each: the tile says which is which.
+        if (books.GetSponsor(naming) == kNoSponsor) {
+            tile.Set("vacancy", Localization::Format("Advertising.DealWorth", Cash(dealWorth)));
+        } else {
+            tile.Set("income", Localization::Format("Advertising.ASeason", Cash(revenue)));
+            tile.Set("note",
+                     Localization::Format("Advertising.WholeDeal", Cash(books._sponsorshipRevenueWeekly[Index(naming)]),
+                                          Dates::Medium(books.GetSponsorExpiry(naming))));
+        }
         sales.Add(books.GetSponsor(naming), revenue);
         Sell(tile, AdvertisingSales::OnSelectNamingRights);
     };

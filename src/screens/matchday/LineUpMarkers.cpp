@@ -67,6 +67,13 @@ void PlayerDropZone::ShowCondition(const Player& player) const
     Set("sharpness", player.GetMatchSharpness() / 100);
 }
 
+int PlayerDropZone::RatingInPlace(const Player& player, PlayingPosition idealRole)
+{
+    const PlayingPosition role = idealRole == PlayingPosition::Count ? player._position : idealRole;
+    // Cut to a whole number as every other rating is, so a keeper in goal wears the figure of his own card.
+    return static_cast<int>(std::floor(player.GetRatingForPosition(role, true, true)));
+}
+
 void PlayerDropZone::ShowRating(int rating) const
 {
     const RatingColour chip = Find("rating");
@@ -80,9 +87,7 @@ void PlayerSelectMarker::SetPlayer(const Player* player, const Club& club, Selec
     if (!player)
         return;
     Dress(Portrait(), *player, state, MatchKit::WornBy(club._clubID));
-    const PlayingPosition role = idealRole == PlayingPosition::Count ? player->_position : idealRole;
-    // Cut to a whole number as every other rating is, so a keeper in goal wears the figure of his own card.
-    ShowRating(static_cast<int>(std::floor(player->GetRatingForPosition(role, true, true))));
+    ShowRating(RatingInPlace(*player, idealRole));
     if (IsMyClub(&club))
         ShowCondition(*player);
     else
@@ -100,7 +105,8 @@ void PlayerChangeMarker::SetPlayer(const Player* player, SelectionState state, b
     if (!player)
         return;
     Dress(Portrait(), *player, state, {player->GetKitStyle() - 1, player->GetKitColor(1), player->GetKitColor(2), {}});
-    ShowRating(player->GetRoundedOverallRating());
+    // The same figure as before the match: the player in the place he fills, as fit and sharp as he is now.
+    ShowRating(RatingInPlace(*player, idealRole));
     ShowCondition(*player);
     Set("booked", player->_lastMatchStats._yellowCards == 1);
     Set("injured", player->IsInjured());

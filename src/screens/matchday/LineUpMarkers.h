@@ -22,6 +22,8 @@ protected:
     void ShowPlayer(const Player* player, PlayingPosition idealRole) const;
     void ShowCondition(const Player& player) const;
     void ShowRating(int rating) const;
+    /// The player's rating in the role, as fit and sharp as he is; `Count` stands for his own position.
+    static int RatingInPlace(const Player& player, PlayingPosition idealRole);
     Avatar Portrait() const { return Find("portrait"); }
 };
 
@@ -39,8 +41,9 @@ struct PlayerChangeMarker : PlayerDropZone {
     using PlayerDropZone::PlayerDropZone;
     enum class Movement { None, ComingOn, GoingOff };
 
-    /// The place is empty for null and for a player who has already been taken off. Clears the movement. A player who
-    /// is not on the pitch has no match rating yet: his rating is of the last match he played, and is not shown.
+    /// The place is empty for null and for a player who has already been taken off. Clears the movement. The rating is
+    /// the player's in that role, as on the team selection. A player who is not on the pitch has no match rating yet:
+    /// his rating is of the last match he played, and is not shown.
     void SetPlayer(const Player* player, SelectionState state, bool onThePitch,
                    PlayingPosition idealRole = PlayingPosition::Count) const;
     void SetMovementState(Movement movement) const;

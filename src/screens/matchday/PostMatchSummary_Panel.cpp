@@ -3,8 +3,10 @@
 #include "base/Rounding.h"
 #include "game/core/Fixture.h"
 #include "game/core/MatchStats.h"
+#include "game/match/MatchKit.h"
 #include "game/match/day/MatchDay.h"
 #include "screens/matchday/MatchCards.h"
+#include "screens/matchday/live/Scoreboard.h"
 #include "text/Localization.h"
 
 void PostMatchSummary_Panel::Refresh()
@@ -34,6 +36,9 @@ void PostMatchSummary_Panel::Refresh()
         {"LineUp.RedCards", home._redCards, away._redCards},
     };
     VersusCard(Find("versus")).SetFixture(*fixture);
+    // In the colours that the two sides wore, as on the live match and its full-time screens.
+    MatchKit::ChooseKits(*fixture->_homeTeam, *fixture->_awayTeam);
+    ShowKitColours(Root());
     _figures.SetListData(figures, [](Row& row, const Figure& figure) {
         row.caption.SetText(Localization::Text(figure.caption));
         const auto write = [&](int value) { return figure.percent ? FormatPercent(value) : FormatNumber(value, "N0"); };

@@ -80,8 +80,13 @@ void StadiumConstructionView::UpdateStatus(std::shared_ptr<ConstructionJob> acti
     _expediteButton.SetVisible(_activeJob != nullptr);
     if (!_activeJob)
         return;
-    _expediteButton.SetEnabled(!_activeJob->_expedited);
-    _expediteButton.SetPrice(StoreManager::GetBasePrice(StoreManager::PurchaseID::StadiumExpedite));
+    // The extra shifts are priced by the days of work left, as in the pop-up; once bought, the button has no price.
+    const std::optional<int> price = BuildingPlans::ExpeditePrice(*_activeJob);
+    _expediteButton.SetEnabled(price.has_value());
+    if (price)
+        _expediteButton.SetPrice(*price);
+    else
+        _expediteButton.Set("detail", "");
 }
 
 bool StadiumConstructionView::Expedite_Pressed() const

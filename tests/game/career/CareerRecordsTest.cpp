@@ -31,7 +31,7 @@ TEST_F(CareerBests, AResultIsWrittenWithTheUsersGoalsFirstAndAManagersServiceInG
     TakeJob();
     ClubRecord& record = User()._currentClubRecords;
     record.recordWinOpponent = record.recordLossOpponent = ClubIn(Country::England, 1)._clubID;
-    for (const auto& [home, away, win, loss] : {std::tuple{0, 2, "2 - 0", "0 - 2"}, {5, 1, "5 - 1", "1 - 5"}}) {
+    for (const auto& [home, away, win, loss] : {std::tuple{0, 2, "2–0", "0–2"}, {5, 1, "5–1", "1–5"}}) {
         record.recordWinHomeScore = record.recordLossHomeScore = home;
         record.recordWinAwayScore = record.recordLossAwayScore = away;
         EXPECT_EQ(CareerRecords::Describe(RecordWin, record)->value, win);

@@ -144,11 +144,13 @@ const Journey kNewStadiumAndRefusals([](Tour& tour) {
     tour.Back();
     tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
     tour.OpenTab("Grounds.Stadium");
+    User().AddCoins(20'000);
     const int coins = User().GetCoinBalance();
+    const int price = BuildingPlans::ExpeditePrice(*job).value_or(0);
+    tour.Require(tour.Find("expediteStadium").GetInt("price") == price,
+                 "the summary prices the shifts by the days left");
     tour.Tap("expediteStadium");
-    tour.Require(coins - User().GetCoinBalance() ==
-                     StoreManager::GetBasePrice(StoreManager::PurchaseID::StadiumExpedite),
-                 "the summary sells extra shifts at the flat price");
+    tour.Require(coins - User().GetCoinBalance() == price, "the extra shifts cost what the button said");
     tour.Require(job->_expedited && !tour.Find("expediteStadium").IsEnabled(), "the shifts are bought once");
     tour.Picture("Summary-stadium-works");
 });

@@ -11,6 +11,7 @@
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
+#include "game/match/day/LineUp.h"
 #include "game/messages/mail/MailManager.h"
 #include "screens/career/LoadSaveGamePanel.h"
 #include "screens/matchday/MatchDayPrePressConference.h"
@@ -215,6 +216,15 @@ const Journey kLeagueMatch([](Tour& tour) {
     tour.TapRow("formations", formation == FormationID::Preset_334 ? 1 : 2);
     tour.Tap("done");
     tour.Picture("Changes-second-half");
+    // Each figure on the pitch is the player's in the place that he fills, reckoned as on the team selection.
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        const Player* player = ours.activePlayers[slot];
+        const PlayingPosition place = IdealRole(ours.GetFormation(true), slot);
+        tour.Require(!player || Marker(tour, "pitch", slot).Find("rating").GetText("text") ==
+                                    std::to_string(
+                                        static_cast<int>(std::floor(player->GetRatingForPosition(place, true, true)))),
+                     "a player's figure is for his place in the new formation");
+    }
     tour.Require(engine.IsPaused() && ours.GetFormation(true) != formation, "the match waits for the new tactics");
     tour.Tap("cancel");
     tour.Require(!engine.IsPaused() && ours.GetFormation(true) == formation, "cancelling takes them back");

@@ -32,9 +32,11 @@ LoanDetails Quote(const LoanKind& kind, const Club& club)
     const FinanceController& books = club.Finances();
     const float rate = kBaseRate + kind.ratePerHealthGrade * books._financialHealth;
     const int amount = Utils::RoundToSignificantFigure(books.GetThreshold() * kind.thresholds);
+    const int percentage = ToInt(rate * 100);
+    // The interest quoted is the interest charged: the rate on every pound lent, not a rounder figure near it.
     return {.amount = amount,
-            .interest = Utils::RoundToSignificantFigure(rate * amount),
-            .interestPercentage = ToInt(rate * 100),
+            .interest = Bank::InterestOn(amount, percentage),
+            .interestPercentage = percentage,
             .fee = kind.fee,
             .term = kind.months};
 }
@@ -74,9 +76,25 @@ int LoanDetails::TotalRepayable() const
     return Money::Sum(amount, interest);
 }
 
+int LoanDetails::MonthlyRepayment() const
+{
+    return term > 0 ? static_cast<int>((int64_t{amount} + term - 1) / term) : 0;
+}
+
 int LoanDetails::MonthlyPayment() const
 {
-    return term > 0 ? TotalRepayable() / term : 0;
+    const int repayment = MonthlyRepayment();
+    return Money::Sum(repayment, Bank::InterestOn(repayment, interestPercentage));
+}
+
+int Bank::InterestOn(int principal, int percentage)
+{
+    return static_cast<int>(int64_t{principal} * percentage / 100);
+}
+
+int Bank::InterestOnInstalment(int owedBefore, int owedAfter, int percentage)
+{
+    return InterestOn(owedBefore, percentage) - InterestOn(owedAfter, percentage);
 }
 
 LoanDetails Bank::GetShortLoanDetails(const Club& forClub)
@@ -94,11 +112,12 @@ std::optional<RunningLoan> Bank::GetRunningLoan()
     const ZEFUser& user = User();
     if (user._bankLoanOutstanding < 1)
         return std::nullopt;
-    const float withInterest = 1 + user._bankLoanInterestRate / 100.0f;
-    const double instalment = std::max(user._bankLoanMonthlyPayment, 1);
-    return RunningLoan{.remainingBalance = ToInt(withInterest * user._bankLoanOutstanding),
-                       .remainingMonths = CeilToInt(user._bankLoanOutstanding / instalment),
-                       .monthlyPayment = ToInt(withInterest * user._bankLoanMonthlyPayment)};
+    const int rate = user._bankLoanInterestRate;
+    const int instalment = std::max(user._bankLoanMonthlyPayment, 1);
+    const int owed = user._bankLoanOutstanding;
+    return RunningLoan{.remainingBalance = Money::Sum(owed, InterestOn(owed, rate)),
+                       .remainingMonths = static_cast<int>((int64_t{owed} + instalment - 1) / instalment),
+                       .monthlyPayment = Money::Sum(instalment, InterestOn(instalment, rate))};
 }
 
 Bank::FundraiserEstimate Bank::GetFundraiserEstimate(const Club& forClub)

@@ -13,6 +13,8 @@ struct LoanDetails {
     int term = 0; ///< Months.
 
     int TotalRepayable() const;
+    /// The part of the loan paid back each month: the term's payments cover it, the last one only what is left.
+    int MonthlyRepayment() const;
     /// Interest included.
     int MonthlyPayment() const;
 };
@@ -42,6 +44,12 @@ public:
 
     /// What supporters with middling confidence in the user raise, in thresholds.
     static constexpr float kFundraiserThresholds = 4;
+
+    /// The interest owed on a principal at a whole-percent rate, in whole pounds.
+    static int InterestOn(int principal, int percentage);
+    /// The interest on one instalment that takes the loan from one amount owed to the other. The instalments' interest
+    /// adds up to the interest on the whole loan, so the bank charges to the pound what it quoted.
+    static int InterestOnInstalment(int owedBefore, int owedAfter, int percentage);
 
     static LoanDetails GetShortLoanDetails(const Club& forClub);
     static LoanDetails GetLongLoanDetails(const Club& forClub);

@@ -4,6 +4,7 @@
 #include "game/calendar/DateManager.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/Bank.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/World.h"
 
@@ -69,7 +70,9 @@ int64_t OutgoingsToCome(const FinanceController& books, int64_t weeks, int64_t i
     costs += Logged("projectedAcademyCosts", atRunRate(books._netAcademyCosts));
 
     const int64_t onOverdraft = books._balance < 0 ? weeks * ToInt(books._balance * -kExpectedOverdraftRate) : 0;
-    const int onLoan = ToInt(User()._bankLoanInterestRate / 100.0f * loanPayments);
+    const ZEFUser& user = User();
+    const int onLoan = Bank::InterestOnInstalment(user._bankLoanOutstanding, user._bankLoanOutstanding - loanPayments,
+                                                  user._bankLoanInterestRate);
     costs += Logged("projectedInterestCharged", onOverdraft + onLoan);
     Logged("loanpaymentsremaining", loanPayments);
 
@@ -86,15 +89,21 @@ SeasonProjection SeasonProjection::UpdateFinanceStrings()
     const FinanceController& books = MyClub()->Finances();
     const int weeks = DateManager::GetWeeksUntilEndOfSeason();
     const int loanPayments = LoanPaymentsToCome(User());
-    const int64_t income = IncomeToCome(books, weeks);
-    const int64_t outgoings = OutgoingsToCome(books, weeks, income, loanPayments);
+    int64_t income = IncomeToCome(books, weeks);
+    int64_t outgoings = OutgoingsToCome(books, weeks, income, loanPayments);
+
+    // What was booked this week reaches the balance when the week closes, and nothing above projects it: a fee paid
+    // today has already left the transfer budget, so without it the fee would drop out of the season's sums.
+    income += books._twTransferFeesIncome;
+    outgoings += int64_t{books._twTransferCosts} + books._twAgentCosts + books._twInterestCharged;
+    const int repayments = Money::Sum(loanPayments, books._twLoanRepayements);
 
     const SeasonProjection projection{
         .projectedIncomeForWholeSeason = Money::Sum(books.GetAnnualRevenue(), income),
         .projectedOutgoingsForWholeSeason = Money::Sum(books.GetAnnualCosts(), outgoings),
-        .projectedClosingBalance = ClampToInt(books._balance + income - outgoings - loanPayments),
+        .projectedClosingBalance = ClampToInt(books._balance + income - outgoings - repayments),
         .projectedNetForRemainderOfSeason = ClampToInt(income - outgoings),
-        .loanPaymentsRemaining = loanPayments,
+        .loanPaymentsRemaining = repayments,
     };
     Log::Info("projectedIncomeForRemainderOfSeason = {0}, projectedOutgoingsForRemainderSeason = {1}, "
               "projectedIncomeForWholeSeason = {2}, projectedOutgoingsForWholeSeason = {3}",

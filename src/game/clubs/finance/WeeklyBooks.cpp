@@ -1,5 +1,6 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/Bank.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"
@@ -112,8 +113,10 @@ void FinanceController::UpdateMonthlyFinances()
         return;
     ZEFUser& user = User();
     const int payment = std::min(user._bankLoanMonthlyPayment, user._bankLoanOutstanding);
+    const int owedBefore = user._bankLoanOutstanding;
     Money::Take(user._bankLoanOutstanding, payment);
-    Money::Add(_twInterestCharged, ToInt(user._bankLoanInterestRate / 100.0f * payment));
+    Money::Add(_twInterestCharged,
+               Bank::InterestOnInstalment(owedBefore, user._bankLoanOutstanding, user._bankLoanInterestRate));
     Money::Add(_twLoanRepayements, payment);
 }
 

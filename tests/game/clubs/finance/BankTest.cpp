@@ -143,6 +143,34 @@ TEST_F(Overdraft, ALoanIsRepaidMonthlyDownToTheRemainder)
     EXPECT_FALSE(Bank::GetRunningLoan());
 }
 
+TEST_F(Overdraft, ALoanCostsWhatTheBankQuotedInTheMonthsItQuoted)
+{
+    club._fanbase = 3'633'333; // A loan of 109,000,000 or 218,000,000: neither divides into whole months.
+    for (int health = 1; health <= 5; ++health) {
+        books._financialHealth = health;
+        for (const LoanDetails& loan : {Bank::GetShortLoanDetails(club), Bank::GetLongLoanDetails(club)}) {
+            SCOPED_TRACE(testing::Message() << "health " << health << ", " << loan.term << " months");
+            EXPECT_EQ(int64_t{loan.interest} * 100, int64_t{loan.amount} * loan.interestPercentage);
+            books._twLoanRepayements = books._twInterestCharged = 0;
+            User().SetupBankLoan(loan.amount, loan.MonthlyRepayment(), loan.interestPercentage);
+            const RunningLoan taken = *Bank::GetRunningLoan();
+            EXPECT_EQ(taken.remainingBalance, loan.TotalRepayable());
+            EXPECT_EQ(taken.remainingMonths, loan.term);
+            EXPECT_EQ(taken.monthlyPayment, loan.MonthlyPayment());
+
+            int months = 0;
+            for (; Bank::GetRunningLoan(); ++months) {
+                const int stillOwed = Bank::GetRunningLoan()->remainingBalance;
+                books.UpdateMonthlyFinances();
+                const int owedNow = Bank::GetRunningLoan() ? Bank::GetRunningLoan()->remainingBalance : 0;
+                EXPECT_EQ(books._twLoanRepayements + books._twInterestCharged, loan.TotalRepayable() - owedNow);
+                EXPECT_LE(stillOwed - owedNow, loan.MonthlyPayment() + 1);
+            }
+            EXPECT_EQ(months, loan.term);
+        }
+    }
+}
+
 TEST_F(Overdraft, TheSupportersRallyOnceASeasonAfterTwoWarnings)
 {
     memory.OverdraftWarningsTriggered = 1;

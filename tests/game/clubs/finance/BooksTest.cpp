@@ -375,6 +375,24 @@ TEST_F(Books, TheProjectionRunsCostsOnAndCountsTheLoanInstalmentsLeft)
                 1);
 }
 
+TEST_F(Books, AFeePaidThisWeekStaysInTheProjectionUntilTheWeekCloses)
+{
+    SetWeeksLeft(20);
+    books._transferBudget = 1'000'000;
+    const SeasonProjection before = SeasonProjection::UpdateFinanceStrings();
+
+    books.PayTransferFee(&OtherClub(), 400'000, false); // Spent from the budget that the projection counts on.
+    const SeasonProjection paid = SeasonProjection::UpdateFinanceStrings();
+    EXPECT_EQ(paid.projectedClosingBalance, before.projectedClosingBalance);
+    EXPECT_EQ(paid.ProfitOrLoss(), before.ProfitOrLoss());
+
+    OtherClub().Finances().PayTransferFee(&club, 300'000, false); // And a fee received.
+    const SeasonProjection sold = SeasonProjection::UpdateFinanceStrings();
+    EXPECT_EQ(sold.projectedIncomeForWholeSeason - paid.projectedIncomeForWholeSeason, 300'000);
+    EXPECT_EQ(sold.projectedClosingBalance,
+              books._balance + sold.projectedNetForRemainderOfSeason - sold.loanPaymentsRemaining);
+}
+
 TEST_F(Books, ACupPromisesPrizesOnlyWhileTheClubIsInIt)
 {
     club._clubRating = 99;

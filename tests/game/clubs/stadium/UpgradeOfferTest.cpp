@@ -4,6 +4,8 @@
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/stadium/BuildingPlans.h"
 #include "game/clubs/stadium/ConstructionController.h"
+#include "game/clubs/stadium/ConstructionJob.h"
+#include "game/rewards/StoreManager.h"
 
 using enum ConstructionType;
 
@@ -132,4 +134,20 @@ TEST_F(Building, ExpeditingCostsByTheDayInRoundSums)
     for (const auto& row : cases)
         EXPECT_EQ(BuildingPlans::ExpeditePrice({club._clubID, row.type, row.days, 2, false}), row.price);
     EXPECT_FALSE(BuildingPlans::ExpeditePrice({club._clubID, stadium, 100, 2, true}));
+}
+
+TEST_F(Building, ExtraShiftsOnANewStadiumCostTheSameOnEveryScreen)
+{
+    using StoreManager::PurchaseID::StadiumExpedite;
+    const auto job =
+        ConstructionController::BeginNewConstructionJob(club, stadium, club.GetStadiumTier() + 1, 0, false, 1);
+    const int price = *BuildingPlans::ExpeditePrice(*job);
+    ASSERT_GT(price, StoreManager::GetBasePrice(StadiumExpedite)) << "a stadium takes more than a day to build";
+
+    ASSERT_TRUE(StoreManager::MakeCurrencyPurchase(StoreManager::GetPurchaseData(StadiumExpedite)));
+    EXPECT_EQ(user._coins, 200'000 - price);
+    EXPECT_TRUE(job->_expedited);
+    EXPECT_FALSE(StoreManager::MakeCurrencyPurchase(StoreManager::GetPurchaseData(StadiumExpedite)))
+        << "the shifts are bought once";
+    EXPECT_EQ(user._coins, 200'000 - price);
 }

@@ -58,7 +58,8 @@ TEST_F(AdvisorAnswers, BankLoanCostsItsFeeAndIsRepaidOverItsTerm)
 
     EXPECT_EQ(User()._coins, 1'000'000 - loan.fee);
     EXPECT_EQ(User()._bankLoanOutstanding, loan.amount);
-    EXPECT_EQ(User()._bankLoanMonthlyPayment, loan.amount / 18);
+    EXPECT_EQ(User()._bankLoanMonthlyPayment, loan.MonthlyRepayment());
+    EXPECT_EQ(Bank::GetRunningLoan()->remainingMonths, 18);
 }
 
 TEST_F(AdvisorAnswers, BoardFindsMoreMoneyOnlyForASoundClubThatIsNotFarBehindOnWages)

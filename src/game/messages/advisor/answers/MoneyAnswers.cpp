@@ -25,7 +25,7 @@ void TakeLoan(MessageAnswer& answer)
 {
     const LoanDetails loan = OfferedTerms::BankLoan(*MyClub(), answer.entry);
     if (answer.PayCoins(loan.fee))
-        User().SetupBankLoan(loan.amount, loan.amount / loan.term, loan.interestPercentage);
+        User().SetupBankLoan(loan.amount, loan.MonthlyRepayment(), loan.interestPercentage);
 }
 
 void InjectCash(MessageAnswer& answer)
