@@ -36,7 +36,12 @@ Item {
                 IconButton { objectName: "back"; iconName: "close"; tone: "quiet"; visible: dialog.closable; Layout.margins: -8 }
             }
 
-            Scroll { id: body; objectName: "body"; stretch: dialog.tall }
+            Scroll {
+                id: body
+                objectName: "body"
+                stretch: dialog.tall
+                gutter: contentHeight > height + 1 ? 10 : 0
+            }
 
             GridLayout {
                 id: buttonRow

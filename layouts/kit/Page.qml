@@ -29,7 +29,8 @@ Item {
 
             IconButton { objectName: "back"; iconName: "arrow_back"; visible: page.canGoBack }
             Label { id: titleLabel; objectName: "title"; kind: "title"; Layout.maximumWidth: Math.ceil(implicitWidth) }
-            Label { id: subtitleLabel; objectName: "subtitle"; kind: "quiet"; Layout.preferredWidth: 1; leftPadding: 8 }
+            // In portrait a long subtitle takes a second line rather than losing its end.
+            Label { id: subtitleLabel; objectName: "subtitle"; kind: "quiet"; wrap: Theme.portrait; Layout.preferredWidth: 1; leftPadding: 8 }
         }
 
         RowLayout {

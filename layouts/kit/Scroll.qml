@@ -9,6 +9,8 @@ Flickable {
     default property alias content: column.data
     property alias spacing: column.spacing
     property bool stretch: false
+    // Room kept on the right for the scroll mark, so that it stands beside what scrolls rather than on it.
+    property real gutter: 0
 
     function scrollToTop() { contentY = 0 }
     function scrollToEnd() { column.ensurePolished(); contentY = Math.max(0, contentHeight - height) }
@@ -24,7 +26,7 @@ Flickable {
 
     ColumnLayout {
         id: column
-        width: view.width
+        width: view.width - view.gutter
         height: Math.max(implicitHeight, view.stretch ? view.height : 0)
         spacing: Theme.gap
     }

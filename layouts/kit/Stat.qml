@@ -14,5 +14,12 @@ RowLayout {
     spacing: 8
 
     Label { id: captionLabel; kind: "quiet" }
-    Label { id: figure; kind: "strong"; align: "right"; Layout.maximumWidth: Math.ceil(implicitWidth) }
+    // The figure keeps its width and the caption gives way: a sum cut short says nothing.
+    Label {
+        id: figure
+        kind: "strong"
+        align: "right"
+        Layout.maximumWidth: Math.ceil(implicitWidth)
+        Layout.minimumWidth: Math.min(Math.ceil(implicitWidth), 180)
+    }
 }

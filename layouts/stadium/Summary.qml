@@ -3,10 +3,11 @@ import QtQuick.Layouts
 import "../kit"
 
 Page {
+    // Three buttons share a portrait screen's width: their words need the room that the icons would take.
     actions: [
         Button { objectName: "upgradeFacilities"; text: qsTr("Grounds.UpgradeFacilities"); fill: Theme.portrait },
-        Button { objectName: "expediteStadium"; property int price: 0; text: qsTr("ExpediteRequest"); iconName: "fast_forward"; fill: Theme.portrait },
-        Button { objectName: "visit"; kind: "main"; text: qsTr("Grounds.Visit"); iconName: "3d_rotation"; fill: Theme.portrait }
+        Button { objectName: "expediteStadium"; property int price: 0; text: qsTr("ExpediteRequest"); iconName: Theme.portrait ? "" : "fast_forward"; fill: Theme.portrait },
+        Button { objectName: "visit"; kind: "main"; text: qsTr("Grounds.Visit"); iconName: Theme.portrait ? "" : "3d_rotation"; fill: Theme.portrait }
     ]
 
     Scroll {

@@ -65,16 +65,19 @@ void ShowLines(ScrollList<Widget>& rows, std::span<const Line> lines, const Ledg
 void ProjectionCard::SetClub(const Club& club)
 {
     const SeasonProjection projection = SeasonProjection::UpdateFinanceStrings();
-    _facts.SetFacts({
-        // Today's balance, what the rest of the season adds and the repayments make the closing balance; the
-        // whole season's profit, takings so far included, follows it.
-        MoneyFact("Projection.Balance", club.Finances()._balance),
-        MoneyFact("Projection.ToCome", projection.projectedNetForRemainderOfSeason),
-        MoneyFact("Projection.Repayments", projection.loanPaymentsRemaining),
-        MoneyFact("Projection.Closing", projection.projectedClosingBalance),
-        MoneyFact("Projection.Profit", projection.ProfitOrLoss()),
-        MoneyFact("Projection.Overdraft", User().GetOverDraftLimit()),
-    });
+    // Today's balance, a loan on its way, what the rest of the season adds and the repayments make the closing
+    // balance; the whole season's profit, takings so far included, follows it.
+    Facts::List facts{MoneyFact("Projection.Balance", club.Finances()._balance)};
+    if (projection.loansArriving != 0)
+        facts.push_back(MoneyFact("Projection.LoansArriving", projection.loansArriving));
+    facts.insert(facts.end(), {
+                                  MoneyFact("Projection.ToCome", projection.projectedNetForRemainderOfSeason),
+                                  MoneyFact("Projection.Repayments", projection.loanPaymentsRemaining),
+                                  MoneyFact("Projection.Closing", projection.projectedClosingBalance),
+                                  MoneyFact("Projection.Profit", projection.ProfitOrLoss()),
+                                  MoneyFact("Projection.Overdraft", User().GetOverDraftLimit()),
+                              });
+    _facts.SetFacts(facts);
     overdraftWarningObj.SetVisible(projection.BreaksOverdraft());
 }
 

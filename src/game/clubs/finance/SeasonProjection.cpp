@@ -101,9 +101,11 @@ SeasonProjection SeasonProjection::UpdateFinanceStrings()
     const SeasonProjection projection{
         .projectedIncomeForWholeSeason = Money::Sum(books.GetAnnualRevenue(), income),
         .projectedOutgoingsForWholeSeason = Money::Sum(books.GetAnnualCosts(), outgoings),
-        .projectedClosingBalance = ClampToInt(books._balance + income - outgoings - repayments),
+        .projectedClosingBalance =
+            ClampToInt(int64_t{books._balance} + books._twLoansRecieved + income - outgoings - repayments),
         .projectedNetForRemainderOfSeason = ClampToInt(income - outgoings),
         .loanPaymentsRemaining = repayments,
+        .loansArriving = books._twLoansRecieved,
     };
     Log::Info("projectedIncomeForRemainderOfSeason = {0}, projectedOutgoingsForRemainderSeason = {1}, "
               "projectedIncomeForWholeSeason = {2}, projectedOutgoingsForWholeSeason = {3}",

@@ -10,6 +10,8 @@ struct SeasonProjection {
     /// loan repayments.
     int projectedNetForRemainderOfSeason = 0;
     int loanPaymentsRemaining = 0;
+    /// Loans taken this week, which reach the balance when the week closes.
+    int loansArriving = 0;
 
     /// Works the projection out; all zero without a club.
     static SeasonProjection UpdateFinanceStrings();

@@ -1,6 +1,7 @@
 #include "game/clubs/finance/Bank.h"
 
 #include "game/clubs/finance/BooksTest.h"
+#include "game/clubs/finance/SeasonProjection.h"
 
 namespace {
 
@@ -169,6 +170,19 @@ TEST_F(Overdraft, ALoanCostsWhatTheBankQuotedInTheMonthsItQuoted)
             EXPECT_EQ(months, loan.term);
         }
     }
+}
+
+TEST_F(Overdraft, ALoanTakenThisWeekCountsInTheSeasonsClosingBalance)
+{
+    DateManager::SetDate(Date(2023, 3, 15)); // Three month ends to go.
+    const SeasonProjection before = SeasonProjection::UpdateFinanceStrings();
+    User().SetupBankLoan(1'200'000, 100'000, 25);
+    const SeasonProjection after = SeasonProjection::UpdateFinanceStrings();
+
+    EXPECT_EQ(after.loansArriving, 1'200'000);
+    EXPECT_EQ(after.loanPaymentsRemaining, 300'000);
+    EXPECT_EQ(after.projectedClosingBalance - before.projectedClosingBalance, 1'200'000 - 300'000 - 75'000)
+        << "the loan, less three instalments and their interest";
 }
 
 TEST_F(Overdraft, TheSupportersRallyOnceASeasonAfterTwoWarnings)
