@@ -39,6 +39,15 @@ public:
     constexpr int Month() const { return ToCivil().month; }
     constexpr int Day() const { return ToCivil().day; }
     constexpr int DayOfYear() const { return *this - Date(Year(), 1, 1) + 1; }
+    struct YearDay {
+        int year, dayOfYear;
+    };
+    /// The year and the day of the year, from one conversion.
+    constexpr YearDay ToYearDay() const
+    {
+        const int year = Year();
+        return {year, *this - Date(year, 1, 1) + 1};
+    }
     constexpr DayOfWeek Weekday() const { return static_cast<DayOfWeek>((_days % 7 + 8) % 7); }
     constexpr bool Is(int month, int day) const { return Month() == month && Day() == day; }
     /// Whether it lies in that stretch of a month, both days included.

@@ -39,6 +39,23 @@ TEST_F(MarketWatchTest, ARecordTakenForSomeoneNewTheSameDayIsARetirementAndANewP
     EXPECT_EQ(season.new_players, 1);
 }
 
+TEST_F(MarketWatchTest, ARecordWhoseNameChangesInAnyLetterIsSomeoneNew)
+{
+    Player& player = SomeoneAt(rival);
+    for (const std::string name : {"Al Bo", "Alan Boyd", "Alan Boydell", "Alanson Boydell", "Alanson Boydellworth"}) {
+        for (const std::size_t at : {std::size_t{0}, name.size() / 2, name.size() - 1}) {
+            player._playerName = name;
+            watch.Look(season);
+            watch.Look(season);
+            const int newcomers = season.youth_promoted;
+            ASSERT_EQ(season.retired, newcomers) << "the same name is the same man";
+            player._playerName[at] = name[at] == 'Z' ? 'Y' : 'Z';
+            watch.Look(season);
+            EXPECT_EQ(season.youth_promoted, newcomers + 1) << name << ", letter " << at;
+        }
+    }
+}
+
 TEST_F(MarketWatchTest, EachKindOfMoveIsCountedApart)
 {
     SomeoneAt(mine).Retire();

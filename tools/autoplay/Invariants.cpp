@@ -13,6 +13,8 @@
 #include "game/squad/SquadController.h"
 #include "game/squad/staff/StaffController.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <fmt/format.h>
 #include <map>
 
@@ -32,23 +34,84 @@ bool AreFinite(std::initializer_list<float> figures)
     return std::ranges::all_of(figures, [](float figure) { return std::isfinite(figure); });
 }
 
+/// Whether two of the ids are the same. Ids lie close together, so a table of those seen answers without a sort.
+bool HasTwins(const std::vector<int>& ids)
+{
+    const auto [lowest, highest] = std::ranges::minmax(ids);
+    const auto span = static_cast<std::int64_t>(highest) - lowest;
+    if (span > 8 * static_cast<std::int64_t>(ids.size()) + 1024)
+        return true; // Too far apart for a table: let the sort decide.
+    std::vector<bool> seen(static_cast<std::size_t>(span) + 1);
+    for (const int id : ids) {
+        const auto place = static_cast<std::size_t>(std::int64_t{id} - lowest);
+        if (seen[place])
+            return true;
+        seen[place] = true;
+    }
+    return false;
+}
+
 template <class Record>
 void CheckUnique(const std::vector<Record*>& records, int Record::*id, std::string_view kind)
 {
     std::vector<int> ids;
+    ids.reserve(records.size());
     for (const Record* record : records)
         ids.push_back(record->*id);
+    if (ids.empty() || !HasTwins(ids))
+        return;
     std::ranges::sort(ids);
     const auto twin = std::ranges::adjacent_find(ids);
     Require(twin == ids.end(), "Two {} have id {}", kind, twin == ids.end() ? 0 : *twin);
 }
 
-void CheckPlayer(const Player& player)
+/// How often each record is listed by the club of its own id, counted in one pass over the clubs. Ids are unique
+/// by then, so a record is told apart from another listed in its place by its address.
+template <class Record>
+class Listings {
+public:
+    Listings(const std::vector<Record*>& records, int Record::*id) : id(id)
+    {
+        for (const Record* record : records) {
+            const int at = record->*id;
+            if (at >= 0) {
+                if (at >= std::ssize(entries))
+                    entries.resize(at + 1);
+                entries[at].record = record;
+            }
+        }
+    }
+
+    void Count(const Club& club, const auto& listed)
+    {
+        for (const Record* record : listed) {
+            if (record && record->_clubID == club._clubID && record->*id >= 0 && record->*id < std::ssize(entries) &&
+                entries[record->*id].record == record)
+                ++entries[record->*id].times;
+        }
+    }
+
+    int Times(const Record& record) const
+    {
+        const int at = record.*id;
+        return at >= 0 && at < std::ssize(entries) && entries[at].record == &record ? entries[at].times : 0;
+    }
+
+private:
+    struct Entry {
+        const Record* record = nullptr;
+        int times = 0;
+    };
+    int Record::*id;
+    std::vector<Entry> entries;
+};
+
+void CheckPlayer(const Player& player, const Listings<Player>& squads)
 {
     const Club* club = FindClub(player._clubID);
     Require(player.GetClub() == club, "Player {} is linked to another club than {}", player._pID, player._clubID);
-    Require(!club || std::ranges::count(club->Squad().allPlayers, &player) == 1,
-            "Player {} is not once in the squad of club {}", player._pID, player._clubID);
+    Require(!club || squads.Times(player) == 1, "Player {} is not once in the squad of club {}", player._pID,
+            player._clubID);
     Require(
         AreFinite({player._overall, player._potential, player._fitness, player._matchSharpness, player._morale,
                    player._moraleChange, player._goalkeeping, player._defending, player._midfielding, player._attacking,
@@ -61,13 +124,13 @@ void CheckPlayer(const Player& player)
     }
 }
 
-void CheckStaff(const Staff& staff)
+void CheckStaff(const Staff& staff, const Listings<Staff>& posts)
 {
     // The manager whose team the user has taken over stays on the books without a post.
     const Club* club = FindClub(staff._clubID);
     const bool setAside = IsMyClub(club) && User().IsManager() && staff._position == StaffType::Manager;
-    Require(!club || setAside || std::ranges::count(club->Staffing().GetAllStaff(), &staff) == 1,
-            "Staff member {} does not hold one post at club {}", staff._staffID, staff._clubID);
+    Require(!club || setAside || posts.Times(staff) == 1, "Staff member {} does not hold one post at club {}",
+            staff._staffID, staff._clubID);
     Require(AreFinite({staff._morale, staff._attribute1, staff._attribute2, staff._attribute3, staff._attribute4,
                        staff._attribute5}),
             "Staff member {} has a figure that is no number", staff._staffID);
@@ -132,10 +195,16 @@ void Invariants::CheckWorld()
     CheckUnique(AllPlayers(), &Player::_pID, "players");
     CheckUnique(AllStaff(), &Staff::_staffID, "staff members");
     CheckUnique(FixtureManager::GetAllFixtures(), &Fixture::_gameID, "fixtures");
+    Listings<Player> squads(AllPlayers(), &Player::_pID);
+    Listings<Staff> posts(AllStaff(), &Staff::_staffID);
+    for (const Club* club : AllClubs()) {
+        squads.Count(*club, club->Squad().allPlayers);
+        posts.Count(*club, club->Staffing().GetAllStaff());
+    }
     for (const Player* player : AllPlayers())
-        CheckPlayer(*player);
+        CheckPlayer(*player, squads);
     for (const Staff* staff : AllStaff())
-        CheckStaff(*staff);
+        CheckStaff(*staff, posts);
     for (const Club* club : AllClubs())
         CheckClub(*club);
     for (const League* league : CompetitionManager::Leagues)

@@ -10,6 +10,9 @@
 #include "game/squad/staff/StaffController.h"
 #include "sim/Report.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <utility>
 
@@ -32,6 +35,23 @@ MarketWatch::Person PersonOf(const Someone& someone)
             return someone._name;
     }();
     return {std::hash<std::string>{}(name), someone._dateOfBirth};
+}
+
+/// Names of eight to sixteen letters, nearly all of them, are compared in two words that may overlap.
+bool SameName(const std::string& a, const std::string& b)
+{
+    const std::size_t length = a.size();
+    if (length != b.size())
+        return false;
+    if (length < sizeof(std::uint64_t) || length > 2 * sizeof(std::uint64_t))
+        return std::memcmp(a.data(), b.data(), length) == 0;
+    const auto word = [](const std::string& text, std::size_t at) {
+        std::uint64_t value;
+        std::memcpy(&value, text.data() + at, sizeof value);
+        return value;
+    };
+    const std::size_t last = length - sizeof(std::uint64_t);
+    return word(a, 0) == word(b, 0) && word(a, last) == word(b, last);
 }
 
 bool IsClub(int clubID)
@@ -72,14 +92,29 @@ void MarketWatch::Look(SeasonReport& season)
 void MarketWatch::LookAtPlayers(SeasonReport& season)
 {
     const bool firstLook = _players.empty();
-    for (const Player* player : AllPlayers()) {
+    const std::vector<Player*>& players = AllPlayers();
+    // The lists grow once a day, not once a player.
+    int lastID = -1;
+    for (const Player* player : players)
+        lastID = std::max<int>(lastID, player->_pID);
+    if (lastID >= 0) {
+        GrowTo(_players, lastID);
+        GrowTo(_playerNames, lastID);
+    }
+    Whereabouts* const whereabouts = _players.data();
+    std::string* const names = _playerNames.data();
+    for (const Player* player : players) {
         const bool lent = player->GetClub() && player->IsOnLoan();
-        const Whereabouts now{PersonOf(*player), player->_clubID, lent ? player->_lastClubID : player->_clubID,
+        const Whereabouts now{player->_dateOfBirth, player->_clubID, lent ? player->_lastClubID : player->_clubID,
                               lent ? player->_clubID : 0};
-        const Whereabouts before = std::exchange(GrowTo(_players, player->_pID), now);
+        const Whereabouts before = std::exchange(whereabouts[player->_pID], now);
+        std::string& name = names[player->_pID];
+        const bool renamed = !SameName(name, player->_playerName);
+        if (renamed)
+            name = player->_playerName;
         if (firstLook)
             continue;
-        if (before.person != now.person) {
+        if (renamed || before.birthday != now.birthday) {
             // Someone new, in a new record or in one that was let go, perhaps on the same day.
             season.retired += !IsRetiredOrFree(before.clubID) && !IsScholar(before.clubID);
             season.youth_promoted += IsClub(now.clubID);

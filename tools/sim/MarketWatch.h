@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -24,7 +25,7 @@ public:
 
 private:
     struct Whereabouts {
-        Person person;
+        Date birthday; ///< Of the one who held the record; his name is kept apart.
         int clubID = 0;
         int owner = 0;
         int borrower = 0;
@@ -40,6 +41,7 @@ private:
     void LookAtWindow();
 
     std::vector<Whereabouts> _players;              ///< By player id.
+    std::vector<std::string> _playerNames;          ///< By player id: compared as they stand, not hashed every day.
     std::unordered_map<int, ManagerPost> _managers; ///< Each club's last permanent manager.
     std::vector<int> _employers;                    ///< By staff id.
 

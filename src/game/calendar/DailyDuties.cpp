@@ -133,9 +133,11 @@ void OfferSquadReport(const Club& club)
 
 void TreatTheInjured()
 {
-    for (std::size_t i = 0; i < AllPlayers().size(); ++i) {
-        if (AllPlayers()[i]->IsInjured())
-            AllPlayers()[i]->UpdateRecovery();
+    // By index, since a player's return may add to the world's list.
+    const std::vector<Player*>& players = AllPlayers();
+    for (std::size_t i = 0; i < players.size(); ++i) {
+        if (players[i]->IsInjured())
+            players[i]->UpdateRecovery();
     }
 }
 

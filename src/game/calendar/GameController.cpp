@@ -52,6 +52,17 @@ Routine SaveBehindNotice()
 
 } // namespace
 
+// Beside the instance, so that the question costs no further call: every skill of every player in a match asks it.
+Club* MyClub()
+{
+    return s_instance ? s_instance->GetMyClub() : nullptr;
+}
+
+bool IsMyClub(const Club* club)
+{
+    return club && s_instance && club == s_instance->GetMyClub();
+}
+
 GameController::GameController() = default;
 GameController::~GameController() = default;
 

@@ -280,6 +280,20 @@ public:
     int GetNumNationalPlayers() const;
     // `NoRestriction`, or the league's rule that forbids the signing.
     Utils::ForeignPlayerPolicy CanClubSignPlayer(const Player& player) const;
+    /// The same rule asked of many players while the squad stays as it is: the squad is counted once, when the rule
+    /// first needs it.
+    class SigningRule {
+    public:
+        explicit SigningRule(const Club& club);
+        /// Whether `CanClubSignPlayer` answers `NoRestriction`.
+        bool Allows(const Player& player) const;
+
+    private:
+        const Club& club;
+        Utils::ForeignPlayerPolicy policy;
+        mutable int nationals = -1;
+        mutable int nonEU = -1;
+    };
     bool ForceSellMostValublePlayer(int deficit);
     void ForceSellPlayer();
 

@@ -173,11 +173,19 @@ void Club::CheckPlayerPlayStylesAgainstCoach()
         return;
 
     const int taught = coach->GetPreferredPlaystyle(false);
+    const auto learns = [&](const Player& player) {
+        if (!CanLearn(static_cast<PlayStyle>(player._preferredPlaystyle), static_cast<PlayStyle>(taught)))
+            return false;
+        const int daysNeeded = (player.GetAge() - kAgeThatLearnsAtOnce) * daysTakenToChangePlayStyleMultiplier / 4;
+        return std::min(coachDays, DaysAtClub(player)) >= daysNeeded;
+    };
+    // Most days nobody is ready: then choosing the first team would only bring it up to date.
+    if (!IsMyClub(this) && std::ranges::none_of(Squad().allPlayers, [&](const Player* p) { return learns(*p); })) {
+        Squad().PrepareFirstTeamSquad();
+        return;
+    }
     for (Player* player : Squad().GetFirstTeamSquad()) {
-        if (!CanLearn(static_cast<PlayStyle>(player->_preferredPlaystyle), static_cast<PlayStyle>(taught)))
-            continue;
-        const int daysNeeded = (player->GetAge() - kAgeThatLearnsAtOnce) * daysTakenToChangePlayStyleMultiplier / 4;
-        if (std::min(coachDays, DaysAtClub(*player)) < daysNeeded)
+        if (!learns(*player))
             continue;
         player->_preferredPlaystyle = taught;
         if (IsMyClub(this) && !coach->IsCaretaker())

@@ -21,14 +21,16 @@ int CountPlayers(const Club& club, Predicate counts)
     return static_cast<int>(std::ranges::count_if(club.Squad().GetPlayers(), counts));
 }
 
-bool PolicyAllows(Policy policy, const Club& club, const Player& player)
+/// `nationals` and `nonEU` count the club's squad.
+template <class CountNationals, class CountNonEU>
+bool PolicyAllows(Policy policy, const Club& club, const Player& player, CountNationals nationals, CountNonEU nonEU)
 {
     const bool national = player._countryID == club._countryID;
-    const auto underForeignCap = [&](int cap) { return national || club.GetNumForeignPlayers() < cap; };
-    const auto underNonEUCap = [&](int cap) { return Utils::IsEUPlayer(player) || club.GetNumNonEUPlayers() < cap; };
+    const auto underForeignCap = [&](int cap) { return national || club.Squad().GetPlayerCount() - nationals() < cap; };
+    const auto underNonEUCap = [&](int cap) { return Utils::IsEUPlayer(player) || nonEU() < cap; };
     switch (policy) {
     case Policy::WorkPermit: return Utils::IsEUPlayer(player) || Utils::WillPlayerBeGrantedWorkPermit(player);
-    case Policy::Min12NationalPlayers: return national || club.GetNumNationalPlayers() >= kNationalPlayersRequired;
+    case Policy::Min12NationalPlayers: return national || nationals() >= kNationalPlayersRequired;
     case Policy::Max6NonEU: return underNonEUCap(6);
     case Policy::Max8NonEU: return underNonEUCap(8);
     case Policy::Max6Foreign: return underForeignCap(6);
@@ -68,7 +70,26 @@ int Club::GetNumForeignPlayers() const
 Utils::ForeignPlayerPolicy Club::CanClubSignPlayer(const Player& player) const
 {
     const Policy policy = Utils::GetLeagueForeignPolicy(_countryID);
-    return PolicyAllows(policy, *this, player) ? Policy::NoRestriction : policy;
+    const auto nationals = [this] { return GetNumNationalPlayers(); };
+    const auto nonEU = [this] { return GetNumNonEUPlayers(); };
+    return PolicyAllows(policy, *this, player, nationals, nonEU) ? Policy::NoRestriction : policy;
+}
+
+Club::SigningRule::SigningRule(const Club& forClub)
+    : club(forClub), policy(Utils::GetLeagueForeignPolicy(forClub._countryID))
+{}
+
+bool Club::SigningRule::Allows(const Player& player) const
+{
+    const auto counted = [](int& count, auto countNow) {
+        return [&count, countNow] {
+            if (count < 0)
+                count = countNow();
+            return count;
+        };
+    };
+    return PolicyAllows(policy, club, player, counted(nationals, [this] { return club.GetNumNationalPlayers(); }),
+                        counted(nonEU, [this] { return club.GetNumNonEUPlayers(); }));
 }
 
 bool Club::ForceSellMostValublePlayer(int deficit)

@@ -9,11 +9,28 @@
 
 namespace {
 constexpr int kStandInAge = 30;
+} // namespace
+
+namespace {
+
+/// Nearly every age is asked for on the game's date, so its conversion is kept until the date moves.
+Date::YearDay YearDayOfToday(Date today)
+{
+    thread_local Date day;
+    thread_local Date::YearDay yearDay = day.ToYearDay();
+    if (today != day) {
+        day = today;
+        yearDay = today.ToYearDay();
+    }
+    return yearDay;
 }
+
+} // namespace
 
 int Utils::GetYearsBetween(Date birthDate, Date today)
 {
-    return today.Year() - birthDate.Year() - (today.DayOfYear() < birthDate.DayOfYear());
+    const Date::YearDay birth = birthDate.ToYearDay(), now = YearDayOfToday(today);
+    return now.year - birth.year - (now.dayOfYear < birth.dayOfYear);
 }
 
 int Utils::GetAge(Date birthDate)

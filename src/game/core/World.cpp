@@ -1,7 +1,6 @@
 #include "game/core/World.h"
 
 #include "game/calendar/DateManager.h"
-#include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/DataManager.h"
 
@@ -28,16 +27,6 @@ UserMessageData& UserMsgData()
 UserMoraleData& UserMorale()
 {
     return User().userMoraleData;
-}
-
-Club* MyClub()
-{
-    return GameController::Exists() ? GameController::Instance().GetMyClub() : nullptr;
-}
-
-bool IsMyClub(const Club* club)
-{
-    return club && club == MyClub();
 }
 
 Date Today()

@@ -8,7 +8,10 @@
 #include "game/squad/SquadController.h"
 #include "game/squad/YouthManager.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <span>
 
 namespace {
 
@@ -105,9 +108,16 @@ private:
     template <typename Eligible>
     Pick BestFor(int slot, bool withForm, Eligible eligible) const
     {
+        return BestAmong(pool, slot, withForm, eligible);
+    }
+
+    /// The same among some of the pool, in the pool's order.
+    template <typename Players, typename Eligible>
+    Pick BestAmong(const Players& players, int slot, bool withForm, Eligible eligible) const
+    {
         Pick best;
         int bestTotal = 0;
-        for (Player* player : pool) {
+        for (Player* player : players) {
             if (IsChosen(*player) || !eligible(*player))
                 continue;
             const int slotScore = player->GetSelectionRating(locations[slot], policy);
@@ -134,15 +144,57 @@ private:
             squad.reserves.push_back(reserve);
     }
 
+    /// The pool's players of each position, each position's in the pool's order, so that a slot looks only at
+    /// those who play there.
+    class ByPosition {
+    public:
+        /// Empty when the pool is too large to be sorted into its positions without allocating.
+        explicit ByPosition(const std::vector<Player*>& pool)
+        {
+            if (pool.size() > players.size())
+                return;
+            for (const Player* player : pool)
+                ++starts[Bucket(player->_position) + 1];
+            for (std::size_t bucket = 1; bucket < starts.size(); ++bucket)
+                starts[bucket] += starts[bucket - 1];
+            std::array<std::uint8_t, kBuckets> next{};
+            std::copy(starts.begin(), starts.end() - 1, next.begin());
+            for (Player* player : pool)
+                players[next[Bucket(player->_position)]++] = player;
+            sorted = true;
+        }
+
+        bool IsSorted() const { return sorted; }
+        std::span<Player* const> At(PlayingPosition position) const
+        {
+            const std::size_t bucket = Bucket(position);
+            return std::span(players).subspan(starts[bucket], starts[bucket + 1] - starts[bucket]);
+        }
+
+    private:
+        static constexpr std::size_t kBuckets = std::size(kPlayingPositions) + 1; // The last for anything else.
+        static std::size_t Bucket(PlayingPosition position)
+        {
+            return std::min(static_cast<std::size_t>(position), kBuckets - 1);
+        }
+
+        std::array<Player*, 64> players{};
+        std::array<std::uint8_t, kBuckets + 1> starts{};
+        bool sorted = false;
+    };
+
     /// Starts the outfield afresh with players in their own positions; returns how many slots stay empty.
     int FillExactPositions(bool withForm)
     {
         const FormationID formation = squad.GetFormation(true);
         std::fill(squad.activePlayers.begin() + 1, squad.activePlayers.end(), nullptr);
+        const ByPosition byPosition(pool);
         int misses = 0;
         for (int slot = 1; slot < kSlots; ++slot) {
             locations[slot] = FormationManager::GetPositionOrigin(formation, slot);
-            Place(slot, BestFor(slot, withForm, PlaysAt(FormationManager::GetRoleForPos(formation, slot))));
+            const PlayingPosition role = FormationManager::GetRoleForPos(formation, slot);
+            Place(slot, byPosition.IsSorted() ? BestAmong(byPosition.At(role), slot, withForm, PlaysAt(role))
+                                              : BestFor(slot, withForm, PlaysAt(role)));
             misses += squad.activePlayers[slot] ? 0 : 1;
         }
         return misses;

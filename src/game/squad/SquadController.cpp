@@ -114,10 +114,7 @@ std::vector<Player*> SquadController::GetFirstTeamSquad()
     SortBestFirst(bestFirst, &Player::_overall);
     if (!parentClub->GetStaffMember(StaffType::U23Manager))
         return bestFirst;
-
-    const int numbered = CountPlayers(allPlayers, [](const Player& p) { return p._shirtNumber >= 1; });
-    if (numbered == 0 || CountPlayers(allPlayers, HasStatus(SquadStatus::None)) > 0)
-        UpdateSquadStatuses(numbered < GetPlayerCount());
+    PrepareFirstTeamSquad();
 
     const auto isProspect = HasStatus(SquadStatus::Prospects);
     std::vector<Player*> firstTeam = PlayersWhere(bestFirst, std::not_fn(isProspect));
@@ -127,6 +124,15 @@ std::vector<Player*> SquadController::GetFirstTeamSquad()
         if (std::ssize(firstTeam) < targetSize && isProspect(*player) && player->GetRoundedOverallRating() >= standard)
             firstTeam.push_back(player);
     return firstTeam;
+}
+
+void SquadController::PrepareFirstTeamSquad()
+{
+    if (!parentClub->GetStaffMember(StaffType::U23Manager))
+        return;
+    const int numbered = CountPlayers(allPlayers, [](const Player& p) { return p._shirtNumber >= 1; });
+    if (numbered == 0 || CountPlayers(allPlayers, HasStatus(SquadStatus::None)) > 0)
+        UpdateSquadStatuses(numbered < GetPlayerCount());
 }
 
 std::vector<Player*> SquadController::GetU23Squad()

@@ -92,6 +92,9 @@ public:
     std::vector<Player*> GetProspectPlayers() const;
     /// Best first. With an under-23 manager, prospects count only as far as they are needed and good enough.
     std::vector<Player*> GetFirstTeamSquad();
+    /// What choosing the first team brings up to date first: a club with an under-23 side gives its players their
+    /// statuses, and their numbers when some have none.
+    void PrepareFirstTeamSquad();
     /// Everybody outside the first-team squad; empty without an under-23 manager.
     std::vector<Player*> GetU23Squad();
 

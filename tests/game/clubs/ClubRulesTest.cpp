@@ -1,6 +1,8 @@
 #include "UsersClubTest.h"
 #include "game/squad/staff/StaffController.h"
 
+#include <map>
+
 namespace {
 
 using testing::ElementsAre;
@@ -212,10 +214,45 @@ TEST_F(ClubRules, FullQuotaBlocksOnlyThePlayersItCounts)
     Player& target = *club.Squad().GetPlayers().front();
     target._countryID = Country::Brazil;
     EXPECT_EQ(capped.CanClubSignPlayer(target), Policy::NoRestriction);
+    const Club::SigningRule countedBefore(capped);
+    EXPECT_TRUE(countedBefore.Allows(target));
     squad[7]->_countryID = Country::Brazil;
     EXPECT_EQ(capped.CanClubSignPlayer(target), Policy::Max8NonEU);
+    EXPECT_FALSE(Club::SigningRule(capped).Allows(target));
+    EXPECT_TRUE(countedBefore.Allows(target)) << "the rule counts the squad once, as it stood";
     target._countryID = Country::France;
     EXPECT_EQ(capped.CanClubSignPlayer(target), Policy::NoRestriction);
+    EXPECT_TRUE(Club::SigningRule(capped).Allows(target));
+}
+
+TEST_F(ClubRules, SigningRuleAnswersAsTheLeaguesRuleForEveryPolicy)
+{
+    using Policy = Utils::ForeignPlayerPolicy;
+    std::map<Policy, Club*> clubOfPolicy;
+    for (Club* other : AllClubs())
+        clubOfPolicy.try_emplace(Utils::GetLeagueForeignPolicy(other->_countryID), other);
+    ASSERT_GE(clubOfPolicy.size(), 4u);
+    for (const auto& [policy, signing] : clubOfPolicy) {
+        // Squads at or over each cap, so that the counts decide.
+        const Country home = signing->_countryID;
+        const Country american = home == Country::Brazil ? Country::Argentina : Country::Brazil;
+        const Country african = home == Country::Nigeria ? Country::Mali : Country::Nigeria;
+        const std::vector<Player*>& squad = signing->Squad().GetPlayers();
+        ASSERT_GT(Count(squad), 14);
+        for (int i = 0; i < Count(squad); ++i)
+            squad[i]->_countryID = i < 8 ? american : i < 14 ? african : home;
+        const Club::SigningRule rule(*signing);
+        int refused = 0;
+        for (const Player* player : AllPlayers()) {
+            const bool allowed = signing->CanClubSignPlayer(*player) == Policy::NoRestriction;
+            refused += !allowed;
+            ASSERT_EQ(rule.Allows(*player), allowed)
+                << "policy " << static_cast<int>(policy) << ", player " << player->_pID;
+        }
+        if (policy != Policy::NoRestriction) {
+            EXPECT_GT(refused, 0) << "policy " << static_cast<int>(policy);
+        }
+    }
 }
 
 TEST_F(ClubRules, ManagerPromisedControlClearsOutTheStaffItCovers)

@@ -26,11 +26,12 @@ constexpr int kLastDayOfPoachingAbroad = 13;
 
 enum class Reach { Home, Anywhere };
 
-bool CanGoTo(const Club& club, const Player& player, Reach reach)
+/// `signing` is the rule of the club's league, which no search changes while it runs.
+bool CanGoTo(const Club& club, const Club::SigningRule& signing, const Player& player, Reach reach)
 {
     return !MarketRules::BelongsOrBelongedTo(player, club) &&
            (reach == Reach::Anywhere || MarketRules::WhereHePlays(player) == club.GetCountry()) &&
-           MarketRules::CanBeSpared(player) && MarketRules::IsSignable(player, club);
+           MarketRules::CanBeSpared(player) && signing.Allows(player);
 }
 
 std::vector<Player*> PlayersOf(const Pool& pool)
@@ -46,7 +47,7 @@ std::vector<Player*> PlayersOf(const Pool& pool)
 /// only looked at for somebody better than the best found so far.
 class Hunt {
 public:
-    explicit Hunt(const PlayerSearchRequest& request) : search(request), club(*request._requestee) {}
+    explicit Hunt(const PlayerSearchRequest& request) : search(request), club(*request._requestee), signing(club) {}
 
     Pool chosen;
 
@@ -64,7 +65,7 @@ public:
         for (const Entry& entry : freeAgents) {
             if (entry.level < best - 1 || entry.level < search._minRating)
                 break;
-            if (entry.level >= search._targetRating || !MarketRules::IsSignable(*entry.player, club))
+            if (entry.level >= search._targetRating || !signing.Allows(*entry.player))
                 continue;
             found.push_back(entry);
             best = std::max(best, ToInt(entry.level));
@@ -78,7 +79,8 @@ public:
         const int lowest = std::max(search._minRating, best + 1);
         for (const Entry& entry : listed) {
             if (entry.level >= lowest && entry.level < search._targetRating &&
-                entry.player->GetListedValue() <= search._maxPrice && CanGoTo(club, *entry.player, Reach::Anywhere))
+                entry.player->GetListedValue() <= search._maxPrice &&
+                CanGoTo(club, signing, *entry.player, Reach::Anywhere))
                 found.push_back(entry);
         }
         SortByDescending(found, &Entry::level);
@@ -107,7 +109,7 @@ public:
             const Player& player = *entry.player;
             return entry.level > floor && entry.level < ceiling && player.GetListedValue() < search._maxPrice &&
                    !player.IsTransferLocked() && player.GetTimeInJob() > kDaysAtClubBeforeMoving &&
-                   CanGoTo(club, player, reach);
+                   CanGoTo(club, signing, player, reach);
         });
     }
 
@@ -124,6 +126,7 @@ public:
 private:
     const PlayerSearchRequest& search;
     const Club& club;
+    const Club::SigningRule signing;
     int best = 0;
 };
 
@@ -207,10 +210,11 @@ std::vector<Player*> SearchPools::LoanTargetsFor(const PlayerSearchRequest& sear
         loanable = Filter(contracted, isLoanable);
         Append(loanable, Filter(listed, isLoanable));
     }
+    const Club::SigningRule signing(*search._requestee);
     const auto within = [&](Reach reach) {
         return Filter(loanable, [&](const Entry& entry) {
             return entry.level > search._minRating && entry.level < search._targetRating && !entry.player->IsOnLoan() &&
-                   CanGoTo(*search._requestee, *entry.player, reach);
+                   CanGoTo(*search._requestee, signing, *entry.player, reach);
         });
     };
     const bool modest = search._targetRating < kLowestAmbitiousTarget;

@@ -1,0 +1,47 @@
+#include "autoplay/Invariants.h"
+#include "game/clubs/UsersClubTest.h"
+#include "game/squad/staff/StaffController.h"
+
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+using WorldChecks = UsersClubTest;
+
+std::string FaultFound()
+{
+    try {
+        Invariants::CheckWorld();
+    } catch (const std::logic_error& fault) {
+        return fault.what();
+    }
+    return "";
+}
+
+TEST_F(WorldChecks, FindARecordThatIsNotListedOnceByItsClub)
+{
+    ASSERT_EQ(FaultFound(), "");
+    std::vector<Player*>& squad = club.Squad().allPlayers;
+    Player* const player = squad.front();
+
+    squad.push_back(player);
+    EXPECT_THAT(FaultFound(), testing::HasSubstr("is not once in the squad"));
+    squad.pop_back();
+    squad.erase(squad.begin());
+    EXPECT_THAT(FaultFound(), testing::HasSubstr("is not once in the squad"));
+    squad.insert(squad.begin(), player);
+    EXPECT_EQ(FaultFound(), "");
+
+    Staff& coach = *club.Staffing().GetRealStaffMember(StaffType::HeadCoach);
+    const int hisClub = std::exchange(coach._clubID, ClubIn(Country::England, 1, 1)._clubID);
+    EXPECT_THAT(FaultFound(), testing::HasSubstr("does not hold one post"));
+    coach._clubID = hisClub;
+
+    const int id = std::exchange(squad.back()->_pID, player->_pID);
+    EXPECT_THAT(FaultFound(), testing::HasSubstr("Two players have id " + std::to_string(player->_pID)));
+    squad.back()->_pID = id;
+    EXPECT_EQ(FaultFound(), "");
+}
+
+} // namespace
