@@ -11,7 +11,7 @@ Page {
     property bool employed
     property bool onThePitch
 
-    component Action: Button { fill: true; Layout.preferredWidth: 1; Layout.fillHeight: true; leftPadding: 8 }
+    component Action: Button { fill: true; Layout.preferredWidth: 1; Layout.minimumWidth: 0; Layout.fillHeight: true; leftPadding: 8 }
     component Sentence: Label { kind: "quiet"; wrap: true }
 
     actions: [

@@ -1,6 +1,7 @@
 #include "engine/Window.h"
 
 #include "base/Log.h"
+#include "engine/CompiledLayouts.h"
 #include "engine/PictureProvider.h"
 #include "engine/QtBridge.h"
 
@@ -19,6 +20,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+
+#include <cstdlib>
 
 namespace {
 
@@ -103,6 +106,21 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& messa
         s_window->LayoutWarning(text);
 }
 
+/// Before Qt starts: where the layouts are kept compiled.
+void KeepCompiledLayoutsApart(const std::string& layoutFolder)
+{
+    std::filesystem::path base;
+    if (const char* chosen = std::getenv("QML_DISK_CACHE_PATH"); chosen && *chosen)
+        base = chosen;
+    else if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+        base = std::filesystem::path(cache) / "touchline" / "qmlcache";
+    else if (const char* home = std::getenv("HOME"); home && *home)
+        base = std::filesystem::path(home) / ".cache" / "touchline" / "qmlcache";
+    else
+        return;
+    qputenv("QML_DISK_CACHE_PATH", QByteArray::fromStdString(CompiledLayoutsFolder(layoutFolder, base).string()));
+}
+
 std::unique_ptr<QGuiApplication> StartQt()
 {
     static char name[] = "touchline";
@@ -169,7 +187,7 @@ struct Window::Parts {
     }
 };
 
-Window::Window(Options options) : _parts(std::make_unique<Parts>())
+Window::Window(Options options) : _parts((KeepCompiledLayoutsApart(options.layoutFolder), std::make_unique<Parts>()))
 {
     s_window = this;
     s_parts = _parts.get();

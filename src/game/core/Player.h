@@ -2,6 +2,7 @@
 
 #include "base/Colour.h"
 #include "base/Date.h"
+#include "base/Float4.h"
 #include "game/core/Country.h"
 #include "game/core/PlayerStats.h"
 #include "game/core/PlayerTypes.h"
@@ -199,6 +200,11 @@ public:
     /// The blend of potential and present level by which he judges a club.
     int GetRoundedOverllRatingWithPotential() const;
     float GetRatingForLocation(PitchCoord loc, bool withMods, bool usePositionalModifier) const;
+    /// The same for the position of a cell of the pitch, `FormationManager::GetPosForPitchCoord`.
+    float GetRatingForPitchPosition(PlayingPosition pitchPosition, bool withMods, bool usePositionalModifier) const
+    {
+        return GetOutfieldRating(pitchPosition, withMods, usePositionalModifier);
+    }
     float GetRatingForLocation(PitchCoord loc, bool usePositionalModifier) const
     {
         return GetRatingForLocation(loc, false, usePositionalModifier);
@@ -357,7 +363,32 @@ public:
     bool CanGetPotentialReport() const;
 
     // Match day (PlayerMatchDay.cpp).
-    float Condition() const { return (6.5f * _fitness + 3.5f * _matchSharpness) / 10; }
+    float Condition() const { return ConditionOf(_fitness, _matchSharpness); }
+    // The parts of a player's stat modifier and of his tiring in a match, also for the match engine, which works them
+    // out for four players at a time (`Real` is then `Float4`).
+    template <class Real>
+    static Real ConditionOf(Real fitness, Real sharpness)
+    {
+        return (6.5f * fitness + 3.5f * sharpness) / 10;
+    }
+    static float MoraleFactor(float morale) { return 0.945f + 0.00075f * morale; }
+    /// Without the work rate, which counts only until his fitness first changes.
+    template <class Real>
+    static Real StatModifierOf(Real moraleFactor, Real condition)
+    {
+        return moraleFactor * (0.9f + 0.001f * condition);
+    }
+    template <class Real>
+    static Real FitnessAfter(Real fitness, Real change)
+    {
+        return AtMost(AtLeast(fitness + change, 0.0f), 100.0f);
+    }
+    /// A tick's change of fitness for a player whose nearness to the ball, max(50 - distance, 1), is known.
+    template <class Real>
+    static Real NearBallFitnessChange(Real nearness, Real decrement, bool inPoss)
+    {
+        return nearness * decrement / (inPoss ? 450.0f : 300.0f);
+    }
     float GetWorkRate() const;
     float GetWorkRateModifier() const { return GetWorkRate() / 100; }
     void UpdateMatchModifiers(bool ourPlayer);
@@ -424,12 +455,12 @@ private:
 
 inline void Player::UpdateStatModifier()
 {
-    _statModifier = (0.945f + 0.00075f * _morale) * (0.9f + 0.001f * Condition());
+    _statModifier = StatModifierOf(MoraleFactor(_morale), Condition());
 }
 
 inline void Player::ApplyFitnessChange(float change)
 {
-    _fitness = std::min(std::max(_fitness + change, 0.0f), 100.0f);
+    _fitness = FitnessAfter(_fitness, change);
     UpdateStatModifier();
 }
 
@@ -440,5 +471,5 @@ inline void Player::ApplyFitnessChange(float distanceFromBall, bool inPoss)
 
 inline void Player::ApplyNearBallFitnessChange(float nearness, bool inPoss)
 {
-    ApplyFitnessChange(nearness * _fitnessDecrement / (inPoss ? 450 : 300));
+    ApplyFitnessChange(NearBallFitnessChange(nearness, _fitnessDecrement, inPoss));
 }

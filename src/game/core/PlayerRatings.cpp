@@ -143,7 +143,7 @@ float Player::GetOutfieldRating(PlayingPosition pitchPosition, bool withMods, bo
 
 float Player::GetRatingForLocation(PitchCoord loc, bool withMods, bool usePositionalModifier) const
 {
-    return GetOutfieldRating(FormationManager::GetPosForPitchCoord(loc), withMods, usePositionalModifier);
+    return GetRatingForPitchPosition(FormationManager::GetPosForPitchCoord(loc), withMods, usePositionalModifier);
 }
 
 float Player::GetRatingForPosition(PlayingPosition pos, bool withMods, bool usePositionalModifier) const

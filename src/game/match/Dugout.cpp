@@ -1,4 +1,5 @@
 #include "base/Enums.h"
+#include "base/Float4.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -63,13 +65,22 @@ Change MostUrgentChange(const MatchSquad& squad, bool cruising)
         if (const Player* player = squad.activePlayers[slot]; player && player->IsInjured())
             return {slot, squad.GetBestSub(cells[slot]), kInjuryCase};
 
+    // Each position's best substitute and his rating there, looked for once however many slots play it.
+    std::array<std::optional<std::pair<Player*, float>>, Index(PlayingPosition::Count) + 1> subs;
     Change best;
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         Player* player = squad.activePlayers[slot];
-        Player* sub = player && player->_lastClubMatchStartTime < 1 ? squad.GetBestSub(cells[slot]) : nullptr;
+        if (!player || player->_lastClubMatchStartTime >= 1)
+            continue;
+        const PlayingPosition position = FormationManager::GetPosForPitchCoord(cells[slot]);
+        std::optional<std::pair<Player*, float>>& known =
+            subs.at(std::min(Index(position), Index(PlayingPosition::Count)));
+        if (!known)
+            known = squad.GetBestSub(position);
+        const auto [sub, subsRating] = *known;
         if (!sub)
             continue;
-        const float qualityLost = player->GetActiveRating() - sub->GetRatingForLocation(cells[slot], false, true);
+        const float qualityLost = player->GetActiveRating() - subsRating;
         const int urgency = ToInt(100 - player->_fitness) + (cruising ? 15 : 5) * player->_lastMatchStats._yellowCards +
                             ToInt(25 - qualityLost);
         if (urgency > best.urgency)
@@ -119,27 +130,25 @@ void MatchEngine::TirePlayers()
     const std::array nearness{&(*shapes[0].nearness)[ballCell], &(*shapes[1].nearness)[ballCell]};
 
     // When the countdown outlasts every check that the tick can make, nobody is injured, so each player simply tires
-    // (on his own: the order does not matter) and the countdown falls by the checks made.
+    // (on his own: the order does not matter, and a side's players tire all at once) and the countdown falls by the
+    // checks made, one for each player but the ball's holder.
     constexpr int kMostChecks = 2 * MatchSquad::kSlots;
     if (!injuriesHappen || checksBeforeLowInjuryDraw >= kMostChecks) {
         int checks = 0;
         for (int side = 0; side < 2; ++side) {
-            const MatchSquad& squad = *teams[side];
-            if (squad.injuries > kMostInjuries)
+            if (teams[side]->injuries > kMostInjuries)
                 continue;
-            const bool inPossession = side == teamOnBall;
-            const std::array<float, MatchSquad::kSlots>& near = *nearness[side];
-            for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-                if (Player* player = squad.activePlayers[slot]) {
-                    player->ApplyNearBallFitnessChange(near[slot], inPossession);
-                    checks += player != currentPlayer ? 1 : 0;
-                }
-            }
+            Lanes& lanes = shapes[side].lanes;
+            lanes.Tire(*nearness[side], side == teamOnBall);
+            checks += lanes.onPitch;
         }
         if (injuriesHappen)
-            checksBeforeLowInjuryDraw -= checks;
+            checksBeforeLowInjuryDraw -= checks - (HolderTires() ? 1 : 0);
+        playersBehind = true;
         return;
     }
+
+    CatchUp();
 
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         for (int side = 0; side < 2; ++side) {
@@ -158,6 +167,39 @@ void MatchEngine::TirePlayers()
                 Injure(side, *player);
         }
     }
+    // What the players are now, after any injury and substitution.
+    ReadSides();
+}
+
+void MatchEngine::Lanes::Tire(const PerLane<float>& nearness, bool inPossession)
+{
+    // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time. An empty lane has no decrement,
+    // and its figures go nowhere.
+    for (int lane = 0; lane < kLanes; lane += 4) {
+        const Float4 change =
+            Player::NearBallFitnessChange(Load4(&nearness[lane]), Load4(&decrement[lane]), inPossession);
+        const Float4 fit = Player::FitnessAfter(Load4(&fitness[lane]), change);
+        const Float4 modifier =
+            Player::StatModifierOf(Load4(&morale[lane]), Player::ConditionOf(fit, Load4(&sharpness[lane])));
+        Store4(&fitness[lane], fit);
+        Store4(&statModifier[lane], modifier);
+        Store4(&receiver[lane], Load4(&rating[lane]) * modifier);
+    }
+}
+
+bool MatchEngine::HolderTires() const
+{
+    if (!currentPlayer)
+        return false;
+    // A player is on one side at most; he who has the ball is nearly always in the slot of the side that has it in
+    // which he was last put.
+    const int slot = currentPlayer->GetLastActiveIndex();
+    if (slot >= 0 && slot < MatchSquad::kSlots && shapes[teamOnBall].lanes.players[slot] == currentPlayer) [[likely]]
+        return teams[teamOnBall]->injuries <= kMostInjuries;
+    for (const int side : {teamOnBall, Defenders()})
+        if (shapes[side].lanes.LaneOf(*currentPlayer) >= 0)
+            return teams[side]->injuries <= kMostInjuries;
+    return false;
 }
 
 int64_t MatchEngine::ChecksBeforeLowInjuryDraw()
@@ -202,6 +244,7 @@ void MatchEngine::CheckForSubstitutions(int side)
 
 void MatchEngine::ProcessSubstitution(int side, bool activePlay)
 {
+    CatchUp();
     MatchSquad& squad = *teams[side];
     if (squad.stats._subsMade >= subCount)
         return;
@@ -233,9 +276,9 @@ void MatchEngine::RecordSubstitution(int side, Player& on, Player& off)
     off._lastMatchStats._endTime = GetMatchTime();
     if (currentPlayer == &off)
         currentPlayer = &on;
-    ReadSides();
     ++teams[side]->stats._subsMade;
     teams[side]->UpdateActivePlayers();
+    ReadSides();
     SubstitutionEvent(ClubOf(side), on, off);
 }
 

@@ -18,6 +18,7 @@ constexpr float kReputationPerDraw = 0.001f;
 
 void MatchEngine::MatchEnded(bool skipChecks)
 {
+    CatchUp();
     Fixture& fixture = *activeFixture;
     fixture._played = true;
     matchActive = false;

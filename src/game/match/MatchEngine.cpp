@@ -105,6 +105,8 @@ void MatchEngine::SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away)
     inInjuryTime = isShootOut = false;
     checksBeforeLowInjuryDraw = ChecksBeforeLowInjuryDraw();
     staffMods = {};
+    // The lanes are those of the last match, whose players have all they worked out.
+    playersBehind = false;
 
     for (int side : {0, 1}) {
         UpdateGamePlans(side);
@@ -163,6 +165,7 @@ void MatchEngine::MatchFrame()
     ReadSides();
     ++Attack().stats._possession;
     MatchUpdate();
+    CatchUp();
     MatchUpdated_Event();
     ++matchTicks;
     ReviewGamePlans();
@@ -181,6 +184,9 @@ void MatchEngine::MatchUpdate()
 {
     if (activeCounter > 0)
         --activeCounter;
+    const bool openPlay = kickoff == kNoKickOff && !freekickGiven && !penaltyGiven && !reboundShot && !cornerGiven;
+    if (!openPlay)
+        CatchUp();
 
     if (kickoff != kNoKickOff) {
         KickOff(std::exchange(kickoff, kNoKickOff));
@@ -195,9 +201,11 @@ void MatchEngine::MatchUpdate()
         Corner();
     } else {
         for (int side : {0, 1})
-            CheckForSubstitutions(side);
+            if (matchTicks == nextSubFrame[side])
+                CheckForSubstitutions(side);
         for (int side : {0, 1})
-            MakeTacticalDecision(side);
+            if (matchTicks == nextTacticalFrame[side])
+                MakeTacticalDecision(side);
         TirePlayers();
         PlayBall();
     }

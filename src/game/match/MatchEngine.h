@@ -4,6 +4,7 @@
 #include "game/core/PlayerTypes.h"
 #include "game/match/PitchCoord.h"
 #include "game/match/Tactics.h"
+#include "game/match/WeightedSlots.h"
 
 #include <array>
 #include <cstdint>
@@ -15,7 +16,6 @@ class Fixture;
 class MatchSquad;
 class Player;
 class Staff;
-class WeightedSlots;
 struct MatchStats;
 
 /// Plays a match in ticks of six seconds: live, a tick at a time as frames go by, or all at once. Side 0 is the home
@@ -147,6 +147,7 @@ private:
     static constexpr int kNoKickOff = -1;
     static constexpr PitchCoord kPenaltySpot{10, 25};
     static constexpr int kKeepersExtraDistance = 15;
+    static constexpr float kHomeAdvantage = 1.02f;
 
     // The clock.
     void SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away);
@@ -168,11 +169,26 @@ private:
     /// Neither a friendly nor an under-23 match.
     bool IsCompetitive() const;
     int Lead(int side) const { return goals[side] - goals[1 - side]; }
-    float GetSquadModifier(int side) const;
+    float GetSquadModifier(int side) const
+    {
+        float modifier = shapes[side].numbers[side != teamOnBall && activeCounter >= 1 ? 1 : 0];
+        if (side == 0 && !isNeutral)
+            modifier *= kHomeAdvantage;
+        // Once worked out, a squad's staff modifier stays what it is.
+        if (staffMods[side] == 0) [[unlikely]]
+            staffMods[side] = teams[side]->GetStaffMod();
+        return modifier * staffMods[side];
+    }
     /// Takes note of what each side's shape, numbers and style are, which the ball's play reads again and again.
     /// Call it whenever a line-up, a formation, a plan or a tactic may have changed: at the set-up, after every
     /// change that the match itself makes, and at the start of each tick that someone may be watching.
     void ReadSides();
+    /// Gives the players on the pitch the fitness and stat modifier that the ticks have worked out in their lanes.
+    /// Whatever reads or changes a player on the pitch asks for it first; only the weighing of a pass's target, which
+    /// reads the lanes, goes without.
+    void CatchUp();
+    /// The same for one player on the pitch for a side.
+    void CatchUp(int side, Player& player);
 
     // The ball.
     void PlayBall();
@@ -180,8 +196,11 @@ private:
     ChallengeResult Challenge(const Player& challenger, const Player& receiver, int passDist) const;
     void ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist);
     void CompletePass(Player& receiver, PitchCoord target);
-    /// How well a side's players cover a cell; the falloff is what they lose for each step of distance.
-    WeightedSlots Coverage(int side, PitchCoord target, float falloff, const Player* excluded = nullptr) const;
+    /// How well the attackers' players, and the defenders', cover a cell; a falloff is what they lose for each step of
+    /// distance. The attackers come first.
+    std::array<WeightedSlots, 2> Coverage(PitchCoord target, float attackersFalloff, float defendersFalloff,
+                                          const Player* excluded = nullptr) const;
+    WeightedSlots CoverageOf(int side, PitchCoord target, float falloff, const Player* excluded) const;
     /// A restart leaves the other side more exposed than a ball won in play.
     void GiveBall(Player& player, int side, PitchCoord cell, bool restart = false);
     void KickOff(int side);
@@ -217,10 +236,16 @@ private:
     void Ban(Player& player, int matches) const;
     void UpdateActiveSquad();
     void TirePlayers();
+    /// Whether the ball's holder is on the pitch for a side whose players tire.
+    bool HolderTires() const;
     static constexpr int kCells = (PitchCoord::kLastColumn + 1) * (PitchCoord::kLastRow + 1);
+    /// A side's slots, and one more that is always empty, so that they make whole vectors of four.
+    static constexpr int kLanes = WeightedSlots::kLanes;
+    template <class T>
+    using PerLane = std::array<T, kLanes>;
     /// For each cell of the ball, how near to it each slot of a formation stands, as its players tire: 50 less the
     /// distance, the keeper's being further, and at least 1.
-    using Nearness = std::array<std::array<float, 11>, kCells>;
+    using Nearness = std::array<PerLane<float>, kCells>;
     static const Nearness& NearnessFor(FormationID formation);
     /// A tactic or a mentality moves a side this many rows up the pitch at least, and at most.
     static constexpr int kLeastRowShift = -1;
@@ -230,7 +255,7 @@ private:
     /// beyond the pitch at both ends.
     static constexpr int kLowestStepRow = -kMostRowShift;
     static constexpr int kStepRows = PitchCoord::kLastRow - kLeastRowShift - kLowestStepRow + 1;
-    using Steps = std::array<std::array<uint8_t, 11>, kStepRows*(PitchCoord::kLastColumn + 1)>;
+    using Steps = std::array<PerLane<float>, kStepRows*(PitchCoord::kLastColumn + 1)>;
     static const Steps& StepsFor(FormationID formation);
     /// How many of the next injury checks draw too high to injure anyone.
     static int64_t ChecksBeforeLowInjuryDraw();
@@ -257,6 +282,31 @@ private:
 
     Fixture* activeFixture = nullptr;
     std::array<MatchSquad*, 2> teams{};
+    /// The players on the pitch, slot by slot, with what the ticks read of them again and again kept side by side, so
+    /// that a tick works out a whole side at once. The values are the players' own, read by `ReadSides`; a tick tires
+    /// the lanes, and their fitness and stat modifier go back to the players when `CatchUp` asks for them.
+    struct Lanes {
+        alignas(16) PerLane<float> fitness{};
+        alignas(16) PerLane<float> decrement{};
+        /// What his morale makes of a player's stat modifier.
+        alignas(16) PerLane<float> morale{};
+        alignas(16) PerLane<float> sharpness{};
+        alignas(16) PerLane<float> statModifier{};
+        /// His rating for his slot's cell, and that times his stat modifier: his worth on the ball.
+        alignas(16) PerLane<float> rating{};
+        alignas(16) PerLane<float> receiver{};
+        /// All bits set for an outfield player, who covers the cells around him; none for the keeper and an empty slot.
+        alignas(16) PerLane<int32_t> covers{};
+        PerLane<Player*> players{};
+        int onPitch = 0;
+
+        void Read(const MatchSquad& squad);
+        void WriteBack() const;
+        /// The lane of a player on the pitch; -1 when he is not there.
+        int LaneOf(const Player& player) const;
+        /// A tick's tiring, with the ball as near to each slot as `nearness` says.
+        void Tire(const PerLane<float>& nearness, bool inPossession);
+    };
     /// What `ReadSides` has seen of a side.
     struct Shape {
         int outfieldPlayers = 0;
@@ -268,11 +318,14 @@ private:
         std::array<int, 2> rowShift{};
         /// How much of each step to a cell its player's pace leaves each slot to cover, without and with the ball.
         const Steps* steps = nullptr;
-        std::array<std::array<float, 11>, 2> slowness{};
+        std::array<PerLane<float>, 2> slowness{};
         PlayStyle playStyle{};
         Mentality mentality{};
+        Lanes lanes;
     };
     std::array<Shape, 2> shapes{};
+    /// The players lag behind their lanes, which some ticks have tired.
+    bool playersBehind = false;
     /// Each side's staff modifier, 0 until it is first asked for.
     mutable std::array<float, 2> staffMods{};
     std::array<int, 2> goals{};

@@ -111,6 +111,11 @@ int MatchSquad::PlayersOnPitch() const
 
 Player* MatchSquad::GetBestSub(PitchCoord pos) const
 {
+    return GetBestSub(FormationManager::GetPosForPitchCoord(pos)).first;
+}
+
+std::pair<Player*, float> MatchSquad::GetBestSub(PlayingPosition pitchPosition) const
+{
     Player* best = nullptr;
     float bestRating = 0;
     for (Player* reserve : reserves) {
@@ -124,12 +129,12 @@ Player* MatchSquad::GetBestSub(PitchCoord pos) const
         }
         if (reserve->_lastMatchStats._endTime >= 0)
             continue;
-        if (const float rating = reserve->GetRatingForLocation(pos, false, true); rating > bestRating) {
+        if (const float rating = reserve->GetRatingForPitchPosition(pitchPosition, false, true); rating > bestRating) {
             best = reserve;
             bestRating = rating;
         }
     }
-    return best;
+    return {best, bestRating};
 }
 
 void MatchSquad::SubstitutePlayer(int index, Player& sub)

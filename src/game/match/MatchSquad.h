@@ -1,10 +1,12 @@
 #pragma once
 
 #include "game/core/MatchStats.h"
+#include "game/core/PlayerTypes.h"
 #include "game/match/PitchCoord.h"
 #include "game/match/Tactics.h"
 
 #include <array>
+#include <utility>
 #include <vector>
 
 class Player;
@@ -39,6 +41,8 @@ public:
     int PlayersOnPitch() const;
     /// The reserve who rates best on a cell, leaving out those already taken off; may be null.
     Player* GetBestSub(PitchCoord pos) const;
+    /// The same for the position of a cell, with his rating there, without modifiers and with his positional one.
+    std::pair<Player*, float> GetBestSub(PlayingPosition pitchPosition) const;
     /// Swaps the player in a slot with a reserve; does nothing unless `sub` is on the bench.
     void SubstitutePlayer(int index, Player& sub);
 

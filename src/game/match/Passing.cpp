@@ -1,4 +1,5 @@
 #include "base/Enums.h"
+#include "base/Float4.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
@@ -72,7 +73,6 @@ constexpr int kRestartCounterTicks[kStyles] = {4, 4, 4, 6};
 constexpr float kControl[] = {4, 2, 1, 0.75f, 0.5f};
 
 constexpr float kCaughtOnTheBreak = 0.95f;
-constexpr float kHomeAdvantage = 1.02f;
 
 template <class Row>
 const Row* RowFor(const Row (&table)[kStyles], PlayStyle style)
@@ -136,8 +136,15 @@ int ChooseAction(ActionArea area, PlayStyle style)
 float AttackersFalloff(int passDist, PlayStyle style)
 {
     constexpr float kGrowthPerRow = 2.4f;
-    float difficulty = kGrowthPerRow;
-    for (int row = 2; row <= passDist; ++row)
+    // For a pass of up to so many rows, the growth to the power of the rows, at least one, multiplied up row by row.
+    constexpr auto kDifficulties = [] {
+        std::array<float, 8> difficulties{kGrowthPerRow, kGrowthPerRow};
+        for (int rows = 2; rows < std::ssize(difficulties); ++rows)
+            difficulties[rows] = difficulties[rows - 1] * kGrowthPerRow;
+        return difficulties;
+    }();
+    float difficulty = kDifficulties[std::clamp(passDist, 0, static_cast<int>(std::ssize(kDifficulties)) - 1)];
+    for (int row = std::ssize(kDifficulties); row <= passDist; ++row)
         difficulty *= kGrowthPerRow;
     return difficulty * 0.0035f + (style == PlayStyle::LongBall ? 0.03f : 0.04f);
 }
@@ -168,6 +175,7 @@ int RowShiftOf(const MatchSquad& squad, bool inPossession)
 
 void MatchEngine::ReadSides()
 {
+    CatchUp();
     for (int side : {0, 1}) {
         const MatchSquad& squad = *teams[side];
         Shape& shape = shapes[side];
@@ -190,6 +198,65 @@ void MatchEngine::ReadSides()
                 shape.slowness[attacking][slot] = player ? 1 - player->_pace * PaceValue(cell, attacking) : 0;
             }
         }
+        shape.lanes.Read(squad);
+    }
+}
+
+void MatchEngine::CatchUp()
+{
+    if (!playersBehind)
+        return;
+    playersBehind = false;
+    for (const Shape& shape : shapes)
+        shape.lanes.WriteBack();
+}
+
+void MatchEngine::CatchUp(int side, Player& player)
+{
+    const Lanes& lanes = shapes[side].lanes;
+    if (const int lane = playersBehind ? lanes.LaneOf(player) : -1; lane >= 0) {
+        player._fitness = lanes.fitness[lane];
+        player._statModifier = lanes.statModifier[lane];
+    }
+}
+
+void MatchEngine::Lanes::WriteBack() const
+{
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        if (Player* player = players[slot]) {
+            player->_fitness = fitness[slot];
+            player->_statModifier = statModifier[slot];
+        }
+    }
+}
+
+int MatchEngine::Lanes::LaneOf(const Player& player) const
+{
+    // Nearly always the slot in which he was last put.
+    if (const int slot = player.GetLastActiveIndex();
+        slot >= 0 && slot < MatchSquad::kSlots && players[slot] == &player)
+        return slot;
+    const auto lane = std::ranges::find(players, &player);
+    return lane == players.end() ? -1 : static_cast<int>(lane - players.begin());
+}
+
+void MatchEngine::Lanes::Read(const MatchSquad& squad)
+{
+    *this = {};
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        Player* player = squad.activePlayers[slot];
+        players[slot] = player;
+        if (!player)
+            continue;
+        ++onPitch;
+        fitness[slot] = player->_fitness;
+        decrement[slot] = player->_fitnessDecrement;
+        morale[slot] = Player::MoraleFactor(player->_morale);
+        sharpness[slot] = player->_matchSharpness;
+        statModifier[slot] = player->_statModifier;
+        rating[slot] = player->_activeRating;
+        receiver[slot] = rating[slot] * statModifier[slot];
+        covers[slot] = slot > 0 ? -1 : 0;
     }
 }
 
@@ -209,24 +276,13 @@ const MatchEngine::Steps& MatchEngine::StepsFor(FormationID formation)
                 const PitchCoord to{cell % (PitchCoord::kLastColumn + 1),
                                     cell / (PitchCoord::kLastColumn + 1) + kLowestStepRow};
                 for (int slot = 0; slot < MatchSquad::kSlots; ++slot)
-                    (*tables)[form][cell][slot] = static_cast<uint8_t>(cells[slot].Distance(to) + 1);
+                    (*tables)[form][cell][slot] = static_cast<float>(cells[slot].Distance(to) + 1);
             }
         }
         return tables;
     }();
     const int form = Index(formation);
     return (*kTables)[form >= 0 && form < kFormations - 1 ? form : kFormations - 1];
-}
-
-float MatchEngine::GetSquadModifier(int side) const
-{
-    float modifier = shapes[side].numbers[side != teamOnBall && activeCounter >= 1 ? 1 : 0];
-    if (side == 0 && !isNeutral)
-        modifier *= kHomeAdvantage;
-    // Once worked out, a squad's staff modifier stays what it is.
-    if (staffMods[side] == 0)
-        staffMods[side] = teams[side]->GetStaffMod();
-    return modifier * staffMods[side];
 }
 
 void MatchEngine::PlayBall()
@@ -236,38 +292,52 @@ void MatchEngine::PlayBall()
         return;
     }
     const ActionArea area = AreaOf(ballLoc.y);
-    if (area == ActionArea::CrossLong)
+    if (area == ActionArea::CrossLong) {
+        CatchUp();
         Cross();
-    else if (const int rows = ChooseAction(area, shapes[teamOnBall].playStyle); rows == kShoot)
+    } else if (const int rows = ChooseAction(area, shapes[teamOnBall].playStyle); rows == kShoot) {
+        CatchUp();
         Shoot(PitchLength - ballLoc.y);
-    else
+    } else {
         CheckForChallenge(rows, area == ActionArea::Defense);
+    }
+}
+
+std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float attackersFalloff, float defendersFalloff,
+                                                   const Player* excluded) const
+{
+    assert(target.x >= 0 && target.x <= PitchCoord::kLastColumn && target.y >= 0 && target.y <= PitchCoord::kLastRow);
+    return {CoverageOf(teamOnBall, target, attackersFalloff, excluded),
+            CoverageOf(Defenders(), target, defendersFalloff, nullptr)};
 }
 
 // The defenders' cells are measured against the target as the attackers see it, without turning the pitch round. The
 // balance between attack and defence rests on that.
-WeightedSlots MatchEngine::Coverage(int side, PitchCoord target, float falloff, const Player* excluded) const
+WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff, const Player* excluded) const
 {
-    const MatchSquad& squad = *teams[side];
+    const Shape& shape = shapes[side];
     const bool attacking = side == teamOnBall;
-    assert(target.x >= 0 && target.x <= PitchCoord::kLastColumn && target.y >= 0 && target.y <= PitchCoord::kLastRow);
     // As far as the slot's cell is from the target moved back by the side's shift.
-    const int row = target.y - shapes[side].rowShift[attacking ? 1 : 0] - kLowestStepRow;
+    const int row = target.y - shape.rowShift[attacking ? 1 : 0] - kLowestStepRow;
     assert(row >= 0 && row < kStepRows);
-    const std::array<uint8_t, MatchSquad::kSlots>& steps =
-        (*shapes[side].steps)[row * (PitchCoord::kLastColumn + 1) + target.x];
-    const std::array<float, MatchSquad::kSlots>& slowness = shapes[side].slowness[attacking];
+    const float* steps = shape.steps->data()[row * (PitchCoord::kLastColumn + 1) + target.x].data();
+    const float* slowness = shape.slowness[attacking ? 1 : 0].data();
+    const Lanes& lanes = shape.lanes;
     const float modifier = GetSquadModifier(side);
 
-    WeightedSlots coverage;
-    for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
-        Player* player = squad.activePlayers[slot];
-        if (!player || player == excluded)
-            continue;
-        const float reach = 1 - slowness[slot] * static_cast<float>(steps[slot]) * falloff;
-        coverage.Add(*player, Clamp(reach * player->GetReceiverValue(modifier), 0.1f, 200));
+    // All the slots at once, the keeper's and the empty ones weighing nothing; a receiver's value is that of
+    // `Player::GetReceiverValue`.
+    PerLane<float> weights;
+    for (int lane = 0; lane < kLanes; lane += 4) {
+        const Float4 reach = 1 - Load4(&slowness[lane]) * Load4(&steps[lane]) * falloff;
+        const Float4 weight = Clamp4(reach * (Load4(&lanes.receiver[lane]) * modifier), 0.1f, 200);
+        Store4(&weights[lane], Keep(weight, LoadMask4(&lanes.covers[lane])));
     }
-    return coverage;
+    if (excluded)
+        for (int lane = 0; lane < kLanes; ++lane)
+            if (lanes.players[lane] == excluded)
+                weights[lane] = 0;
+    return {lanes.players.data(), weights};
 }
 
 void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
@@ -276,9 +346,8 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     const PitchCoord target{Random::Range(0, PitchCoord::kLastColumn + 1),
                             std::min(ballLoc.y + passDist, PitchCoord::kLastRow)};
     const int hardRows = reduceDistPenalty ? passDist - kUnpressedRows : passDist;
-    const WeightedSlots attackers =
-        Coverage(teamOnBall, target, AttackersFalloff(hardRows, shapes[teamOnBall].playStyle));
-    const WeightedSlots defenders = Coverage(Defenders(), target, DefendersFalloff(target.y));
+    const auto [attackers, defenders] =
+        Coverage(target, AttackersFalloff(hardRows, shapes[teamOnBall].playStyle), DefendersFalloff(target.y));
 
     const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
     if (draw <= attackers.Total()) {
@@ -296,6 +365,8 @@ void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
     }
     if (receiver->_position == PlayingPosition::CF && Random::Range(0, 10) < 4)
         receiver = &FavourFrontLine(*receiver, nullptr);
+    CatchUp(Defenders(), *challenger);
+    CatchUp(teamOnBall, *receiver);
     ContestPass(*challenger, *receiver, target, passDist);
 }
 
@@ -303,7 +374,10 @@ void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord t
 {
     switch (Challenge(challenger, receiver, passDist)) {
     case ChallengeResult::PassCompleted: CompletePass(receiver, target); break;
-    case ChallengeResult::Foul: Foul(*currentPlayer, challenger); break;
+    case ChallengeResult::Foul:
+        CatchUp();
+        Foul(*currentPlayer, challenger);
+        break;
     case ChallengeResult::BallWon:
         ++Defence().stats._successfulChallenges;
         ++Attack().stats._failedPasses;
@@ -377,7 +451,7 @@ Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, Pit
     const int shift = RowShiftOf(team, inPos);
     const float lossPerStep = loc.IsCentral() ? falloff : falloff * 0.8f;
 
-    WeightedSlots candidates;
+    PerLane<float> weights{};
     for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
         Player* player = team.activePlayers[slot];
         if (!player || player == excludePlayer)
@@ -388,8 +462,9 @@ Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, Pit
                             (selectionStat & Finishing ? player->GetFinishing(true) : 0);
         const PitchCoord cell{cells[slot].x, cells[slot].y + shift};
         const int steps = ToInt(player->_pace / (cell.IsCentral() ? 20.0f : 10.0f)) - 3 + cell.Distance(loc);
-        candidates.Add(*player, std::max(skill * (1 - static_cast<float>(steps) * lossPerStep), 0.1f));
+        weights[slot] = std::max(skill * (1 - static_cast<float>(steps) * lossPerStep), 0.1f);
     }
+    const WeightedSlots candidates(team.activePlayers.data(), weights);
     return candidates.At(Random::Range(0.0f, candidates.Total()));
 }
 

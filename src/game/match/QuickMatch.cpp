@@ -74,6 +74,7 @@ bool MatchEngine::QuickSimFixture(Fixture& fixture, bool forcedLoss, bool forceD
         MatchDur += ExtraTimeDur;
         for (int tick = 0; tick < ExtraTimeDur; ++tick)
             MatchUpdate();
+        CatchUp();
         WriteScore();
         if (CompetitionManager::GoToExtraTime(fixture))
             QuickShootOut();
@@ -114,5 +115,6 @@ void MatchEngine::PlayRegularTime()
         matchTicks = tick;
         MatchUpdate();
     }
+    CatchUp();
     WriteScore();
 }

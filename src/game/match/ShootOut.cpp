@@ -43,6 +43,7 @@ bool IsDecided(int kicks, int homeLead)
 
 void MatchEngine::StartShootOut()
 {
+    CatchUp();
     PenaltyShootout_Event();
     teamOnBall = 1;
     stateIndex = 1;

@@ -105,8 +105,7 @@ void MatchEngine::KeeperSave(bool allowCommentary, ShotType shotType, Player& st
 
 void MatchEngine::Parry(PitchCoord cell)
 {
-    const WeightedSlots attackers = Coverage(teamOnBall, cell, kLooseBallFalloff, currentPlayer);
-    const WeightedSlots defenders = Coverage(Defenders(), cell, kLooseBallFalloff);
+    const auto [attackers, defenders] = Coverage(cell, kLooseBallFalloff, kLooseBallFalloff, currentPlayer);
     const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
     if (draw < attackers.Total()) {
         GiveBall(*attackers.At(draw), teamOnBall, cell);

@@ -2,17 +2,25 @@
 
 #include "game/match/MatchSquad.h"
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 /// A side's outfield players, each with a weight, for drawing one of them.
 class WeightedSlots {
 public:
-    /// In slot order.
-    void Add(Player& player, float weight)
+    /// A side's slots, and one more that is always empty, so that they make whole vectors of four.
+    static constexpr int kLanes = 12;
+
+    /// `players` are a side's slots in order. A slot whose weight is 0 takes no part; every other weight is positive.
+    /// The keeper's slot and the last lane take no part.
+    WeightedSlots(Player* const* players, const std::array<float, kLanes>& weights) : _players(players)
     {
-        _total += weight;
-        _players[_count] = &player;
-        _runningTotals[_count++] = _total;
+        // In slot order, one at a time.
+        float total = 0;
+        for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
+            _runningTotals[slot] = total += weights[slot];
+        _total = total;
     }
 
     float Total() const { return _total; }
@@ -20,15 +28,17 @@ public:
     /// The player whose share of the total holds `draw`; null when it lies beyond the total.
     Player* At(float draw) const
     {
-        for (int i = 0; i < _count; ++i)
-            if (_runningTotals[i] >= draw)
-                return _players[i];
+        // A slot that takes no part repeats the running total before it, so the slot that reached that total first is
+        // found first; only those before the first that takes part, at 0, must be kept from a draw of 0.
+        const float least = std::max(draw, std::numeric_limits<float>::min());
+        for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
+            if (_runningTotals[slot] >= least)
+                return _players[slot];
         return nullptr;
     }
 
 private:
-    std::array<Player*, MatchSquad::kSlots> _players;
-    std::array<float, MatchSquad::kSlots> _runningTotals;
-    int _count = 0;
+    Player* const* _players;
+    std::array<float, kLanes> _runningTotals;
     float _total = 0;
 };

@@ -13,9 +13,6 @@
 #include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
-namespace {
-
-/// The post the user holds. Somebody who has lost his club holds none, though a new career has yet to find one.
 std::string PostOf(const ZEFUser& user)
 {
     namespace Terms = ScriptLocalization;
@@ -25,8 +22,6 @@ std::string PostOf(const ZEFUser& user)
            : user.IsChairman() ? Terms::Chairman()
                                : Terms::Director_of_Football();
 }
-
-} // namespace
 
 std::string ClubBanner::Standing(const Club& club)
 {

@@ -4,8 +4,12 @@
 #include "ui/Lists.h"
 
 class Club;
+class ZEFUser;
 
 // What the job centre, the club overview and the profile have in common.
+
+/// The post the user holds. Somebody who has lost his club holds none, though a new career has yet to find one.
+std::string PostOf(const ZEFUser& user);
 
 /// career/ClubBanner.qml.
 struct ClubBanner : Widget {

@@ -6,6 +6,8 @@
 #include "game/core/World.h"
 #include "text/ScriptLocalization.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Revenue {
@@ -73,10 +75,13 @@ void FinancesPanel::ShowRevenue(const FinanceController& books)
     int largest = 0;
     for (const Revenue& kind : kinds)
         largest = std::max({largest, kind.thisSeason, kind.lastSeason});
-    _revenue.SetListData(kinds, [largest](const Text& row, const Revenue& kind) {
+    // Before the books hold a whole season, last season's takings are not known rather than nothing.
+    const bool noSeasonYet =
+        std::all_of(kinds.begin(), kinds.end(), [](const Revenue& kind) { return kind.lastSeason == 0; });
+    _revenue.SetListData(kinds, [largest, noSeasonYet](const Text& row, const Revenue& kind) {
         row.Set("caption", Localization::Text(kind.term));
         row.SetText(Cash(kind.thisSeason));
-        row.Set("before", ScriptLocalization::PreviousYearAmount(Cash(kind.lastSeason)));
+        row.Set("before", ScriptLocalization::PreviousYearAmount(noSeasonYet ? "–" : Cash(kind.lastSeason)));
         row.Set("change", Change(kind));
         row.Set("share", ShareOf(kind.thisSeason, largest));
         row.Set("shareBefore", ShareOf(kind.lastSeason, largest));

@@ -7,6 +7,7 @@
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
 #include "game/match/day/MatchDay.h"
+#include "screens/career/ClubWidgets.h"
 #include "screens/matchday/MatchDayPanels.h"
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
@@ -59,7 +60,7 @@ void MatchDayPrePressConference::Refresh()
         return;
     const PressRoom room = Find("room");
     room.SetupAdBoard(*fixture->_homeTeam, AdBoard::BeforeMatch(*fixture, *MyClub()));
-    room.Seat(User().GetFormalName(), MyClub()->_clubName).SetUser();
+    room.Seat(User().GetFormalName(), PostOf(User()) + " · " + MyClub()->_clubName).SetUser();
     managerAvatar.SetFromSeed(ReporterPortrait());
     Text(Find("name")).SetText(ScriptLocalization::SportsPress());
     Text(Find("role")).SetText(Localization::Text("LineUp.Reporter"));

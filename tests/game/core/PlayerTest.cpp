@@ -333,6 +333,46 @@ TEST_F(PlayerTest, APlayerMovesOnlyToAPositionThatSuitsHimClearlyBetter)
     }
 }
 
+TEST_F(PlayerTest, AMatchTiresFourPlayersAtATimeAsItWouldTireEachAlone)
+{
+    // Morale, sharpness, fitness, decrement and nearness, as a match meets them; a fitness near 0 goes to 0.
+    const std::array<float, 5> cases[] = {
+        {0, 0, 100, -0.17f, 50},     {100, 100, 99.99f, -0.4f, 1}, {63.5f, 48, 71.25f, -0.23f, 35},
+        {12, 90, 0.01f, -0.35f, 49}, {50, 50, 0, -0.3f, 20},       {88, 7, 55.5f, -0.19f, 3},
+        {33, 66, 100, 0, 44},        {71, 22, 42.4f, -0.36f, 17}};
+    for (const bool inPossession : {false, true}) {
+        for (int first = 0; first < std::ssize(cases); first += 4) {
+            std::array<float, 4> morale{}, sharpness{}, fitness{}, decrement{}, nearness{};
+            std::array<float, 4> tiredFitness{}, tiredModifier{};
+            for (int lane = 0; lane < 4; ++lane) {
+                const auto& [m, s, f, d, n] = cases[first + lane];
+                std::tie(morale[lane], sharpness[lane], fitness[lane], decrement[lane], nearness[lane]) =
+                    std::tie(m, s, f, d, n);
+                Player& player = AddPlayer();
+                player._morale = m;
+                player._matchSharpness = s;
+                player._fitness = f;
+                player._fitnessDecrement = d;
+                player.ApplyNearBallFitnessChange(n, inPossession);
+                tiredFitness[lane] = player._fitness;
+                tiredModifier[lane] = player._statModifier;
+            }
+            Float4 moraleFactors{};
+            for (int lane = 0; lane < 4; ++lane)
+                moraleFactors[lane] = Player::MoraleFactor(morale[lane]);
+            const Float4 fit = Player::FitnessAfter(
+                Load4(fitness.data()),
+                Player::NearBallFitnessChange(Load4(nearness.data()), Load4(decrement.data()), inPossession));
+            const Float4 modifier =
+                Player::StatModifierOf(moraleFactors, Player::ConditionOf(fit, Load4(sharpness.data())));
+            for (int lane = 0; lane < 4; ++lane) {
+                EXPECT_EQ(fit[lane], tiredFitness[lane]) << "case " << first + lane;
+                EXPECT_EQ(modifier[lane], tiredModifier[lane]) << "case " << first + lane;
+            }
+        }
+    }
+}
+
 TEST_F(PlayerTest, MatchRatingMovesWithinItsBounds)
 {
     using enum Player::MatchRatingEvent;

@@ -77,6 +77,23 @@ struct Referee {
             takenOff.push_back(&off);
             CheckLineUps();
         });
+        listening[3] = engine.MatchEnded_Event.Connect([this] { CheckTiring(); });
+    }
+
+    /// Everyone on the pitch at the end has tired from a full fitness, and his stat modifier follows his fitness; a
+    /// player injured, or brought on for one in the last minutes, may not have tired since.
+    void CheckTiring() const
+    {
+        for (int side : {0, 1}) {
+            for (const Player* player : engine.GetTeam(side).activePlayers) {
+                if (!player || player->IsInjured() || player->_lastClubMatchStartTime > engine.GetMatchTime() - 120)
+                    continue;
+                EXPECT_LT(player->_fitness, 100) << player->_playerName;
+                EXPECT_EQ(player->_statModifier,
+                          Player::StatModifierOf(Player::MoraleFactor(player->_morale), player->Condition()))
+                    << player->_playerName;
+            }
+        }
     }
 
     void CheckLineUps() const
@@ -93,7 +110,7 @@ struct Referee {
     }
 
     MatchEngine& engine;
-    Connection listening[3];
+    Connection listening[4];
     int goals[2] = {};
     std::vector<Player*> sentOff;
     std::vector<Player*> takenOff;
