@@ -156,8 +156,9 @@ void GameFileCheck(benchmark::State& state)
 BENCHMARK(GameFileCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(NameSearch)->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK(Season)->Unit(benchmark::kSecond)->Iterations(2);
-BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(SaveRawWrite)->Unit(benchmark::kMillisecond)->Iterations(20);
+// A save stores its files on threads of its own: their processor time counts too.
+BENCHMARK(Save)->Unit(benchmark::kMillisecond)->Iterations(20)->MeasureProcessCPUTime();
+BENCHMARK(SaveRawWrite)->Unit(benchmark::kMillisecond)->Iterations(20)->MeasureProcessCPUTime();
 BENCHMARK(Load)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(Match, played, true)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);
 BENCHMARK_CAPTURE(Match, drawn, false)->Unit(benchmark::kMicrosecond)->Iterations(kMatchesPlayed);

@@ -107,6 +107,8 @@ public:
     }
 
     ByteSpan Data() const { return {_buffer.get(), Size()}; }
+    /// Forgets what was written but keeps the buffer, whose memory the next use finds ready.
+    void Clear() { _at = _buffer.get(); }
     /// What has been written, and an empty writer.
     Bytes Release();
 

@@ -141,26 +141,58 @@ void JsonIo::Separate()
         *_text += ',';
 }
 
-void JsonIo::WriteKey(std::string_view name)
+JsonKey JsonKey::Made(std::string_view name)
 {
-    // A name is short and plain, and goes in with its comma, quotes and colon at once.
-    constexpr size_t kLongestShortName = 60;
-    if (name.size() > kLongestShortName || !IsPlainText(name)) {
+    return {name, name.size() <= kLongestShortName && IsPlainText(name)};
+}
+
+void JsonIo::WriteKey(JsonKey name)
+{
+    if (!name.IsShortAndPlain()) {
         Separate();
-        WriteText(name);
+        WriteText(name.Name());
         *_text += ':';
         return;
     }
-    char key[kLongestShortName + 4];
+    char key[JsonKey::kLongestShortName + 4];
     char* at = key;
     if (const char last = _text->back(); last != '{' && last != '[')
         *at++ = ',';
     *at++ = '"';
-    std::memcpy(at, name.data(), name.size());
-    at += name.size();
+    std::memcpy(at, name.Name().data(), name.Name().size());
+    at += name.Name().size();
     *at++ = '"';
     *at++ = ':';
     _text->append(key, static_cast<size_t>(at - key));
+}
+
+void JsonIo::WriteNumberMember(JsonKey name, int64_t number)
+{
+    if (!name.IsShortAndPlain()) {
+        WriteKey(name);
+        return Value(number);
+    }
+    char member[JsonKey::kLongestShortName + 4 + 20];
+    char* at = member;
+    if (const char last = _text->back(); last != '{' && last != '[')
+        *at++ = ',';
+    *at++ = '"';
+    std::memcpy(at, name.Name().data(), name.Name().size());
+    at += name.Name().size();
+    *at++ = '"';
+    *at++ = ':';
+    at = std::to_chars(at, std::end(member), number).ptr;
+    _text->append(member, static_cast<size_t>(at - member));
+}
+
+void JsonIo::WriteNumberItem(int64_t number, bool first)
+{
+    char item[24];
+    char* at = item;
+    if (!first)
+        *at++ = ',';
+    at = std::to_chars(at, std::end(item), number).ptr;
+    _text->append(item, static_cast<size_t>(at - item));
 }
 
 void JsonIo::WriteText(std::string_view text)

@@ -3,6 +3,7 @@
 #include "base/Bytes.h"
 #include "base/Date.h"
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -13,6 +14,33 @@
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+/// The name of a member. One written into the code is looked at once, when it is compiled; one made while a file is
+/// written, such as the key of a map, is looked at then (`Made`).
+class JsonKey {
+public:
+    consteval JsonKey(const char* name) : _name(name), _plain(IsPlain(_name)) {}
+    static JsonKey Made(std::string_view name);
+
+    std::string_view Name() const { return _name; }
+    /// Printable ASCII with nothing to escape, and short enough to go in with its comma, quotes and colon at once.
+    bool IsShortAndPlain() const { return _plain; }
+
+    static constexpr size_t kLongestShortName = 60;
+
+private:
+    JsonKey(std::string_view name, bool plain) : _name(name), _plain(plain) {}
+
+    static constexpr bool IsPlain(std::string_view name)
+    {
+        return name.size() <= kLongestShortName && std::ranges::all_of(name, [](char letter) {
+                   return letter >= ' ' && letter <= '~' && letter != '"' && letter != '\\';
+               });
+    }
+
+    std::string_view _name;
+    bool _plain;
+};
 
 /// Reads or writes a JSON side file through one list of each record's members:
 ///
@@ -34,14 +62,18 @@ public:
     void TypeName(const char* name);
 
     template <class T>
-    void Member(std::string_view name, T& field)
+    void Member(JsonKey name, T& field)
     {
         if (!_reading) {
-            if (!IsDefault(field))
+            if constexpr ((std::is_integral_v<T> && !std::is_same_v<T, bool>) || std::is_enum_v<T>) {
+                // Most members are whole numbers: the name and the digits go in at once.
+                if (field != T{})
+                    WriteNumberMember(name, static_cast<int64_t>(field));
+            } else if (!IsDefault(field))
                 WriteMember(name, field);
             return;
         }
-        if (auto child = Child(std::string(name)))
+        if (auto child = Child(std::string(name.Name())))
             child->Value(field);
         else if constexpr (std::is_move_assignable_v<T>)
             field = T{};
@@ -50,7 +82,7 @@ public:
     /// A member that a file may hold many times over, such as a club in each of its searches: its text is made once in
     /// each file and copied where the same `identity` comes again. The value must not change while the file is written.
     template <class T>
-    void RepeatedMember(std::string_view name, const void* identity, T& field)
+    void RepeatedMember(JsonKey name, const void* identity, T& field)
     {
         if (_reading)
             return Member(name, field);
@@ -66,20 +98,20 @@ public:
 
     /// An enumeration whose values run from 0 to `last`; reading any other fails.
     template <class Enum>
-    void Member(std::string_view name, Enum& field, Enum last)
+    void Member(JsonKey name, Enum& field, Enum last)
     {
         Member(name, field);
-        Require(field >= Enum{} && field <= last, name);
+        Require(field >= Enum{} && field <= last, name.Name());
     }
 
     /// A map whose keys have texts of their own. `keyFromText` returns an `optional`.
     template <class Key, class Item>
-    void Member(std::string_view name, std::map<Key, Item>& map, auto keyToText, auto keyFromText)
+    void Member(JsonKey name, std::map<Key, Item>& map, auto keyToText, auto keyFromText)
     {
         if (!_reading) {
             WriteKey(name);
             Map(map, keyToText, keyFromText);
-        } else if (auto child = Child(std::string(name)))
+        } else if (auto child = Child(std::string(name.Name())))
             child->Map(map, keyToText, keyFromText);
         else
             map.clear();
@@ -135,7 +167,10 @@ private:
     }
 
     /// The name of the next member, after a comma unless it is the first of its object.
-    void WriteKey(std::string_view name);
+    void WriteKey(JsonKey name);
+    void WriteNumberMember(JsonKey name, int64_t number);
+    /// A whole number in a list, after a comma unless it is the first.
+    void WriteNumberItem(int64_t number, bool first);
     /// A comma unless the next item or member is the first of its list or object.
     void Separate();
     void WriteText(std::string_view text);
@@ -152,7 +187,7 @@ private:
     }
 
     template <class T>
-    void WriteMember(std::string_view name, T& field)
+    void WriteMember(JsonKey name, T& field)
     {
         WriteKey(name);
         WriteSlot(field);
@@ -203,9 +238,14 @@ private:
     {
         if (!_reading) {
             *_text += R"({"$type":"List","$values":[)";
-            for (T& item : list) {
-                Separate();
-                WriteSlot(item);
+            if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+                for (size_t i = 0; i < list.size(); ++i)
+                    WriteNumberItem(static_cast<int64_t>(list[i]), i == 0);
+            } else {
+                for (T& item : list) {
+                    Separate();
+                    WriteSlot(item);
+                }
             }
             *_text += "]}";
             return;
@@ -238,7 +278,7 @@ private:
         TypeName("Dictionary");
         if (!_reading) {
             for (auto& [key, item] : map)
-                WriteMember(keyToText(key), item);
+                WriteMember(JsonKey::Made(keyToText(key)), item);
             EndObject();
             return;
         }

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 /// Reads or writes a binary record through one list of its fields, so that the two cannot drift:
 ///
@@ -152,6 +153,23 @@ public:
     }
 
     void Require(bool, const char*) const {}
+
+    template <class Stored>
+    size_t Length(size_t length)
+    {
+        if (length > static_cast<size_t>(std::numeric_limits<Stored>::max()))
+            throw std::length_error("A list is too long for a record");
+        Number<Stored>(length);
+        return length;
+    }
+
+    template <class Stored, class Item>
+    void List(std::vector<Item>& items, auto itemFields)
+    {
+        Length<Stored>(items.size());
+        for (Item& item : items)
+            itemFields(item);
+    }
 
     template <class Stored, class Field>
     void Number(const Field& field)

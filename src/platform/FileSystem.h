@@ -29,6 +29,9 @@ public:
     virtual void Rename(const std::string& from, const std::string& to) = 0;
     virtual std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path) = 0;
 
+    /// Whether a write waits for the device to store the bytes, so that other work can be done meanwhile.
+    virtual bool WaitsForStorage() const { return true; }
+
     std::string ReadText(const std::string& path) { return std::string(AsText(Read(path))); }
     void WriteText(const std::string& path, std::string_view text) { Write(path, AsBytes(text)); }
 };

@@ -16,6 +16,7 @@ public:
     void Remove(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
     std::optional<std::chrono::system_clock::time_point> LastWriteTime(const std::string& path) override;
+    bool WaitsForStorage() const override { return false; }
 
     /// Lets that many more operations change the storage; every later one fails, as on a full disk.
     void FailAfter(int changes) { _changesUntilFailure = changes; }

@@ -7,6 +7,7 @@
 #include "game/calendar/generation/FixtureGenerator.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
+#include "game/core/RecordFile.h"
 #include "game/core/World.h"
 #include "game/messages/mail/MailManager.h"
 #include "platform/FileSystem.h"
@@ -122,20 +123,14 @@ void FixtureManager::TakeLoadedList(std::vector<Fixture> fixtures)
 
 Bytes FixtureManager::Serialize()
 {
-    return Records().Release();
+    ByteWriter writer;
+    WriteRecordsInto(writer);
+    return writer.Release();
 }
 
-ByteWriter FixtureManager::Records()
+void FixtureManager::WriteRecordsInto(ByteWriter& writer)
 {
-    // Sized after the last save's, so that the buffer is not moved as it grows.
-    static size_t s_lastLength = 0;
-    ByteWriter writer;
-    writer.Reserve(s_lastLength + s_lastLength / 16);
-    RecordIo io(writer);
-    for (Fixture* fixture : AllFixtures.All())
-        fixture->Fields(io);
-    s_lastLength = writer.Data().size();
-    return writer;
+    ::WriteRecordsInto(writer, AllFixtures.All());
 }
 
 void FixtureManager::SaveFixtureListBinary(const std::string& filePath)

@@ -42,8 +42,8 @@ public:
     static void LoadFixtures(const std::string& path);
     /// The content of a fixtures file: the records back to back.
     static Bytes Serialize();
-    /// The same, in the buffer that it was written into.
-    static ByteWriter Records();
+    /// The same, written into the writer after emptying it.
+    static void WriteRecordsInto(ByteWriter& writer);
     static void SaveFixtureListBinary(const std::string& filePath);
 
     /// Tells the user of the club's friendlies and its first league match.

@@ -30,7 +30,8 @@ constexpr AwayColours kAwayColours[] = {
 };
 constexpr AwayColours kOtherAwayColours{PlayStyle::Counter, "98FF98", "000000"};
 
-void FacilityLevel(RecordIo& io, int& level)
+template <class Io>
+void FacilityLevel(Io& io, int& level)
 {
     io.I8(level);
     io.Require(level >= 0, "facility level");
@@ -46,7 +47,8 @@ Club::Club()
 
 Club::~Club() = default;
 
-void Club::SeasonStats::Fields(RecordIo& io)
+template <class Io>
+void Club::SeasonStats::Fields(Io& io)
 {
     io.I8(played);
     io.I8(won);
@@ -54,7 +56,7 @@ void Club::SeasonStats::Fields(RecordIo& io)
     io.I8(lost);
     io.I32(highestAttendance);
     io.I32(lowestAttendance);
-    io.List<uint8_t>(goalsScored, [&](Goals& entry) {
+    io.template List<uint8_t>(goalsScored, [&](Goals& entry) {
         io.Text(entry.compID);
         io.I16(entry.goals);
         io.Require(FindRow(goalsScored, &Goals::compID, entry.compID) == &entry, "competition listed twice");
@@ -74,9 +76,20 @@ void Club::EditorExportData::Fields(RecordIo& io)
 
 void Club::Fields(RecordIo& io)
 {
+    FieldsOf(io);
+}
+
+void Club::Fields(RecordWriter& io)
+{
+    FieldsOf(io);
+}
+
+template <class Io>
+void Club::FieldsOf(Io& io)
+{
     io.I16(_clubID);
     io.Name(_clubName);
-    io.Enum<int16_t>(_countryID, Country::Max);
+    io.template Enum<int16_t>(_countryID, Country::Max);
     io.I8(_tier);
     io.Require(_tier >= 0, "tier");
     io.I8(_lastTier);

@@ -23,6 +23,7 @@ class League;
 class MatchSquad;
 class Player;
 class RecordIo;
+class RecordWriter;
 class SquadController;
 class Staff;
 class StaffController;
@@ -73,7 +74,8 @@ public:
         std::vector<Goals> goalsScored; // One entry for each competition.
 
         int GoalsIn(std::string_view compID) const;
-        void Fields(RecordIo& io);
+        template <class Io>
+        void Fields(Io& io);
     };
 
     // What a name pack carries of a club.
@@ -95,6 +97,7 @@ public:
 
     // The club's record followed by its finance block. Needs no world.
     void Fields(RecordIo& io);
+    void Fields(RecordWriter& io);
     EditorExportData GetEditorExportData() const;
     // Links the controllers once every record is loaded; a new game also gets its budgets, wages and retirees.
     // `players` and `staff` are the people of the world's lists whose club id is the club's, in list order.
@@ -432,5 +435,8 @@ public:
     static inline Event<> LeagueInfoUpdated;
 
 private:
+    template <class Io>
+    void FieldsOf(Io& io);
+
     bool _initialised = false;
 };

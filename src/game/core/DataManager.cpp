@@ -4,6 +4,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
+#include "game/core/SaveWriter.h"
 #include "game/core/Staff.h"
 
 #include <algorithm>

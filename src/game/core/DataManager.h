@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+class SaveWriter;
+
 /// Owns the world's clubs, players and staff and the career record, starts the game up, and loads and saves it.
 class DataManager {
 public:
@@ -115,7 +117,7 @@ public:
     /// The side files of the markets and the queues, in `GlobalFilePath`. Reading and writing throw on failure.
     bool FileExists(std::string_view fileName) const;
     std::string ReadTextFile(std::string_view fileName) const;
-    void WriteDataFile(std::string_view fileName, std::string_view text) const;
+    void WriteDataFile(std::string_view fileName, std::string text) const;
 
     // Leaving a career (Restart.cpp).
     Event<int> SlotWiped;
@@ -168,7 +170,8 @@ private:
     void HandOver(bool newGame);
 
     void WriteFolder(int64_t saveNumber);
-    void WriteRecordFile(std::string_view fileName, ByteSpan bytes) const;
+    /// Hands the record file in `_recordFiles[file]` over to the writer.
+    void WriteRecordFile(size_t file);
     /// Throws `ReadError` unless the bytes are those that the save in `GlobalFilePath` wrote under that name.
     void CheckFile(std::string_view fileName, ByteSpan bytes) const;
 
@@ -189,4 +192,9 @@ private:
     /// The manifest of `GlobalFilePath`: filled in while a save writes the folder, and checked while a load reads it.
     /// None outside those, and for a folder saved before there were manifests.
     std::unique_ptr<SaveManifest> _manifest;
+    /// Stores the files while a save writes the folder; none outside it.
+    std::unique_ptr<SaveWriter> _saveWriter;
+    /// The record files of the last save to a disk, in the order of `SaveFile::kRecordFiles`. The next save writes them
+    /// again in memory that is already the game's: memory taken afresh at each save costs more to touch than to fill.
+    std::array<ByteWriter, std::size(SaveFile::kRecordFiles)> _recordFiles;
 };

@@ -10,7 +10,8 @@
 
 namespace {
 
-void MatchDateField(RecordIo& io, Date& date)
+template <class Io>
+void MatchDateField(Io& io, Date& date)
 {
     if (!io.IsReading())
         return io.DateText(date);
@@ -33,6 +34,17 @@ int HomeMargin(const Fixture& fixture)
 } // namespace
 
 void Fixture::Fields(RecordIo& io)
+{
+    FieldsOf(io);
+}
+
+void Fixture::Fields(RecordWriter& io)
+{
+    FieldsOf(io);
+}
+
+template <class Io>
+void Fixture::FieldsOf(Io& io)
 {
     io.Text(_compID);
     io.I32(_gameID);

@@ -9,6 +9,7 @@
 class Club;
 class Player;
 class RecordIo;
+class RecordWriter;
 
 enum class FixtureType { Friendly, DomCup, League, Playoffs, Euro, Champs, Copa, WinnersCup, SuperCup, U23 };
 
@@ -45,6 +46,7 @@ public:
     std::optional<MatchStats> awayTeamStats;
 
     void Fields(RecordIo& io);
+    void Fields(RecordWriter& io);
     /// Finds the two clubs by their ids.
     void Initialise();
 
@@ -66,6 +68,8 @@ public:
     int GetAttendance(bool onMatchCompletion = false) const;
 
 private:
+    template <class Io>
+    void FieldsOf(Io& io);
     int GetNeutralVenueAttendance() const;
     int GetTicketDemand() const;
 };

@@ -17,13 +17,11 @@ std::vector<std::unique_ptr<Record>> ReadRecords(ByteSpan bytes)
     return records;
 }
 
-/// The whole file in one buffer, sized after the last file of its kind so that it is not moved as it grows.
+/// Writes the whole file into the writer, after emptying it.
 template <class Record>
-ByteWriter RecordsOf(const std::vector<Record*>& records)
+void WriteRecordsInto(ByteWriter& writer, const std::vector<Record*>& records)
 {
-    static size_t s_lastLength = 0;
-    ByteWriter writer;
-    writer.Reserve(s_lastLength + s_lastLength / 16);
+    writer.Clear();
     if constexpr (requires(Record & record, RecordWriter & io) { record.Fields(io); }) {
         RecordWriter io(writer);
         for (Record* record : records)
@@ -33,12 +31,12 @@ ByteWriter RecordsOf(const std::vector<Record*>& records)
         for (Record* record : records)
             record->Fields(io);
     }
-    s_lastLength = writer.Data().size();
-    return writer;
 }
 
 template <class Record>
 Bytes WriteRecords(const std::vector<Record*>& records)
 {
-    return RecordsOf(records).Release();
+    ByteWriter writer;
+    WriteRecordsInto(writer, records);
+    return writer.Release();
 }

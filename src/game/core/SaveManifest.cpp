@@ -16,7 +16,12 @@ constexpr const char* kCheckKey = "check";
 
 void SaveManifest::Add(std::string_view fileName, ByteSpan bytes)
 {
-    _files[std::string(fileName)] = {bytes.size(), Secrets::Digest(AsText(bytes))};
+    Add(fileName, bytes.size(), Secrets::Digest(AsText(bytes)));
+}
+
+void SaveManifest::Add(std::string_view fileName, size_t length, std::string digest)
+{
+    _files[std::string(fileName)] = {length, std::move(digest)};
 }
 
 void SaveManifest::Check(const std::string& folder, std::string_view fileName, ByteSpan bytes) const

@@ -21,6 +21,8 @@ public:
 
     /// Records a file as its bytes are written.
     void Add(std::string_view fileName, ByteSpan bytes);
+    /// Records a file whose digest was worked out already.
+    void Add(std::string_view fileName, size_t length, std::string digest);
     /// Whether the save wrote that file. One it did not write was never part of it, as the fixtures of a slot saved
     /// before there were any.
     bool Lists(std::string_view fileName) const { return _files.contains(std::string(fileName)); }

@@ -10,6 +10,7 @@
 #include "game/core/BackupKey.h"
 #include "game/core/Player.h"
 #include "game/core/RecordFile.h"
+#include "game/core/SaveWriter.h"
 #include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
@@ -59,37 +60,48 @@ std::string DataManager::SaveFailureAdvice() const
 
 void DataManager::WriteFolder(int64_t saveNumber)
 {
-    // Starting from an empty folder, a save that breaks off cannot pass for a whole one made of two.
-    Platform::Files().Remove(GlobalFilePath);
-    Platform::Files().CreateFolder(GlobalFilePath);
-
-    // Each file is flushed before the next is begun, so the manifest, written last, vouches only for stored bytes.
+    // The folder is emptied and each file stored and digested on the writer's threads while the next is made. The
+    // manifest, written once they all are flushed, vouches only for stored bytes.
     _manifest = std::make_unique<SaveManifest>(saveNumber);
     try {
-        WriteRecordFile(SaveFile::kPlayers, RecordsOf(Players).Data());
-        WriteRecordFile(SaveFile::kClubs, RecordsOf(Clubs).Data());
-        WriteRecordFile(SaveFile::kStaff, RecordsOf(Staff).Data());
-        WriteRecordFile(SaveFile::kFixtures, FixtureManager::Records().Data());
-        WriteRecordFile(SaveFile::kUser, Serialize(User()));
+        _saveWriter = std::make_unique<SaveWriter>(GlobalFilePath);
+        WriteRecordsInto(_recordFiles[0], Players);
+        WriteRecordFile(0);
+        WriteRecordsInto(_recordFiles[1], Clubs);
+        WriteRecordFile(1);
+        WriteRecordsInto(_recordFiles[2], Staff);
+        WriteRecordFile(2);
+        FixtureManager::WriteRecordsInto(_recordFiles[3]);
+        WriteRecordFile(3);
+        _recordFiles[4].Clear();
+        RecordIo io(_recordFiles[4]);
+        User().Fields(io);
+        WriteRecordFile(4);
         StaffTransferMarket::Save();
         TransferMarket::Save();
         MailManager::Save();
         TickerTapeList::Save();
+        _saveWriter->Finish(*_manifest);
+        _saveWriter.reset();
+        // For a disk the buffers are kept, so that the next save need not touch memory afresh while the writer's
+        // threads work; storage in memory has copied the files into memory of its own, and takes up the buffers.
+        if (!Platform::Files().WaitsForStorage())
+            _recordFiles = {};
         _manifest->Write(GlobalFilePath);
     } catch (...) {
+        _saveWriter.reset();
         _manifest.reset();
         throw;
     }
     _manifest.reset();
 }
 
-void DataManager::WriteRecordFile(std::string_view fileName, ByteSpan bytes) const
+void DataManager::WriteRecordFile(size_t file)
 {
-    const std::string path = GlobalFilePath + std::string(fileName);
-    Platform::Files().Write(path, bytes);
-    SaveSlot::RememberLength(path, bytes.size());
-    if (_manifest)
-        _manifest->Add(fileName, bytes);
+    const std::string_view fileName = SaveFile::kRecordFiles[file];
+    const ByteSpan bytes = _recordFiles[file].Data();
+    SaveSlot::RememberLength(GlobalFilePath + std::string(fileName), bytes.size());
+    _saveWriter->Add(fileName, bytes, nullptr, false);
 }
 
 bool DataManager::FileExists(std::string_view fileName) const
@@ -109,8 +121,12 @@ std::string DataManager::ReadTextFile(std::string_view fileName) const
 
 /// A side file that cannot be written fails the whole save: the folder would otherwise become the newest with the
 /// side file of an older save in it, or none.
-void DataManager::WriteDataFile(std::string_view fileName, std::string_view text) const
+void DataManager::WriteDataFile(std::string_view fileName, std::string text) const
 {
+    if (_saveWriter) {
+        const auto kept = std::make_shared<const std::string>(std::move(text));
+        return _saveWriter->Add(fileName, AsBytes(*kept), kept, true);
+    }
     try {
         Platform::Files().WriteText(GlobalFilePath + std::string(fileName), text);
         if (_manifest)

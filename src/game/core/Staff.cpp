@@ -19,7 +19,8 @@ namespace {
 
 constexpr Date kStandInBirthDate(1975, 4, 30);
 
-void ContractEndField(RecordIo& io, Date& end)
+template <class Io>
+void ContractEndField(Io& io, Date& end)
 {
     int year = end.IsSet() ? end.Year() : 0;
     io.U16(year);
@@ -42,6 +43,17 @@ SelectionPreference DrawSelection()
 } // namespace
 
 void Staff::Fields(RecordIo& io)
+{
+    FieldsOf(io);
+}
+
+void Staff::Fields(RecordWriter& io)
+{
+    FieldsOf(io);
+}
+
+template <class Io>
+void Staff::FieldsOf(Io& io)
 {
     io.I16(_staffID);
     io.Name(_name);

@@ -13,6 +13,7 @@
 #include <string>
 
 class RecordIo;
+class RecordWriter;
 
 /// A manager, coach, scout or other member of the back room, at a club or looking for one.
 class Staff {
@@ -70,6 +71,7 @@ public:
 
     // Record, club and life (Staff.cpp).
     void Fields(RecordIo& io);
+    void Fields(RecordWriter& io);
     void InitialiseAsNewStaffMember(std::string name, int rating, Country country, StaffType position);
     /// Sends him back to the market with new habits and his old name and ability.
     void ResetRecycledStaffMember();
@@ -190,6 +192,8 @@ public:
     ClubApproachResponse GetApproachResponsForRole(const Club* interestedClub, StaffType role) const;
 
 private:
+    template <class Io>
+    void FieldsOf(Io& io);
     void ClearDesiredRoles() { _desiredRoles = {}; }
     static float GetRoleRank(StaffType role);
     /// A manager's worth in a role other than the one he wants most; none for that one.

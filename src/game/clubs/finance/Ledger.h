@@ -5,6 +5,7 @@
 #include <array>
 
 class RecordIo;
+class RecordWriter;
 
 /// The saved figures of one club's books, and the plain sums over them. It needs no club and no world.
 ///
@@ -88,6 +89,7 @@ struct Ledger {
 
     /// The 514-byte block inside a club's record.
     void Fields(RecordIo& io);
+    void Fields(RecordWriter& io);
     bool operator==(const Ledger&) const = default;
 
     /// Adds to the balance, which stays within `kBalanceLimit` either way.
@@ -132,5 +134,7 @@ protected:
     void ClearSeason();
 
 private:
+    template <class Io>
+    void FieldsOf(Io& io);
     float PerGame(int seasonTotal) const;
 };

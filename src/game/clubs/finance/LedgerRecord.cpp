@@ -6,6 +6,17 @@
 
 void Ledger::Fields(RecordIo& io)
 {
+    FieldsOf(io);
+}
+
+void Ledger::Fields(RecordWriter& io)
+{
+    FieldsOf(io);
+}
+
+template <class Io>
+void Ledger::FieldsOf(Io& io)
+{
     const auto slots = [&](auto& values) {
         for (int& value : values)
             io.I32(value);

@@ -29,8 +29,8 @@ std::optional<PlayingPosition> PositionOfKey(const std::string& key)
 }
 
 struct ScoutSlot {
-    const char* olderName;
-    const char* name;
+    JsonKey olderName;
+    JsonKey name;
     std::optional<UserPlayerSearchRequest>* search;
 };
 

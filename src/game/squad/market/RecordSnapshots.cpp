@@ -11,7 +11,7 @@
 namespace {
 
 struct Tally {
-    const char* name;
+    JsonKey name;
     int Ledger::*amount;
 };
 
@@ -99,15 +99,17 @@ constexpr Tally kTallies[] = {
 };
 
 template <std::size_t Size>
-void Slots(JsonIo& io, const char* name, std::array<int, Size>& slots)
+void Slots(JsonIo& io, JsonKey name, std::array<int, Size>& slots)
 {
-    std::vector<int> list(slots.begin(), slots.end());
+    // A club's snapshot is written for each club that searches, and its lists need not each take memory of their own.
+    thread_local std::vector<int> list;
+    list.assign(slots.begin(), slots.end());
     io.Member(name, list);
     list.resize(Size);
     std::ranges::copy(list, slots.begin());
 }
 
-void DateAsText(JsonIo& io, const char* name, Date& date)
+void DateAsText(JsonIo& io, JsonKey name, Date& date)
 {
     std::string text = date.IsSet() ? date.ToShortString() : "";
     io.Member(name, text);

@@ -9,7 +9,7 @@
 namespace {
 
 template <class Snapshot, class Record>
-void Embed(JsonIo& io, const char* name, std::shared_ptr<Record>& record)
+void Embed(JsonIo& io, JsonKey name, std::shared_ptr<Record>& record)
 {
     std::optional<Snapshot> snapshot;
     if (record)

@@ -1,0 +1,60 @@
+#include "game/core/SaveWriter.h"
+#include "game/core/SaveManifest.h"
+#include "support/DeviceTest.h"
+
+#include <filesystem>
+#include <unistd.h>
+
+namespace {
+
+/// On a disk the files are stored and digested on threads of their own.
+class SaveWriterTest : public DeviceTest {
+protected:
+    SaveWriterTest() { Platform::Install({disk, clock, root, {"en", "GB"}}); }
+    ~SaveWriterTest() override { std::filesystem::remove_all(root); }
+
+    void Add(SaveWriter& writer, std::string_view name, std::string text, bool sideFile = false)
+    {
+        const auto kept = std::make_shared<const std::string>(std::move(text));
+        writer.Add(name, AsBytes(*kept), kept, sideFile);
+    }
+
+    const std::string root = testing::TempDir() + "touchline-save-" + std::to_string(getpid());
+    const std::string folder = root + "/1/";
+    std::shared_ptr<DiskFileSystem> disk = std::make_shared<DiskFileSystem>();
+};
+
+TEST_F(SaveWriterTest, StoresEachFileInAnEmptiedFolderAndListsItsDigest)
+{
+    disk->CreateFolder(folder);
+    disk->WriteText(folder + "left over", "from the save before");
+    SaveManifest manifest(7);
+    {
+        SaveWriter writer(folder);
+        const std::string large(3'000'000, 'p');
+        Add(writer, "PlayerBinary.zef", large);
+        Add(writer, "Mailbox.txt", "{}", true);
+        writer.Finish(manifest);
+    }
+    EXPECT_FALSE(disk->Exists(folder + "left over"));
+    EXPECT_EQ(disk->ReadText(folder + "Mailbox.txt"), "{}");
+    EXPECT_EQ(disk->Read(folder + "PlayerBinary.zef").size(), 3'000'000u);
+    manifest.Write(folder);
+    EXPECT_TRUE(SaveManifest::Read(folder)->MatchesFolder(folder));
+}
+
+TEST_F(SaveWriterTest, AFileThatCannotBeStoredFailsTheSaveAndNoLaterFileIsWritten)
+{
+    SaveManifest manifest(1);
+    SaveWriter writer(folder);
+    Add(writer, "StaffBinary.zef", "staff");
+    Add(writer, "no such folder/Mailbox.txt", "{}", true);
+    Add(writer, "TickerMessage.txt", "{}", true);
+    EXPECT_THROW(writer.Finish(manifest), FileError);
+    EXPECT_TRUE(disk->Exists(folder + "StaffBinary.zef"));
+    EXPECT_FALSE(disk->Exists(folder + "TickerMessage.txt"));
+    EXPECT_FALSE(manifest.Lists("StaffBinary.zef"));
+    EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("no such folder/Mailbox.txt")));
+}
+
+} // namespace
