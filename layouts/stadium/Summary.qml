@@ -3,11 +3,20 @@ import QtQuick.Layouts
 import "../kit"
 
 Page {
-    actions: [
-        Button { objectName: "upgradeFacilities"; text: qsTr("Grounds.UpgradeFacilities"); fill: Theme.portrait },
-        Button { objectName: "expediteStadium"; property int price: 0; text: qsTr("ExpediteRequest"); iconName: "fast_forward"; fill: Theme.portrait },
-        Button { objectName: "visit"; kind: "main"; text: qsTr("Grounds.Visit"); iconName: "3d_rotation"; fill: Theme.portrait }
-    ]
+    // In portrait three captions share too narrow a row, so the way to the grounds takes a row of its own below
+    // the other two while the works can be sped up.
+    actions: GridLayout {
+        columns: Theme.portrait ? 2 : 3
+        columnSpacing: 8
+        rowSpacing: 8
+        Layout.fillWidth: Theme.portrait
+        // The row takes the page's width; its captions wrap to it rather than widen the page.
+        Layout.preferredWidth: Theme.portrait ? 1 : -1
+
+        Button { objectName: "upgradeFacilities"; text: qsTr("Grounds.UpgradeFacilities"); fill: Theme.portrait }
+        Button { id: expedite; objectName: "expediteStadium"; property int price: 0; text: qsTr("ExpediteRequest"); iconName: "fast_forward"; fill: Theme.portrait }
+        Button { objectName: "visit"; kind: "main"; text: qsTr("Grounds.Visit"); iconName: "3d_rotation"; fill: Theme.portrait; Layout.columnSpan: Theme.portrait && expedite.visible ? 2 : 1 }
+    }
 
     Scroll {
         stretch: true
