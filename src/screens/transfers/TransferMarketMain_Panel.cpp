@@ -6,6 +6,7 @@
 #include "game/competitions/domestic/League.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
+#include "game/squad/dealings/PlayerApproach.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
 #include "screens/squad/ScoutPanels.h"
@@ -80,11 +81,5 @@ void TransferMarketMain_Panel::ShowWindow() const
     const Text state = Find("window");
     state.SetText(Localization::Text(open ? "Market.WindowOpen" : "Market.WindowShut"));
     state.SetTone(open ? Tone::Good : Tone::Caution);
-
-    const Date nextSummer(Today().Year(), 7, 1), nextWinter(Today().Year() + 1, 1, 1);
-    const Date turn = open                   ? Today().AddDays(TransferMarket::GetDaysLeftOfTransferWindow())
-                      : Today() < nextSummer ? nextSummer
-                                             : nextWinter;
-    Text(Find("windowDate"))
-        .SetText(Localization::Format(open ? "Market.WindowCloses" : "Market.WindowOpens", Dates::Medium(turn)));
+    Text(Find("windowDate")).SetText(PlayerApproach::WindowNote());
 }

@@ -203,6 +203,17 @@ TEST_F(DealingsTest, InterestIsRegisteredOnlyWhileTheWindowIsShut)
     EXPECT_FALSE(TransferMarket::HasInterest(target));
 }
 
+TEST_F(DealingsTest, TheMarketPromisesFreeAgentsOnlyWhenTheyCanSign)
+{
+    Player& freeAgent = Somebody(ClubApproachResponse::Interested, true);
+    for (const Date day : {Date{2022, 6, 7}, Date{2022, 9, 10}, Date{2023, 2, 1}}) {
+        DateManager::SetDate(day);
+        const bool promised = PlayerApproach::WindowNote().find("Free agents can sign") != std::string::npos;
+        EXPECT_EQ(promised, PlayerApproach::CanApproach(freeAgent)) << day.Month();
+        EXPECT_EQ(promised, day.Month() != 6) << day.Month();
+    }
+}
+
 TEST_F(DealingsTest, ALoanNeedsAStyleThatSuitsAndAFreePlace)
 {
     Player& target = Somebody(ClubApproachResponse::Interested, false);

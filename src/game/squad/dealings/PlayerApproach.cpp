@@ -10,6 +10,8 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/TransferMarket.h"
+#include "text/Dates.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -91,10 +93,28 @@ bool PlayerApproach::IsTransferWindowOpen()
     return IsOneOf(Today().Month(), kJanuary, kJuly, kAugust);
 }
 
+bool PlayerApproach::CanSignFreeAgents()
+{
+    return Today().Month() != kJune;
+}
+
+std::string PlayerApproach::WindowNote()
+{
+    const bool open = TransferMarket::IsOpen();
+    const Date nextSummer(Today().Year(), kJuly, 1), nextWinter(Today().Year() + 1, kJanuary, 1);
+    const Date turn = open                   ? Today().AddDays(TransferMarket::GetDaysLeftOfTransferWindow())
+                      : Today() < nextSummer ? nextSummer
+                                             : nextWinter;
+    const char* key = open                  ? "Market.WindowCloses"
+                      : CanSignFreeAgents() ? "Market.WindowOpens"
+                                            : "Market.WindowOpensForFreeAgentsToo";
+    return Localization::Format(key, Dates::Medium(turn));
+}
+
 bool PlayerApproach::CanApproach(const Player& player)
 {
     return MyClub() && !player.IsScholar() && !player.IsInPool() && (IsTransferWindowOpen() || !player.GetClub()) &&
-           !player.IsOnLoan() && Today().Month() != kJune;
+           !player.IsOnLoan() && CanSignFreeAgents();
 }
 
 bool PlayerApproach::CanRegisterInterest(const Player& player)

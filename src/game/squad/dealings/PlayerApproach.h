@@ -3,6 +3,7 @@
 #include "game/squad/dealings/Refusal.h"
 
 #include <optional>
+#include <string>
 
 /// Going after a player: a bid, a contract or a loan. A check gives the first reason against; its action shows that
 /// refusal or opens the talks. Without a club the user can do none of it.
@@ -13,6 +14,11 @@ enum class Step { MakeApproach, OfferContract, RegisterInterest, CancelInterest 
 
 /// January, July and August.
 bool IsTransferWindowOpen();
+/// Free agents sign in any month but June, while the window is shut as well as open.
+bool CanSignFreeAgents();
+/// The line under the market's window state: the day it closes or opens, and, while it is shut, whether free agents
+/// sign before then.
+std::string WindowNote();
 
 bool CanApproach(const Player& player);
 /// For a player who will soon be free, while the window is shut.
