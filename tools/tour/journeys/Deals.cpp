@@ -166,6 +166,7 @@ const Journey kASummersBusiness([](Tour& tour) {
     tour.Back();
     tour.Tap("free");
     tour.Require(Panel<TransferMarket_Panel>().Results().at(0)->IsFreeAgent(), "the short cut lists free agents");
+    tour.Picture("Market-free-agents");
     Presenter::Current().Open({.screen = Screen::TransferMarket, .text = "."});
     tour.Settle();
     tour.Require(Panel<TransferMarket_Panel>().Results().empty(), "an empty name finds nobody");
