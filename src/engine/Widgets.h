@@ -8,12 +8,14 @@
 
 /// What a colour says. The theme decides what it looks like.
 enum class Tone { Normal, Quiet, Good, Caution, Poor, Bad, Info };
+/// The theme's name for a tone, for a layout property that holds one.
+std::string ToneName(Tone tone);
 
 struct Widget : Node {
     Widget() = default;
     Widget(Node node) : Node(std::move(node)) {}
 
-    void SetTone(Tone tone) const;
+    void SetTone(Tone tone) const { Set("tone", ToneName(tone)); }
 };
 
 /// `Label`, `Chip`, `Icon`, `Stat`, `EmptyState`: whatever has a `text`.
