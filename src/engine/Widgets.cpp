@@ -6,7 +6,7 @@
 
 std::string ToneName(Tone tone)
 {
-    return Utf8::ToLower(EnumName<Tone::Info>(tone));
+    return Utf8::ToLower(EnumName<Tone::Excellent>(tone));
 }
 
 void Text::SetTextOrHide(std::string_view text) const

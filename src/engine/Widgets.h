@@ -7,7 +7,8 @@
 // A handler hears only the player: setting a value from code never calls it.
 
 /// What a colour says. The theme decides what it looks like.
-enum class Tone { Normal, Quiet, Good, Caution, Poor, Bad, Info };
+/// `Excellent` is the deeper green of the best ratings.
+enum class Tone { Normal, Quiet, Good, Caution, Poor, Bad, Info, Excellent };
 /// The theme's name for a tone, for a layout property that holds one.
 std::string ToneName(Tone tone);
 
