@@ -7,6 +7,7 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "screens/Links.h"
+#include "screens/squad/PlayerLine.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 
@@ -44,7 +45,7 @@ void PersonCard::SetPlayer(const Player& player) const
     _nationality.SetText(Utils::GetNationality(player._countryID));
     const bool leftFooted = IsOneOf(player._dominantFoot, Side::Left, Side::LeftPrefersRight);
     _dominantFoot.SetText(Localization::Text(leftFooted ? "Mail.LeftFoot" : "Mail.RightFoot"));
-    _estimatedValue.SetText(Utils::GetFormattedCurrency(player.GetGenericPlayerValuation()));
+    _estimatedValue.SetText(ValueText(player));
     _wage.SetText(Utils::GetFormattedCurrency(player._wages));
     _contractStatus.SetContractStatus(player.GetContractStatus());
     _contractExpiry.SetVisible(player.GetClub() != nullptr);
