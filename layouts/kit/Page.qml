@@ -29,8 +29,17 @@ Item {
 
             IconButton { objectName: "back"; iconName: "arrow_back"; visible: page.canGoBack }
             Label { id: titleLabel; objectName: "title"; kind: "title"; Layout.maximumWidth: Math.ceil(implicitWidth) }
-            // In portrait a long subtitle takes a second line rather than losing its end.
-            Label { id: subtitleLabel; objectName: "subtitle"; kind: "quiet"; wrap: Theme.portrait; Layout.preferredWidth: 1; leftPadding: 8 }
+            // In portrait a long subtitle takes a second line rather than losing its end. Beside a title that fills the
+            // row it keeps the room of a short word, and the title elides, so that it never stands one letter a line.
+            Label {
+                id: subtitleLabel
+                objectName: "subtitle"
+                kind: "quiet"
+                wrap: Theme.portrait
+                leftPadding: 8
+                Layout.preferredWidth: 1
+                Layout.minimumWidth: Theme.portrait ? Math.min(Math.ceil(implicitWidth), 3 * Theme.touch) : 0
+            }
         }
 
         RowLayout {

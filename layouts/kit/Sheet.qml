@@ -3,11 +3,11 @@ import QtQuick.Layouts
 
 // Every component of the kit on one page. Only the tour shows it.
 Page {
-    title: "The kit"
-    subtitle: "Every component"
+    title: qsTr("Kit.Title")
+    subtitle: qsTr("Kit.Subtitle")
     actions: [
-        Button { text: "Loans"; fill: Theme.portrait },
-        Button { text: "Squad report"; iconName: "assignment"; fill: Theme.portrait }
+        Button { text: qsTr("Loans.Tab"); fill: Theme.portrait },
+        Button { text: qsTr("Report.Title"); iconName: "assignment"; fill: Theme.portrait }
     ]
 
     Scroll {
@@ -18,50 +18,53 @@ Page {
 
             Stack {
                 Card {
-                    heading: "Text"
+                    heading: qsTr("Kit.Text")
 
-                    Label { kind: "figure"; text: "£1,284,500" }
-                    Label { wrap: true; text: "Body text wraps when it is asked to, and otherwise elides at the edge of its room." }
-                    Stat { caption: "Transfer budget"; text: "£310,000" }
-                    Stat { caption: "Last week"; text: "+£12,400"; tone: "good" }
-                    MeterRow { caption: "Board"; value: 0.78 }
-                    MeterRow { caption: "Sharpness"; value: 0.38 }
+                    Label { objectName: "figure"; kind: "figure" }
+                    Label { wrap: true; text: qsTr("Kit.Wraps") }
+                    Stat { objectName: "budget"; caption: qsTr("Budgets.Funds") }
+                    Stat { objectName: "lastWeek"; caption: qsTr("Accounts.LastWeek"); tone: "good" }
+                    MeterRow { caption: qsTr("Hub.Board"); value: 0.78 }
+                    MeterRow { caption: qsTr("Hub.Sharpness"); value: 0.38 }
                     RowLayout {
-                        Chip { text: "W"; tone: "good" }
-                        Chip { text: "D" }
-                        Chip { text: "L"; tone: "bad" }
+                        Chip { text: qsTr("WonShort"); tone: "good" }
+                        Chip { text: qsTr("DrawnShort") }
+                        Chip { text: qsTr("LostShort"); tone: "bad" }
                         Chip { text: "61"; tone: "caution" }
-                        Chip { text: "On loan"; tone: "info"; soft: true }
+                        Chip { text: qsTr("Squad.KeyOnLoan"); tone: "info"; soft: true }
                         Spacer {}
                         Spinner { size: 24 }
                     }
                 }
-                Tile { heading: "A tile"; selected: true; Label { text: "It can be tapped and chosen." } }
-                Card { EmptyState { text: "No offers yet. List a player to invite bids." } }
+                Tile { heading: qsTr("Kit.Tile"); selected: true; Label { text: qsTr("Kit.TileBody") } }
+                Card { EmptyState { text: qsTr("Kit.NoOffers") } }
             }
 
             Stack {
                 Card {
-                    heading: "Controls"
+                    heading: qsTr("Kit.Controls")
 
                     TabBar { objectName: "tabs" }
-                    RowLayout {
-                        Button { kind: "main"; text: "Sign" }
-                        Button { text: "Scout"; detail: "400 coins" }
-                        Button { kind: "danger"; text: "Sack" }
-                        Button { text: "Off"; enabled: false }
-                    }
-                    Dropdown { objectName: "dropdown" }
-                    Input { objectName: "input"; placeholderText: "Surname" }
-                    Toggle { objectName: "toggle"; text: "Sound effects" }
-                    Slider { objectName: "slider"; value: 0.4 }
-                    Stepper { objectName: "stepper"; caption: "Weekly wage"; text: "£1,100" }
                     Flow {
                         Layout.fillWidth: true
                         spacing: 8
 
-                        ToggleChip { text: "Listed"; checked: true }
-                        ToggleChip { text: "Free agents" }
+                        Button { kind: "main"; text: qsTr("Kit.Sign") }
+                        Button { objectName: "scout"; text: qsTr("Player.Scout") }
+                        Button { kind: "danger"; text: qsTr("Kit.Sack") }
+                        Button { text: qsTr("Kit.Off"); enabled: false }
+                    }
+                    Dropdown { objectName: "dropdown" }
+                    Input { objectName: "input"; placeholderText: qsTr("Search.Surname") }
+                    Toggle { objectName: "toggle"; text: qsTr("Audio") }
+                    Slider { objectName: "slider"; value: 0.4 }
+                    Stepper { objectName: "stepper"; caption: qsTr("Player.WeeklyWage") }
+                    Flow {
+                        Layout.fillWidth: true
+                        spacing: 8
+
+                        ToggleChip { text: qsTr("Market.Listed"); checked: true }
+                        ToggleChip { text: qsTr("FreeAgents") }
                     }
                     RowLayout {
                         Draggable { objectName: "from"; implicitWidth: 44; implicitHeight: 44; Portrait {} }
@@ -72,20 +75,20 @@ Page {
             }
 
             Card {
-                heading: "A long list"
+                heading: qsTr("Kit.List")
                 stretch: true
                 Layout.minimumHeight: 360
 
                 TableHeader {
-                    Cell { kind: "heading"; text: "Player" }
-                    Cell { kind: "heading"; text: "Wage"; span: 72; align: "right" }
+                    Cell { kind: "heading"; text: qsTr("Market.Player") }
+                    Cell { kind: "heading"; text: qsTr("Player.Wage"); span: 72; align: "right" }
                 }
                 List {
                     objectName: "list"
                     row: TableRow {
                         Portrait {}
                         Cell { objectName: "name"; kind: "strong" }
-                        Cell { text: "£1,350"; span: 72; align: "right" }
+                        Cell { objectName: "wage"; span: 72; align: "right" }
                     }
                 }
             }

@@ -5,8 +5,8 @@ Dialog {
     dialogWidth: 760
     closable: false
     buttons: [
-        Button { text: "Not now"; fill: Theme.portrait },
-        Button { kind: "main"; text: "See his targets"; fill: Theme.portrait }
+        Button { text: qsTr("NotNow"); fill: Theme.portrait },
+        Button { kind: "main"; text: qsTr("Kit.SeeTargets"); fill: Theme.portrait }
     ]
 
     Speech {}

@@ -7,6 +7,8 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "screens/Links.h"
+#include "screens/squad/PlayerLine.h"
+#include "screens/staff/StaffDataCard.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 
@@ -44,7 +46,7 @@ void PersonCard::SetPlayer(const Player& player) const
     _nationality.SetText(Utils::GetNationality(player._countryID));
     const bool leftFooted = IsOneOf(player._dominantFoot, Side::Left, Side::LeftPrefersRight);
     _dominantFoot.SetText(Localization::Text(leftFooted ? "Mail.LeftFoot" : "Mail.RightFoot"));
-    _estimatedValue.SetText(Utils::GetFormattedCurrency(player.GetGenericPlayerValuation()));
+    _estimatedValue.SetText(ValueText(player));
     _wage.SetText(Utils::GetFormattedCurrency(player._wages));
     _contractStatus.SetContractStatus(player.GetContractStatus());
     _contractExpiry.SetVisible(player.GetClub() != nullptr);
@@ -97,8 +99,12 @@ void SquadComparerEntry::SetStaff(Staff& staff) const
 {
     _avatar.SetStaff(staff);
     _name.SetText(staff._name);
+    // A physio or a commercial manager has no way of playing: his card calls it unknown, so his line gives his
+    // qualification instead.
     _detail.SetText(Localization::Format("Mail.PersonDetail", staff.GetAge(),
-                                         Utils::GetPlayingStyleString(staff._preferredPlaystyle())));
+                                         IsOffThePitch(staff.GetStaffRole(true))
+                                             ? Staff::GetPhysioQualification(staff.GetRating())
+                                             : Utils::GetPlayingStyleString(staff._preferredPlaystyle())));
     _position.SetVisible(false);
     _rating.SetRating(staff.GetRating());
     OnClick([&staff] { Links::OpenStaff(staff); });

@@ -18,7 +18,8 @@ void PlayerInfoEntry::SetPlayer(Player& player) const
     const bool showsFullWage = player.IsOnLoan() && !IsMyClub(player.GetClub());
     // What the scouts have not found out about another club's player stays hidden here as on his profile.
     const bool wageKnown = !player.GetClub() || player.IsScholar() || player.PlayerScouted();
-    const bool contractKnown = player.IsOnLoan() || player.IsScholar() || player.PlayerScouted();
+    const bool contractKnown =
+        player.IsOnLoan() || player.IsScholar() || player.IsFreeAgent() || player.PlayerScouted();
     Put("shirt", player._shirtNumber);
     Put("squadStatus", player.GetSquadStatusString());
     Put("style", Utils::GetPlayingStyleString(player._preferredPlaystyle));
@@ -30,7 +31,7 @@ void PlayerInfoEntry::SetPlayer(Player& player) const
     Put("wage", !wageKnown      ? kUnknownTerms
                 : showsFullWage ? Utils::GetFormattedCurrency(player._listedValue)
                                 : Utils::GetFormattedCurrency(player._wages));
-    Put("value", Utils::GetFormattedCurrency(player.GetGenericPlayerValuation()));
+    Put("value", ValueText(player));
     Put("expiry", contractKnown ? player.GetContractExpiryYearString() : kUnknownTerms);
     // A player who has not played this season has no form to show, only the rating that every new player starts on.
     const RatingColour form = FindOptional("form");

@@ -41,3 +41,9 @@ std::string GoalsText(const Player& player)
 {
     return Utils::StringFormat("{0}({1})", player._seasonStats.Goals(), player._seasonStats._leagueGoals);
 }
+
+std::string ValueText(const Player& player)
+{
+    return player.IsFreeAgent() ? Localization::Text("Player.NoFee")
+                                : Utils::GetFormattedCurrency(player.GetGenericPlayerValuation());
+}

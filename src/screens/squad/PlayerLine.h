@@ -28,3 +28,6 @@ struct PlayerLine : Figures {
 
 /// "12(9)": all his goals, and those in the league.
 std::string GoalsText(const Player& player);
+
+/// What a club pays to sign him: his market value, or for a free agent the words that there is no fee.
+std::string ValueText(const Player& player);

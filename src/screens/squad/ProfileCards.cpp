@@ -35,9 +35,10 @@ std::string WageOf(const Player& player)
 }
 
 // A player out on loan is still under contract with the club that lent him, and that contract is the one shown.
+// A free agent has none, and it takes no scout to know it.
 std::string ContractEndOf(const Player& player)
 {
-    if (!player.IsOnLoan() && !player.IsScholar() && !player.PlayerScouted())
+    if (!player.IsOnLoan() && !player.IsScholar() && !player.IsFreeAgent() && !player.PlayerScouted())
         return kUnknownTerms;
     return player.GetContractExpiry().IsSet() && !player.IsFreeAgent()
                ? Dates::Medium(Contract::WrittenEnd(player.GetContractExpiry()))
@@ -123,8 +124,9 @@ void ProfileHeader::ShowContract(const Player& player) const
 {
     // A loan does not take away a player's worth: he is valued at the club that lent him, as he was before.
     const Club* lender = player.IsOnLoan() ? FindClub(player._lastClubID) : nullptr;
-    const int value = lender ? player.GetGenericPlayerValuationAt(*lender) : player.GetGenericPlayerValuation();
-    Put("value", player.IsScholar() ? T::NotApplicable() : GetFormattedCurrency(value));
+    Put("value", player.IsScholar() ? T::NotApplicable()
+                 : lender           ? GetFormattedCurrency(player.GetGenericPlayerValuationAt(*lender))
+                                    : ValueText(player));
     Put("wage", WageOf(player));
     // On loan the wage in brackets is the part that the club he plays for pays.
     const Club* borrower = player.IsOnLoan() ? player.GetClub() : nullptr;
@@ -211,7 +213,7 @@ void ConditionCard::SetPlayer(const Player& player)
     // Before his first match of the season there is no form, only the rating that every new player starts on.
     const bool played = player._seasonStats._matchesPlayed > 0;
     _recentForm.SetListData(player._matchRating, [played](const RatingColour& chip, int hundredths) {
-        chip.SetMatchRating(static_cast<float>(hundredths) / 100);
+        chip.SetMatchRating(static_cast<float>(hundredths) / 100, 2);
         chip.SetText(played ? FormatNumber(hundredths / 100.0, "0.0#") : "\u2013");
         if (!played)
             chip.SetTone(Tone::Quiet);

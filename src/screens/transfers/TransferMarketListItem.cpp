@@ -27,7 +27,7 @@ void TransferMarketListItem::SetPlayer(Player* player) const
     Put("style", scouted ? Utils::GetPlayingStyleString(player->_preferredPlaystyle) : "?");
     Put("wage",
         scouted || !player->GetClub() ? ScriptLocalization::WageAmount(GetFormattedCurrency(player->_wages)) : "?");
-    Put("value", GetFormattedCurrency(player->GetGenericPlayerValuation()));
+    Put("value", ValueText(*player));
     Put("ends", player->GetClub() ? player->GetContractExpiryYearString() : "");
     interest.SetResponse(MyClub() ? player->GetApproachResponsForRole(MyClub()) : ClubApproachResponse::NotInterested);
     Offer("loanable", MyClub() && player->IsPlayerLoanableByClub(MyClub(), true));

@@ -166,9 +166,16 @@ const Journey kASummersBusiness([](Tour& tour) {
     tour.Back();
     tour.Tap("free");
     tour.Require(Panel<TransferMarket_Panel>().Results().at(0)->IsFreeAgent(), "the short cut lists free agents");
+    tour.Picture("Market-free-agents");
     Presenter::Current().Open({.screen = Screen::TransferMarket, .text = "."});
     tour.Settle();
     tour.Require(Panel<TransferMarket_Panel>().Results().empty(), "an empty name finds nobody");
+    // The search screen asks for three letters, so a player meets an empty market only through a name nobody has.
+    tour.OpenTab("Search.Title");
+    tour.Type("name", "Qxz");
+    tour.Tap("findPlayer");
+    tour.Expect<TransferMarket_Panel>();
+    tour.Require(Panel<TransferMarket_Panel>().Results().empty(), "a name nobody has finds nobody");
     tour.Picture("Market-empty");
 });
 

@@ -59,6 +59,8 @@ const Journey kPlanningJuly([](Tour& tour) {
 
 const Journey kBuyingABoost([](Tour& tour) {
     tour.StartCareer();
+    // Investors come back once the season's books are closed.
+    tour.SkipTo({2022, 6, 9});
     for (const auto id : {StoreManager::PurchaseID::BillionaireInvestment, StoreManager::PurchaseID::MoraleCamp}) {
         Presenter::Current().Open({.screen = Screen::Purchase, .value = static_cast<int>(id)});
         tour.Settle();

@@ -1,9 +1,13 @@
 // Achievements, trophies and records.
 
+#include "base/Enums.h"
 #include "base/Lists.h"
+#include "game/calendar/FixtureManager.h"
 #include "game/career/ClubRecord.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/domestic/League.h"
+#include "game/core/Fixture.h"
 #include "game/core/World.h"
 #include "game/rewards/AchievementManager.h"
 #include "screens/career/ClubOverviewPanel.h"
@@ -41,21 +45,40 @@ void ServedAnEarlierSpell()
     User().trophiesWon = {{"E_C4", 2019}, {"E_C4", 2020}, {"E_5", 2021}};
 }
 
+/// The board's league target is met, or missed, at the league's last match.
+Date DayAfterTheLeaguesLastMatch()
+{
+    Date last = Today();
+    for (const Fixture* fixture : FixtureManager::GetAllFixturesForCompetition(MyClub()->GetCurrentLeague()->_compID))
+        last = std::max(last, fixture->_matchDate);
+    return last.AddDays(1);
+}
+
 const Journey kHonours([](Tour& tour) {
     tour.StartCareer();
-    tour.SkipTo({2022, 8, 21});
+    tour.SkipTo(DayAfterTheLeaguesLastMatch());
+    tour.Require(MyClub()->GetCurrentLeague()->AllPlayed(), "the league is played out");
     ServedAnEarlierSpell();
-    // What the earlier spell won: a target met with its title, and the non-league trophy twice.
-    AchievementManager::UnlockAchievement(Achievement::MeetTarget);
+    // What the earlier spell won: the non-league trophy twice. Whether this season met the board's target the game
+    // has just decided for itself.
     AchievementManager::UnlockAchievement(Achievement::WinEC4);
     tour.AnswerInterruptions();
 
     tour.OpenTab("Achievements.Tab");
     tour.Expect<AchievementPanel>();
+    const std::vector<Achievement> order = AchievementManager::AddAndOrderAchievements();
+    const auto paysCoins = std::ranges::find_if(order, [](Achievement achievement) {
+        return User().achievementProgress[Index(achievement)].IsCompleted() &&
+               !User().achievementAwardGiven[Index(achievement)] &&
+               AchievementManager::GetAchievementRewardType(achievement) ==
+                   AchievementManager::AchievementRewardType::Coins;
+    });
+    tour.Require(paysCoins != order.end(), "a season leaves coins to collect");
     const int coins = User().GetCoinBalance();
-    tour.Tap(tour.Row("achievements", 0).Find("collect"));
+    const int prize = static_cast<int>(AchievementManager::GetAchievementRewardAmount(*paysCoins));
+    tour.Tap(tour.Row("achievements", static_cast<int>(paysCoins - order.begin())).Find("collect"));
     tour.AnswerInterruptions();
-    tour.Require(User().GetCoinBalance() == coins + 1000, "the reward is paid once");
+    tour.Require(User().GetCoinBalance() == coins + prize, "the reward is paid once");
     tour.Picture("AchievementPanel-collected");
 
     tour.OpenTab("Profile.Tab");

@@ -1,27 +1,42 @@
 // Every component of the kit, worked by hand.
 
 #include "engine/Robot.h"
+#include "game/core/Utils.h"
+#include "text/Localization.h"
 #include "tour/Tour.h"
 #include "ui/Lists.h"
 
 namespace {
 
 constexpr int kLongList = 20'000;
+constexpr int kWeeklyWage = 1'100;
+constexpr int kWageStep = 50;
 
 class KitSheet : public BasePanel {
 public:
     struct Row : Button {
         Text name = Find("name");
+        Text wage = Find("wage");
     };
 
     KitSheet() : BasePanel("kit/Sheet")
     {
-        dropdown.SetOptions({"Possession", "Direct", "Long ball", "Counter"});
-        tabs.SetOptions({"Overview", "Contract", "History"});
-        stepper.OnStep([this](int step) { stepper.SetText(steps += step); });
+        using Localization::Text;
+        dropdown.SetOptions({Text("Possession"), Text("Direct"), Text("Long Ball"), Text("Counter Attack")});
+        tabs.SetOptions({Text("Overview.Tab"), Text("Profile.Contract"), Text("Kit.History")});
+        ::Text(Find("figure")).SetText(Utils::GetFormattedCurrency(1'284'500));
+        ::Text(Find("budget")).SetText(Utils::GetFormattedCurrency(310'000));
+        ::Text(Find("lastWeek")).SetText("+" + Utils::GetFormattedCurrency(12'400));
+        Find("scout").Set("detail", Localization::Format("Player.Coins", 400));
+        ShowWage();
+        stepper.OnStep([this](int step) {
+            steps += step;
+            ShowWage();
+        });
         Draggable(Find("from")).OnDroppedOn([this](Node target) { droppedOn = target.Name(); });
         list.Show(kLongList, [this](Row& row, int index) {
-            row.name.SetText("Row " + std::to_string(index));
+            row.name.SetText(Localization::Format("Kit.Row", index));
+            row.wage.SetText(Utils::GetFormattedCurrency(1'350));
             row.OnClick([this, index] { tappedRow = index; });
         });
     }
@@ -34,6 +49,8 @@ public:
     Stepper stepper = Find("stepper");
     ManagedScrollList<Row> list = Find("list");
     int steps = 0;
+
+    void ShowWage() const { stepper.SetText(Utils::GetFormattedCurrency(kWeeklyWage + steps * kWageStep)); }
     int tappedRow = -1;
     std::string droppedOn;
 };
@@ -42,10 +59,9 @@ class KitDialog : public BasePanel {
 public:
     KitDialog() : BasePanel("kit/SheetDialog")
     {
-        Text(Find("role")).SetText("Manager");
+        Text(Find("role")).SetText(Localization::Text("Manager"));
         Text(Find("name")).SetText("G.Hallam");
-        Text(Find("words"))
-            .Reveal("We are one injury away from trouble at the back. Find me a centre-back <soon>.", 70);
+        Text(Find("words")).Reveal(Localization::Text("Kit.Speech"), 70);
     }
 };
 

@@ -62,6 +62,8 @@ const Journey kScouting([](Tour& tour) {
     Links::OpenPlayer(
         *FirstWhere(AllPlayers(), [](const Player* p) { return p->IsFreeAgent() && !p->PlayerScouted(); }));
     tour.Settle();
+    tour.Require(!tour.Sees("??") && tour.Sees(Words("Player.NoFee")),
+                 "a free agent has no contract for a scout to find out, and costs no fee");
     if (tour.IsPortrait())
         tour.Choose("sections", 3);
     tour.Picture("Profile-free-agent");
