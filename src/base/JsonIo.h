@@ -132,7 +132,8 @@ public:
     static T FromJSON(std::string_view text, std::span<const std::string_view> unread = {})
     {
         T root{};
-        Read(text, [&](JsonIo& io) { io.Value(root); }, unread);
+        const auto take = [&](JsonIo& io) { io.Value(root); };
+        Read(text, take, unread);
         return root;
     }
 

@@ -24,9 +24,27 @@ TEST(Rounding, ARealThatNoIntHoldsBecomesTheMostNegativeOne)
 
 TEST(Rounding, FlooringToAnIntIsTheFloorOfTheLibraryHeldToAnInt)
 {
-    for (const double value : {0.0, -0.0, 0.5, -0.5, -1.0, -1.0000001, 2.9999999, double{74.99f}, -1e-300, 2147483647.0,
-                               2147483647.9, 2147483648.0, -2147483648.0, -2147483647.5, -2147483648.5, -2147483649.0,
-                               1e300, -1e300, double{INFINITY}, -double{INFINITY}, double{NAN}})
+    for (const double value : {0.0,
+                               -0.0,
+                               0.5,
+                               -0.5,
+                               -1.0,
+                               -1.0000001,
+                               2.9999999,
+                               double{74.99f},
+                               -1e-300,
+                               2147483647.0,
+                               2147483647.9,
+                               2147483648.0,
+                               -2147483648.0,
+                               -2147483647.5,
+                               -2147483648.5,
+                               -2147483649.0,
+                               1e300,
+                               -1e300,
+                               double{INFINITY},
+                               -double{INFINITY},
+                               double{NAN}})
         EXPECT_EQ(FloorToInt(value), ToInt(std::floor(value))) << value;
 }
 

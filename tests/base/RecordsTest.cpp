@@ -140,8 +140,7 @@ TEST(JsonIo, AnUnreadMemberIsParsedButLeftOutWhereverItStands)
     const std::string deep = R"([{"name":)" + std::string(100, '[') + std::string(100, ']') + "}]";
     for (const std::string& text : {std::string(R"([{"name":{"x":}}])"), std::string(R"([{"name":[1,,2]}])"), deep})
         EXPECT_THROW((JsonIo::FromJSON<std::vector<Sample>>(text, kUnread)), ReadError) << text.substr(0, 30);
-    EXPECT_EQ((JsonIo::FromJSON<std::vector<Sample>>(R"([{"name":{"id":[3,{"id":4}]},"id":5}])", kUnread)).at(0).id,
-              5);
+    EXPECT_EQ((JsonIo::FromJSON<std::vector<Sample>>(R"([{"name":{"id":[3,{"id":4}]},"id":5}])", kUnread)).at(0).id, 5);
 }
 
 TEST(RecordIo, DatesAreWrittenAsTheirShortTextInEveryCentury)
