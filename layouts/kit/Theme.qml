@@ -15,6 +15,8 @@ QtObject {
     readonly property color poor: "#FB923C"
     readonly property color bad: "#F87171"
     readonly property color info: "#60A5FA"
+    // The best ratings: a deeper green than good.
+    readonly property color excellent: "#059669"
     readonly property color dim: "#B3060A12"
     readonly property color grass: "#1F6B41"
     readonly property color paper: "#F1ECE0"
@@ -43,6 +45,7 @@ QtObject {
         case "poor": return poor
         case "bad": return bad
         case "info": return info
+        case "excellent": return excellent
         }
         return text
     }

@@ -38,6 +38,7 @@ Dialog {
         Art { objectName: "logo"; size: 32 }
         Label { objectName: "organisation"; tone: "quiet"; fill: false }
     }
+    Label { objectName: "about"; kind: "strong"; align: "centre"; wrap: true }
     Card {
         visible: !dialog.ringing
         inset: true

@@ -22,6 +22,7 @@ Dialog {
                 Label { objectName: "role"; kind: "heading" }
                 Label { objectName: "heading"; kind: "title"; wrap: true }
             }
+            Label { objectName: "about"; kind: "strong"; wrap: true }
             Label { objectName: "words"; kind: Theme.portrait ? "body" : "speech"; wrap: true }
         }
     }

@@ -15,6 +15,9 @@ Tile {
     property bool isToday
     property bool internationalBreak
     property bool thisMonth: true
+    // The result of a match that has been played, and its tone.
+    property string score
+    property string scoreTone: "quiet"
 
     padding: 6
     stretch: !asLine
@@ -35,6 +38,7 @@ Tile {
             spacing: 2
             Label { kind: "quiet"; text: day.date; tone: day.isToday ? "good" : "quiet" }
             Icon { text: "public"; size: 14; tone: "caution"; visible: day.internationalBreak }
+            Chip { text: day.score; tone: day.scoreTone; implicitHeight: 20; visible: !day.asLine && text !== "" }
         }
         RowLayout {
             Layout.fillHeight: true
@@ -55,6 +59,7 @@ Tile {
                 }
                 Label { kind: "quiet"; text: day.detail; visible: text !== "" }
             }
+            Chip { text: day.score; tone: day.scoreTone; visible: day.asLine && text !== "" }
         }
     }
 }

@@ -4,9 +4,9 @@
 #include "base/Strings.h"
 #include "base/Utf8.h"
 
-void Widget::SetTone(Tone tone) const
+std::string ToneName(Tone tone)
 {
-    Set("tone", Utf8::ToLower(EnumName<Tone::Info>(tone)));
+    return Utf8::ToLower(EnumName<Tone::Excellent>(tone));
 }
 
 void Text::SetTextOrHide(std::string_view text) const

@@ -7,13 +7,16 @@
 // A handler hears only the player: setting a value from code never calls it.
 
 /// What a colour says. The theme decides what it looks like.
-enum class Tone { Normal, Quiet, Good, Caution, Poor, Bad, Info };
+/// `Excellent` is the deeper green of the best ratings.
+enum class Tone { Normal, Quiet, Good, Caution, Poor, Bad, Info, Excellent };
+/// The theme's name for a tone, for a layout property that holds one.
+std::string ToneName(Tone tone);
 
 struct Widget : Node {
     Widget() = default;
     Widget(Node node) : Node(std::move(node)) {}
 
-    void SetTone(Tone tone) const;
+    void SetTone(Tone tone) const { Set("tone", ToneName(tone)); }
 };
 
 /// `Label`, `Chip`, `Icon`, `Stat`, `EmptyState`: whatever has a `text`.

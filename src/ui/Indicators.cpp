@@ -6,6 +6,8 @@
 #include "game/core/Player.h"
 #include "text/ScriptLocalization.h"
 
+#include <cmath>
+
 const char* PositionChip::ToneOf(PlayingPosition position)
 {
     constexpr const char* kByRole[] = {"good", "info", "poor", "bad"};
@@ -21,7 +23,7 @@ void PositionChip::SetPlayingPosition(PlayingPosition position) const
 Tone RatingColour::GetRatingColour(int rating)
 {
     constexpr std::pair<int, Tone> kScale[] = {
-        {85, Tone::Info}, {70, Tone::Good}, {55, Tone::Caution}, {45, Tone::Poor}};
+        {85, Tone::Excellent}, {70, Tone::Good}, {55, Tone::Caution}, {45, Tone::Poor}};
     for (const auto& [least, tone] : kScale) {
         if (rating >= least)
             return tone;
@@ -35,14 +37,13 @@ void RatingColour::SetRating(int rating) const
     SetTone(GetRatingColour(rating));
 }
 
-void RatingColour::SetMatchRating(float rating) const
+void RatingColour::SetMatchRating(float rating, int decimals) const
 {
-    SetText(FormatNumber(rating, "F1"));
-    SetTone(rating >= 8.5f ? Tone::Info
-            : rating >= 7  ? Tone::Good
-            : rating >= 6  ? Tone::Caution
-            : rating >= 5  ? Tone::Poor
-                           : Tone::Bad);
+    // Rounded first, so that a figure written "8.5" is never coloured as the 8.46 that it came from.
+    const int scale = decimals == 1 ? 10 : 100;
+    const int shown = static_cast<int>(std::lround(rating * static_cast<float>(scale)));
+    SetText(FormatNumber(static_cast<double>(shown) / scale, decimals == 1 ? "F1" : "F2"));
+    SetTone(GetRatingColour(shown * 10 / scale));
 }
 
 void ContractStatusColour::SetContractStatus(Utils::ContractStatus status) const

@@ -5,14 +5,14 @@
 
 // Small widgets that say the same thing in the same way on every screen.
 
-/// A `Chip` with a rating from 0 to 100.
+/// A `Chip` with a rating from 0 to 100, or a match rating out of ten on the same scale: 8.5 wears the colour of 85.
 struct RatingColour : Text {
     using Text::Text;
 
     static Tone GetRatingColour(int rating);
     void SetRating(int rating) const;
-    /// Out of ten, with one decimal.
-    void SetMatchRating(float rating) const;
+    /// With one decimal or two; the colour is that of the figure as it is written.
+    void SetMatchRating(float rating, int decimals = 1) const;
 };
 
 /// A `PositionChip`, in the colour of its line of the team.

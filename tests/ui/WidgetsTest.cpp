@@ -1,5 +1,6 @@
 #include "base/Utf8.h"
 #include "ui/CarouselList.h"
+#include "ui/Indicators.h"
 #include "ui/SceneTest.h"
 #include "ui/SmallWidgets.h"
 #include "ui/TalkText.h"
@@ -82,4 +83,33 @@ TEST_F(Widgets, ACarouselSnapsToTheEvenNeighbourAndTurnsOnlyForAQuickLongSwipe)
     EXPECT_EQ(restingAngle(Swipe, 41, 0.125f), 90);
     EXPECT_EQ(restingAngle(Swipe, 39, 0.125f), 0);
     EXPECT_EQ(restingAngle(Swipe, 41, 0.3f), 0);
+}
+
+// A match rating is read on the scale of the ratings out of a hundred, and wears the colour of the figure it shows.
+TEST_F(Widgets, AMatchRatingWearsTheColourOfTheRatingTenTimesItsFigure)
+{
+    const RatingColour chip = scene.Root().Load("kit/Chip");
+    const Node& node = chip;
+    const auto shown = [&](float rating, int decimals = 1) {
+        chip.SetMatchRating(rating, decimals);
+        return chip.GetText() + " " + node.GetText("tone");
+    };
+    const auto overall = [&](int rating) {
+        chip.SetRating(rating);
+        return node.GetText("tone");
+    };
+    const struct {
+        float rating;
+        int decimals;
+        std::string shown;
+        int onTheHundredScale;
+    } kCases[] = {
+        {8.9f, 1, "8.9", 89},   {8.5f, 1, "8.5", 85}, {8.46f, 1, "8.5", 85}, {8.44f, 1, "8.4", 84},
+        {8.45f, 2, "8.45", 84}, {7.0f, 1, "7.0", 70}, {6.9f, 1, "6.9", 69},  {5.5f, 1, "5.5", 55},
+        {5.4f, 1, "5.4", 54},   {4.5f, 1, "4.5", 45}, {4.4f, 1, "4.4", 44},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(shown(c.rating, c.decimals), c.shown + " " + overall(c.onTheHundredScale)) << c.rating;
+    EXPECT_EQ(overall(85), "excellent");
+    EXPECT_EQ(overall(84), "good");
 }

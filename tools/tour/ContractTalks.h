@@ -14,6 +14,9 @@ inline void AgreeContract(Tour& tour, const std::string& picture)
     tour.WaitUntil([&] { return !talks.IsIntro(); }, "the agent's demands");
     tour.Wait(2);
     tour.Picture(picture);
+    // The pop-up was pictured as it came in, while the agent was still introducing himself; it is pictured again now
+    // that he has said what he wants.
+    tour.Picture("StaffRenewContractPopUp");
     for (int round = 0; round < 20 && !talks.IsConcluded(); ++round) {
         if (talks.CanAdjust())
             tour.Tap(talks.State() == increaseTerm   ? "term/more"

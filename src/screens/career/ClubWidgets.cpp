@@ -66,6 +66,7 @@ void UserCard::ShowUser() const
     RatingColour(Find("rating")).SetRating(rating);
     const Meter standing = Find("standing");
     standing.SetValue(user.GetRating() / 100);
-    standing.SetText(FormatNumber(user.GetRating(), "F1"));
+    // The rating is a whole number, as the chip beside it shows.
+    standing.SetText(rating);
     standing.SetTone(RatingColour::GetRatingColour(rating));
 }

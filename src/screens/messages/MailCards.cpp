@@ -8,6 +8,7 @@
 #include "game/core/Staff.h"
 #include "screens/Links.h"
 #include "screens/squad/PlayerLine.h"
+#include "screens/staff/StaffDataCard.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 
@@ -98,8 +99,12 @@ void SquadComparerEntry::SetStaff(Staff& staff) const
 {
     _avatar.SetStaff(staff);
     _name.SetText(staff._name);
+    // A physio or a commercial manager has no way of playing: his card calls it unknown, so his line gives his
+    // qualification instead.
     _detail.SetText(Localization::Format("Mail.PersonDetail", staff.GetAge(),
-                                         Utils::GetPlayingStyleString(staff._preferredPlaystyle())));
+                                         IsOffThePitch(staff.GetStaffRole(true))
+                                             ? Staff::GetPhysioQualification(staff.GetRating())
+                                             : Utils::GetPlayingStyleString(staff._preferredPlaystyle())));
     _position.SetVisible(false);
     _rating.SetRating(staff.GetRating());
     OnClick([&staff] { Links::OpenStaff(staff); });

@@ -29,6 +29,7 @@ void PhoneCallPopUp::Refresh()
     _callerName.SetText(caller.name);
     _callerRole.SetTextOrHide(caller.role);
     _clubName.SetText(caller.organisation);
+    _about.SetTextOrHide(caller.about);
     _clubBadge.SetVisible(caller.club != nullptr);
     _clubBadge.SetBadge(caller.club);
     _logo.SetVisible(!caller.club);

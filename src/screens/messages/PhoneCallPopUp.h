@@ -31,6 +31,7 @@ private:
     Text _callerName = Find("name");
     Text _callerRole = Find("role");
     Text _clubName = Find("organisation");
+    Text _about = Find("about");
     ClubBadge _clubBadge = Find("badge");
     Image _logo = Find("logo");
     Typewriter conversationText = Find("words");

@@ -15,6 +15,7 @@ private:
     Text _role = Find("role");
     Text _title = Find("heading");
     Text _message = Find("words");
+    Text _about = Find("about");
     Avatar _avatar = Find("portrait");
     Button bribeButton = Find("bypass");
 };

@@ -7,6 +7,7 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
+#include "screens/season/FixtureList.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 
@@ -107,6 +108,7 @@ void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
     Set("trains", trains);
     Set("swatch", ToneOf(entry));
     Set("detail", "");
+    Set("score", "");
     SetIcon(entry.IsMatch() ? "" : IconOf(entry.todaysEvent));
     _crest.SetPicture("");
 
@@ -148,4 +150,9 @@ void DiaryPanelEntry::ShowMatch(int gameID) const
     SetText(opponent ? opponent->_clubName : "TBD");
     Set("detail", Localization::Text(atHome ? "HomeShort" : "AwayShort") + " · " +
                       CompetitionManager::GetCompetitionName(fixture->_compID));
+    // A day that is behind us tells how it went, as the fixture list does.
+    if (fixture->_played) {
+        Set("score", FixtureEntry::ScoreOf(*fixture));
+        Set("scoreTone", ToneName(FixtureEntry::OutcomeOf(*fixture)));
+    }
 }

@@ -21,7 +21,9 @@ bool IsOurs(const Fixture& fixture)
     return IsMyClub(fixture._homeTeam) || IsMyClub(fixture._awayTeam);
 }
 
-Tone OutcomeForUs(const Fixture& fixture)
+} // namespace
+
+Tone FixtureEntry::OutcomeOf(const Fixture& fixture)
 {
     if (!fixture._played)
         return Tone::Quiet;
@@ -29,8 +31,6 @@ Tone OutcomeForUs(const Fixture& fixture)
         return Tone::Normal;
     return IsMyClub(fixture.GetWinner()) ? Tone::Good : Tone::Bad;
 }
-
-} // namespace
 
 std::string FixtureEntry::ScoreOf(const Fixture& fixture)
 {
@@ -68,7 +68,7 @@ void FixtureEntry::SetFixture(const Fixture& fixture) const
     homeBadge.SetPicture(fixture._homeTeam ? PictureOf::Crest(fixture._homeTeam) : "");
     awayBadge.SetPicture(fixture._awayTeam ? PictureOf::Crest(fixture._awayTeam) : "");
     score.SetText(ScoreOf(fixture));
-    score.SetTone(OutcomeForUs(fixture));
+    score.SetTone(OutcomeOf(fixture));
 }
 
 void FixtureEntry::SetAsDivider(const std::string& roundName) const

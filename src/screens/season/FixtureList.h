@@ -21,6 +21,8 @@ struct FixtureEntry : Widget {
 
     /// "V" before the match; after a shoot-out only the two tallies, in brackets.
     static std::string ScoreOf(const Fixture& fixture);
+    /// Green for a win of the user's club, red for a defeat, quiet before the match.
+    static Tone OutcomeOf(const Fixture& fixture);
 
     void SetFixture(const Fixture& fixture) const;
     void SetAsDivider(const std::string& roundName) const;

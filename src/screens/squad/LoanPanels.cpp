@@ -48,8 +48,9 @@ void SetLoanInfo(const PlayerLine& row, const LoanDesk::Spell& spell)
     row.Put("assists", spell.assists);
     row.Put("stars", spell.starPlayerAwards);
     const RatingColour form = row.Find("form");
-    form.SetMatchRating(spell.averageRating.value_or(0));
-    form.SetText(spell.averageRating ? FormatNumber(*spell.averageRating, "F2") : "0");
+    form.SetMatchRating(spell.averageRating.value_or(0), 2);
+    if (!spell.averageRating)
+        form.SetText("0");
 }
 
 } // namespace

@@ -213,7 +213,7 @@ void ConditionCard::SetPlayer(const Player& player)
     // Before his first match of the season there is no form, only the rating that every new player starts on.
     const bool played = player._seasonStats._matchesPlayed > 0;
     _recentForm.SetListData(player._matchRating, [played](const RatingColour& chip, int hundredths) {
-        chip.SetMatchRating(static_cast<float>(hundredths) / 100);
+        chip.SetMatchRating(static_cast<float>(hundredths) / 100, 2);
         chip.SetText(played ? FormatNumber(hundredths / 100.0, "0.0#") : "\u2013");
         if (!played)
             chip.SetTone(Tone::Quiet);

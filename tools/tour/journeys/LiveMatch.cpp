@@ -50,8 +50,9 @@ void GoToTheGround(Tour& tour)
     tour.Tap("advance");
 }
 
-/// Drags a substitute into the side, and goes through whatever build-up there is.
-MatchEngine& GetUnderWay(Tour& tour)
+/// Drags a substitute into the side, and goes through whatever build-up there is. The team sheet is pictured as it
+/// stands once he is in, when `sheet` names the picture: the eleven that kicks off is that one, not the manager's.
+MatchEngine& GetUnderWay(Tour& tour, const std::string& sheet = "")
 {
     tour.WaitUntil([&] { return tour.Scene() == SceneID::MatchDay; }, "the match day");
     tour.Wait(1);
@@ -60,6 +61,8 @@ MatchEngine& GetUnderWay(Tour& tour)
     const TeamSelection& selection = *tour.Expect<TeamSelection_Panel>().Selection();
     const Player* promoted = selection.GetLineUp().bench[1];
     tour.Drag(Marker(tour, "bench", 1), Marker(tour, "pitch", 3));
+    if (!sheet.empty())
+        tour.Picture(sheet);
     tour.Tap("confirm");
     if (selection.HasBuildUp())
         tour.Tap("beginMatch");
@@ -202,7 +205,7 @@ const Journey kLeagueMatch([](Tour& tour) {
     tour.StartCareer();
     const Fixture& fixture = SkipToEveOf(tour, FixtureType::League);
     GoToTheGround(tour);
-    const MatchEngine& engine = GetUnderWay(tour);
+    const MatchEngine& engine = GetUnderWay(tour, "TeamSelection-changed");
     const MatchSquad& ours = engine.GetTeam(IsMyClub(fixture._homeTeam) ? 0 : 1);
     LookAround(tour, engine);
     WatchToTheBreak(tour);

@@ -154,6 +154,12 @@ const Journey kDirector([](Tour& tour) {
 
     MoveBudget(tour);
     SignAnAdvertiser(tour);
+});
+
+const Journey kTicketPrices([](Tour& tour) {
+    tour.StartCareer();
+    // The commercial manager asks for the season ticket's price on 9 June, before the tickets go on sale.
+    tour.SkipTo(Date(2022, 6, 9));
     SetTicketPrices(tour);
 });
 

@@ -150,6 +150,8 @@ void LendAndRecall(Tour& tour)
     tour.Tap("loan");
     tour.AnswerInterruptions();
     tour.Require(OwnPlayer::IsOursAndHere(loanee), "he is recalled");
+    // He is back for the pages that follow, and the profile says so.
+    tour.Picture("Profile-recalled");
 }
 
 void BorrowAPlayer(Tour& tour)

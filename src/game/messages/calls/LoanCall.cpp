@@ -14,6 +14,7 @@
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/staff/StaffController.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -32,7 +33,9 @@ public:
                      .role = StaffController::GetStaffRoleString(staffCaller.GetStaffRole()),
                      .organisation = staffCaller.GetClub()->_clubName,
                      .avatarSeed = staffCaller._avatarID,
-                     .club = staffCaller.GetClub()}),
+                     .club = staffCaller.GetClub(),
+                     .about = Localization::Format("Messages.About", loanee._playerName,
+                                                   Player::GetExactRoleString(loanee._position))}),
           borrower(*staffCaller.GetClub()), player(loanee), term(endMonth), offer(openingOffer)
     {}
 

@@ -45,6 +45,7 @@ public:
         int avatarSeed = -1;
         const Club* club = nullptr; ///< For the crest.
         int sponsor = -1;           ///< For the logo.
+        std::string about;          ///< Whom the call is about; empty when nobody in particular.
     };
 
     /// The time that the phone stays silent before it rings again.
