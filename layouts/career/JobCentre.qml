@@ -26,6 +26,7 @@ Page {
                 Art { objectName: "competitionBadge"; size: 36; visible: !Theme.portrait }
                 Dropdown { objectName: "competition"; Layout.preferredWidth: 3 }
             }
+            Label { kind: "quiet"; wrap: true; text: qsTr("Jobs.Key") }
             JobList { objectName: "jobs" }
         }
         Card {

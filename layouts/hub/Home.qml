@@ -16,6 +16,34 @@ Item {
         Form { objectName: "form"; Layout.alignment: Qt.AlignHCenter }
     }
 
+    // A sum of the finances card beside its caption, or under it where the two do not fit side by side (always in
+    // portrait's narrow column), so that neither the caption nor a long sum gives way to the other.
+    component MoneyLine: GridLayout {
+        id: line
+        property alias caption: lineCaption.text
+        property alias text: lineFigure.text
+        property alias tone: lineFigure.tone
+        readonly property bool stacked: Theme.portrait
+            || Math.ceil(lineCaption.implicitWidth + lineFigure.implicitWidth) + columnSpacing > width
+
+        Layout.fillWidth: true
+        Layout.fillHeight: false
+        Layout.minimumHeight: stacked ? 0 : 26
+        columns: stacked ? 1 : 2
+        columnSpacing: 8
+        rowSpacing: 0
+
+        Label { id: lineCaption; kind: "quiet" }
+        Label {
+            id: lineFigure
+            kind: "strong"
+            align: line.stacked ? "left" : "right"
+            fontSizeMode: line.stacked ? Text.HorizontalFit : Text.FixedSize
+            minimumPixelSize: 12
+            Layout.maximumWidth: line.stacked ? Number.POSITIVE_INFINITY : Math.ceil(implicitWidth)
+        }
+    }
+
     component Confidence: Tile {
         padding: Theme.gap
         spacing: 4
@@ -141,10 +169,10 @@ Item {
                     spacing: 2
 
                     Label { objectName: "balance"; kind: Theme.portrait ? "title" : "figure"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 15 }
-                    Stat { objectName: "wages"; caption: qsTr(Theme.portrait ? "Hub.Wages" : "Hub.WagesLeft") }
-                    Stat { objectName: "transfers"; caption: qsTr(Theme.portrait ? "Hub.Transfers" : "Hub.TransfersLeft") }
-                    Stat { objectName: "net"; caption: qsTr(Theme.portrait ? "Hub.Net" : "Hub.SeasonNet") }
-                    Stat { objectName: "health"; caption: qsTr("Hub.Health") }
+                    MoneyLine { objectName: "wages"; caption: qsTr(Theme.portrait ? "Hub.Wages" : "Hub.WagesLeft") }
+                    MoneyLine { objectName: "transfers"; caption: qsTr(Theme.portrait ? "Hub.Transfers" : "Hub.TransfersLeft") }
+                    MoneyLine { objectName: "net"; caption: qsTr(Theme.portrait ? "Hub.Net" : "Hub.SeasonNet") }
+                    MoneyLine { objectName: "health"; caption: qsTr("Hub.Health") }
                 }
 
                 Stack {

@@ -5,6 +5,8 @@ import "../kit"
 // A player's name and marks, above whatever else is to be said of him.
 ColumnLayout {
     default property alias details: below.data
+    /// The line under the name, for a row that moves a cell into it.
+    readonly property alias detailsRow: below
 
     Layout.fillWidth: true
     Layout.fillHeight: false

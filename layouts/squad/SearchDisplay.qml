@@ -28,11 +28,13 @@ Card {
         visible: card.searchState === 0
         spacing: 4
 
-        MeterRow { objectName: "progress"; tone: "info"; Layout.bottomMargin: 4 }
+        MeterRow { objectName: "progress"; caption: qsTr("Scouting.SearchTime"); tone: "info"; Layout.bottomMargin: 4 }
         GridLayout {
             columns: 2
             rowSpacing: 2
 
+            Figure { objectName: "found"; caption: qsTr("Scouting.PlayersFound") }
+            Item { implicitWidth: 1 }
             Figure { objectName: "positions"; caption: qsTr("Scouting.Positions") }
             Figure { objectName: "type"; caption: qsTr("Scouting.Deal") }
             Figure { objectName: "country"; caption: qsTr("Scouting.Country") }

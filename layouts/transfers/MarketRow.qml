@@ -5,6 +5,8 @@ import "../squad"
 
 // See TransferMarketListItem.
 TableRow {
+    id: marketRow
+
     spacing: 8
 
     Item {
@@ -18,17 +20,23 @@ TableRow {
         spacing: 0
 
         Named {
+            id: named
+
             Art { objectName: "badge"; size: 16 }
             Label { objectName: "club"; kind: "quiet" }
         }
         Label { objectName: "listedBy"; kind: "quiet"; tone: "info"; visible: text !== "" }
     }
-    ColumnLayout {
+    // In portrait the position and the age join the club under the name, which then has the room to be read whole.
+    GridLayout {
+        parent: Theme.portrait ? named.detailsRow : marketRow.contentItem
         Layout.fillWidth: false
-        spacing: 0
+        columns: Theme.portrait ? 2 : 1
+        columnSpacing: 6
+        rowSpacing: 0
 
         Position {}
-        Label { objectName: "age"; kind: "quiet"; align: "centre" }
+        Label { objectName: "age"; kind: "quiet"; align: "centre"; fill: false }
     }
     TwoLines { upper: "nation"; lower: "style"; span: 110; shrink: false; visible: !Theme.portrait }
     ColumnLayout {

@@ -17,7 +17,7 @@ Page {
             spacing: 2
 
             Label { objectName: "window"; kind: "title" }
-            Label { objectName: "windowDate"; kind: "quiet" }
+            Label { objectName: "windowDate"; kind: "quiet"; wrap: true }
             RowLayout {
                 Layout.topMargin: 6
 

@@ -53,6 +53,9 @@ std::vector<Player*> PlayerLists::LeagueLeaders(Country country, int tier, StatT
         if (club->GetCountry() == country && club->GetTier(false) == tier)
             Append(players, club->Squad().GetPlayers());
     }
+    // Level on league goals, the one with more goals in all goes first.
+    if (stat == StatType::Goals)
+        SortBestFirst(players, [](const Player& player) { return player._seasonStats.Goals(); });
     SortBestFirst(players, [&](const Player& player) { return ScoreIn(stat, player._seasonStats); });
     players.resize(std::min(players.size(), kLeaders));
     return players;

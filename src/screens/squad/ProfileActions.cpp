@@ -1,6 +1,7 @@
 #include "screens/squad/PlayerInfo_Panel.h"
 
 #include "base/Enums.h"
+#include "game/calendar/Months.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -121,6 +122,9 @@ std::string PlayerInfo_Panel::WhyNoDeal() const
         return {};
     if (player.IsOnLoan())
         return Localization::Text("Player.OnlyBorrowed");
+    // Free agents sign in any month but June, when they too wait for the summer window.
+    if (player.IsFreeAgent() && !PlayerApproach::CanSignFreeAgents())
+        return Localization::Format("Player.FreeAgentsWait", Dates::Medium(Date(Today().Year(), July, 1)));
     if (!PlayerApproach::IsTransferWindowOpen() && !PlayerApproach::CanApproach(player))
         return Localization::Text("Player.WindowShut");
     return {};

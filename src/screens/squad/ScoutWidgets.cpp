@@ -70,7 +70,7 @@ void SearchDisplay::Describe(const UserPlayerSearchRequest& search) const
     const Meter progress = Find("progress");
     progress.SetValue(static_cast<float>(search._searchDuration) / TransferMarket::GetSearchDuration());
     progress.SetText(T::NumDays(search._searchDuration));
-    progress.Set("caption", Localization::Format("Scouting.Found", Count(search.playersFound)));
+    Put("found", Count(search.playersFound));
 }
 
 ScoutPanel::ScoutPanel(Node searchDisplay) : _display(std::move(searchDisplay))

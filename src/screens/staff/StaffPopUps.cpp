@@ -129,8 +129,10 @@ void StaffTrainingPopUp::ShowFor(Staff& staff)
                                                : Course{T::INCREASE_COACHING_LEVEL, T::EnrolStaff, "verified"};
     const int price = StoreManager::GetStaffTrainingPrice(&staff);
     avatar.SetStaff(staff);
-    Show({course.title(), staff._name, Staff::GetNextQualification(staff), course.words(), CoinsText(price),
-          Localization::Text("Staff.Enrol"), course.icon, User().CanAfford(price)},
+    // The badge under his name is the one that the course leads to, not the one that he holds.
+    Show({course.title(), staff._name,
+          Localization::Format("Staff.NextQualification", Staff::GetNextQualification(staff)), course.words(),
+          CoinsText(price), Localization::Text("Staff.Enrol"), course.icon, User().CanAfford(price)},
          [this, &staff] {
              Dismiss();
              OwnStaff::BuyCourse(staff);

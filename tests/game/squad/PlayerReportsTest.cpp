@@ -107,13 +107,17 @@ TEST_F(PlayerReportsTest, TheSecondFormationUsesEachWantedPlayerOnce)
     EXPECT_EQ(lineUp.firstEleven.at(0).player->_position, PlayingPosition::GK);
 }
 
-TEST_F(PlayerReportsTest, OnlyLeagueGoalsCountTowardsAPlaceAmongTheScorers)
+TEST_F(PlayerReportsTest, LeagueGoalsRankTheScorersAndAllTheirGoalsBreakATie)
 {
     SquadPlayer(1)._seasonStats = {._matchesPlayed = 2, ._leagueGoals = 3, ._nlGoals = 5};
     SquadPlayer(2)._seasonStats = {._matchesPlayed = 8, ._leagueGoals = 4};
+    SquadPlayer(3)._seasonStats = {._matchesPlayed = 8, ._leagueGoals = 4, ._nlGoals = 1};
     const auto leaders = [](auto stat) { return PlayerLists::LeagueLeaders(Country::England, 4, stat); };
     EXPECT_EQ(Count(leaders(PlayerLists::StatType::Goals)), 20);
-    EXPECT_EQ(leaders(PlayerLists::StatType::Goals).front(), &SquadPlayer(2));
+    // Level on league goals, the cup goal decides.
+    const std::vector<Player*> scorers = leaders(PlayerLists::StatType::Goals);
+    EXPECT_THAT(std::vector(scorers.begin(), scorers.begin() + 2),
+                testing::ElementsAre(&SquadPlayer(3), &SquadPlayer(2)));
     EXPECT_EQ(leaders(PlayerLists::StatType::GoalsPerGame).front(), &SquadPlayer(1));
 }
 

@@ -1,8 +1,11 @@
 // The inbox and the pop-ups that interrupt.
 
+#include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/competitions/domestic/League.h"
+#include "game/core/Fixture.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/core/Utils.h"
@@ -88,8 +91,12 @@ const Journey kEveryMailCard([](Tour& tour) {
     const std::string ourClub = MailManager::GetFromMyClubAddress();
     const std::string ourManager = MyClub()->GetManager()->_name;
     const Staff* commercial = MyClub()->GetPermanentStaffMember(StaffType::CommercialManager);
+    const Fixture* opener =
+        FixtureManager::GetNextFixtureForClubInCompetition(MyClub(), MyClub()->GetCurrentLeague()->_compID);
+    tour.Require(opener != nullptr, "the season has its fixtures");
     const std::tuple<const char*, MailType, std::string, MailOptions> mails[] = {
-        {"plain", MailType::SeasonTicketSales, ourClub, {.value1 = 2100, .value2 = 840'000}},
+        // On the first day of a career the new season's fixtures are what the club writes about.
+        {"plain", MailType::Fixtures, ourClub, {.value1 = opener->_gameID}},
         {"player",
          MailType::TransferOfferReceived1,
          Mail::GetManagerAtClubAddressLine(&Rival()),
