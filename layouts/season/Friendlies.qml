@@ -3,8 +3,17 @@ import QtQuick.Layouts
 import "../kit"
 
 Dialog {
+    id: chooser
+
+    // Every row's button is as wide as the longer of its two captions needs, so that neither is cut and the column stays even.
+    readonly property real bookWidth: Math.max(120, Math.ceil(Math.max(homeWord.advanceWidth, awayWord.advanceWidth)) + 2 * 8 + 2)
+
     title: qsTr("Diary.Friendly")
     tall: true
+
+    Label { id: probe; kind: "strong"; visible: false }
+    TextMetrics { id: homeWord; font: probe.font; text: qsTr("Diary.AtHome") }
+    TextMetrics { id: awayWord; font: probe.font; text: qsTr("Diary.Away") }
 
     List {
         objectName: "teams"
@@ -23,7 +32,7 @@ Dialog {
                     Label { objectName: "league"; kind: "quiet" }
                 }
             }
-            Button { objectName: "book"; leftPadding: 8; Layout.minimumWidth: 120; Layout.maximumWidth: 120; Layout.rightMargin: 8 }
+            Button { objectName: "book"; leftPadding: 8; Layout.minimumWidth: chooser.bookWidth; Layout.maximumWidth: chooser.bookWidth; Layout.rightMargin: 8 }
         }
     }
 }

@@ -22,6 +22,7 @@
 #include "game/rewards/RewardsList.h"
 #include "platform/Platform.h"
 #include "screens/hub/HomeScreen_Panel.h"
+#include "screens/matchday/MatchDayPrePressConference.h"
 #include "text/Localization.h"
 
 #include <filesystem>
@@ -528,8 +529,11 @@ bool Tour::InView(const BasePanel& panel) const
 void Tour::Picture(const std::string& name)
 {
     // A line that is being typed out would be kept cut off mid-word: the picture waits, as a reader would, for the
-    // words to be typed out.
+    // words to be typed out; at a press conference, for the first words after the moment in which the press is seated.
     const auto typing = [this] {
+        const auto* press = dynamic_cast<const MatchDayPrePressConference*>(Front());
+        if (press && press->State() < MatchDayPrePressConference::ConferenceState::IntroPause)
+            return true;
         return std::ranges::any_of(Robot::VisibleItems(WholeWindow()),
                                    [](const Node& item) { return Robot::IsText(item) && Text(item).IsRevealing(); });
     };

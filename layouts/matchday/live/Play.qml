@@ -177,19 +177,29 @@ ColumnLayout {
         }
     }
 
+    // In portrait a third is narrow: its caption takes a line of its own, over the bar and the figure.
     component Third: ColumnLayout {
+        id: third
         property int share
-        property alias caption: stat.caption
+        property string caption
+        readonly property string figure: qsTr("Number.Percent").replace("{0}", share)
         Layout.preferredWidth: 1
         spacing: 0
 
-        Stat { id: stat; text: qsTr("Number.Percent").replace("{0}", share) }
-        Meter { value: share / 100; tone: "info"; implicitHeight: 4 }
+        Stat { visible: !Theme.portrait; caption: third.caption; text: third.figure }
+        Meter { visible: !Theme.portrait; value: third.share / 100; tone: "info"; implicitHeight: 4 }
+        Label { visible: Theme.portrait; kind: "quiet"; text: third.caption }
+        RowLayout {
+            visible: Theme.portrait
+            spacing: 6
+            Meter { value: third.share / 100; tone: "info"; implicitHeight: 4 }
+            Label { kind: "strong"; text: third.figure; fill: false }
+        }
     }
 
     RowLayout {
         Layout.fillHeight: false
-        spacing: Theme.padding
+        spacing: Theme.portrait ? Theme.gap : Theme.padding
 
         Third { share: play.leftThird; caption: qsTr("Live.HomeThird") }
         Third { share: play.middleThird; caption: qsTr("Live.MiddleThird") }

@@ -130,7 +130,13 @@ void SeatingWindow::UpdateStatus(const Club& club)
     // The seats are steps within the stadium's own level, which the card's chip shows: the line names it.
     Root().Set("seatsLevel", Localization::Format("Grounds.SeatsLevel", _currentTier, Club::GetMaxSeatingTier(),
                                                   club.GetStadiumTier()));
-    _currentCapacityText.SetText(Terms::CurrentCapacityAmount(FormatNumber(club.GetCapacity(false), "#,#")));
+    // While a stand is closed for works the ground holds only the seats that are open, out of its full capacity.
+    const int open = club.GetCapacity(true);
+    const int full = club.GetCapacity(false);
+    _currentCapacityText.SetText(
+        open < full
+            ? Localization::Format("Grounds.CapacityDuringWorks", FormatNumber(open, "#,#"), FormatNumber(full, "#,#"))
+            : Terms::CurrentCapacityAmount(FormatNumber(full, "#,#")));
     _ticketDemandTxt.SetText(
         Localization::Format("MATCHDAY TICKET DEMAND: {0}", FormatNumber(club.GetTicketDemand(), "N0")));
     _newCapacity.AllowSteps(_currentTier < _potentialTier, _potentialTier < Club::GetMaxSeatingTier());

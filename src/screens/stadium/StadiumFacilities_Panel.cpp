@@ -24,7 +24,11 @@ using Lines = std::vector<std::string>;
 /// The next seating step or, when there is none left, the next stadium.
 Lines StadiumDisplay(const Club& club)
 {
-    Lines lines = {Terms::CurrentCapacityAmount(FormatNumber(club.GetCapacity(true), "#,#"))};
+    const int open = club.GetCapacity(true);
+    const int full = club.GetCapacity(false);
+    Lines lines = {open < full ? Localization::Format("Grounds.CapacityDuringWorks", FormatNumber(open, "#,#"),
+                                                      FormatNumber(full, "#,#"))
+                               : Terms::CurrentCapacityAmount(FormatNumber(open, "#,#"))};
     if (const auto seating = club.CanUpgradeSeating()) {
         lines.push_back(Terms::NewCapacityAmount("+" + FormatNumber(seating->extraSeats, "#,#")));
         lines.push_back(
@@ -117,12 +121,8 @@ void StadiumFacilities_Panel::Refresh()
     if (!club)
         return _buildings.ClearList();
     location.SetText(club->GetGroundName());
-    // While a stand is closed for works the header says so, beside the full capacity the windows give.
-    const int open = club->GetCapacity(true);
-    const int full = club->GetCapacity(false);
-    capacitySmall.SetText(open < full ? Localization::Format("Grounds.CapacityDuringWorks", FormatNumber(open, "#,#"),
-                                                             FormatNumber(full, "#,#"))
-                                      : Terms::CapacityAmount(FormatNumber(open, "#,#")));
+    // While a stand is closed for works the ground holds the seats that are open; the stadium's card gives both.
+    capacitySmall.SetText(Terms::CapacityAmount(FormatNumber(club->GetCapacity(true), "#,#")));
     developmentBudgetRemaining.SetText(
         Terms::AvailableFundsAmount(GetFormattedCurrency(club->Finances().GetRemainingTransferBudget(true))));
     _buildings.Show(std::size(kSites), [club](BuildingCard& card, int i) { ShowBuilding(card, *club, kSites[i]); });

@@ -63,12 +63,8 @@ void Stadium_Panel::UpdateDisplayData()
     const Club& club = *MyClub();
     badge.SetBadge(&club);
     location.SetText(club.GetGroundName());
-    // While a stand is closed for works the header says so, beside the full capacity the windows give.
-    const int open = club.GetCapacity(true);
-    const int full = club.GetCapacity(false);
-    capacitySmall.SetText(open < full ? Localization::Format("Grounds.CapacityDuringWorks", FormatNumber(open, "#,#"),
-                                                             FormatNumber(full, "#,#"))
-                                      : ScriptLocalization::CapacityWithAmount(FormatNumber(open, "#,#")));
+    // While a stand is closed for works the ground holds the seats that are open; the seating window gives both.
+    capacitySmall.SetText(ScriptLocalization::CapacityWithAmount(FormatNumber(club.GetCapacity(true), "#,#")));
     developmentBudgetRemaining.SetText(ScriptLocalization::AvailableFundsAmount(
         Utils::GetFormattedCurrency(club.Finances().GetRemainingTransferBudget(true))));
 }

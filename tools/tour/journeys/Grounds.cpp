@@ -126,7 +126,8 @@ const Journey kNewStadiumAndRefusals([](Tour& tour) {
     tour.Tap("liftBlock");
     tour.Require(!ConstructionController::AnyJobExists(club._clubID), "a refusal changes nothing");
 
-    User().AddCoins(50'000);
+    // Enough for the new stadium and for the extra shifts that hurry it on.
+    User().AddCoins(70'000);
     tour.Tap("site0");
     tour.Tap("newStadium");
     tour.Tap("more");
@@ -144,7 +145,6 @@ const Journey kNewStadiumAndRefusals([](Tour& tour) {
     tour.Back();
     tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
     tour.OpenTab("Grounds.Stadium");
-    User().AddCoins(20'000);
     const int coins = User().GetCoinBalance();
     const int price = BuildingPlans::ExpeditePrice(*job).value_or(0);
     tour.Require(tour.Find("expediteStadium").GetInt("price") == price,

@@ -67,10 +67,11 @@ public:
 
 const Journey kControls([](Tour& tour) {
     tour.StartCareer();
-    PanelManager::Instance().Add<KitSheet>(Groups::Pages).Tab({Area::Season, "Area.More", 0});
+    // The sheet is the developers' and never offered in the game: here it takes a tab of its own, under its own name.
+    PanelManager::Instance().Add<KitSheet>(Groups::Pages).Tab({Area::Season, "Kit.Title", 0});
     PanelManager::Instance().Add<KitDialog>(Groups::PopUps);
     tour.Settle();
-    tour.OpenTab("Area.More");
+    tour.OpenTab("Kit.Title");
     KitSheet& sheet = tour.Expect<KitSheet>();
 
     tour.Choose("dropdown", 3);

@@ -201,8 +201,8 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
     tour.Picture("Live-substitution");
 }
 
-const Journey kLeagueMatch([](Tour& tour) {
-    tour.StartCareer();
+void PlayTheLeagueMatch(Tour& tour)
+{
     const Fixture& fixture = SkipToEveOf(tour, FixtureType::League);
     GoToTheGround(tour);
     const MatchEngine& engine = GetUnderWay(tour, "TeamSelection-changed");
@@ -250,7 +250,7 @@ const Journey kLeagueMatch([](Tour& tour) {
     tour.Wait(2);
     tour.Tap("continue");
     LeaveTheResults(tour);
-});
+}
 
 /// Plays a copy of the match for as long as it may still end level, and puts everybody back as he was.
 bool WouldGoToPenalties(MatchEngine rehearsal)
@@ -281,8 +281,8 @@ bool WouldGoToPenalties(MatchEngine rehearsal)
     return rehearsal.IsShootOut();
 }
 
-const Journey kCupTieOnPenalties([](Tour& tour) {
-    tour.StartCareer();
+void PlayTheCupTieOnPenalties(Tour& tour)
+{
     User().matchSpeed = MatchSpeed::Ultra;
     User().highlightMode = 2;
     const Fixture& fixture = SkipToEveOf(tour, FixtureType::DomCup);
@@ -325,6 +325,14 @@ const Journey kCupTieOnPenalties([](Tour& tour) {
                  "full time shows the kicks");
     tour.Tap("results");
     LeaveTheResults(tour);
+}
+
+// The cup tie comes three days after the first league match, in the same career, so that the form, the table and the
+// papers of the days between follow from the match that was watched.
+const Journey kLeagueMatchAndCupTie([](Tour& tour) {
+    tour.StartCareer();
+    PlayTheLeagueMatch(tour);
+    PlayTheCupTieOnPenalties(tour);
 });
 
 const Journey kUnder23Match([](Tour& tour) {

@@ -126,7 +126,8 @@ std::string TeamSelection::GetManagersRemarks() const
 std::string TeamSelection::GetScoutsReport() const
 {
     const MatchSquad& squad = GetOpponentSquad();
-    const std::string form = _opponent.GetMatchHistory(kMatchesOfForm);
+    // The results stay on one line, so that a line break cannot pass for a gap between them.
+    const std::string form = ReplaceAll(_opponent.GetMatchHistory(kMatchesOfForm), " ", "\u00A0");
     return T::ManagerSpeechText(_opponent._clubName, Utils::GetFormationString(squad.GetFormation(false)),
                                 Utils::GetPlayingStyleInSentence(static_cast<int>(squad.GetPlayStyle(false))),
                                 form.empty() ? T::Unknown() : form);
