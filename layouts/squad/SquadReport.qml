@@ -73,12 +73,14 @@ Page {
                 }
                 Flow {
                     Layout.fillWidth: true
-                    spacing: Theme.gap
+                    spacing: 8
                     Key { icon: "star"; tone: "good"; text: qsTr("Report.Star") }
                     Key { icon: "arrow_upward"; tone: "poor"; text: qsTr("Report.Upgrade") }
                     Key { icon: "visibility"; tone: "info"; text: qsTr("Report.Watch") }
                     Key { icon: "local_offer"; tone: "poor"; text: qsTr("Report.Sell") }
                     Key { icon: "logout"; tone: "bad"; text: qsTr("Report.Release") }
+                    // A borrowed player's mark, which could be read as a player sent out on loan.
+                    Key { icon: "swap_horiz"; tone: "caution"; text: qsTr("Squad.KeyOnLoan") }
                 }
             }
         }
