@@ -14,6 +14,7 @@ Scroll {
 
         property bool mine
         property bool twoLegs
+        property real legWidth: 18
 
         Layout.fillWidth: true
         implicitHeight: Theme.portrait ? 28 : 21
@@ -24,8 +25,8 @@ Scroll {
             anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
             Art { objectName: "crest"; size: side.height - 3 }
             Cell { objectName: "name"; kind: Theme.portrait ? "body" : "quiet"; tone: "normal" }
-            Label { objectName: "firstLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: 18 }
-            Label { objectName: "secondLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: 18; visible: side.twoLegs }
+            Label { objectName: "firstLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: side.legWidth }
+            Label { objectName: "secondLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: side.legWidth; visible: side.twoLegs }
         }
     }
 
@@ -35,11 +36,20 @@ Scroll {
         property alias heading: headingLabel.text
         property bool fed: true
         property string trophy
+        // Set when the round is played over two legs: its score columns are headed by the legs.
+        property bool twoLegs
+        readonly property real legWidth: Math.max(28, firstLegHeading.implicitWidth + 8, secondLegHeading.implicitWidth + 8)
 
         Layout.preferredWidth: 1
         spacing: 2
 
-        Label { id: headingLabel; kind: "heading" }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.rightMargin: 7
+            Label { id: headingLabel; kind: "heading" }
+            Label { id: firstLegHeading; kind: "heading"; align: "right"; fill: false; visible: round.twoLegs; Layout.preferredWidth: round.legWidth; text: Theme.portrait ? qsTr("Tables.FirstLeg") : qsTr("Tables.FirstLegShort") }
+            Label { id: secondLegHeading; kind: "heading"; align: "right"; fill: false; visible: round.twoLegs; Layout.preferredWidth: round.legWidth; text: Theme.portrait ? qsTr("Tables.SecondLeg") : qsTr("Tables.SecondLegShort") }
+        }
         Rows {
             objectName: "ties"
             Layout.fillHeight: true
@@ -68,8 +78,8 @@ Scroll {
                         id: sides
                         anchors { fill: parent; margins: 3 }
                         spacing: 0
-                        Side { objectName: "home"; twoLegs: tie.twoLegs }
-                        Side { objectName: "away"; twoLegs: tie.twoLegs }
+                        Side { objectName: "home"; twoLegs: tie.twoLegs; legWidth: round.twoLegs ? round.legWidth : 18 }
+                        Side { objectName: "away"; twoLegs: tie.twoLegs; legWidth: round.twoLegs ? round.legWidth : 18 }
                     }
                 }
             }

@@ -23,8 +23,8 @@ Page {
     Columns {
         acrossInPortrait: 2
         rowSpacing: 4
-        Dropdown { objectName: "country"; Layout.preferredWidth: 4 }
-        Dropdown { objectName: "competition"; Layout.preferredWidth: 5 }
+        Dropdown { objectName: "country"; Layout.preferredWidth: Theme.portrait ? 1 : 4; leftPadding: Theme.portrait ? 8 : 14; rightPadding: Theme.portrait ? 4 : 8 }
+        Dropdown { objectName: "competition"; Layout.preferredWidth: Theme.portrait ? 1 : 5; leftPadding: Theme.portrait ? 8 : 14; rightPadding: Theme.portrait ? 4 : 8 }
         Messages.ShareButtons { objectName: "share"; Layout.preferredWidth: 4; Layout.columnSpan: Theme.portrait ? 2 : 1 }
     }
     Columns {

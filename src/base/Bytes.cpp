@@ -7,14 +7,10 @@
 #include <limits>
 #include <utility>
 
-ByteSpan ByteReader::Take(size_t count)
+void ByteReader::EndsEarly(size_t count) const
 {
-    if (count > Remaining()) {
-        throw ReadError(Utils::StringFormat("The data ends early: {0} bytes are needed at byte {1}, and {2} are left",
-                                            count, _position, Remaining()));
-    }
-    _position += count;
-    return _data.subspan(_position - count, count);
+    throw ReadError(Utils::StringFormat("The data ends early: {0} bytes are needed at byte {1}, and {2} are left",
+                                        count, _position, Remaining()));
 }
 
 std::string ByteReader::ReadText()

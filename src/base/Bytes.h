@@ -47,13 +47,21 @@ public:
 
     /// A signed 16-bit byte count and that much UTF-8; a count below 1 is the empty text.
     std::string ReadText();
-    ByteSpan Take(size_t count);
+    ByteSpan Take(size_t count)
+    {
+        if (count > Remaining()) [[unlikely]]
+            EndsEarly(count);
+        _position += count;
+        return _data.subspan(_position - count, count);
+    }
 
     size_t Position() const { return _position; }
     size_t Remaining() const { return _data.size() - _position; }
     bool AtEnd() const { return Remaining() == 0; }
 
 private:
+    [[noreturn]] void EndsEarly(size_t count) const;
+
     ByteSpan _data;
     size_t _position = 0;
 };

@@ -59,6 +59,29 @@ std::optional<Date> Date::Parse(std::string_view text)
 {
     if (text.empty())
         return std::nullopt;
+    // "M/d/yyyy", as the saves write tens of thousands of dates, is read without looking for the other forms.
+    const auto digit = [&](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+    const auto number = [&](size_t& at) {
+        int value = 0;
+        for (; digit(at); ++at)
+            value = value * 10 + (text[at] - '0');
+        return value;
+    };
+    if (text.size() >= 8 && text.size() <= 10) {
+        size_t at = 0;
+        const int month = number(at);
+        const size_t monthEnd = at;
+        if (monthEnd >= 1 && monthEnd <= 2 && text[at] == '/') {
+            const int day = number(++at);
+            const size_t dayEnd = at;
+            if (dayEnd - monthEnd - 1 >= 1 && dayEnd - monthEnd - 1 <= 2 && dayEnd < text.size() &&
+                text[dayEnd] == '/') {
+                const int year = number(++at);
+                if (at == text.size() && at - dayEnd - 1 == 4)
+                    return CheckedDate(year, month, day);
+            }
+        }
+    }
     if (text.front() < '0' || text.front() > '9')
         return ParseLong(text);
     const std::string_view day = text.substr(0, text.find_first_of(" T"));

@@ -8,8 +8,10 @@
 #include <charconv>
 #include <cstring>
 #include <iterator>
+#include <span>
 
 using Json = nlohmann::ordered_json;
+using Tree = nlohmann::json;
 
 namespace {
 
@@ -46,6 +48,80 @@ bool IsPlainText(std::string_view text)
     return !anyBad(lastFew);
 }
 
+/// Builds the tree as the parser's own builder does, and fails once anything lies inside more than `kDeepestNesting`
+/// lists and objects. The value of a member named in `unread` is parsed, so damage in it still fails the read, but
+/// left out of the tree.
+class TreeBuilder : public nlohmann::detail::json_sax_dom_parser<Tree> {
+public:
+    using Base = nlohmann::detail::json_sax_dom_parser<Tree>;
+    TreeBuilder(Tree& root, std::span<const std::string_view> unread) : Base(root), _unread(unread) {}
+
+    bool null() { return Scalar() || Base::null(); }
+    bool boolean(bool value) { return Scalar() || Base::boolean(value); }
+    bool number_integer(Tree::number_integer_t value) { return Scalar() || Base::number_integer(value); }
+    bool number_unsigned(Tree::number_unsigned_t value) { return Scalar() || Base::number_unsigned(value); }
+    bool number_float(Tree::number_float_t value, const Tree::string_t& text)
+    {
+        return Scalar() || Base::number_float(value, text);
+    }
+    bool string(Tree::string_t& value) { return Scalar() || Base::string(value); }
+    bool binary(Tree::binary_t& value) { return Scalar() || Base::binary(value); }
+    bool key(Tree::string_t& value)
+    {
+        Inside();
+        if (_skipping)
+            return true;
+        if (std::ranges::find(_unread, value) != _unread.end()) {
+            _skipping = true;
+            _skipDepth = _depth;
+            return true;
+        }
+        return Base::key(value);
+    }
+    bool start_object(std::size_t size) { return Open() || Base::start_object(size); }
+    bool start_array(std::size_t size) { return Open() || Base::start_array(size); }
+    bool end_object() { return Close() || Base::end_object(); }
+    bool end_array() { return Close() || Base::end_array(); }
+
+private:
+    void Inside() const
+    {
+        if (_depth > kDeepestNesting)
+            throw ReadError("The JSON is nested too deeply");
+    }
+    /// Each of these tells whether the value is being skipped.
+    bool Scalar()
+    {
+        Inside();
+        return Skipped();
+    }
+    bool Open()
+    {
+        Inside();
+        ++_depth;
+        return _skipping;
+    }
+    bool Close()
+    {
+        --_depth;
+        Inside();
+        return Skipped();
+    }
+    /// Ends the skipping with the end of the skipped value.
+    bool Skipped()
+    {
+        if (!_skipping)
+            return false;
+        _skipping = _depth != _skipDepth;
+        return true;
+    }
+
+    std::span<const std::string_view> _unread;
+    int _depth = 0;
+    bool _skipping = false;
+    int _skipDepth = 0;
+};
+
 } // namespace
 
 std::string JsonIo::Write(const std::function<void(JsonIo&)>& fill)
@@ -62,15 +138,13 @@ std::string JsonIo::Write(const std::function<void(JsonIo&)>& fill)
     return std::move(writing.text);
 }
 
-void JsonIo::Read(std::string_view text, const std::function<void(JsonIo&)>& take)
+void JsonIo::Read(std::string_view text, const std::function<void(JsonIo&)>& take,
+                  std::span<const std::string_view> unread)
 {
-    const auto limitNesting = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > kDeepestNesting)
-            throw ReadError("The JSON is nested too deeply");
-        return true;
-    };
     try {
-        Json root = Json::parse(text, limitNesting);
+        Tree root;
+        TreeBuilder builder(root, unread);
+        Tree::sax_parse(text, &builder);
         JsonIo io(root, true);
         take(io);
     } catch (const Json::exception& error) {
@@ -100,23 +174,24 @@ std::optional<JsonIo> JsonIo::Child(const std::string& name)
     return JsonIo(*found, true);
 }
 
-std::vector<std::string> JsonIo::MemberNames() const
+std::vector<std::pair<const std::string*, std::optional<JsonIo>>> JsonIo::Members()
 {
-    std::vector<std::string> names;
-    for (const auto& member : _node->items()) {
-        if (member.key() != kTypeMember)
-            names.push_back(member.key());
+    std::vector<std::pair<const std::string*, std::optional<JsonIo>>> members;
+    members.reserve(_node->size());
+    for (auto& [name, value] : _node->get_ref<Tree::object_t&>()) {
+        if (name != kTypeMember)
+            members.emplace_back(&name, value.is_null() ? std::nullopt : std::optional<JsonIo>(JsonIo(value, true)));
     }
-    return names;
+    return members;
 }
 
 std::vector<JsonIo> JsonIo::Items()
 {
-    Json& values = _node->is_object() ? _node->at(kValuesMember) : *_node;
+    Tree& values = _node->is_object() ? _node->at(kValuesMember) : *_node;
     Require(values.is_array(), "list");
 
     std::vector<JsonIo> items;
-    for (Json& value : values)
+    for (Tree& value : values)
         items.push_back(JsonIo(value, _reading));
     return items;
 }

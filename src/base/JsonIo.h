@@ -9,6 +9,7 @@
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <type_traits>
 #include <unordered_map>
@@ -126,16 +127,21 @@ public:
         return Write([&](JsonIo& io) { io.Value(root); });
     }
 
+    /// `unread` names members that no record reads, wherever they stand: the reading spares their values.
     template <class T>
-    static T FromJSON(std::string_view text)
+    static T FromJSON(std::string_view text, std::span<const std::string_view> unread = {})
     {
         T root{};
-        Read(text, [&](JsonIo& io) { io.Value(root); });
+        const auto take = [&](JsonIo& io) { io.Value(root); };
+        Read(text, take, unread);
         return root;
     }
 
 private:
-    JsonIo(nlohmann::ordered_json& node, bool reading) : _node(&node), _reading(reading) {}
+    /// A file that is read is parsed into a tree whose objects are sorted by their members' names, so that each member
+    /// is found without a search through its object; the order of the members in the file matters to nothing read.
+    using Tree = nlohmann::json;
+    JsonIo(Tree& node, bool reading) : _node(&node), _reading(reading) {}
     /// The text being written, and where each repeated member's text lies in it.
     struct Writing {
         std::string text;
@@ -146,11 +152,13 @@ private:
     explicit JsonIo(Writing& writing) : _reading(false), _writing(&writing), _text(&writing.text) {}
 
     static std::string Write(const std::function<void(JsonIo&)>& fill);
-    static void Read(std::string_view text, const std::function<void(JsonIo&)>& take);
+    static void Read(std::string_view text, const std::function<void(JsonIo&)>& take,
+                     std::span<const std::string_view> unread);
 
     /// When reading, nothing for a member that is absent or null.
     std::optional<JsonIo> Child(const std::string& name);
-    std::vector<std::string> MemberNames() const;
+    /// Each member but the type's, with its value; null for a member that is null.
+    std::vector<std::pair<const std::string*, std::optional<JsonIo>>> Members();
     std::vector<JsonIo> Items();
     bool IsNull() const;
     void BeginObject();
@@ -283,15 +291,14 @@ private:
             return;
         }
         map.clear();
-        for (const std::string& name : MemberNames()) {
-            const auto key = keyFromText(name);
-            auto child = Child(name);
-            Require(key && child, name);
+        for (auto& [name, child] : Members()) {
+            const auto key = keyFromText(*name);
+            Require(key && child, *name);
             child->Value(map[*key]);
         }
     }
 
-    nlohmann::ordered_json* _node = nullptr;
+    Tree* _node = nullptr;
     bool _reading;
     Writing* _writing = nullptr;
     std::string* _text = nullptr;

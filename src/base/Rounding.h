@@ -35,9 +35,13 @@ inline int RoundToInt(double value)
     return ToInt(std::rint(value));
 }
 
-inline int FloorToInt(double value)
+/// As `ToInt(std::floor(value))`, without a call to the library: the line-ups floor every rating they look at.
+constexpr int FloorToInt(double value)
 {
-    return ToInt(std::floor(value));
+    if (!(value >= -2147483648.0 && value < 2147483648.0))
+        return std::numeric_limits<int>::min();
+    const int truncated = static_cast<int>(value);
+    return value < truncated ? truncated - 1 : truncated;
 }
 
 inline int CeilToInt(double value)

@@ -31,6 +31,20 @@ TEST(Date, ReadsEveryFormThatItWritesAndNothingImpossible)
     for (const std::string& text :
          {date.ToShortString(), date.ToLongString(), date.ToIsoString(), std::string("06/07/2022 12:00:00 AM")})
         EXPECT_EQ(Date::Parse(text), date) << text;
-    for (const char* text : {"", "6/7", "13/1/2022", "2/29/2023", "6/7/99999999999", "Tuesday, Juno 7, 2022", "x"})
+    for (const char* text :
+         {"", "6/7", "13/1/2022", "2/29/2023", "6/7/99999999999", "Tuesday, Juno 7, 2022", "x", "0/7/2022", "6/0/2022",
+          "6/31/2022", "6/7/0000", "6/7/2022x", "6//2022", "/6/7/2022", "6/7/-202"})
         EXPECT_FALSE(Date::Parse(text)) << text;
+    // The short form with or without its zeros, and with a year of other lengths.
+    for (const auto& [text, day] :
+         std::initializer_list<std::pair<const char*, Date>>{{"06/07/2022", date},
+                                                             {"6/07/2022", date},
+                                                             {"06/7/2022", date},
+                                                             {"2/29/2024", Date(2024, 2, 29)},
+                                                             {"12/31/9999", Date(9999, 12, 31)},
+                                                             {"1/1/0001", Date(1, 1, 1)},
+                                                             {"6/7/202", Date(202, 6, 7)},
+                                                             {"6/7/02022", date},
+                                                             {"006/7/2022", date}})
+        EXPECT_EQ(Date::Parse(text), day) << text;
 }

@@ -22,6 +22,32 @@ TEST(Rounding, ARealThatNoIntHoldsBecomesTheMostNegativeOne)
     EXPECT_EQ(ToInt(-2.9f), -2);
 }
 
+TEST(Rounding, FlooringToAnIntIsTheFloorOfTheLibraryHeldToAnInt)
+{
+    for (const double value : {0.0,
+                               -0.0,
+                               0.5,
+                               -0.5,
+                               -1.0,
+                               -1.0000001,
+                               2.9999999,
+                               double{74.99f},
+                               -1e-300,
+                               2147483647.0,
+                               2147483647.9,
+                               2147483648.0,
+                               -2147483648.0,
+                               -2147483647.5,
+                               -2147483648.5,
+                               -2147483649.0,
+                               1e300,
+                               -1e300,
+                               double{INFINITY},
+                               -double{INFINITY},
+                               double{NAN}})
+        EXPECT_EQ(FloorToInt(value), ToInt(std::floor(value))) << value;
+}
+
 TEST(Colour, ReadsHexTextsAndGivesGreyForAnythingElse)
 {
     EXPECT_EQ(Utils::HexToColor("#FF0000", true), (Colour{0, 1, 1, 1}));

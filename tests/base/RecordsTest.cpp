@@ -114,6 +114,35 @@ TEST(JsonIo, DamageOfAnyKindIsAReadError)
         EXPECT_THROW(JsonIo::FromJSON<std::vector<Sample>>(text), ReadError) << std::string(text).substr(0, 30);
 }
 
+TEST(JsonIo, AnUnreadMemberIsParsedButLeftOutWhereverItStands)
+{
+    struct Pair {
+        std::shared_ptr<Sample> sample;
+        std::vector<Sample> samples;
+        void Fields(JsonIo& io)
+        {
+            io.TypeName("Pair");
+            io.Member("sample", sample);
+            io.Member("samples", samples);
+        }
+    };
+    constexpr std::string_view kUnread[] = {"name", "date"};
+    std::vector<Pair> written = {{std::make_shared<Sample>(Filled()), {Filled(), Filled()}}};
+    const auto read = JsonIo::FromJSON<std::vector<Pair>>(JsonIo::ToJSON(written), kUnread);
+    ASSERT_EQ(read.size(), 1u);
+    Sample unread = Filled();
+    unread.name.clear();
+    unread.date = {};
+    EXPECT_EQ(*read[0].sample, unread);
+    EXPECT_EQ(read[0].samples, std::vector({unread, unread}));
+
+    // An unread value is still held to the grammar and to the depth of nesting.
+    const std::string deep = R"([{"name":)" + std::string(100, '[') + std::string(100, ']') + "}]";
+    for (const std::string& text : {std::string(R"([{"name":{"x":}}])"), std::string(R"([{"name":[1,,2]}])"), deep})
+        EXPECT_THROW((JsonIo::FromJSON<std::vector<Sample>>(text, kUnread)), ReadError) << text.substr(0, 30);
+    EXPECT_EQ((JsonIo::FromJSON<std::vector<Sample>>(R"([{"name":{"id":[3,{"id":4}]},"id":5}])", kUnread)).at(0).id, 5);
+}
+
 TEST(RecordIo, DatesAreWrittenAsTheirShortTextInEveryCentury)
 {
     struct Day {

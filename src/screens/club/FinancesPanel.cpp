@@ -14,6 +14,7 @@ struct Revenue {
     const char* term;
     int thisSeason;
     int lastSeason;
+    bool lastSeasonKept = true;
 };
 
 /// Nothing to compare with gives no chip at all, rather than an empty one that looks as if it could be pressed.
@@ -37,9 +38,10 @@ void FinancesPanel::Show(Club& club)
 {
     const FinanceController& books = club.Finances();
     balanceTextCol.SetAmount(books._balance);
-    // The balance that the accounts open the week with, loans included, for a player to see how it moved.
-    balanceTextCol.Set("note", Localization::Format("Finances.LastWeek",
-                                                    Cash(Money::Difference(books._balance, books.GetLastWeekNet()))));
+    // How last week's books moved the balance, loans included. Money that comes in between two weeks' books, an
+    // investor's, goes into the bank at once and is no part of it.
+    const int lastWeek = books.GetLastWeekNet();
+    balanceTextCol.Set("note", Localization::Format("Finances.LastWeek", (lastWeek > 0 ? "+" : "") + Cash(lastWeek)));
     netTextCol.SetAmount(books.GetAnnualNet());
     netTextCol.Set("note", Localization::Format("Finances.OnRevenue", Cash(books.GetAnnualRevenue())));
     wageBudgetTextCol.SetBudget(books.GetRemainingWageBudget(true), books.GetWeeklyWageBudget(), "Budgets.WagesUsed");
@@ -64,7 +66,7 @@ std::string FinancesPanel::WageShareText(const Ledger& books)
 
 void FinancesPanel::ShowRevenue(const FinanceController& books)
 {
-    const std::vector<Revenue> kinds = {
+    std::vector<Revenue> kinds = {
         {"Accounts.Gate", books._netGateIncome, books._lastYearsGateReceipts},
         {"Accounts.Merchandise", books._netMerchIncome, books._lastYearsMerchandiseRevenue},
         {"Accounts.Commercial", books._netCommercialIncome, books._lastYearsCommercialSalesRevenue},
@@ -72,16 +74,24 @@ void FinancesPanel::ShowRevenue(const FinanceController& books)
         {"Accounts.Sponsorship", books._netSponsorshipIncome, books._lastYearsSponsorshipRevenue},
         {"Finances.TvDeal", ToInt(books._tvMoney), books._lastYearsTVRevenue},
     };
+    // Fees received and money from outside, an investor's, count in the season's revenue too: a row each once there
+    // is some, as the books keep no last season's figure for them.
+    for (const Revenue extra : {Revenue{"Accounts.TransferFees", books._netTransferFeesIncome, 0, false},
+                                Revenue{"Accounts.Other", books._netOtherIncome, 0, false}}) {
+        if (extra.thisSeason != 0)
+            kinds.push_back(extra);
+    }
     int largest = 0;
     for (const Revenue& kind : kinds)
         largest = std::max({largest, kind.thisSeason, kind.lastSeason});
     // Before the books hold a whole season, last season's takings are not known rather than nothing.
-    const bool noSeasonYet =
-        std::all_of(kinds.begin(), kinds.end(), [](const Revenue& kind) { return kind.lastSeason == 0; });
+    const bool noSeasonYet = std::all_of(
+        kinds.begin(), kinds.end(), [](const Revenue& kind) { return !kind.lastSeasonKept || kind.lastSeason == 0; });
     _revenue.SetListData(kinds, [largest, noSeasonYet](const Text& row, const Revenue& kind) {
         row.Set("caption", Localization::Text(kind.term));
         row.SetText(Cash(kind.thisSeason));
-        row.Set("before", ScriptLocalization::PreviousYearAmount(noSeasonYet ? "–" : Cash(kind.lastSeason)));
+        row.Set("before", ScriptLocalization::PreviousYearAmount(
+                              noSeasonYet || !kind.lastSeasonKept ? "–" : Cash(kind.lastSeason)));
         row.Set("change", Change(kind));
         row.Set("share", ShareOf(kind.thisSeason, largest));
         row.Set("shareBefore", ShareOf(kind.lastSeason, largest));

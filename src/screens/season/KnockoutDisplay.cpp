@@ -8,6 +8,8 @@
 #include "text/Localization.h"
 #include "ui/ClubBadge.h"
 
+#include <algorithm>
+
 namespace {
 
 /// One side's goals in one match, with its kicks of a shoot-out in brackets.
@@ -40,9 +42,14 @@ void KnockoutEntry::SetData(const Standings::Tie& tie) const
 void KnockoutDisplay::SetCompetition(std::string_view compID)
 {
     const Standings::Bracket bracket = Standings::BracketOf(compID);
-    for (int round = 0; round < Count(bracket); ++round)
+    constexpr const char* kRoundNames[] = {"lastSixteen", "quarterFinals", "semiFinals", "final"};
+    for (int round = 0; round < Count(bracket); ++round) {
         _rounds[round].SetListData(bracket[round],
                                    [](const KnockoutEntry& entry, const Standings::Tie& tie) { entry.SetData(tie); });
+        const bool twoLegs =
+            std::ranges::any_of(bracket[round], [](const Standings::Tie& tie) { return tie.second != nullptr; });
+        Find(kRoundNames[round]).Set("twoLegs", twoLegs);
+    }
     const Fixture* opener = bracket.front().front().first;
     Set("drawn", opener && opener->_homeTeam);
 }

@@ -128,6 +128,9 @@ const Journey kDirector([](Tour& tour) {
     for (const char* tab :
          {"Finances.Tab", "Accounts.Title", "Sponsors.Title", "Raise Finance", "Hub.Board", "Hub.Fans"})
         tour.OpenTab(tab);
+    tour.OpenTab("Finances.Tab");
+    const std::string lastWeek = tour.Find("balance").GetText("note");
+    tour.OpenTab("Hub.Fans");
     tour.Tap(tour.Row("campaigns", 0).Find("start"));
     tour.Tap("answer0");
     tour.AnswerInterruptions();
@@ -143,6 +146,8 @@ const Journey kDirector([](Tour& tour) {
     tour.Tap("buy");
     tour.Require(FormatNumber(coins - User()._coins, "N0") == price, "an investor costs what his tile says");
     tour.AnswerInterruptions();
+    tour.OpenTab("Finances.Tab");
+    tour.Require(tour.Find("balance").GetText("note") == lastWeek, "the investor's money rewrites no week gone by");
 
     for (const auto& [tab, button, role] :
          {std::tuple{"Finances.Tab", "commercialManager", StaffType::CommercialManager},

@@ -136,7 +136,9 @@ std::string TransferMarket::SaveToText()
 
 void TransferMarket::LoadFromText(const std::string& text)
 {
-    auto data = JsonIo::FromJSON<TransferSaveData>(text);
+    // Each search holds a copy of its club, which is found again by its id.
+    constexpr std::string_view kUnread[] = {"_requestee"};
+    auto data = JsonIo::FromJSON<TransferSaveData>(text, kUnread);
     s_searchRequests = std::move(data.clubSearches);
     s_activeOffers = std::move(data.activeOffers);
     LinkSearchesAndOffers();
