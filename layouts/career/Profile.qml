@@ -102,7 +102,7 @@ Page {
                                 spacing: 1
                                 Label { objectName: "club"; kind: "strong" }
                                 Label { objectName: "dates"; kind: "quiet" }
-                                Label { objectName: "results"; kind: "quiet" }
+                                Label { objectName: "results"; kind: "quiet"; wrap: true }
                             }
                         }
                     }

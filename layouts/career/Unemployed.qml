@@ -19,6 +19,7 @@ Item {
                 Layout.preferredWidth: 3
                 Layout.row: Theme.portrait ? 1 : 0
                 Layout.column: 0
+                Label { kind: "quiet"; wrap: true; text: qsTr("Jobs.NewestFirst") }
                 JobList { objectName: "jobs" }
             }
             Stack {

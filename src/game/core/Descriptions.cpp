@@ -220,7 +220,9 @@ std::string Utils::GetPointsPerLeagueGameString(int points, int leaguePlayed)
 {
     if (leaguePlayed <= 0)
         return Localization::Text("Targets.NoGamesYet");
-    return T::AveragePtsPerGame(FormatNumber(static_cast<float>(points) / leaguePlayed, "F2"));
+    // The played count beside it takes in the cups as well, so the league games behind the rate are named.
+    return Localization::Format("Records.PointsInLeagueGames",
+                                FormatNumber(static_cast<float>(points) / leaguePlayed, "F2"), leaguePlayed);
 }
 
 std::string Utils::GetRecordAsString(const ClubRecord* record)

@@ -79,9 +79,11 @@ NewspaperPage::Interview PickInterview()
         return {};
     SortByDescending(managers, [](const auto& rated) { return rated.first; });
     const Staff& chosen = *managers[std::min(Random::Range(0, kWellKnownManagers), Count(managers) - 1)].second;
-    const std::string post = Utils::GetRoleString(chosen);
+    // A manager between jobs is still a manager, and says where he stands: out of work.
     const Club* club = chosen.GetClub();
-    return {chosen._name, chosen._avatarID, club ? Utils::StringFormat("{0} · {1}", post, club->_clubName) : post};
+    const std::string post = club ? Utils::GetRoleString(chosen) : Utils::GetRoleString(StaffType::Manager);
+    return {chosen._name, chosen._avatarID,
+            Utils::StringFormat("{0} · {1}", post, club ? club->_clubName : Localization::Text("FreeAgent"))};
 }
 
 } // namespace
