@@ -11,7 +11,7 @@ Page {
 
         Label { id: caption; wrap: true; Layout.preferredWidth: 1 }
     }
-    component Choice: Dropdown { Layout.fillWidth: false; Layout.preferredWidth: Theme.portrait ? 190 : 240 }
+    component Choice: Dropdown { Layout.fillWidth: false; Layout.preferredWidth: Theme.portrait ? 214 : 240 }
 
     title: qsTr("Settings.Title")
 

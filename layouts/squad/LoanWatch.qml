@@ -35,12 +35,20 @@ Page {
                     spacing: 2
 
                     Label { objectName: "games"; kind: "heading" }
-                    RowLayout {
-                        Figure { objectName: "minutes"; caption: qsTr("Loans.Minutes"); Layout.preferredWidth: Theme.portrait ? 3 : 2 }
+                    // In portrait the minutes, whose caption is long, have a line of their own above the rest.
+                    GridLayout {
+                        columns: Theme.portrait ? 4 : 5
+                        rowSpacing: 4
+                        Figure { objectName: "minutes"; caption: qsTr("Loans.Minutes"); Layout.columnSpan: Theme.portrait ? 4 : 1; Layout.preferredWidth: Theme.portrait ? 4 : 2 }
                         Figure { objectName: "goals"; caption: qsTr("Goals") }
                         Figure { objectName: "assists"; caption: qsTr("Assists") }
-                        Figure { objectName: "stars"; caption: qsTr("Leaders.Star") }
-                        Chip { objectName: "form"; soft: true }
+                        Figure { objectName: "stars"; caption: qsTr("Loans.Stars") }
+                        ColumnLayout {
+                            Layout.fillWidth: false
+                            spacing: 0
+                            Label { kind: "quiet"; fill: false; text: qsTr("Loans.AverageRating") }
+                            Chip { objectName: "form"; soft: true }
+                        }
                     }
                 }
             }

@@ -587,9 +587,14 @@ Node Tour::Row(std::string_view list, int index) const
 
 Node Tour::FindText(std::string_view words) const
 {
+    // Marked-up text, such as words being typed out, holds its fixed spaces and signs as character references.
+    const std::string marked = Text::Escape(words);
     for (const Node& root : {Front() ? Front()->Root() : Node(), WholeWindow()}) {
         const std::vector<Node> texts = Filter(Robot::VisibleItems(root), [&](const Node& item) {
-            return Robot::IsText(item) && HasText(item.GetText("text"), words);
+            if (!Robot::IsText(item))
+                return false;
+            const std::string text = item.GetText("text");
+            return HasText(text, words) || HasText(text, marked);
         });
         const auto exact = std::ranges::find(texts, words, [](const Node& item) { return item.GetText("text"); });
         if (!texts.empty())

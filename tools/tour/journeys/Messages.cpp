@@ -33,6 +33,9 @@
 #include "screens/messages/TickerTapePopUp.h"
 #include "tour/Tour.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 using RewardType = Reward::RewardType;
@@ -84,7 +87,13 @@ const Journey kEveryMailCard([](Tour& tour) {
     tour.OpenTab("Mail.Title");
     tour.Picture("MailBox_Panel-empty");
 
-    Player &ours = PlayerOf(*MyClub()), &theirs = PlayerOf(Rival());
+    Player& ours = PlayerOf(*MyClub());
+    // The manager asks for cover that the transfer budget can pay for, as his searches do: the rival's cheapest man.
+    Player& affordable = **std::ranges::min_element(Rival().Squad().allPlayers, {}, [](const Player* player) {
+        return player->GetGenericPlayerValuation() >= 1 ? player->GetGenericPlayerValuation() : INT_MAX;
+    });
+    tour.Require(affordable.GetGenericPlayerValuation() <= MyClub()->Finances().GetRemainingTransferBudget(true),
+                 "the budget can pay for the cover the manager asks for");
     const std::string players = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, false, false, 5);
     // Each mail comes from whoever the game's own poster names: the club, another club, a member of staff or the
     // agent.
@@ -101,7 +110,7 @@ const Journey kEveryMailCard([](Tour& tour) {
          MailType::TransferOfferReceived1,
          Mail::GetManagerAtClubAddressLine(&Rival()),
          {.answer = 3, .player = &ours, .club = &Rival(), .value1 = 90'000}},
-        {"comparison", MailType::ManagerSigningReqReserve, ourManager, {.answer = 3, .player = &theirs}},
+        {"comparison", MailType::ManagerSigningReqReserve, ourManager, {.answer = 3, .player = &affordable}},
         {"sponsor",
          MailType::SponsorOfferAgreed,
          commercial ? commercial->_name : ourClub,

@@ -114,6 +114,8 @@ void EarnCoins(Tour& tour)
     tour.Tap("advert/take");
     tour.Wait(10);
     tour.Tap("collect");
+    tour.Require(User().GetCoinBalance() == before + 300, "a watched advert is paid for");
+    tour.Picture("EarnCoins-advert");
     tour.Tap("tweet/take");
     tour.Require(User().GetCoinBalance() == before + 300 + 500, "an advert and a share are paid for");
     tour.Picture("EarnCoins-shared");

@@ -16,9 +16,10 @@ void ExpectRefusal(Tour& tour, DataManager::Refusal refusal)
 }
 
 const Journey kRefusals([](Tour& tour) {
+    // The refusal is first seen for a damaged file of the game's own, then for a data folder that is in use.
+    ExpectRefusal(tour, {"Start.Reinstall", "Start.ReinstallAbout", "HonoursRoll.zef"});
     ExpectRefusal(tour, {"Start.InUse", "Start.InUseAbout", "/home/alex/.local/share/touchline"});
     tour.Picture("FolderInUse");
-    ExpectRefusal(tour, {"Start.Reinstall", "Start.ReinstallAbout", "HonoursRoll.zef"});
     tour.Begin();
     tour.WaitUntil([&] { return tour.Front() != nullptr && !tour.Showing<CannotStartPopUp>(); }, "a normal start");
 });
