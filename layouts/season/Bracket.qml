@@ -95,8 +95,8 @@ Scroll {
         columnSpacing: 28
 
         Round { objectName: "lastSixteen"; heading: qsTr("Tables.LastSixteen"); fed: false }
-        Round { objectName: "quarterFinals"; heading: qsTr("Cup.QuarterFinal") }
-        Round { objectName: "semiFinals"; heading: qsTr("Cup.SemiFinal") }
+        Round { objectName: "quarterFinals"; heading: qsTr("Tables.QuarterFinals") }
+        Round { objectName: "semiFinals"; heading: qsTr("Tables.SemiFinals") }
         Round { objectName: "final"; heading: qsTr("Cup.Final"); trophy: bracket.trophy }
     }
 }
