@@ -27,12 +27,20 @@ Talks {
         spacing: 4
         Layout.fillHeight: true
 
+        // The sum that the deal comes to heads the card, where it is in view before the body has to scroll.
+        RowLayout {
+            Layout.fillHeight: false
+            spacing: 8
+
+            Label { kind: "quiet"; text: qsTr("Talks.Total") }
+            Label { objectName: "total"; kind: "title"; tone: "caution"; align: "right"; Layout.maximumWidth: Math.ceil(implicitWidth) }
+        }
+        Divider {}
         Stat { objectName: "annualWage"; caption: qsTr("Talks.AnnualWage") }
         Stat { objectName: "agentFee"; caption: qsTr("Talks.AgentFee") }
         Stat { objectName: "signingCost"; caption: qsTr("Talks.SigningFee") }
         Divider {}
         Stat { objectName: "firstYear"; caption: qsTr("Talks.FirstYear") }
-        Stat { objectName: "total"; caption: qsTr("Talks.Total"); tone: "caution" }
         Divider {}
         Label { objectName: "wagesLeft"; kind: "quiet"; Layout.topMargin: 4 }
         Label { objectName: "fundsLeft"; kind: "quiet" }

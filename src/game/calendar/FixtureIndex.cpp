@@ -21,7 +21,14 @@ void FixtureIndex::Add(Fixture fixture)
     _all.push_back(&record);
     _byID.try_emplace(record._gameID, &record);
     _byCompetition[record._compID].push_back(&record);
-    File(record, card);
+    // The newest record comes after every other on its shelves, so it goes at their ends without looking.
+    card.date = record._matchDate;
+    card.homeID = record._homeTeamID;
+    card.awayID = record._awayTeamID;
+    _byDate[card.date].push_back(&record);
+    _byClub[card.homeID].push_back(&record);
+    if (card.awayID != card.homeID)
+        _byClub[card.awayID].push_back(&record);
 }
 
 void FixtureIndex::Remove(const Fixture& fixture)

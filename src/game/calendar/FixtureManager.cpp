@@ -13,6 +13,9 @@
 #include "platform/FileSystem.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
+#include <functional>
+#include <numeric>
 #include <stdexcept>
 
 namespace {
@@ -111,9 +114,13 @@ void FixtureManager::LoadFixtures(const std::string& path)
 
 void FixtureManager::TakeLoadedList(std::vector<Fixture> fixtures)
 {
-    SortBy(fixtures, &Fixture::_matchDate);
+    // By date, in the order that a stable sort of the records would give, without moving them.
+    std::vector<std::size_t> byDate(fixtures.size());
+    std::iota(byDate.begin(), byDate.end(), std::size_t{0});
+    std::ranges::stable_sort(byDate, std::less{}, [&](std::size_t at) { return fixtures[at]._matchDate; });
     HardReset();
-    for (Fixture& fixture : fixtures) {
+    for (std::size_t at : byDate) {
+        Fixture& fixture = fixtures[at];
         fixture.Initialise();
         AllFixtures.Add(std::move(fixture));
     }
