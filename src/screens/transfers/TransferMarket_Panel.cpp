@@ -124,6 +124,8 @@ void TransferMarket_Panel::Refresh()
     Root().Set("title",
                byName ? T::PlayerSearch() + " - " + (searchString == "!" ? "" : searchString) : T::Transfer_Market());
     Root().Set("byName", byName);
+    // A name that nobody has is not helped by wider filters.
+    Find("players").Set("emptyText", Localization::Text(byName ? "Market.NoName" : "Market.NoMatch"));
     Root().Set("filtering", false);
     ShowBudgets(Find("budgets"));
     filterPanel.SetupOptions();
