@@ -15,6 +15,9 @@ Scroll {
         property bool mine
         property bool twoLegs
         property real legWidth: 18
+        // The side that the tie sent through, and whether away goals did.
+        property bool through
+        property bool onAwayGoals
 
         Layout.fillWidth: true
         implicitHeight: Theme.portrait ? 28 : 21
@@ -24,7 +27,8 @@ Scroll {
         RowLayout {
             anchors { fill: parent; leftMargin: 4; rightMargin: 4 }
             Art { objectName: "crest"; size: side.height - 3 }
-            Cell { objectName: "name"; kind: Theme.portrait ? "body" : "quiet"; tone: "normal" }
+            Cell { objectName: "name"; kind: Theme.portrait ? "body" : "quiet"; tone: "normal"; font.weight: side.through ? Font.Bold : Font.Normal }
+            Label { visible: side.onAwayGoals; kind: "quiet"; fill: false; font.pixelSize: 11; text: qsTr("Tables.OnAwayGoals") }
             Label { objectName: "firstLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: side.legWidth }
             Label { objectName: "secondLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: side.legWidth; visible: side.twoLegs }
         }
@@ -95,8 +99,8 @@ Scroll {
         columnSpacing: 28
 
         Round { objectName: "lastSixteen"; heading: qsTr("Tables.LastSixteen"); fed: false }
-        Round { objectName: "quarterFinals"; heading: qsTr("Cup.QuarterFinal") }
-        Round { objectName: "semiFinals"; heading: qsTr("Cup.SemiFinal") }
+        Round { objectName: "quarterFinals"; heading: qsTr("Tables.QuarterFinals") }
+        Round { objectName: "semiFinals"; heading: qsTr("Tables.SemiFinals") }
         Round { objectName: "final"; heading: qsTr("Cup.Final"); trophy: bracket.trophy }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "base/Lists.h"
+#include "game/competitions/Knockout.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
 #include "screens/season/FixtureList.h"
@@ -9,6 +10,7 @@
 #include "ui/ClubBadge.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -24,13 +26,37 @@ std::string GoalsOf(const Fixture* match, bool hosts)
 
 } // namespace
 
+namespace {
+
+/// The club that a played tie sends through, and whether away goals sent it; none while the tie is still open.
+std::pair<const Club*, bool> WentThrough(const Standings::Tie& tie)
+{
+    if (!tie.first || !tie.first->_played)
+        return {nullptr, false};
+    if (tie.second && tie.second != tie.first) {
+        if (!tie.second->_played)
+            return {nullptr, false};
+        const ::Tie legs{*tie.first, *tie.second};
+        return {legs.Winner(), legs.IsLevel() && !legs.AreAwayGoalsLevel()};
+    }
+    // Shoot-out kicks are stored as goals, so a played match is level only when nothing decided it.
+    if (tie.first->_homeScore == tie.first->_awayScore)
+        return {nullptr, false};
+    return {tie.first->_homeScore > tie.first->_awayScore ? tie.first->_homeTeam : tie.first->_awayTeam, false};
+}
+
+} // namespace
+
 void KnockoutEntry::SetData(const Standings::Tie& tie) const
 {
     Set("twoLegs", tie.second != nullptr);
+    const auto [through, onAwayGoals] = WentThrough(tie);
     for (const bool hosts : {true, false}) {
         const Node side = Find(hosts ? "home" : "away");
         const Club* club = !tie.first ? nullptr : hosts ? tie.first->_homeTeam : tie.first->_awayTeam;
         side.Set("mine", IsMyClub(club));
+        side.Set("through", club && club == through);
+        side.Set("onAwayGoals", club && club == through && onAwayGoals);
         ClubBadge(side.Find("crest")).SetBadge(club);
         // A place that nobody has won yet waits for its draw.
         Text(side.Find("name")).SetText(club ? SideName(club) : Localization::Text("Tables.ToBeDrawn"));
