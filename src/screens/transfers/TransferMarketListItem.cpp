@@ -25,8 +25,10 @@ void TransferMarketListItem::SetPlayer(Player* player) const
     Link(*player);
     const bool scouted = player->PlayerScouted();
     Put("style", scouted ? Utils::GetPlayingStyleString(player->_preferredPlaystyle) : "?");
-    Put("wage",
-        scouted || !player->GetClub() ? ScriptLocalization::WageAmount(GetFormattedCurrency(player->_wages)) : "?");
+    // A free agent earns nothing until he signs: what he would ask is for the talks to find out.
+    Put("wage", player->IsFreeAgent()           ? ""
+                : scouted || !player->GetClub() ? ScriptLocalization::WageAmount(GetFormattedCurrency(player->_wages))
+                                                : "?");
     Put("value", ValueText(*player));
     Put("ends", player->GetClub() ? player->GetContractExpiryYearString() : "");
     interest.SetResponse(MyClub() ? player->GetApproachResponsForRole(MyClub()) : ClubApproachResponse::NotInterested);
