@@ -110,10 +110,11 @@ const Journey kEveryMailCard([](Tour& tour) {
     const std::tuple<const char*, MailType, std::string, MailOptions> mails[] = {
         // On the first day of a career the new season's fixtures are what the club writes about.
         {"plain", MailType::Fixtures, ourClub, {.value1 = opener->_gameID}},
+        // A rival bids around what the player is worth, as the game's own bidders do.
         {"player",
          MailType::TransferOfferReceived1,
          Mail::GetManagerAtClubAddressLine(&Rival()),
-         {.answer = 3, .player = &ours, .club = &Rival(), .value1 = 90'000}},
+         {.answer = 3, .player = &ours, .club = &Rival(), .value1 = ours.GetGenericPlayerValuation()}},
         {"comparison", MailType::ManagerSigningReqReserve, ourManager, {.answer = 3, .player = &affordable}},
         {"sponsor",
          MailType::SponsorOfferAgreed,
