@@ -111,7 +111,7 @@ const MatchEngine::Nearness& MatchEngine::NearnessFor(FormationID formation)
                 const PitchCoord ball{cell % (PitchCoord::kLastColumn + 1), cell / (PitchCoord::kLastColumn + 1)};
                 for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
                     const int distance = cells[slot].Distance(ball) + (slot == 0 ? kKeepersExtraDistance : 0);
-                    (*tables)[form][cell][slot] = std::max(50 - static_cast<float>(distance), 1.0f);
+                    (*tables)[form][cell][slot] = static_cast<uint8_t>(std::max(50 - distance, 1));
                 }
             }
         }
@@ -155,7 +155,7 @@ void MatchEngine::TirePlayers()
             Player* player = teams[side]->activePlayers[slot];
             if (!player || teams[side]->injuries > kMostInjuries)
                 continue;
-            player->ApplyNearBallFitnessChange((*nearness[side])[slot], side == teamOnBall);
+            player->ApplyNearBallFitnessChange(static_cast<float>((*nearness[side])[slot]), side == teamOnBall);
             if (!injuriesHappen || player == currentPlayer)
                 continue;
             if (checksBeforeLowInjuryDraw > 0) {
@@ -171,7 +171,7 @@ void MatchEngine::TirePlayers()
     ReadSides();
 }
 
-void MatchEngine::Lanes::Tire(const PerLane<float>& nearness, bool inPossession)
+void MatchEngine::Lanes::Tire(const PerLane<uint8_t>& nearness, bool inPossession)
 {
     // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time. An empty lane has no decrement,
     // and its figures go nowhere.

@@ -244,8 +244,9 @@ private:
     template <class T>
     using PerLane = std::array<T, kLanes>;
     /// For each cell of the ball, how near to it each slot of a formation stands, as its players tire: 50 less the
-    /// distance, the keeper's being further, and at least 1.
-    using Nearness = std::array<PerLane<float>, kCells>;
+    /// distance, the keeper's being further, and at least 1. Whole numbers kept in bytes, so that the tables of
+    /// every formation stay in the processor's caches from one match to the next.
+    using Nearness = std::array<PerLane<uint8_t>, kCells>;
     static const Nearness& NearnessFor(FormationID formation);
     /// A tactic or a mentality moves a side this many rows up the pitch at least, and at most.
     static constexpr int kLeastRowShift = -1;
@@ -255,7 +256,8 @@ private:
     /// beyond the pitch at both ends.
     static constexpr int kLowestStepRow = -kMostRowShift;
     static constexpr int kStepRows = PitchCoord::kLastRow - kLeastRowShift - kLowestStepRow + 1;
-    using Steps = std::array<PerLane<float>, kStepRows*(PitchCoord::kLastColumn + 1)>;
+    /// Bytes as well, for the same reason.
+    using Steps = std::array<PerLane<uint8_t>, kStepRows*(PitchCoord::kLastColumn + 1)>;
     static const Steps& StepsFor(FormationID formation);
     /// How many of the next injury checks draw too high to injure anyone.
     static int64_t ChecksBeforeLowInjuryDraw();
@@ -305,7 +307,7 @@ private:
         /// The lane of a player on the pitch; -1 when he is not there.
         int LaneOf(const Player& player) const;
         /// A tick's tiring, with the ball as near to each slot as `nearness` says.
-        void Tire(const PerLane<float>& nearness, bool inPossession);
+        void Tire(const PerLane<uint8_t>& nearness, bool inPossession);
     };
     /// What `ReadSides` has seen of a side.
     struct Shape {

@@ -276,7 +276,7 @@ const MatchEngine::Steps& MatchEngine::StepsFor(FormationID formation)
                 const PitchCoord to{cell % (PitchCoord::kLastColumn + 1),
                                     cell / (PitchCoord::kLastColumn + 1) + kLowestStepRow};
                 for (int slot = 0; slot < MatchSquad::kSlots; ++slot)
-                    (*tables)[form][cell][slot] = static_cast<float>(cells[slot].Distance(to) + 1);
+                    (*tables)[form][cell][slot] = static_cast<uint8_t>(cells[slot].Distance(to) + 1);
             }
         }
         return tables;
@@ -320,7 +320,7 @@ WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff
     // As far as the slot's cell is from the target moved back by the side's shift.
     const int row = target.y - shape.rowShift[attacking ? 1 : 0] - kLowestStepRow;
     assert(row >= 0 && row < kStepRows);
-    const float* steps = shape.steps->data()[row * (PitchCoord::kLastColumn + 1) + target.x].data();
+    const uint8_t* steps = shape.steps->data()[row * (PitchCoord::kLastColumn + 1) + target.x].data();
     const float* slowness = shape.slowness[attacking ? 1 : 0].data();
     const Lanes& lanes = shape.lanes;
     const float modifier = GetSquadModifier(side);
