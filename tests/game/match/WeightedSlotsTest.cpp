@@ -45,8 +45,8 @@ TEST(WeightedSlots, ADrawFindsTheFirstSlotWhoseTotalItReachesOrNone)
     };
     for (const Weights& weights : cases) {
         const WeightedSlots slots(players.data(), weights);
-        std::vector<float> draws{0, std::numeric_limits<float>::denorm_min(), slots.Total(), slots.Total() * 1.0001f,
-                                 kNaN, -1};
+        std::vector<float> draws{
+            0, std::numeric_limits<float>::denorm_min(), slots.Total(), slots.Total() * 1.0001f, kNaN, -1};
         // Each running total, and just either side of it.
         float total = 0;
         for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
