@@ -29,6 +29,7 @@ private:
         int clubID = 0;
         int owner = 0;
         int borrower = 0;
+        bool operator==(const Whereabouts&) const = default;
     };
     struct ManagerPost {
         int staffID = 0;
