@@ -40,5 +40,14 @@ Card {
             Button { objectName: "newAccount"; text: qsTr("Account.Create"); fill: Theme.portrait }
         }
     }
-    Label { objectName: "playerID"; kind: "quiet"; align: "right"; opacity: 0.6 }
+    // The account's id, which support asks for, under its name so that nobody takes it for a fault.
+    RowLayout {
+        objectName: "playerID"
+        property alias text: accountID.text
+        Layout.alignment: Qt.AlignRight
+        opacity: 0.6
+        spacing: 6
+        Label { kind: "quiet"; fill: false; text: qsTr("Account.ID") }
+        Label { id: accountID; kind: "quiet"; fill: false }
+    }
 }

@@ -26,6 +26,8 @@ Centred {
         Promise { iconName: "account_balance"; term: "Start.Chairman" }
         Promise { iconName: "sports"; term: "Start.Manager" }
     }
+    // The cards are the ways a career can go, not a choice to make before it begins.
+    Label { tone: "quiet"; align: "centre"; wrap: true; text: qsTr("Start.Paths"); Layout.topMargin: Theme.gap }
     RowLayout {
         Layout.alignment: Qt.AlignHCenter
         Layout.topMargin: Theme.gap

@@ -196,10 +196,17 @@ Item {
                     }
                     RowLayout {
                         Layout.fillHeight: false
-                        Layout.bottomMargin: 4
                         Rating { objectName: "squadRating"; caption: qsTr("Area.Squad") }
                         Rating { objectName: "staffRating"; caption: qsTr("Area.Staff") }
                         Rating { objectName: "academyRating"; caption: qsTr("Hub.Academy") }
+                    }
+                    // The chips are ratings, not head counts.
+                    Label {
+                        kind: "quiet"
+                        text: qsTr("Hub.RatingsOutOf100")
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: 4
+                        elide: Text.ElideRight
                     }
                     MeterRow { objectName: "fitness"; caption: qsTr("Hub.Fitness") }
                     MeterRow { objectName: "sharpness"; caption: qsTr("Hub.Sharpness"); Layout.bottomMargin: 4 }

@@ -42,6 +42,8 @@ Scroll {
         property string trophy
         // Set when the round is played over two legs: its score columns are headed by the legs.
         property bool twoLegs
+        // Set when the second score of a tie is a replay of a drawn match, not a second leg.
+        property bool replays
         readonly property real legWidth: Math.max(28, firstLegHeading.implicitWidth + 8, secondLegHeading.implicitWidth + 8)
 
         Layout.preferredWidth: 1
@@ -51,8 +53,8 @@ Scroll {
             Layout.fillWidth: true
             Layout.rightMargin: 7
             Label { id: headingLabel; kind: "heading" }
-            Label { id: firstLegHeading; kind: "heading"; align: "right"; fill: false; visible: round.twoLegs; Layout.preferredWidth: round.legWidth; text: Theme.portrait ? qsTr("Tables.FirstLeg") : qsTr("Tables.FirstLegShort") }
-            Label { id: secondLegHeading; kind: "heading"; align: "right"; fill: false; visible: round.twoLegs; Layout.preferredWidth: round.legWidth; text: Theme.portrait ? qsTr("Tables.SecondLeg") : qsTr("Tables.SecondLegShort") }
+            Label { id: firstLegHeading; kind: "heading"; align: "right"; fill: false; visible: round.twoLegs; Layout.preferredWidth: round.legWidth; text: round.replays ? qsTr("Tables.Match") : Theme.portrait ? qsTr("Tables.FirstLeg") : qsTr("Tables.FirstLegShort") }
+            Label { id: secondLegHeading; kind: "heading"; align: "right"; fill: false; visible: round.twoLegs; Layout.preferredWidth: round.legWidth; text: round.replays ? qsTr("Tables.Replay") : Theme.portrait ? qsTr("Tables.SecondLeg") : qsTr("Tables.SecondLegShort") }
         }
         Rows {
             objectName: "ties"

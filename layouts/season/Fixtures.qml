@@ -33,6 +33,8 @@ Page {
                 property bool isDivider
                 property string date
                 property string competition
+                // After a shoot-out, the score of the match that the brackets' kicks settled.
+                property string shootOut
 
                 tappable: false
                 implicitHeight: Theme.portrait ? 58 : Theme.touch
@@ -50,13 +52,20 @@ Page {
                         Cell { span: 84; kind: "quiet"; text: line.date }
                         Art { objectName: "badge"; size: Theme.portrait ? 16 : 22 }
                         Cell { kind: "quiet"; text: line.competition }
+                        Label { visible: Theme.portrait && line.shootOut !== ""; kind: "quiet"; fill: false; text: line.shootOut }
                     }
                     RowLayout {
                         Layout.rightMargin: Theme.portrait ? 0 : 120
                         spacing: Theme.portrait ? 6 : 12
                         ClubName { objectName: "home"; align: "right" }
                         Art { objectName: "homeCrest"; size: Theme.portrait ? 24 : 28 }
-                        Label { objectName: "score"; kind: "strong"; align: "centre"; fill: false; Layout.minimumWidth: Theme.portrait ? 40 : 64 }
+                        ColumnLayout {
+                            Layout.fillWidth: false
+                            Layout.preferredWidth: Theme.portrait ? -1 : 120
+                            spacing: 0
+                            Label { objectName: "score"; kind: "strong"; align: "centre"; fill: !Theme.portrait; Layout.minimumWidth: Theme.portrait ? 40 : 0 }
+                            Label { visible: !Theme.portrait && line.shootOut !== ""; kind: "quiet"; align: "centre"; Layout.fillWidth: true; text: line.shootOut }
+                        }
                         Art { objectName: "awayCrest"; size: Theme.portrait ? 24 : 28 }
                         ClubName { objectName: "away" }
                     }

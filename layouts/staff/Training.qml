@@ -33,7 +33,7 @@ Page {
             Columns {
                 columnSpacing: 32
 
-                MeterRow { objectName: "condition"; caption: qsTr("Player.Condition"); Layout.preferredWidth: 1 }
+                MeterRow { objectName: "condition"; caption: qsTr("Staff.SquadCondition"); Layout.preferredWidth: 1 }
                 MeterRow { objectName: "sharpness"; caption: qsTr("Player.Sharpness"); Layout.preferredWidth: 1 }
                 Stat { objectName: "injured"; caption: qsTr("Staff.Injured"); Layout.preferredWidth: 1 }
             }

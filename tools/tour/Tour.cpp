@@ -593,7 +593,10 @@ Node Tour::FindText(std::string_view words) const
         const std::vector<Node> texts = Filter(Robot::VisibleItems(root), [&](const Node& item) {
             if (!Robot::IsText(item))
                 return false;
-            const std::string text = item.GetText("text");
+            // A word joiner, which keeps a path on one line, is not seen.
+            std::string text = item.GetText("text");
+            for (std::size_t at; (at = text.find("\u2060")) != std::string::npos;)
+                text.erase(at, std::string_view("\u2060").size());
             return HasText(text, words) || HasText(text, marked);
         });
         const auto exact = std::ranges::find(texts, words, [](const Node& item) { return item.GetText("text"); });

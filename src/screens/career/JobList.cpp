@@ -1,5 +1,6 @@
 #include "screens/career/JobList.h"
 
+#include "base/Enums.h"
 #include "game/career/ZEFUser.h"
 #include "game/career/jobs/JobProspect.h"
 #include "game/clubs/Club.h"
@@ -35,6 +36,9 @@ void JobPreview::SetClub(Club& club)
     RatingColour(Find("staffRating")).SetRating(club.GetStaffRating());
     _club.SetFacts(Facts::OfBoard(club));
     _money.SetFacts(Facts::OfMoney(club, job));
+    // The post on offer is the user's own, whoever else the club employs.
+    constexpr const char* kTermsOfThePost[] = {"Jobs.TermsAsDirector", "Jobs.TermsAsChairman", "Jobs.TermsAsManager"};
+    Text(Find("terms")).SetText(Localization::Text(kTermsOfThePost[Index(User().userRole)]));
     _pay.SetFacts(Facts::OfPay(job));
     _staff.SetStaff(club, {StaffType::Manager, StaffType::AssistantManager1, StaffType::HeadCoach});
     Find("unpaid").SetVisible(!User().CanApplyForJob(club));

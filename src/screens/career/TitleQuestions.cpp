@@ -9,6 +9,23 @@
 #include "text/Localization.h"
 #include "ui/PanelManager.h"
 
+namespace {
+
+/// A path or a file name that a line may not break inside: after a slash or a hyphen it would read as two words.
+std::string Unbroken(const std::string& path)
+{
+    constexpr std::string_view kWordJoiner = "\u2060";
+    std::string joined;
+    for (const char c : path) {
+        joined += c;
+        if (c == '/' || c == '-')
+            joined += kWordJoiner;
+    }
+    return joined;
+}
+
+} // namespace
+
 StartNewGameWarning::StartNewGameWarning()
     : QuestionPopUp({"warning", "Slots.Overwrite", "Slots.OverwriteAbout", "Slots.KeepIt", "Slots.NewCareer", true})
 {}
@@ -108,7 +125,7 @@ void CannotStartPopUp::Refresh()
     if (!refusal)
         return;
     Text(Find("title")).SetText(Localization::Text(refusal->title));
-    Text(Find("words")).SetText(Localization::Format(refusal->words, refusal->detail));
+    Text(Find("words")).SetText(Localization::Format(refusal->words, Unbroken(refusal->detail)));
     Text(Find("confirm")).SetText(Localization::Text("Start.Leave"));
 }
 

@@ -100,11 +100,13 @@ void SquadComparerEntry::SetStaff(Staff& staff) const
     _avatar.SetStaff(staff);
     _name.SetText(staff._name);
     // A physio or a commercial manager has no way of playing: his card calls it unknown, so his line gives his
-    // qualification instead.
+    // qualification instead. A scout picks no team either, so his line gives his badge, as his card does.
+    const StaffType role = staff.GetStaffRole(true);
+    const bool scout = IsOneOf(role, StaffType::HeadScout, StaffType::OverseasScout, StaffType::YouthScout);
     _detail.SetText(Localization::Format("Mail.PersonDetail", staff.GetAge(),
-                                         IsOffThePitch(staff.GetStaffRole(true))
-                                             ? Staff::GetPhysioQualification(staff.GetRating())
-                                             : Utils::GetPlayingStyleString(staff._preferredPlaystyle())));
+                                         IsOffThePitch(role) ? Staff::GetPhysioQualification(staff.GetRating())
+                                         : scout             ? Staff::GetCoachingQualification(staff.GetRating())
+                                                 : Utils::GetPlayingStyleString(staff._preferredPlaystyle())));
     _position.SetVisible(false);
     _rating.SetRating(staff.GetRating());
     OnClick([&staff] { Links::OpenStaff(staff); });

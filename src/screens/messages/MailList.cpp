@@ -21,7 +21,8 @@ void MailList::SetMail(const EmailEntry& row, const std::shared_ptr<Mail>& mail)
     row.avatar.SetFromSeed(mail->GetAvatar());
     // The sender's post follows his name, where the name alone does not say it.
     const std::string role = mail->GetSenderRole();
-    row._senderText.SetText(role.empty() ? mail->_sender : mail->_sender + " · " + role);
+    const std::string sender = mail->GetSenderName();
+    row._senderText.SetText(role.empty() ? sender : sender + " · " + role);
     row._headerText.SetText(mail->GetHeader());
     row._dateText.SetText(Dates::Short(mail->_appearDate));
     row.Set("unread", mail->IsUnread());

@@ -40,7 +40,7 @@ void UserInfoPanel::ShowUserInfo() const
     // Counts are grouped as on every other screen ("40,000" coins); the support mail keeps them plain.
     const DeviceFacts device = DeviceFacts::OfThisMachine();
     const std::pair<const char*, FormatArg> facts[] = {
-        {"deviceModel", device.model},
+        {"deviceModel", device.model.empty() ? Localization::Text("Account.ModelUnknown") : device.model},
         {"operatingSys", device.operatingSystem},
         {"systemMemory", Localization::Format("Account.Megabytes", FormatNumber(device.memoryMegabytes, "N0"))},
         {"gameVersion", Platform::Version()},

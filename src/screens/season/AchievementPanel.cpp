@@ -26,8 +26,9 @@ void AchievementEntry::SetAchievement(Achievement achievement) const
     Set("completed", completed);
     Set("selected", settled);
     Set("currency", type == RewardType::Coins ? "coin" : type == RewardType::DirectorsPoints ? "points" : "");
-    description.SetText(waiting ? AchievementManager::GetAchievementWonString(achievement)
-                                : AchievementManager::GetAchievementObtainString(achievement));
+    // Once won, the entry keeps the words that announced it, before and after its reward is collected.
+    description.SetText(completed ? AchievementManager::GetAchievementWonString(achievement)
+                                  : AchievementManager::GetAchievementObtainString(achievement));
     reward.SetText(settled ? ScriptLocalization::AchievementCompleted()
                            : RewardText(type, AchievementManager::GetAchievementRewardAmount(achievement)));
     collect.SetVisible(waiting);

@@ -42,6 +42,14 @@ std::string FixtureEntry::ScoreOf(const Fixture& fixture)
 }
 
 // The stored score counts the kicks of a shoot-out as goals.
+std::string FixtureEntry::ShootOutOf(const Fixture& fixture)
+{
+    if (!fixture._played || !fixture.WentToPenalties())
+        return "";
+    return Localization::Format("Live.AfterPenalties", fixture._homeScore - fixture._homePenalties,
+                                fixture._awayScore - fixture._awayPenalties);
+}
+
 std::string FixtureResultEntry::ScoreOf(const Fixture& fixture)
 {
     if (!fixture.WentToPenalties())
@@ -69,6 +77,7 @@ void FixtureEntry::SetFixture(const Fixture& fixture) const
     awayBadge.SetPicture(fixture._awayTeam ? PictureOf::Crest(fixture._awayTeam) : "");
     score.SetText(ScoreOf(fixture));
     score.SetTone(OutcomeOf(fixture));
+    Set("shootOut", ShootOutOf(fixture));
 }
 
 void FixtureEntry::SetAsDivider(const std::string& roundName) const

@@ -23,6 +23,8 @@ struct FixtureEntry : Widget {
     static std::string ScoreOf(const Fixture& fixture);
     /// Green for a win of the user's club, red for a defeat, quiet before the match.
     static Tone OutcomeOf(const Fixture& fixture);
+    /// After a shoot-out, the score of the match that led to it ("Pens, after 2–2"); empty otherwise.
+    static std::string ShootOutOf(const Fixture& fixture);
 
     void SetFixture(const Fixture& fixture) const;
     void SetAsDivider(const std::string& roundName) const;

@@ -2,7 +2,9 @@
 
 #include "base/Format.h"
 #include "base/Lists.h"
+#include "game/competitions/CompetitionManager.h"
 #include "game/competitions/Knockout.h"
+#include "game/competitions/domestic/CupData.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
 #include "screens/season/FixtureList.h"
@@ -22,6 +24,14 @@ std::string GoalsOf(const Fixture* match, bool hosts)
     const int score = hosts ? match->_homeScore : match->_awayScore;
     const int kicks = hosts ? match->_homePenalties : match->_awayPenalties;
     return match->WentToPenalties() ? Utils::StringFormat("{0}({1})", score - kicks, kicks) : std::to_string(score);
+}
+
+/// Whether the round's second matches are replays of drawn ties rather than second legs.
+bool IsReplayRound(std::string_view compID, int round)
+{
+    const CupData* cup = CompetitionManager::GetCupByID(compID);
+    const CupData::Round* rules = cup ? cup->GetRound(round) : nullptr;
+    return rules && rules->_roundType == CupData::RoundType::ReplayOnDraw;
 }
 
 } // namespace
@@ -75,6 +85,8 @@ void KnockoutDisplay::SetCompetition(std::string_view compID)
         const bool twoLegs =
             std::ranges::any_of(bracket[round], [](const Standings::Tie& tie) { return tie.second != nullptr; });
         Find(kRoundNames[round]).Set("twoLegs", twoLegs);
+        const Fixture* first = bracket[round].empty() ? nullptr : bracket[round].front().first;
+        Find(kRoundNames[round]).Set("replays", first && IsReplayRound(compID, first->_round));
     }
     const Fixture* opener = bracket.front().front().first;
     Set("drawn", opener && opener->_homeTeam);

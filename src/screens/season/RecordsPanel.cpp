@@ -46,7 +46,12 @@ void RecordListItem::SetRecord(RecordType type, const ClubRecord* record) const
     Set("iconName", look.icon);
     Text(Find("name")).SetText(Localization::Text(look.term));
     Text(Find("value")).SetText(feat ? feat->value : "");
-    Text(Find("extra")).SetText(feat ? feat->extra : Localization::Text("Records.NotSet"));
+    // A season's goals are counted when the season ends, so these two stay empty through a first season.
+    const bool keptAtSeasonsEnd = type == RecordType::HighestGoalsScored || type == RecordType::LowestGoalsConceded;
+    Text(Find("extra"))
+        .SetText(feat               ? feat->extra
+                 : keptAtSeasonsEnd ? Localization::Text("Records.SetAtSeasonsEnd")
+                                    : Localization::Text("Records.NotSet"));
     Avatar(Find("portrait"))
         .SetFromSeed(feat ? feat->avatar.value_or(AvatarSeed::kNoPortrait) : AvatarSeed::kNoPortrait);
     ClubBadge(Find("crest")).SetPicture(club ? PictureOf::Crest(club) : "");

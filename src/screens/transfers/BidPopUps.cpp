@@ -27,10 +27,10 @@ void ShowPlayer(const Node& card, const Player& player)
     line.Draw(player);
     line.Put("detail", player.GetRoleString() + " · " + T::Aged() + " " + std::to_string(player.GetAge()));
     line.Put("value", GetFormattedCurrency(player.GetGenericPlayerValuation()));
-    // What the scouts have not found out stays hidden here, as it is on the profile behind.
+    // What the scouts have not found out stays hidden here, with the profile's own mark for it.
     const bool scouted = player.PlayerScouted();
-    line.Put("wages", scouted ? GetFormattedCurrency(player._wages) : "?");
-    line.Put("ends", scouted ? player.GetContractExpiryYearString() : "?");
+    line.Put("wages", scouted ? GetFormattedCurrency(player._wages) : "??");
+    line.Put("ends", scouted ? player.GetContractExpiryYearString() : "??");
 }
 
 } // namespace

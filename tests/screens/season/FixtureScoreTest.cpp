@@ -22,10 +22,12 @@ TEST(FixtureScore, IsWrittenWithTheDashOfTheMatchScreensAndAShootOutApartFromThe
     const Fixture shootOut = Played(7, 6, 5, 4);
     EXPECT_EQ(FixtureEntry::ScoreOf(shootOut), "(5) – (4)");
     EXPECT_EQ(FixtureResultEntry::ScoreOf(shootOut), "2 (5)P – P(4) 2");
+    EXPECT_EQ(FixtureEntry::ShootOutOf(shootOut), "Pens, after 2–2");
 
     const Fixture plain = Played(3, 0);
     EXPECT_EQ(FixtureEntry::ScoreOf(plain), "3 – 0");
     EXPECT_EQ(FixtureResultEntry::ScoreOf(plain), "3 – 0");
+    EXPECT_EQ(FixtureEntry::ShootOutOf(plain), "");
 }
 
 } // namespace

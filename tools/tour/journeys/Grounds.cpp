@@ -115,7 +115,10 @@ const Journey kNewStadiumAndRefusals([](Tour& tour) {
     Club& club = *MyClub();
     SetLevels(club, 8, 1);
     User().SpendCoins(User().GetCoinBalance());
-    club.Finances()._balance = -50'000'000;
+    // Works already paid for run the club deeper into the red than the bank lets it go for more; the week's books
+    // close on them.
+    club.Finances().SpendDevFunds(club.Finances()._balance + 4 * club.Finances().GetThreshold());
+    tour.SkipTo(Today().AddDays(7));
     tour.EnterScene(SceneID::Stadium);
     tour.Tap("site1");
     tour.Tap("upgrade");

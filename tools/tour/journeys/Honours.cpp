@@ -83,6 +83,11 @@ const Journey kHonours([](Tour& tour) {
 
     tour.OpenTab("Profile.Tab");
     tour.AnswerInterruptions();
+    // The clubs of the career stand at the foot of the page, the earlier one below this one.
+    tour.ScrollToEnd("history");
+    tour.Require(tour.Sees(FindClub(User()._playerClubRecords.front()._clubID)->_clubName),
+                 "the earlier club is listed among the user's clubs");
+    tour.Picture("MyProfilePanel-clubs");
     tour.OpenTab("Trophies.Tab");
     tour.Expect<TrophyCabinetPanel>();
     tour.Require(tour.Sees("2019, 2020"), "both trophies are on the shelf");

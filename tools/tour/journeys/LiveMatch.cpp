@@ -340,6 +340,11 @@ const Journey kUnder23Match([](Tour& tour) {
         return CompetitionManager::GetLeague(Country::England, 1)->GetLeagueTable()[place];
     };
     tour.StartCareer(ZEFUser::UserRole::Director, [&] { return topClub(0); });
+    // The youngsters play in the season, on a day when the first team has no match.
+    Date day = SkipToEveOf(tour, FixtureType::League)._matchDate.AddDays(1);
+    while (!FixtureManager::GetAllFixturesForClubBetweenDates(MyClub()->_clubID, day, day).empty())
+        day = day.AddDays(1);
+    tour.SkipTo(day);
     User().U23OpponentClubID = topClub(1)->_clubID;
     MyClub()->SendU21MatchAlert();
     tour.Settle();

@@ -1,5 +1,6 @@
 // The inbox and the pop-ups that interrupt.
 
+#include "base/Enums.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
@@ -17,11 +18,14 @@
 #include "game/messages/mail/MailManager.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/rewards/Achievement.h"
+#include "game/rewards/AchievementManager.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/YouthManager.h"
 #include "game/squad/dealings/Refusal.h"
 #include "game/squad/market/PlayerMarketRecords.h"
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/market/TransferMarket.h"
+#include "game/squad/morale/MoraleManager.h"
 #include "game/squad/talks/Settlements.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/messages/MailBox_Panel.h"
@@ -106,10 +110,11 @@ const Journey kEveryMailCard([](Tour& tour) {
     const std::tuple<const char*, MailType, std::string, MailOptions> mails[] = {
         // On the first day of a career the new season's fixtures are what the club writes about.
         {"plain", MailType::Fixtures, ourClub, {.value1 = opener->_gameID}},
+        // A rival bids around what the player is worth, as the game's own bidders do.
         {"player",
          MailType::TransferOfferReceived1,
          Mail::GetManagerAtClubAddressLine(&Rival()),
-         {.answer = 3, .player = &ours, .club = &Rival(), .value1 = 90'000}},
+         {.answer = 3, .player = &ours, .club = &Rival(), .value1 = ours.GetGenericPlayerValuation()}},
         {"comparison", MailType::ManagerSigningReqReserve, ourManager, {.answer = 3, .player = &affordable}},
         {"sponsor",
          MailType::SponsorOfferAgreed,
@@ -194,10 +199,15 @@ const Journey kOneAfterAnother([](Tour& tour) {
     tour.Require(UserMsgData().ShowNewSigningPlayerID == signing._pID, "the club's new signing is presented");
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::YouAppointed, {.param1 = 2, .delay = 0});
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::NewStadiumPlanned, {.delay = 0});
-    RewardsList::NewReward(RewardType::Trophy, 0, "E_1", 0);
-    RewardsList::NewReward(RewardType::Achievement, static_cast<int>(Achievement::BounceBack), {}, 0);
+    // The trophy is the club's own league's, the one honour that its season is played for.
+    RewardsList::NewReward(RewardType::Trophy, 0, MyClub()->GetCurrentLeague()->_compID, 0);
+    // A scholar given his first contract today earns the feat that the achievements page then pays out.
+    Player& scholar = *YouthManager::GetScholars().front();
+    YouthManager::Promote(scholar);
+    tour.Require(AchievementManager::OnRewardClaimed(Achievement::PromoteYouthPlayer), "the promotion earns its feat");
+    const int feat = static_cast<int>(AchievementManager::GetAchievementRewardAmount(Achievement::PromoteYouthPlayer));
     tour.Tap("claim");
-    tour.Require(User().GetCoinBalance() == coins + 400, "a reward outlives its scene and is paid once");
+    tour.Require(User().GetCoinBalance() == coins + 400 + feat, "a reward outlives its scene and is paid once");
     tour.Expect<NewSigningPanel>();
     tour.Tap("close");
     tour.Expect<NewspaperPanel>();
@@ -241,7 +251,14 @@ const Journey kCalls([](Tour& tour) {
     tour.Tap("agree");
     tour.WaitUntil([] { return !PhoneCall::inPhoneCall(); }, "the sponsor to sign");
 
-    PhoneCall::StartPhoneCall(PhoneCallType::SackedByBoard);
+    // The board loses patience once the first months are behind the user and the season is under way: results that
+    // cost him its confidence bring the chairman's call.
+    tour.SkipTo(Date(2022, 10, 17));
+    for (int blow = 0; blow < 100 && !PhoneCall::IsPendingPhoneCall(); ++blow)
+        MoraleManager::UpdateBoardConfidenceInYou(-5);
+    tour.Require(UserMsgData().PendingPhoneCall == Index(PhoneCallType::SackedByBoard),
+                 "the board calls once its confidence has run out");
+    PhoneCall::MakePendingCall();
     tour.EnterScene(SceneID::Hub);
     tour.Tap("answer");
     tour.Wait(3);

@@ -197,8 +197,11 @@ const Journey kChairman([](Tour& tour) {
     tour.OpenTab("Hub.Board");
     tour.Picture("BoardOfDirectorsPanel-chairman");
 
-    // A club run into the red: a fifth of its threshold overdrawn and its health gone to the middle band.
-    Books()._balance = -Utils::RoundToSignificantFigure(Books().GetThreshold() / 5);
+    // A club run into the red: works on the ground spend all that it has and a fifth of its threshold more, the week's
+    // books close on them, and its health goes to the middle band.
+    Books().SpendDevFunds(Books()._balance + Utils::RoundToSignificantFigure(Books().GetThreshold() / 5));
+    tour.SkipTo(Today().AddDays(7));
+    tour.Require(Books()._balance < 0, "the works have overdrawn the club");
     Books()._financialHealth = 3;
     User().AddCoins(50'000);
     tour.OpenTab("Raise Finance");

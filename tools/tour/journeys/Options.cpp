@@ -1,7 +1,9 @@
 // The options and all that lies behind them.
 
 #include "engine/Window.h"
+#include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
+#include "game/core/World.h"
 #include "game/messages/RateAppManager.h"
 #include "game/messages/SupportCode.h"
 #include "game/messages/mail/MailManager.h"
@@ -100,6 +102,13 @@ const Journey kRating([](Tour& tour) {
     Platform::Settings().SetString("StoreLink", "https://example.org/store");
     Platform::Settings().SetString("ContactLink", "https://example.org/contact");
     tour.StartCareer();
+    // The game asks once the device has seen a run of wins: this career's first months have brought some of them.
+    tour.SkipTo(Date(2022, 10, 17));
+    tour.Require(MyClub()->GetLeagueInfo().won > 0, "the club has won in the league");
+    for (int win = 0; win < 100 && !RateAppManager::CanRateOurApp(); ++win)
+        RateAppManager::CountWin();
+    RateAppManager::RateOurApp();
+    tour.Require(RateAppManager::IsRatingPending(), "the wins bring the prompt");
     RateAppManager::DoRateOurApp();
     tour.Settle();
     tour.Tap("dislike");

@@ -91,6 +91,9 @@ public:
     /// The sender's post, such as "Head scout" or "Agent"; empty where the sender's name says it, as the board's does.
     /// Read after GetAvatar, which may name the sender.
     std::string GetSenderRole();
+    /// The sender's name; a caretaker, who has none, is written as the post he stands in for.
+    /// Read after GetAvatar, which may name the sender.
+    std::string GetSenderName();
 
     /// The sender line of a mail from another club: its manager and its name.
     static std::string GetManagerAtClubAddressLine(const Club* managersClub);

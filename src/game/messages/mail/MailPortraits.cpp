@@ -7,6 +7,7 @@
 #include "game/messages/MessageSubjects.h"
 #include "game/messages/mail/Mail.h"
 #include "game/squad/market/TransferMarket.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -362,6 +363,12 @@ constexpr PortraitRow kPortraits[] = {
     {{OverdraftExceeded, OverdraftExceeded2, OverdraftExceeded3}, BankManager, BankManagersPost},
 };
 
+/// A caretaker carries the word for one in place of a name.
+bool IsFromACaretaker(const Mail& mail)
+{
+    return mail._sender == ScriptLocalization::Caretaker();
+}
+
 } // namespace
 
 int Mail::GetAvatar()
@@ -375,5 +382,14 @@ std::string Mail::GetSenderRole()
 {
     const PortraitRow* row = RowFor(kPortraits, _mailType);
     std::string role = row ? row->role(*this) : std::string{};
-    return role == _sender ? std::string{} : role;
+    return role == _sender || IsFromACaretaker(*this) ? std::string{} : role;
+}
+
+std::string Mail::GetSenderName()
+{
+    if (!IsFromACaretaker(*this))
+        return _sender;
+    const PortraitRow* row = RowFor(kPortraits, _mailType);
+    const std::string role = row ? row->role(*this) : std::string{};
+    return role.empty() ? _sender : Localization::Format("Mail.CaretakerSender", role);
 }

@@ -37,7 +37,7 @@ bool WaitsForAVacancy(const Mail& mail)
 OpenedMail::OpenedMail(std::shared_ptr<Mail> mail) : _mail(std::move(mail))
 {
     avatarSeed = _mail->GetAvatar();
-    sender = _mail->_sender;
+    sender = _mail->GetSenderName();
     role = _mail->GetSenderRole();
     header = _mail->GetHeader();
     to = User()._firstName + " " + User()._lastName;

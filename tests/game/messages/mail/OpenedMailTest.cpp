@@ -99,6 +99,17 @@ TEST_F(MailAnswers, ASenderWhoIsOnePersonSaysHisPostAndABodyOfPeopleGoesByItsNam
     EXPECT_EQ(OpenedMail(MailManager::GetMail().back()).role, "");
 }
 
+TEST_F(MailAnswers, ACaretakerWhoHasNoNameSignsWithThePostHeStandsInFor)
+{
+    Word("Caretaker", "Caretaker");
+    Word("Mail.CaretakerSender", "{0} (caretaker)");
+    MailManager::AddMail(TransferOfferReceived1, "Caretaker", Fitting(TransferOfferReceived1));
+    const OpenedMail fromTheCaretaker(MailManager::GetMail().back());
+    EXPECT_EQ(fromTheCaretaker.sender, "Manager (caretaker)");
+    EXPECT_EQ(fromTheCaretaker.role, "");
+    EXPECT_EQ(Receive(TransferOfferReceived1, Fitting(TransferOfferReceived1)).sender, "Sender");
+}
+
 TEST_F(MailAnswers, FixtureDatesAreWrittenTheWayThePlayerReadsThem)
 {
     constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
