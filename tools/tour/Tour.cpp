@@ -16,6 +16,7 @@
 #include "game/core/UserCreation.h"
 #include "game/core/Utils.h"
 #include "game/core/World.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/messages/news/Newspaper.h"
@@ -322,6 +323,17 @@ void Tour::AnswerInterruptions()
          ++answers) {
         Require(answers < kMostAnswers, "the interruptions come to an end");
         const Node words = Front()->Root().FindOptional("words");
+        const auto wanted = std::ranges::find_if(_messagesToPicture, [&](const auto& message) {
+            return words && std::string_view(AdvisorDialogue::Instance().GetText()).find(message.first) !=
+                                std::string_view::npos;
+        });
+        if (wanted != _messagesToPicture.end()) {
+            const std::string picture = wanted->second;
+            _messagesToPicture.erase(wanted);
+            Wait(kSecondsToRead);
+            Picture(picture);
+            continue;
+        }
         const std::string reading =
             Front()->Name() + "-read" + (_readEveryMessage && words ? words.GetText("text") : std::string());
         if (words && !_reached.contains(reading)) {

@@ -64,6 +64,9 @@ public:
     void AnswerInterruptions();
     /// From now on every message is read and pictured, not only the first of each kind of pop-up.
     void ReadEveryMessage() { _readEveryMessage = true; }
+    /// The message that says these words is pictured as `<name>.png` when it comes, though others of its kind were
+    /// seen before.
+    void PictureMessage(std::string words, std::string name) { _messagesToPicture.emplace_back(words, name); }
     /// Presses the advance button, refusing what mails ask and answering messages, until the condition holds or it is
     /// match day. Ends on the home page; on a match day, `Tap("advance")` then goes to the match.
     void AdvanceUntil(const std::function<bool()>& done = [] { return false; });
@@ -128,6 +131,7 @@ private:
     std::string _popUpWithoutMessage; ///< The player's pop-up that was open with no message in front of it.
     bool _readEveryMessage = false;
     int _messagesRead = 0;
+    std::vector<std::pair<std::string, std::string>> _messagesToPicture; ///< Its words, and the picture's name.
     std::vector<Connection> _connections;
 };
 

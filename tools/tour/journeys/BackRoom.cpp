@@ -32,8 +32,6 @@ void StartWithMoney(Tour& tour)
 {
     tour.StartCareer();
     tour.SkipTo(Date(2022, 6, 12));
-    MyClub()->Finances()._transferBudget += 3'000'000;
-    MyClub()->Finances()._wageBudget += 3'000'000;
     User().AddCoins(500'000);
     User().AddDP(20);
 }

@@ -14,6 +14,8 @@
 #include "screens/career/StartScreenPanel.h"
 #include "tour/Tour.h"
 
+#include <filesystem>
+
 namespace {
 
 void ReachTheSlots(Tour& tour)
@@ -126,7 +128,10 @@ const Journey kDirector([](Tour& tour) {
     tour.Wait(4);
     tour.Picture("InterviewPanel-offer");
     tour.Tap("accept");
+    // Among the welcomes, the board's gift of coins that the hub then counts.
+    tour.PictureMessage(Words("CoinRewardSup"), "TickerTapePopUp-gift");
     ArriveAtTheHub(tour);
+    tour.Require(std::filesystem::exists(tour.OutFolder() + "/TickerTapePopUp-gift.png"), "the board gives coins");
     tour.Require(User().IsDirector() && MyClub()->_countryID == Country::Scotland, "she directs a club at home");
     tour.Require(SaveSlot(2).HasSave() && !SaveSlot(1).HasSave(), "the career is saved in its own slot");
     tour.OpenTab("Profile.Tab");

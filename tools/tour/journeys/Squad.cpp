@@ -28,6 +28,8 @@ enum Section { Ability, Form, Report, Actions };
 constexpr Date kInTheFirstBreak(2022, 8, 30);
 // The first weekend of friendlies has been played.
 constexpr Date kAfterTheFirstFriendlies(2022, 7, 12);
+// A strain of the second grade in the game's list of injuries.
+constexpr int kThighStrain = 16;
 
 void OpenProfile(Tour& tour, Player& player)
 {
@@ -52,7 +54,8 @@ void BrowseTheSquad(Tour& tour)
 {
     const std::vector<Player*> best = SquadSummary(*MyClub(), SquadSummary::SquadList::All).players;
     best[1]->_playerName = "A.Featherstonehaugh-Wolstenholme";
-    best[1]->InjurePlayer(3);
+    // A first choice out for some weeks, and banned besides, keeps his place in the first eleven.
+    best[1]->InjurePlayer(kThighStrain);
     best[1]->_banDuration = 2;
     best[0]->_fitness = best[0]->_matchSharpness = best[0]->_morale = 45;
 
