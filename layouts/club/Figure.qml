@@ -10,6 +10,7 @@ Card {
     property string note
     property real used: -1
     property bool arrows: false
+    headingWraps: true
 
     RowLayout {
         Sum { text: card.text; tone: card.tone }

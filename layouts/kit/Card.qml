@@ -12,6 +12,8 @@ Rectangle {
     property alias spacing: column.spacing
     // Lets the content use the card's whole height, as a list wants. Otherwise it stays at the top.
     property bool stretch: false
+    // A heading that may take two lines rather than elide, where a narrow card carries a long one.
+    property bool headingWraps: false
 
     Layout.fillWidth: true
     Layout.fillHeight: stretch
@@ -29,6 +31,6 @@ Rectangle {
         height: card.stretch ? card.height - 2 * card.padding : implicitHeight
         spacing: 8
 
-        Label { kind: "heading"; text: card.heading; visible: text !== "" }
+        Label { kind: "heading"; wrap: card.headingWraps; text: card.heading; visible: text !== "" }
     }
 }

@@ -13,12 +13,20 @@
 #include "screens/career/InterviewPanel.h"
 #include "screens/career/TextEntryPopUp.h"
 #include "text/Localization.h"
+#include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
 #include "ui/art/PictureOf.h"
 
 namespace {
 
 using Utils::GetFormattedCurrency;
+namespace T = ScriptLocalization;
+
+// Every wage on the overview is a week's, as the budget and the bill beside them say.
+std::string Weekly(int wage)
+{
+    return T::WageAmount(GetFormattedCurrency(wage));
+}
 
 constexpr int kMonthsOfAnExpiringContract = 11;
 
@@ -27,7 +35,7 @@ std::string HighestEarner(const std::vector<Player*>& players)
     if (players.empty())
         return "–";
     const Player& best = *std::ranges::max(players, {}, &Player::_wages);
-    return best._playerName + " · " + GetFormattedCurrency(best._wages);
+    return best._playerName + " · " + Weekly(best._wages);
 }
 
 } // namespace
@@ -191,8 +199,8 @@ void ClubOverviewPanel::ShowPeople(Club& club)
     _squad.SetFacts({{"Overview.Players", std::to_string(Count(players))},
                      {"Overview.Under23s", std::to_string(Count(club.Squad().GetU23Squad()))},
                      {"Overview.Expiring", std::to_string(expiring)},
-                     {"Overview.PlayerWages", GetFormattedCurrency(club.Finances().GetTotalPlayerWageBill(false))},
-                     {"Overview.AverageWage", GetFormattedCurrency(club.Finances().GetAveragePlayerWageBill())},
+                     {"Overview.PlayerWages", Weekly(club.Finances().GetTotalPlayerWageBill(false))},
+                     {"Overview.AverageWage", Weekly(club.Finances().GetAveragePlayerWageBill())},
                      {"Overview.HighestEarner", HighestEarner(players)}});
     _staff.SetStaff(club, {Manager, AssistantManager1, AssistantManager2, HeadCoach, AcademyManager, U23Manager});
 }

@@ -72,7 +72,6 @@ void FinancesPanel::ShowRevenue(const FinanceController& books)
         {"Accounts.Commercial", books._netCommercialIncome, books._lastYearsCommercialSalesRevenue},
         {"Accounts.Competitions", books._netCompetitionIncome, books._lastYearsCompetitionIncome},
         {"Accounts.Sponsorship", books._netSponsorshipIncome, books._lastYearsSponsorshipRevenue},
-        {"Finances.TvDeal", ToInt(books._tvMoney), books._lastYearsTVRevenue},
     };
     // Fees received and money from outside, an investor's, count in the season's revenue too: a row each once there
     // is some, as the books keep no last season's figure for them.
@@ -81,6 +80,8 @@ void FinancesPanel::ShowRevenue(const FinanceController& books)
         if (extra.thisSeason != 0)
             kinds.push_back(extra);
     }
+    // The television deal is the whole season's, not what has come in so far: it stands last, below the takings.
+    kinds.push_back({"Finances.TvDeal", ToInt(books._tvMoney), books._lastYearsTVRevenue});
     int largest = 0;
     for (const Revenue& kind : kinds)
         largest = std::max({largest, kind.thisSeason, kind.lastSeason});

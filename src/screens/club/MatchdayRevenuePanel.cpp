@@ -6,6 +6,7 @@
 #include "game/clubs/board/ClubMeetings.h"
 #include "game/core/World.h"
 #include "game/rewards/StoreManager.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -70,7 +71,9 @@ void MatchdayRevenuePanel::Show(Club& club)
     fansConfidenceCol.Set("caption", Localization::Text(User().IsManager() ? "Hub.InYou" : "Hub.InTheManager"));
     fansConfidenceCol.SetConfidence(ToInt(UserMorale().fansConfidenceInManager));
     _spending.SetFacts({
-        MoneyFact("Fans.Merchandise", ToInt(club.Finances().GetMerchRevenuePerGame())),
+        club.Finances().GetGamesWithGate() > 0
+            ? MoneyFact("Fans.Merchandise", ToInt(club.Finances().GetMerchRevenuePerGame()))
+            : Facts::Fact{"Fans.Merchandise", Localization::Text("Fans.NoGameYet")},
         MoneyFact("Fans.Commercial", club.Finances().GetWeeklyCommercialIncome()),
         {"Fans.Facilities", std::to_string(club._facilitiesLevel)},
     });

@@ -11,6 +11,7 @@
 #include "game/squad/SquadController.h"
 #include "game/squad/dealings/PlayerReports.h"
 #include "game/squad/staff/StaffController.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -122,8 +123,13 @@ void MyStaffDataCard::ShowCommercial() const
             GetFormattedCurrency(Money::Product(finances.GetWeeklyCommercialIncome(), Money::kWeeksPerYear)));
     // The season tickets are paid for in June, so the season's gate divided by its games is no match's gate.
     box.Put("gate", GetFormattedCurrency(finances._netGateIncome));
-    box.Put("merchandise", GetFormattedCurrency(ToInt(finances.GetMerchRevenuePerGame())));
-    box.Put("ticket", GetFormattedCurrency(ToInt(finances.GetAverageTicketPrice())));
+    // Before the first gate of the season there is no game to take an average over.
+    const bool played = finances.GetGamesWithGate() > 0;
+    const auto perGame = [&](float amount) {
+        return played ? GetFormattedCurrency(ToInt(amount)) : Localization::Text("Fans.NoGameYet");
+    };
+    box.Put("merchandise", perGame(finances.GetMerchRevenuePerGame()));
+    box.Put("ticket", perGame(finances.GetAverageTicketPrice()));
     box.Put("fanbase", FormatNumber(MyClub()->_fanbase, "N0"));
 }
 

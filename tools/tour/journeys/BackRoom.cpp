@@ -126,6 +126,9 @@ const Journey kEveryCard([](Tour& tour) {
         if (role == SportsScientist)
             tour.Require(tour.Sees(tired._playerName) && tour.Sees(rusty._playerName),
                          "the sports scientist names the tired and the rusty");
+        if (role == CommercialManager)
+            tour.Require(tour.Sees(Localization::Text("Fans.NoGameYet")),
+                         "before the first gate the commercial manager quotes no average of a game");
     }
     Staff& coach = *MyClub()->GetStaffMember(HeadCoach);
     coach._dateOfBirth = Date(1985, 1, 1);

@@ -6,6 +6,7 @@
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/AdvertisingSales.h"
 #include "game/core/Staff.h"
+#include "game/core/Utils.h"
 #include "game/core/World.h"
 #include "game/messages/mail/MailManager.h"
 #include "screens/club/BudgetsPanel.h"
@@ -66,6 +67,15 @@ void MoveBudget(Tour& tour)
     tour.AnswerInterruptions();
 }
 
+/// In portrait the premium partners lie below the boards.
+void PicturePartners(Tour& tour, const std::string& name)
+{
+    if (!tour.IsPortrait())
+        return;
+    tour.ScrollToEnd("premium");
+    tour.Picture(name);
+}
+
 void SignAnAdvertiser(Tour& tour)
 {
     Books().ClearAllAdvertiseringSlots();
@@ -73,6 +83,7 @@ void SignAnAdvertiser(Tour& tour)
     MailManager::ClearMail(true);
     User()._coins = 0;
     tour.OpenTab("Advertising.Tab");
+    PicturePartners(tour, "StadiumAdvertisingPanel-partners");
     Buy(tour, tour.Row("boards", 0).Find("buy"));
     tour.Require(tour.Sees(Words("Money.NotEnoughCoins")) && !AdvertisingSales::AreAdvertisingOffersPending(),
                  "no coins, no campaign");
@@ -86,11 +97,18 @@ void SignAnAdvertiser(Tour& tour)
     tour.Tap("right");
     tour.AnswerInterruptions();
     Books()._remainingStadiumAdvertisingOffers = 0;
-    Books().UpdateSponsorship(SponsorshipType::NamingRights, 5, 2025, 900'000);
+    // Sold by accepting an offer by mail, for what the tile said the deal was worth.
+    const int dealWorth =
+        Utils::RoundToSignificantFigure(Books().GetBaseSponsorshipAmount(SponsorshipType::NamingRights, true));
+    OpenMail(tour, MailType::NamingRightsOffer, {.value1 = 5, .value2 = dealWorth, .value3 = 2025});
+    tour.Tap("right");
+    tour.AnswerInterruptions();
+    tour.Require(Books().GetSponsor(SponsorshipType::NamingRights) == 5, "the naming rights are sold");
     tour.OpenTab("Advertising.Tab");
     tour.Require(Books().GetStadiumAdvertiser(0) == 3 && !tour.Row("boards", 0).Find("buy").IsVisible(),
                  "a board that is sold shows no price");
     tour.Picture("StadiumAdvertisingPanel-sold");
+    PicturePartners(tour, "StadiumAdvertisingPanel-sold-partners");
 }
 
 void SetTicketPrices(Tour& tour)

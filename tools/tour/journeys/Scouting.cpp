@@ -3,6 +3,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/rewards/StoreManager.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
@@ -38,7 +39,12 @@ const Journey kScouting([](Tour& tour) {
     Player& watched = *AllClubs().at(3)->Squad().GetPlayers().at(4);
     tour.Require(MyClub()->GetPermanentStaffMember(StaffType::HeadScout), "the club has a head scout");
     tour.OpenTab("Scouting.Title");
-    TransferMarket::AddScoutReport(watched._pID, PlayerScoutReportType::ScoutReport, StaffType::HeadScout, 4);
+    // Commissioned as the profile's "Scout him" does, so the coins in view are those left after paying for it.
+    const int coins = User().GetCoinBalance();
+    const int cost = TransferMarket::GetScoutReportCost(watched, StaffType::HeadScout);
+    tour.Require(cost > 0 && StoreManager::PurchaseScoutReport(watched, StaffType::HeadScout) &&
+                     coins - User().GetCoinBalance() == cost,
+                 "a report is paid for when it is commissioned");
     BriefTheHeadScout(tour);
     tour.Require(tour.Sees(watched._playerName), "a new search leaves the reports in view");
     tour.Picture("Scouting-busy");

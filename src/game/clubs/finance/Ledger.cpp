@@ -120,10 +120,14 @@ int Ledger::GetFinancialFairPlay() const
     return revenue == 0 ? 0 : ToInt(Sum(_netWageCosts, _netOtherWageCosts) / revenue * 100);
 }
 
+int Ledger::GetGamesWithGate() const
+{
+    return Sum(_netHomeGateReceiptsCollected, _netAwayGateReceiptsCollected, _netNeutralGateReceiptsCollected);
+}
+
 float Ledger::PerGame(int seasonTotal) const
 {
-    const float games =
-        Sum(_netHomeGateReceiptsCollected, _netAwayGateReceiptsCollected, _netNeutralGateReceiptsCollected);
+    const float games = static_cast<float>(GetGamesWithGate());
     return games == 0 ? 0 : seasonTotal / games;
 }
 

@@ -112,6 +112,8 @@ struct Ledger {
     /// The season's wages as a percentage of its revenue.
     int GetFinancialFairPlay() const;
 
+    /// The home, away and neutral games of this season whose gate has been collected.
+    int GetGamesWithGate() const;
     float GetGateReceiptsPerGame() const;
     float GetMerchRevenuePerGame() const;
     float GetAverageTicketPrice() const;
