@@ -97,30 +97,35 @@ void MarketWatch::LookAtPlayers(SeasonReport& season)
     const bool firstLook = _players.empty();
     const std::vector<Player*>& players = AllPlayers();
     const std::size_t count = players.size();
+    Player* const* const list = players.data();
+    Whereabouts* whereabouts = _players.data();
+    std::string* names = _playerNames.data();
     for (std::size_t at = 0; at < count; ++at) {
-        // The players lie all over memory, and most have not moved: the look is the wait for each one's fields.
+        // Most players have not moved: the look is mostly the wait for each one's fields.
         if (at + kLookAhead < count) {
-            const Player* ahead = players[at + kLookAhead];
+            const Player* ahead = list[at + kLookAhead];
             __builtin_prefetch(&ahead->_pID);
             __builtin_prefetch(&ahead->_transferState);
         }
-        const Player* player = players[at];
+        const Player* player = list[at];
         const auto id = static_cast<std::size_t>(player->_pID);
         if (id >= _players.size()) {
             // The lists grow seldom, not once a player.
             const std::size_t size = std::max(id + 1, 2 * _players.size());
             _players.resize(size);
             _playerNames.resize(size);
+            whereabouts = _players.data();
+            names = _playerNames.data();
         }
         const bool lent = player->IsOnLoan() && player->GetClub();
         const Whereabouts now{player->_dateOfBirth, player->_clubID, lent ? player->_lastClubID : player->_clubID,
                               lent ? player->_clubID : 0};
-        const Whereabouts before = std::exchange(_players[id], now);
-        std::string& name = _playerNames[id];
+        const Whereabouts before = std::exchange(whereabouts[id], now);
+        std::string& name = names[id];
         const bool renamed = !SameName(name, player->_playerName);
         if (renamed)
             name = player->_playerName;
-        if (firstLook || (!renamed && now == before))
+        if (firstLook || (!renamed && std::memcmp(&now, &before, sizeof now) == 0))
             continue;
         if (renamed || before.birthday != now.birthday) {
             // Someone new, in a new record or in one that was let go, perhaps on the same day.
