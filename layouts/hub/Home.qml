@@ -13,7 +13,9 @@ Item {
 
         Art { objectName: "badge"; size: Theme.portrait ? 56 : 92; Layout.alignment: Qt.AlignHCenter }
         Label { objectName: "name"; kind: Theme.portrait ? "strong" : "title"; align: "centre"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11 }
-        Form { objectName: "form"; Layout.alignment: Qt.AlignHCenter }
+        readonly property bool hasForm: sideForm.hasResults
+
+        Form { id: sideForm; objectName: "form"; captioned: !Theme.portrait; Layout.alignment: Qt.AlignHCenter }
     }
 
     // A sum of the finances card beside its caption, or under it where the two do not fit side by side (always in
@@ -103,6 +105,8 @@ Item {
                         Label { objectName: "date"; kind: Theme.portrait ? "strong" : "title"; align: "centre" }
                         Label { objectName: "round"; kind: "quiet"; align: "centre"; wrap: true }
                         Label { objectName: "venue"; kind: "quiet"; align: "centre"; wrap: true }
+                        // Portrait's narrow sides have no room to say it beside each strip.
+                        Label { visible: Theme.portrait && homeSide.hasForm; kind: "quiet"; align: "centre"; wrap: true; text: qsTr("Form.LatestFirst") }
                     }
                     Side { objectName: "away" }
                 }

@@ -8,6 +8,9 @@
 #ifdef __SSE__
 #include <xmmintrin.h>
 #endif
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 /// Four reals worked out side by side, each exactly as it would be on its own, so that a formula written once for a
 /// `float` can work out four values at a time.
@@ -25,10 +28,19 @@ inline Float4 Load4(const float* from)
 /// Four whole numbers of a byte each, as reals.
 inline Float4 Load4(const uint8_t* from)
 {
+#ifdef __SSE2__
+    // Widened to whole numbers in the vector itself and turned into reals at once, not one byte at a time.
+    int32_t word;
+    std::memcpy(&word, from, sizeof word);
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i bytes = _mm_cvtsi32_si128(word);
+    return std::bit_cast<Float4>(_mm_cvtepi32_ps(_mm_unpacklo_epi16(_mm_unpacklo_epi8(bytes, zero), zero)));
+#else
     using Bytes4 = uint8_t __attribute__((vector_size(4)));
     Bytes4 bytes;
     std::memcpy(&bytes, from, sizeof bytes);
     return __builtin_convertvector(bytes, Float4);
+#endif
 }
 
 inline Mask4 LoadMask4(const int32_t* from)
@@ -90,6 +102,19 @@ inline Float4 AtMost(Float4 value, float high)
 inline Float4 Clamp4(Float4 value, float low, float high)
 {
     return AtMost(AtLeast(value, low), high);
+}
+
+/// One bit for each lane of a mask, the first lane's lowest.
+inline unsigned LaneBits(Mask4 mask)
+{
+#ifdef __SSE__
+    return static_cast<unsigned>(_mm_movemask_ps(std::bit_cast<__m128>(mask)));
+#else
+    unsigned bits = 0;
+    for (int lane = 0; lane < 4; ++lane)
+        bits |= mask[lane] ? 1u << lane : 0u;
+    return bits;
+#endif
 }
 
 /// `value` where the mask is set, else 0.

@@ -87,6 +87,7 @@ void MoraleFace::SetMorale(float morale, float change) const
 void FormSlots::SetResults(std::string_view history)
 {
     const std::string letters = ReplaceAll(history, " ", "");
+    Set("hasResults", !letters.empty());
     Show(Utf8::Length(letters), [&](const Text& chip, int i) {
         const std::string letter = Utf8::Substring(letters, i, 1);
         chip.SetText(letter);

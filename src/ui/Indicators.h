@@ -57,6 +57,6 @@ struct MoraleFace : Widget {
 struct FormSlots : ScrollList<Text> {
     using ScrollList::ScrollList;
 
-    /// From `Club::GetMatchHistory`.
+    /// From `Club::GetMatchHistory`, the latest result first, which the strip marks.
     void SetResults(std::string_view history);
 };

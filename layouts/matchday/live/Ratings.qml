@@ -9,6 +9,7 @@ MatchPage {
     property int page: 1
     property bool atHome: true
     property string opponents
+    property bool anyAssist
     readonly property bool homePage: atHome === (page === 1)
 
     scoreboard.compact: !Theme.portrait
@@ -21,8 +22,8 @@ MatchPage {
             spacing: 6
             Icon { text: "star"; tone: "caution"; size: 18 }
             Label { kind: "quiet"; text: qsTr("Live.StarPlayer"); rightPadding: Theme.gap }
-            Icon { text: "call_made"; tone: "info"; size: 18 }
-            Label { kind: "quiet"; text: qsTr("Live.Assist") }
+            Icon { visible: ratings.anyAssist; text: "call_made"; tone: "info"; size: 18 }
+            Label { visible: ratings.anyAssist; kind: "quiet"; text: qsTr("Live.Assist") }
         },
         Spacer { visible: !Theme.portrait },
         // In one column the first page leads on to the opponents' side.

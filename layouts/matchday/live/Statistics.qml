@@ -21,8 +21,10 @@ Card {
 
     RowLayout {
         Layout.fillHeight: false
-        Cell { objectName: "homeName"; kind: "heading" }
-        Cell { objectName: "awayName"; kind: "heading"; align: "right" }
+        // Each name takes the room it needs; when the two cannot share one line, they go on to a second.
+        spacing: Theme.gap
+        Cell { objectName: "homeName"; kind: "heading"; wrap: true; maximumLineCount: 2; Layout.preferredWidth: implicitWidth }
+        Cell { objectName: "awayName"; kind: "heading"; align: "right"; wrap: true; maximumLineCount: 2; Layout.preferredWidth: implicitWidth }
     }
     Item {
         Layout.fillWidth: true

@@ -8,6 +8,7 @@
 #include "game/match/FormationManager.h"
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchSquad.h"
+#include "game/match/SlotDistances.h"
 #include "game/squad/morale/InjuryData.h"
 
 #include <algorithm>
@@ -15,7 +16,6 @@
 #include <cassert>
 #include <cmath>
 #include <cstdint>
-#include <memory>
 #include <optional>
 
 namespace {
@@ -100,34 +100,22 @@ int AverageRating(const MatchSquad& squad)
 
 } // namespace
 
-const MatchEngine::Nearness& MatchEngine::NearnessFor(FormationID formation)
+MatchEngine::PerLane<float> MatchEngine::Shape::NearnessTo(PitchCoord ball) const
 {
-    // The last is for a formation that does not exist.
-    static const auto kTables = [] {
-        auto tables = std::make_unique<std::array<Nearness, Index(FormationID::Count) + 1>>();
-        for (int form = 0; form <= Index(FormationID::Count); ++form) {
-            const FormationManager::Cells& cells = FormationManager::GetCells(static_cast<FormationID>(form));
-            for (int cell = 0; cell < kCells; ++cell) {
-                const PitchCoord ball{cell % (PitchCoord::kLastColumn + 1), cell / (PitchCoord::kLastColumn + 1)};
-                for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-                    const int distance = cells[slot].Distance(ball) + (slot == 0 ? kKeepersExtraDistance : 0);
-                    (*tables)[form][cell][slot] = std::max(50 - static_cast<float>(distance), 1.0f);
-                }
-            }
-        }
-        return tables;
-    }();
-    const int form = Index(formation);
-    return (*kTables)[form >= 0 && form < Index(FormationID::Count) ? form : Index(FormationID::Count)];
+    PerLane<float> nearness;
+    for (int lane = 0; lane < kLanes; lane += 4) {
+        Float4 distance = Distances4(&columns[lane], &rows[lane], ball);
+        if (lane == 0)
+            distance += Float4{kKeepersExtraDistance, 0, 0, 0};
+        Store4(&nearness[lane], AtLeast(50 - distance, 1.0f));
+    }
+    return nearness;
 }
 
 void MatchEngine::TirePlayers()
 {
     const bool injuriesHappen = activeFixture->_fixtureType != FixtureType::U23;
-    const int ballCell = ballLoc.y * (PitchCoord::kLastColumn + 1) + ballLoc.x;
-    assert(ballLoc.x >= 0 && ballLoc.x <= PitchCoord::kLastColumn && ballLoc.y >= 0 &&
-           ballLoc.y <= PitchCoord::kLastRow);
-    const std::array nearness{&(*shapes[0].nearness)[ballCell], &(*shapes[1].nearness)[ballCell]};
+    const std::array nearness{shapes[0].NearnessTo(ballLoc), shapes[1].NearnessTo(ballLoc)};
 
     // When the countdown outlasts every check that the tick can make, nobody is injured, so each player simply tires
     // (on his own: the order does not matter, and a side's players tire all at once) and the countdown falls by the
@@ -139,7 +127,7 @@ void MatchEngine::TirePlayers()
             if (teams[side]->injuries > kMostInjuries)
                 continue;
             Lanes& lanes = shapes[side].lanes;
-            lanes.Tire(*nearness[side], side == teamOnBall);
+            lanes.Tire(nearness[side], side == teamOnBall);
             checks += lanes.onPitch;
         }
         if (injuriesHappen)
@@ -155,7 +143,7 @@ void MatchEngine::TirePlayers()
             Player* player = teams[side]->activePlayers[slot];
             if (!player || teams[side]->injuries > kMostInjuries)
                 continue;
-            player->ApplyNearBallFitnessChange((*nearness[side])[slot], side == teamOnBall);
+            player->ApplyNearBallFitnessChange(nearness[side][slot], side == teamOnBall);
             if (!injuriesHappen || player == currentPlayer)
                 continue;
             if (checksBeforeLowInjuryDraw > 0) {

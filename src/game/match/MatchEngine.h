@@ -238,25 +238,10 @@ private:
     void TirePlayers();
     /// Whether the ball's holder is on the pitch for a side whose players tire.
     bool HolderTires() const;
-    static constexpr int kCells = (PitchCoord::kLastColumn + 1) * (PitchCoord::kLastRow + 1);
     /// A side's slots, and one more that is always empty, so that they make whole vectors of four.
     static constexpr int kLanes = WeightedSlots::kLanes;
     template <class T>
     using PerLane = std::array<T, kLanes>;
-    /// For each cell of the ball, how near to it each slot of a formation stands, as its players tire: 50 less the
-    /// distance, the keeper's being further, and at least 1.
-    using Nearness = std::array<PerLane<float>, kCells>;
-    static const Nearness& NearnessFor(FormationID formation);
-    /// A tactic or a mentality moves a side this many rows up the pitch at least, and at most.
-    static constexpr int kLeastRowShift = -1;
-    static constexpr int kMostRowShift = 2;
-    /// For each cell, one more than the distance to it from each slot of a formation. A side that has moved up by
-    /// some rows is as far from a target as it was from the cell those rows nearer its own goal, so the rows run
-    /// beyond the pitch at both ends.
-    static constexpr int kLowestStepRow = -kMostRowShift;
-    static constexpr int kStepRows = PitchCoord::kLastRow - kLeastRowShift - kLowestStepRow + 1;
-    using Steps = std::array<PerLane<float>, kStepRows*(PitchCoord::kLastColumn + 1)>;
-    static const Steps& StepsFor(FormationID formation);
     /// How many of the next injury checks draw too high to injure anyone.
     static int64_t ChecksBeforeLowInjuryDraw();
     /// An injury check's draw, given that it is low enough to injure a player with no fitness left.
@@ -313,12 +298,17 @@ private:
         /// A tenth for each outfield player, as a side's modifier begins: in shape, and caught on the break.
         std::array<float, 2> numbers{};
         const std::array<PitchCoord, 11>* cells = nullptr;
-        const Nearness* nearness = nullptr;
+        /// The columns and rows of the slots' cells side by side, for measuring how far each slot is from a cell.
+        alignas(16) PerLane<int32_t> columns{};
+        alignas(16) PerLane<int32_t> rows{};
         /// How far the side moves up, without and with the ball.
         std::array<int, 2> rowShift{};
         /// How much of each step to a cell its player's pace leaves each slot to cover, without and with the ball.
-        const Steps* steps = nullptr;
         std::array<PerLane<float>, 2> slowness{};
+
+        /// How near to the ball each slot stands, as its players tire: 50 less the distance, the keeper's being
+        /// further, and at least 1.
+        PerLane<float> NearnessTo(PitchCoord ball) const;
         PlayStyle playStyle{};
         Mentality mentality{};
         Lanes lanes;

@@ -7,11 +7,11 @@
 #include "game/match/FormationManager.h"
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchSquad.h"
+#include "game/match/SlotDistances.h"
 #include "game/match/WeightedSlots.h"
 
 #include <algorithm>
 #include <cassert>
-#include <memory>
 
 namespace {
 
@@ -185,8 +185,10 @@ void MatchEngine::ReadSides()
         shape.cells = &FormationManager::GetCells(formation);
         const float numbers = 0.1f * static_cast<float>(shape.outfieldPlayers);
         shape.numbers = {numbers, numbers * kCaughtOnTheBreak};
-        shape.nearness = &NearnessFor(formation);
-        shape.steps = &StepsFor(formation);
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            shape.columns[slot] = (*shape.cells)[slot].x;
+            shape.rows[slot] = (*shape.cells)[slot].y;
+        }
         shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
         shape.playStyle = squad.GetPlayStyle(true);
         shape.mentality = squad.GetMentality(true);
@@ -260,31 +262,6 @@ void MatchEngine::Lanes::Read(const MatchSquad& squad)
     }
 }
 
-const MatchEngine::Steps& MatchEngine::StepsFor(FormationID formation)
-{
-    static_assert(FormationManager::RowShift(DefensiveTactic::DropOff) == kLeastRowShift &&
-                  FormationManager::RowShift(Mentality::Cautious) == kLeastRowShift &&
-                  FormationManager::RowShift(DefensiveTactic::HighPressing) == kMostRowShift &&
-                  FormationManager::RowShift(Mentality::Attacking) <= kMostRowShift);
-    // The last is for a formation that does not exist.
-    constexpr int kFormations = Index(FormationID::Count) + 1;
-    static const auto kTables = [] {
-        auto tables = std::make_unique<std::array<Steps, kFormations>>();
-        for (int form = 0; form < kFormations; ++form) {
-            const FormationManager::Cells& cells = FormationManager::GetCells(static_cast<FormationID>(form));
-            for (int cell = 0; cell < std::ssize((*tables)[form]); ++cell) {
-                const PitchCoord to{cell % (PitchCoord::kLastColumn + 1),
-                                    cell / (PitchCoord::kLastColumn + 1) + kLowestStepRow};
-                for (int slot = 0; slot < MatchSquad::kSlots; ++slot)
-                    (*tables)[form][cell][slot] = static_cast<float>(cells[slot].Distance(to) + 1);
-            }
-        }
-        return tables;
-    }();
-    const int form = Index(formation);
-    return (*kTables)[form >= 0 && form < kFormations - 1 ? form : kFormations - 1];
-}
-
 void MatchEngine::PlayBall()
 {
     if (!currentPlayer) {
@@ -318,9 +295,7 @@ WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff
     const Shape& shape = shapes[side];
     const bool attacking = side == teamOnBall;
     // As far as the slot's cell is from the target moved back by the side's shift.
-    const int row = target.y - shape.rowShift[attacking ? 1 : 0] - kLowestStepRow;
-    assert(row >= 0 && row < kStepRows);
-    const float* steps = shape.steps->data()[row * (PitchCoord::kLastColumn + 1) + target.x].data();
+    const PitchCoord from{target.x, target.y - shape.rowShift[attacking ? 1 : 0]};
     const float* slowness = shape.slowness[attacking ? 1 : 0].data();
     const Lanes& lanes = shape.lanes;
     const float modifier = GetSquadModifier(side);
@@ -329,7 +304,8 @@ WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff
     // `Player::GetReceiverValue`.
     PerLane<float> weights;
     for (int lane = 0; lane < kLanes; lane += 4) {
-        const Float4 reach = 1 - Load4(&slowness[lane]) * Load4(&steps[lane]) * falloff;
+        const Float4 steps = Distances4(&shape.columns[lane], &shape.rows[lane], from) + 1;
+        const Float4 reach = 1 - Load4(&slowness[lane]) * steps * falloff;
         const Float4 weight = Clamp4(reach * (Load4(&lanes.receiver[lane]) * modifier), 0.1f, 200);
         Store4(&weights[lane], Keep(weight, LoadMask4(&lanes.covers[lane])));
     }

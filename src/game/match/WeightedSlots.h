@@ -1,9 +1,11 @@
 #pragma once
 
+#include "base/Float4.h"
 #include "game/match/MatchSquad.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <limits>
 
 /// A side's outfield players, each with a weight, for drawing one of them.
@@ -16,10 +18,12 @@ public:
     /// The keeper's slot and the last lane take no part.
     WeightedSlots(Player* const* players, const std::array<float, kLanes>& weights) : _players(players)
     {
-        // In slot order, one at a time.
+        // In slot order, one at a time. The keeper's lane and the last hold 0, which no draw reaches.
         float total = 0;
+        _runningTotals[0] = 0;
         for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
             _runningTotals[slot] = total += weights[slot];
+        _runningTotals[kLanes - 1] = 0;
         _total = total;
     }
 
@@ -30,11 +34,12 @@ public:
     {
         // A slot that takes no part repeats the running total before it, so the slot that reached that total first is
         // found first; only those before the first that takes part, at 0, must be kept from a draw of 0.
-        const float least = std::max(draw, std::numeric_limits<float>::min());
-        for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
-            if (_runningTotals[slot] >= least)
-                return _players[slot];
-        return nullptr;
+        // All the slots are compared at once, and the first whose total is reached is the lowest bit set.
+        const Float4 least = Splat4(std::max(draw, std::numeric_limits<float>::min()));
+        unsigned reached = 0;
+        for (int lane = 0; lane < kLanes; lane += 4)
+            reached |= LaneBits(Load4(&_runningTotals[lane]) >= least) << lane;
+        return reached ? _players[std::countr_zero(reached)] : nullptr;
     }
 
 private:

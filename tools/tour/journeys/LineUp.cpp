@@ -21,6 +21,8 @@
 #include "screens/matchday/TodaysFixturesPanel.h"
 #include "tour/Tour.h"
 
+#include <functional>
+
 namespace {
 
 TeamSelection& OpenTeamSelection(Tour& tour)
@@ -33,16 +35,35 @@ TeamSelection& OpenTeamSelection(Tour& tour)
     return *tour.Expect<TeamSelection_Panel>().Selection();
 }
 
-TeamSelection& GoToFirstMatch(Tour& tour, FixtureType type)
+TeamSelection& GoToMatch(Tour& tour, const std::function<bool(const Fixture&, int ofTheMonth)>& wanted)
 {
     auto fixtures = FixtureManager::GetAllFixturesForClub(MyClub());
     SortBy(fixtures, [](const Fixture* fixture) { return fixture->_matchDate; });
-    tour.SkipTo(FirstWhere(fixtures, [type](const Fixture* match) {
-                    return match->_fixtureType == type;
-                })->_matchDate.AddDays(-1));
+    const Fixture* match = nullptr;
+    for (int i = 0, ofTheMonth = 0; i < Count(fixtures) && !match; ++i) {
+        const bool monthGoesOn = i > 0 && fixtures[i]->_matchDate.Month() == fixtures[i - 1]->_matchDate.Month();
+        ofTheMonth = monthGoesOn ? ofTheMonth + 1 : 0;
+        if (wanted(*fixtures[i], ofTheMonth))
+            match = fixtures[i];
+    }
+    tour.Require(match != nullptr, "the season has the match day wanted");
+    tour.SkipTo(match->_matchDate.AddDays(-1));
     tour.AdvanceUntil([] { return GameController::Instance().IsMatchDay(); });
     tour.Tap("advance");
     return OpenTeamSelection(tour);
+}
+
+TeamSelection& GoToFirstMatch(Tour& tour, FixtureType type)
+{
+    return GoToMatch(tour, [type](const Fixture& match, int) { return match._fixtureType == type; });
+}
+
+/// The club's second match of September, at which the press always asks how the summer's business went.
+TeamSelection& GoToTheSummersReckoning(Tour& tour)
+{
+    return GoToMatch(tour, [](const Fixture& match, int ofTheMonth) {
+        return match._fixtureType == FixtureType::League && match._matchDate.Month() == 9 && ofTheMonth == 1;
+    });
 }
 
 void PlayUnwatched(Fixture& fixture)
@@ -94,7 +115,6 @@ void PickTheTeam(Tour& tour, TeamSelection& selection)
 void FaceThePress(Tour& tour)
 {
     using enum MatchDayPrePressConference::ConferenceState;
-    SetPendingPreMatchQuestion(PreConferenceType::ManagerLowerThanSquad);
     tour.Tap("beginMatch");
     auto& conference = tour.Expect<MatchDayPrePressConference>();
     tour.Tap("skip");
@@ -130,7 +150,7 @@ void ReadTheResults(Tour& tour)
 
 const Journey kLeagueMatchDay([](Tour& tour) {
     tour.StartCareer();
-    TeamSelection& selection = GoToFirstMatch(tour, FixtureType::League);
+    TeamSelection& selection = GoToTheSummersReckoning(tour);
     Fixture& fixture = selection.GetFixture();
     PickTheTeam(tour, selection);
 

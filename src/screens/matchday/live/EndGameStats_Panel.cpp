@@ -11,6 +11,8 @@
 #include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
+#include <algorithm>
+
 void HTPlayerDisplay::SetPlayer(const Player& player, bool starPlayer, const Club& club) const
 {
     const PlayerMatchStats& match = player._lastMatchStats;
@@ -50,6 +52,12 @@ void EndGameStats_Panel::Refresh()
     Root().Set("opponents", (atHome ? fixture->_awayTeam : fixture->_homeTeam)->_clubName);
     ShowLineUp("homeSide", _homePlayers, *fixture, *fixture->_homeTeam);
     ShowLineUp("awaySide", _awayPlayers, *fixture, *fixture->_awayTeam);
+    // The key names only the marks that the rows show.
+    const auto assisted = [&fixture](const Club* club) {
+        return std::ranges::any_of(MatchReport::PlayersUsed(*fixture, *club),
+                                   [](const Player* player) { return player->_lastMatchStats._assists > 0; });
+    };
+    Root().Set("anyAssist", assisted(fixture->_homeTeam) || assisted(fixture->_awayTeam));
     if (MyClub() && !std::exchange(_reportSent, true))
         MatchReport::SendUnder23Report(*fixture, *MyClub());
 }
