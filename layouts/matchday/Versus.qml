@@ -17,7 +17,8 @@ GridLayout {
     Label { objectName: "score"; kind: "figure"; align: "centre"; fill: false }
     Art { objectName: "awayCrest"; size: versus.crestSize; Layout.alignment: Qt.AlignHCenter }
     Label { objectName: "homeName"; kind: "strong"; align: "centre"; wrap: true; Layout.preferredWidth: 1 }
-    Item {}
+    // After a shoot-out, the score of the match that its kicks settled.
+    Label { objectName: "shootOut"; kind: "quiet"; align: "centre"; fill: false; Layout.alignment: Qt.AlignTop | Qt.AlignHCenter }
     Label { objectName: "awayName"; kind: "strong"; align: "centre"; wrap: true; Layout.preferredWidth: 1 }
     Label { objectName: "venue"; kind: "quiet"; align: "centre"; Layout.columnSpan: 3; Layout.preferredWidth: 1 }
 }

@@ -5,6 +5,7 @@
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
 #include "game/match/day/MatchDay.h"
+#include "screens/season/FixtureList.h"
 #include "text/Localization.h"
 #include "ui/ClubBadge.h"
 
@@ -47,6 +48,7 @@ void VersusCard::SetFixture(const Fixture& fixture) const
     Text(Find("homeName")).SetText(fixture._homeTeam->_clubName);
     Text(Find("awayName")).SetText(fixture._awayTeam->_clubName);
     Text(Find("score")).SetText(HeadlineScore(fixture));
+    Text(Find("shootOut")).SetText(FixtureEntry::ShootOutOf(fixture));
     Text(Find("venue")).SetText(CompetitionManager::GetFixtureVenue(fixture));
 }
 

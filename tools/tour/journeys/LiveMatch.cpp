@@ -17,6 +17,7 @@
 #include "screens/matchday/MatchDayPrePressConference.h"
 #include "screens/matchday/PMResults_Panel.h"
 #include "screens/matchday/PostMatchFeedback.h"
+#include "screens/matchday/PostMatchSummary_Panel.h"
 #include "screens/matchday/TeamSelection_Panel.h"
 #include "screens/matchday/live/ActiveMatch_Panel.h"
 #include "screens/matchday/live/EndGameStats_Panel.h"
@@ -324,6 +325,14 @@ void PlayTheCupTieOnPenalties(Tour& tour)
                      Utils::StringFormat("({0})-({1})", fixture._homePenalties, fixture._awayPenalties),
                  "full time shows the kicks");
     tour.Tap("results");
+    tour.Expect<PMResults_Panel>();
+    tour.Tap("summary");
+    tour.Expect<PostMatchSummary_Panel>();
+    tour.Require(tour.Sees(Localization::Format("Live.AfterPenalties", fixture._homeScore - fixture._homePenalties,
+                                                fixture._awayScore - fixture._awayPenalties)),
+                 "the summary gives the score of the match beside the kicks");
+    tour.Picture("PostMatchSummary-penalties");
+    tour.Back();
     LeaveTheResults(tour);
 }
 
