@@ -40,7 +40,21 @@ void MemoryFileSystem::Write(const std::string& path, ByteSpan bytes)
     CountChange(path);
     if (!_folders.contains(FolderOf(path)))
         throw FileError(path + ": No such folder");
-    _files[Normal(path)] = {Bytes(bytes.begin(), bytes.end()), ++_writes};
+    const std::string name = Normal(path);
+    const auto found = _files.find(name);
+    if (found != _files.end() && found->second.bytes.capacity() >= bytes.size()) {
+        // Within its memory the copy cannot fail.
+        found->second.bytes.assign(bytes.begin(), bytes.end());
+        found->second.writeNumber = ++_writes;
+        return;
+    }
+    Bytes copy = TakeSpare(bytes.size());
+    copy.assign(bytes.begin(), bytes.end());
+    if (found != _files.end()) {
+        KeepSpare(std::move(found->second.bytes));
+        found->second = {std::move(copy), ++_writes};
+    } else
+        _files.emplace(name, File{std::move(copy), ++_writes});
 }
 
 void MemoryFileSystem::CreateFolder(const std::string& path)
@@ -56,7 +70,14 @@ void MemoryFileSystem::Remove(const std::string& path)
     const auto within = [root = Normal(path)](const std::string& name) {
         return name == root || name.starts_with(root + "/");
     };
-    std::erase_if(_files, [&](const auto& file) { return within(file.first); });
+    for (auto file = _files.begin(); file != _files.end();) {
+        if (!within(file->first)) {
+            ++file;
+            continue;
+        }
+        KeepSpare(std::move(file->second.bytes));
+        file = _files.erase(file);
+    }
     std::erase_if(_folders, within);
 }
 
@@ -72,6 +93,34 @@ std::optional<std::chrono::system_clock::time_point> MemoryFileSystem::LastWrite
     if (found == _files.end())
         return std::nullopt;
     return std::chrono::system_clock::from_time_t(found->second.writeNumber);
+}
+
+void MemoryFileSystem::KeepSpare(Bytes bytes)
+{
+    if (bytes.capacity() == 0)
+        return;
+    if (_spares.size() == kMostSpares)
+        _spares.erase(_spares.begin());
+    _spares.push_back(std::move(bytes));
+}
+
+Bytes MemoryFileSystem::TakeSpare(size_t length)
+{
+    // The smallest that holds it, so that a small file does not take the memory that a large one needs.
+    auto best = _spares.end();
+    for (auto spare = _spares.begin(); spare != _spares.end(); ++spare) {
+        if (spare->capacity() >= length && (best == _spares.end() || spare->capacity() < best->capacity()))
+            best = spare;
+    }
+    Bytes bytes;
+    if (best != _spares.end()) {
+        bytes = std::move(*best);
+        _spares.erase(best);
+        return bytes;
+    }
+    // A file grows a little from save to save: room for that lets the next save use the same memory.
+    bytes.reserve(length + length / 8);
+    return bytes;
 }
 
 void MemoryFileSystem::CountChange(const std::string& path)

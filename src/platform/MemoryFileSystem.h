@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 /// Storage that lasts as long as the object, for runs that should leave nothing behind. It can be made to fail.
 class MemoryFileSystem final : public FileSystem {
@@ -29,9 +30,17 @@ private:
     };
 
     void CountChange(const std::string& path);
+    /// The memory of a file that is gone, for the next file of about its size: a save replaces every file of its
+    /// folder, and memory taken afresh each time would cost more than the copy.
+    void KeepSpare(Bytes bytes);
+    /// Empty, with room for that many bytes when a spare has it.
+    Bytes TakeSpare(size_t length);
+
+    static constexpr size_t kMostSpares = 12;
 
     std::map<std::string, File> _files;
     std::set<std::string> _folders;
+    std::vector<Bytes> _spares;
     std::optional<int> _changesUntilFailure;
     int _writes = 0;
 };

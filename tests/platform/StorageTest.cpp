@@ -60,3 +60,29 @@ TEST(Disk, RefusesToReadAFolderOrAPipeInPlaceOfAFile)
     EXPECT_THROW(disk.Read(folder + "/a"), FileError);
     disk.Remove(folder);
 }
+
+TEST(Memory, EveryFileReadsBackAsWrittenThoughItsMemoryServedFilesThatWentBefore)
+{
+    MemoryFileSystem memory;
+    const auto text = [](char letter, size_t length) { return std::string(length, letter); };
+    // Each round empties the folder and fills it again, as a save does, with files larger, smaller and the same.
+    const std::vector<std::vector<size_t>> rounds = {{1000, 10, 300}, {10, 1000, 300}, {1100, 1, 0}, {5000, 5, 300}};
+    char letter = 'a';
+    for (const std::vector<size_t>& lengths : rounds) {
+        memory.Remove("/save");
+        memory.CreateFolder("/save/");
+        for (size_t file = 0; file < lengths.size(); ++file)
+            memory.WriteText("/save/" + std::to_string(file), text(letter + file, lengths[file]));
+        for (size_t file = 0; file < lengths.size(); ++file)
+            EXPECT_EQ(memory.ReadText("/save/" + std::to_string(file)), text(letter + file, lengths[file]));
+        letter += 3;
+    }
+    memory.WriteText("/save/0", "short");
+    EXPECT_EQ(memory.ReadText("/save/0"), "short");
+
+    // A write that fails leaves the file as it was.
+    memory.FailAfter(0);
+    EXPECT_THROW(memory.WriteText("/save/0", text('z', 9000)), FileError);
+    memory.StopFailing();
+    EXPECT_EQ(memory.ReadText("/save/0"), "short");
+}

@@ -18,6 +18,9 @@
 
 namespace {
 
+/// How many players ahead the look asks for a player's fields.
+constexpr std::size_t kLookAhead = 32;
+
 template <class Item>
 Item& GrowTo(std::vector<Item>& list, int index)
 {
@@ -93,26 +96,36 @@ void MarketWatch::LookAtPlayers(SeasonReport& season)
 {
     const bool firstLook = _players.empty();
     const std::vector<Player*>& players = AllPlayers();
-    // The lists grow once a day, not once a player.
-    int lastID = -1;
-    for (const Player* player : players)
-        lastID = std::max<int>(lastID, player->_pID);
-    if (lastID >= 0) {
-        GrowTo(_players, lastID);
-        GrowTo(_playerNames, lastID);
-    }
-    Whereabouts* const whereabouts = _players.data();
-    std::string* const names = _playerNames.data();
-    for (const Player* player : players) {
-        const bool lent = player->GetClub() && player->IsOnLoan();
+    const std::size_t count = players.size();
+    Player* const* const list = players.data();
+    Whereabouts* whereabouts = _players.data();
+    std::string* names = _playerNames.data();
+    for (std::size_t at = 0; at < count; ++at) {
+        // Most players have not moved: the look is mostly the wait for each one's fields.
+        if (at + kLookAhead < count) {
+            const Player* ahead = list[at + kLookAhead];
+            __builtin_prefetch(&ahead->_pID);
+            __builtin_prefetch(&ahead->_transferState);
+        }
+        const Player* player = list[at];
+        const auto id = static_cast<std::size_t>(player->_pID);
+        if (id >= _players.size()) {
+            // The lists grow seldom, not once a player.
+            const std::size_t size = std::max(id + 1, 2 * _players.size());
+            _players.resize(size);
+            _playerNames.resize(size);
+            whereabouts = _players.data();
+            names = _playerNames.data();
+        }
+        const bool lent = player->IsOnLoan() && player->GetClub();
         const Whereabouts now{player->_dateOfBirth, player->_clubID, lent ? player->_lastClubID : player->_clubID,
                               lent ? player->_clubID : 0};
-        const Whereabouts before = std::exchange(whereabouts[player->_pID], now);
-        std::string& name = names[player->_pID];
+        const Whereabouts before = std::exchange(whereabouts[id], now);
+        std::string& name = names[id];
         const bool renamed = !SameName(name, player->_playerName);
         if (renamed)
             name = player->_playerName;
-        if (firstLook)
+        if (firstLook || (!renamed && std::memcmp(&now, &before, sizeof now) == 0))
             continue;
         if (renamed || before.birthday != now.birthday) {
             // Someone new, in a new record or in one that was let go, perhaps on the same day.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,7 @@ private:
         int owner = 0;
         int borrower = 0;
     };
+    static_assert(std::has_unique_object_representations_v<Whereabouts>, "Compared as bytes");
     struct ManagerPost {
         int staffID = 0;
         Person person;

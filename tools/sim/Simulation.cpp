@@ -57,7 +57,7 @@ void InstallDevice(const std::string& dataFolder)
 /// League matches abroad are only drawn while the user has a club; the rest are played tick by tick.
 void CountMatches(SeasonReport& season, Date day, bool employed, Country usersCountry)
 {
-    for (const Fixture* fixture : FixtureManager::GetAllFixtures()) {
+    for (const Fixture* fixture : FixtureManager::GetFixturesForDate(day)) {
         if (fixture->_matchDate != day || !fixture->_played || fixture->_fixtureType != FixtureType::League)
             continue;
         const bool ticked = !employed || !fixture->_homeTeam || fixture->_homeTeam->GetCountry() == usersCountry;

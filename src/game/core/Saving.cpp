@@ -83,10 +83,7 @@ void DataManager::WriteFolder(int64_t saveNumber)
         TickerTapeList::Save();
         _saveWriter->Finish(*_manifest);
         _saveWriter.reset();
-        // For a disk the buffers are kept, so that the next save need not touch memory afresh while the writer's
-        // threads work; storage in memory has copied the files into memory of its own, and takes up the buffers.
-        if (!Platform::Files().WaitsForStorage())
-            _recordFiles = {};
+        // The buffers are kept, so that the next save need not grow them again and touch memory afresh.
         _manifest->Write(GlobalFilePath);
     } catch (...) {
         _saveWriter.reset();

@@ -100,14 +100,18 @@ int AverageRating(const MatchSquad& squad)
 
 } // namespace
 
-MatchEngine::PerLane<float> MatchEngine::Shape::NearnessTo(PitchCoord ball) const
+// Only the tiring asks for it, twice a tick.
+[[gnu::always_inline]] inline MatchEngine::PerLane<float> MatchEngine::Shape::NearnessTo(PitchCoord ball) const
 {
+    // In whole numbers until the end, which are the reals' own values.
+    const Mask4 one{1, 1, 1, 1};
     PerLane<float> nearness;
     for (int lane = 0; lane < kLanes; lane += 4) {
-        Float4 distance = Distances4(&columns[lane], &rows[lane], ball);
+        Mask4 near = 50 - WholeDistances4(&columns[lane], &rows[lane], ball);
         if (lane == 0)
-            distance += Float4{kKeepersExtraDistance, 0, 0, 0};
-        Store4(&nearness[lane], AtLeast(50 - distance, 1.0f));
+            near -= Mask4{kKeepersExtraDistance, 0, 0, 0};
+        near = near < one ? one : near;
+        Store4(&nearness[lane], __builtin_convertvector(near, Float4));
     }
     return nearness;
 }

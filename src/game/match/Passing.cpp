@@ -11,6 +11,7 @@
 #include "game/match/WeightedSlots.h"
 
 #include <algorithm>
+#include <array>
 #include <cassert>
 
 namespace {
@@ -150,10 +151,24 @@ float AttackersFalloff(int passDist, PlayStyle style)
 }
 
 /// The nearer their own goal, the more defenders get to the ball.
-float DefendersFalloff(int targetRow)
+float DefendersFalloffOf(int targetRow)
 {
     const float depth = static_cast<float>(PitchCoord::kLastRow - targetRow) * 0.2f;
     return Clamp(depth * depth / 100 + 0.002f, 0.005f, 0.1f);
+}
+
+/// The same for each row of the pitch, worked out once by the same operations.
+const std::array<float, PitchCoord::kLastRow + 1> kDefendersFalloffs = [] {
+    std::array<float, PitchCoord::kLastRow + 1> falloffs{};
+    for (int row = 0; row <= PitchCoord::kLastRow; ++row)
+        falloffs[row] = DefendersFalloffOf(row);
+    return falloffs;
+}();
+
+float DefendersFalloff(int targetRow)
+{
+    return targetRow >= 0 && targetRow <= PitchCoord::kLastRow ? kDefendersFalloffs[targetRow]
+                                                               : DefendersFalloffOf(targetRow);
 }
 
 /// How much of a distance each point of pace makes up for.

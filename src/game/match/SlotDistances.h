@@ -6,8 +6,8 @@
 #include <cstdint>
 
 /// For four cells, given by their columns and their rows, how far each is from `to` as `PitchCoord::Distance` counts
-/// it, as reals.
-inline Float4 Distances4(const int32_t* columns, const int32_t* rows, PitchCoord to)
+/// it.
+inline Mask4 WholeDistances4(const int32_t* columns, const int32_t* rows, PitchCoord to)
 {
     const auto magnitude = [](Mask4 value) {
         const Mask4 sign = value >> 31;
@@ -15,5 +15,11 @@ inline Float4 Distances4(const int32_t* columns, const int32_t* rows, PitchCoord
     };
     const Mask4 across = magnitude(LoadMask4(columns) - to.x);
     const Mask4 along = magnitude(LoadMask4(rows) - to.y);
-    return __builtin_convertvector(along + (across >> 1), Float4);
+    return along + (across >> 1);
+}
+
+/// The same as reals.
+inline Float4 Distances4(const int32_t* columns, const int32_t* rows, PitchCoord to)
+{
+    return __builtin_convertvector(WholeDistances4(columns, rows, to), Float4);
 }
