@@ -15,6 +15,7 @@ Scroll {
         property bool mine
         property bool twoLegs
         property real legWidth: 18
+        property real secondLegWidth: legWidth
         // The side that the tie sent through, and whether away goals did.
         property bool through
         property bool onAwayGoals
@@ -30,7 +31,7 @@ Scroll {
             Cell { objectName: "name"; kind: Theme.portrait ? "body" : "quiet"; tone: "normal"; font.weight: side.through ? Font.Bold : Font.Normal }
             Label { visible: side.onAwayGoals; kind: "quiet"; fill: false; font.pixelSize: 11; text: qsTr("Tables.OnAwayGoals") }
             Label { objectName: "firstLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: side.legWidth }
-            Label { objectName: "secondLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: side.legWidth; visible: side.twoLegs }
+            Label { objectName: "secondLeg"; kind: "strong"; align: "right"; fill: false; Layout.minimumWidth: side.secondLegWidth; visible: side.twoLegs }
         }
     }
 
@@ -44,7 +45,9 @@ Scroll {
         property bool twoLegs
         // Set when the second score of a tie is a replay of a drawn match, not a second leg.
         property bool replays
-        readonly property real legWidth: Math.max(28, firstLegHeading.implicitWidth + 8, secondLegHeading.implicitWidth + 8)
+        // Each score column is as wide as its own heading, so that a long one takes no more room than it needs.
+        readonly property real legWidth: Math.max(28, firstLegHeading.implicitWidth + 4)
+        readonly property real secondLegWidth: Math.max(28, secondLegHeading.implicitWidth + 4)
 
         Layout.preferredWidth: 1
         spacing: 2
@@ -54,7 +57,7 @@ Scroll {
             Layout.rightMargin: 7
             Label { id: headingLabel; kind: "heading" }
             Label { id: firstLegHeading; kind: "heading"; align: "right"; fill: false; visible: round.twoLegs; Layout.preferredWidth: round.legWidth; text: round.replays ? qsTr("Tables.Match") : Theme.portrait ? qsTr("Tables.FirstLeg") : qsTr("Tables.FirstLegShort") }
-            Label { id: secondLegHeading; kind: "heading"; align: "right"; fill: false; visible: round.twoLegs; Layout.preferredWidth: round.legWidth; text: round.replays ? qsTr("Tables.Replay") : Theme.portrait ? qsTr("Tables.SecondLeg") : qsTr("Tables.SecondLegShort") }
+            Label { id: secondLegHeading; kind: "heading"; align: "right"; fill: false; visible: round.twoLegs; Layout.preferredWidth: round.secondLegWidth; text: round.replays ? qsTr("Tables.Replay") : Theme.portrait ? qsTr("Tables.SecondLeg") : qsTr("Tables.SecondLegShort") }
         }
         Rows {
             objectName: "ties"
@@ -84,8 +87,8 @@ Scroll {
                         id: sides
                         anchors { fill: parent; margins: 3 }
                         spacing: 0
-                        Side { objectName: "home"; twoLegs: tie.twoLegs; legWidth: round.twoLegs ? round.legWidth : 18 }
-                        Side { objectName: "away"; twoLegs: tie.twoLegs; legWidth: round.twoLegs ? round.legWidth : 18 }
+                        Side { objectName: "home"; twoLegs: tie.twoLegs; legWidth: round.twoLegs ? round.legWidth : 18; secondLegWidth: round.twoLegs ? round.secondLegWidth : 18 }
+                        Side { objectName: "away"; twoLegs: tie.twoLegs; legWidth: round.twoLegs ? round.legWidth : 18; secondLegWidth: round.twoLegs ? round.secondLegWidth : 18 }
                     }
                 }
             }

@@ -18,6 +18,8 @@ Tile {
     // The result of a match that has been played, and its tone.
     property string score
     property string scoreTone: "quiet"
+    // After a shoot-out the score holds the kicks; this gives the match's own.
+    property string shootOut
 
     padding: 6
     stretch: !asLine
@@ -58,6 +60,7 @@ Tile {
                     maximumLineCount: day.detail ? 1 : 2
                 }
                 Label { kind: "quiet"; text: day.detail; visible: text !== "" }
+                Label { kind: "quiet"; text: day.shootOut; visible: text !== "" }
             }
             Chip { text: day.score; tone: day.scoreTone; visible: day.asLine && text !== "" }
         }

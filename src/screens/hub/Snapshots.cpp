@@ -8,6 +8,7 @@
 #include "game/core/World.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/staff/StaffController.h"
+#include "screens/season/FixtureList.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 
@@ -87,6 +88,8 @@ void FixturesSnapshotPanel::Entry::SetFixture(const Fixture& fixture) const
     score.SetText(fixture.WentToPenalties()
                       ? Utils::StringFormat("({0})–({1})", fixture._homePenalties, fixture._awayPenalties)
                       : Utils::StringFormat("{0}–{1}", fixture._homeScore, fixture._awayScore));
+    // The kicks alone would read as the match's score.
+    shootOut.SetTextOrHide(FixtureEntry::ShootOutOf(fixture));
     const Club* winner = fixture.GetWinner();
     score.SetTone(!winner ? Tone::Quiet : IsMyClub(winner) ? Tone::Good : Tone::Bad);
 }

@@ -37,6 +37,7 @@ struct FixturesSnapshotPanel : Button {
         Text competition = Find("competition");
         Text score = Find("score");
         Text date = Find("date");
+        Text shootOut = Find("shootOut");
     };
 
     void RefreshPanel();

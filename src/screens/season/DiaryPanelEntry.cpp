@@ -109,6 +109,7 @@ void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
     Set("swatch", ToneOf(entry));
     Set("detail", "");
     Set("score", "");
+    Set("shootOut", "");
     SetIcon(entry.IsMatch() ? "" : IconOf(entry.todaysEvent));
     _crest.SetPicture("");
 
@@ -153,6 +154,7 @@ void DiaryPanelEntry::ShowMatch(int gameID) const
     // A day that is behind us tells how it went, as the fixture list does.
     if (fixture->_played) {
         Set("score", FixtureEntry::ScoreOf(*fixture));
+        Set("shootOut", FixtureEntry::ShootOutOf(*fixture));
         Set("scoreTone", ToneName(FixtureEntry::OutcomeOf(*fixture)));
     }
 }

@@ -24,6 +24,8 @@
 #include "screens/matchday/live/EndMatchPanel.h"
 #include "screens/matchday/live/HalfTimePanel.h"
 #include "screens/matchday/live/MatchChangesPanel.h"
+#include "screens/season/DiaryPanel.h"
+#include "screens/season/FixtureList.h"
 #include "text/Localization.h"
 #include "tour/Tour.h"
 
@@ -334,6 +336,19 @@ void PlayTheCupTieOnPenalties(Tour& tour)
     tour.Picture("PostMatchSummary-penalties");
     tour.Back();
     LeaveTheResults(tour);
+    tour.AnswerInterruptions();
+
+    const std::string afterPenalties = FixtureEntry::ShootOutOf(fixture);
+    tour.Require(tour.Sees(afterPenalties), "the hub's fixtures give the score of the match beside the kicks");
+    if (tour.IsPortrait())
+        tour.ScrollToEnd("fixtures");
+    tour.Picture("HomeScreen_Panel-after-penalties");
+    tour.OpenTab("Diary.Tab");
+    tour.Expect<DiaryPanel>();
+    tour.Require(tour.Sees(afterPenalties), "so does the diary's day");
+    if (tour.IsPortrait())
+        tour.ScrollTo("days", float(Today().Day()) / 31);
+    tour.Picture("DiaryPanel-after-penalties");
 }
 
 // The cup tie comes three days after the first league match, in the same career, so that the form, the table and the
