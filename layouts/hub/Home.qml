@@ -153,7 +153,7 @@ Item {
                         }
                         Label { objectName: "opponent"; kind: "quiet"; tone: "normal"; align: Theme.portrait ? "left" : "centre"; Layout.preferredWidth: 3 }
                         Label { objectName: "competition"; kind: "quiet"; align: Theme.portrait ? "right" : "centre"; Layout.preferredWidth: 2 }
-                        Label { objectName: "shootOut"; kind: "quiet"; align: Theme.portrait ? "right" : "centre"; Layout.columnSpan: Theme.portrait ? 3 : 1 }
+                        Label { objectName: "shootOut"; kind: "quiet"; align: Theme.portrait ? "right" : "centre"; wrap: !Theme.portrait; Layout.columnSpan: Theme.portrait ? 3 : 1 }
                     }
                 }
             }

@@ -60,7 +60,7 @@ Tile {
                     maximumLineCount: day.detail ? 1 : 2
                 }
                 Label { kind: "quiet"; text: day.detail; visible: text !== "" }
-                Label { kind: "quiet"; text: day.shootOut; visible: text !== "" }
+                Label { kind: "quiet"; text: day.shootOut; visible: text !== ""; wrap: true }
             }
             Chip { text: day.score; tone: day.scoreTone; visible: day.asLine && text !== "" }
         }
