@@ -34,6 +34,9 @@ void StartWithMoney(Tour& tour)
     tour.SkipTo(Date(2022, 6, 12));
     User().AddCoins(500'000);
     User().AddDP(20);
+    // The same manager is pictured in several careers on the same day: he is easy-going in each of them, so that he
+    // takes a formation that he is given.
+    MyClub()->GetManager()->_personality = 1;
 }
 
 void OpenCard(Tour& tour, StaffType role)
@@ -100,7 +103,6 @@ const Journey kBrowsingTheStaffMarket([](Tour& tour) {
 const Journey kEveryCard([](Tour& tour) {
     StartWithMoney(tour);
     Staff& manager = *MyClub()->GetManager();
-    manager._personality = 1;
     OpenCard(tour, Manager);
     tour.Tap("instruct");
     tour.TapText(Localization::Text("Staff.SuggestTactics"));
@@ -131,8 +133,6 @@ const Journey kEveryCard([](Tour& tour) {
                          "before the first gate the commercial manager quotes no average of a game");
     }
     Staff& coach = *MyClub()->GetStaffMember(HeadCoach);
-    coach._dateOfBirth = Date(1985, 1, 1);
-    coach.SetRating(45, HeadCoach);
     tour.Tap("course");
     tour.Tap("accept");
     tour.AnswerInterruptions();
