@@ -11,6 +11,7 @@ std::string Medium(Date date);    ///< 13 Oct 2022
 std::string Short(Date date);     ///< Sat 15 Oct
 std::string DayName(Date date);   ///< Sat
 std::string MonthName(Date date); ///< October
+std::string ShortMonth(Date date); ///< Oct
 std::string MonthAndYear(Date date);
 
 } // namespace Dates
