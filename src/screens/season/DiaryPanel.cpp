@@ -49,6 +49,11 @@ void DiaryPanel::Refresh()
                Localization::Format(readOnly ? "Diary.Title" : "Diary.Plan", Dates::MonthAndYear(_plan->StartDate())));
     SetupDiaryEntries();
     DiaryPanelEntry::ShowLegend(_legend);
+    // The month opens at today, and follows the days as they pass.
+    if (readOnly && _todayShown != Today()) {
+        _todayShown = Today();
+        diaryEntries.Call("scrollToToday");
+    }
 }
 
 void DiaryPanel::SetupDiaryEntries()
@@ -97,6 +102,7 @@ void DiaryPanel::OnConfirm()
 /// Whoever leaves without paying gets a month with nothing booked.
 void DiaryPanel::OnDismissed()
 {
+    _todayShown.reset();
     if (readOnly || std::exchange(_confirmed, true))
         return;
     _plan->OnClearAll();

@@ -24,6 +24,7 @@ private:
     const bool readOnly = diaryView == DiaryView::currentMonth;
     std::optional<DiaryPlan> _plan;
     bool _confirmed = false;
+    std::optional<Date> _todayShown;
     ScrollList<DiaryPanelEntry> diaryEntries = Find("days");
     ScrollList<Widget> _legend = Find("legend");
 };

@@ -11,6 +11,22 @@
 
 namespace {
 
+/// Whether the whole of the item lies inside everything that scrolls around it.
+bool InFullView(const Node& node)
+{
+    constexpr float kTolerance = 0.5f;
+    const float height = node.Size().y;
+    float top = node.Position().y;
+    // What a view scrolls lies in its content item, which stands contentY above the view's own top.
+    for (Node view = node.Parent(); view; view = view.Parent()) {
+        if (view.Has("contentY") && view.Has("contentHeight") &&
+            (top < -kTolerance || top + height > view.Size().y + kTolerance))
+            return false;
+        top += view.Position().y;
+    }
+    return true;
+}
+
 Date FirstDayFor(const DiaryPlan& plan, DiaryEvent activity)
 {
     Date day = plan.StartDate();
@@ -55,6 +71,7 @@ const Journey kPlanningJuly([](Tour& tour) {
     tour.OpenTab("Diary.Tab");
     tour.Require(tour.Sees(Words("TeamNightOut")), "what was paid for stays in the diary");
     tour.Expect<DiaryPanel>();
+    tour.Require(InFullView(tour.Row("days", Today().Day() - 1)), "the diary opens at today");
 });
 
 const Journey kBuyingABoost([](Tour& tour) {

@@ -346,8 +346,6 @@ void PlayTheCupTieOnPenalties(Tour& tour)
     tour.OpenTab("Diary.Tab");
     tour.Expect<DiaryPanel>();
     tour.Require(tour.Sees(afterPenalties), "so does the diary's day");
-    if (tour.IsPortrait())
-        tour.ScrollTo("days", float(Today().Day()) / 31);
     tour.Picture("DiaryPanel-after-penalties");
 }
 
