@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/DataManager.h"
+#include "screens/transfers/BidPopUps.h"
 #include "screens/transfers/StaffRenewContractPopUp.h"
 #include "tour/Tour.h"
 
@@ -28,6 +29,25 @@ inline void AgreeContract(Tour& tour, const std::string& picture)
     tour.AnswerInterruptions();
     tour.Tap("accept");
     tour.AnswerInterruptions();
+}
+
+/// From the card of another club's player: bids one step above the opening figure and takes what his club asks, then
+/// agrees his contract. Answers the fee agreed.
+inline int BidAndSign(Tour& tour, const std::string& contractPicture)
+{
+    tour.Tap("approach");
+    const TransferBid& bid = tour.Expect<TransfersMakeOfferPopUp>().Talks();
+    tour.Tap("offer/more");
+    tour.Wait(2);
+    tour.Picture("TransfersMakeOfferPopUp");
+    while (bid.IsOpen())
+        tour.Tap("accept");
+    tour.Require(bid.State() == TransferBid::TransferOfferState::feeAgreed, "his club takes the bid");
+    const int fee = bid.GetActualOffer();
+    tour.WaitUntil([&] { return !tour.Showing<TransfersMakeOfferPopUp>(); }, "the seller to take his leave");
+    tour.Tap("approach");
+    AgreeContract(tour, contractPicture);
+    return fee;
 }
 
 /// Closes the game and comes back to the last save.

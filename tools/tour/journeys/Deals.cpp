@@ -70,21 +70,11 @@ Player& Buy(Tour& tour)
     tour.TapRow("players", IndexOf(MarketSearch::GetRefinedPlayerList(TransferMarket_Panel::filter), &target));
 
     const int funds = Funds();
-    tour.Tap("approach");
-    const TransferBid& bid = tour.Expect<TransfersMakeOfferPopUp>().Talks();
-    tour.Tap("offer/more");
-    tour.Wait(2);
-    tour.Picture("TransfersMakeOfferPopUp");
-    while (bid.IsOpen())
-        tour.Tap("accept");
-    tour.WaitUntil([&] { return !tour.Showing<TransfersMakeOfferPopUp>(); }, "the seller to take his leave");
-
-    tour.Tap("approach");
     bool presented = false;
     const Connection watching = Panel<NewSigningPanel>().BringInComplete.Connect([&] { presented = true; });
-    AgreeContract(tour, "Contract-signing");
+    const int fee = BidAndSign(tour, "Contract-signing");
     tour.Require(presented, "he is presented to the fans");
-    tour.Require(IsMyClub(target.GetClub()) && Funds() <= funds - bid.GetActualOffer(), "he is ours, and paid for");
+    tour.Require(IsMyClub(target.GetClub()) && Funds() <= funds - fee, "he is ours, and paid for");
     return target;
 }
 

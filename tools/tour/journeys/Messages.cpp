@@ -5,6 +5,7 @@
 #include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/domestic/League.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
@@ -21,12 +22,14 @@
 #include "game/rewards/AchievementManager.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/YouthManager.h"
+#include "game/squad/dealings/PlayerApproach.h"
 #include "game/squad/dealings/Refusal.h"
 #include "game/squad/market/PlayerMarketRecords.h"
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/morale/MoraleManager.h"
 #include "game/squad/talks/Settlements.h"
+#include "screens/Links.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/messages/MailBox_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
@@ -35,6 +38,7 @@
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/RewardsPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
+#include "tour/ContractTalks.h"
 #include "tour/Tour.h"
 
 #include <algorithm>
@@ -189,14 +193,6 @@ const Journey kOneAfterAnother([](Tour& tour) {
     tour.Expect<RewardsPopUp>();
 
     tour.EnterScene(SceneID::Hub);
-    // A player of another club as good as ours, signed for a fee: the fans are shown him.
-    Player& signing = *FirstWhere(AllPlayers(), [](const Player* player) {
-        const int rating = player->GetRoundedOverallRating();
-        return player->GetClub() && !IsMyClub(player->GetClub()) && !player->IsOnLoan() &&
-               std::abs(rating - MyClub()->GetClubRating()) <= 1 && rating < MyClub()->GetManager()->GetRating() + 3;
-    });
-    MyClub()->Squad().Hire(signing, signing._wages, std::max(signing.GetListedValue(), 100'000), -1, 0);
-    tour.Require(UserMsgData().ShowNewSigningPlayerID == signing._pID, "the club's new signing is presented");
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::YouAppointed, {.param1 = 2, .delay = 0});
     Newspaper::SetPendingNewspaper(NewsPaperHeadline::NewStadiumPlanned, {.delay = 0});
     // The trophy is the club's own league's, the one honour that its season is played for.
@@ -208,8 +204,6 @@ const Journey kOneAfterAnother([](Tour& tour) {
     const int feat = static_cast<int>(AchievementManager::GetAchievementRewardAmount(Achievement::PromoteYouthPlayer));
     tour.Tap("claim");
     tour.Require(User().GetCoinBalance() == coins + 400 + feat, "a reward outlives its scene and is paid once");
-    tour.Expect<NewSigningPanel>();
-    tour.Tap("close");
     tour.Expect<NewspaperPanel>();
     tour.Back();
     tour.Expect<NewspaperPanel>();
@@ -227,6 +221,32 @@ const Journey kOneAfterAnother([](Tour& tour) {
     tour.Expect<TickerTapePopUp>();
     tour.AnswerInterruptions();
     tour.Require(tour.Showing<HomeScreen_Panel>() && tour.Find("advance").IsEnabled(), "the hub is free again");
+});
+
+const Journey kANewSigning([](Tour& tour) {
+    tour.StartCareer();
+    // Clubs sign players once the window opens in July.
+    tour.SkipTo(Date(2022, 7, 2));
+    // A player of another club as good as ours whom both budgets can pay for, signed through the bid and his
+    // contract's talks: the fans are shown him.
+    const FinanceController& finances = MyClub()->Finances();
+    Player* signing = FirstWhere(AllPlayers(), [&](const Player* player) {
+        const int rating = player->GetRoundedOverallRating();
+        return player->GetClub() && !IsMyClub(player->GetClub()) && !player->IsStarPlayer() &&
+               std::abs(rating - MyClub()->GetClubRating()) <= 1 && rating < MyClub()->GetManager()->GetRating() + 3 &&
+               PlayerApproach::CanApproach(*player) && !PlayerApproach::CheckApproach(*player) &&
+               player->GetApproachResponsForRole(MyClub()) == ClubApproachResponse::Interested &&
+               2 * player->GetGenericPlayerValuation() <= finances.GetRemainingTransferBudget(true) &&
+               player->GetWageEstimateForClub(*MyClub()) <= finances.GetRemainingWageBudget(true);
+    });
+    tour.Require(signing != nullptr, "a player of our standard is within both budgets");
+    Links::OpenPlayer(*signing);
+    tour.Settle();
+    bool presented = false;
+    const Connection watching = Panel<NewSigningPanel>().BringInComplete.Connect([&] { presented = true; });
+    BidAndSign(tour, "Contract-signing");
+    tour.Require(IsMyClub(signing->GetClub()) && presented, "the club's new signing is presented");
+    tour.Require(finances.GetRemainingWageBudget(true) >= 0, "his wage is within the budget");
 });
 
 const Journey kCalls([](Tour& tour) {

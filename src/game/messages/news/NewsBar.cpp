@@ -110,8 +110,10 @@ std::string ScoreLine(const Fixture& match)
                                                        CompetitionManager::GetCompetitionName(match._compID));
     if (match._homePenalties == match._awayPenalties)
         return Utils::StringFormat("{0} {1} - {2} {3}", home, match._homeScore, match._awayScore, away);
+    // The stored score counts the kicks as goals; the line gives the match's score and the shoot-out's apart.
     const auto [fewer, more] = std::minmax(match._homePenalties, match._awayPenalties);
-    return ScriptLocalization::NewsBarScorePenalties(home, match._homeScore, match._awayScore, away,
+    return ScriptLocalization::NewsBarScorePenalties(home, match._homeScore - match._homePenalties,
+                                                     match._awayScore - match._awayPenalties, away,
                                                      homeWonShootOut ? home : away, more, fewer);
 }
 

@@ -238,6 +238,18 @@ TEST_F(News, BarNamesNoPlayOffWinnerBeforeTheFinalIsPlayed)
     EXPECT_EQ(bar.Lines().back(), ours._clubName + " go up");
 }
 
+TEST_F(News, BarGivesATieSettledOnPenaltiesItsScoreAndTheShootOutsApart)
+{
+    ShowValuesOf({{"NewsBarScorePenalties", "{0} {1} - {2} {3} ({4} win {5}-{6})"}});
+    // A 2–2 draw won 5–4 on penalties is stored as 7–6 with the tallies beside it.
+    Fixture& tie = Result(7, 6, FixtureType::DomCup);
+    tie._homePenalties = 5;
+    tie._awayPenalties = 4;
+    NewsBar bar(NewsBar::NewsType::results);
+    bar.Startup();
+    EXPECT_EQ(bar.Lines().back(), ours._clubName + " 2 - 2 " + rival._clubName + " (" + ours._clubName + " win 5-4)");
+}
+
 TEST_F(News, FeedKeepsAnItemForAWeek)
 {
     ShowValuesOf({{"NewsNoRenew", "{0} will leave {1}"}});
