@@ -7,11 +7,14 @@ Card {
     id: card
     property string title
     property string tone
+    // The figure columns are as wide as the totals, the widest figures of the card, so that no sum is cut.
+    property real weekWidth: 100
+    property real seasonWidth: 116
 
     RowLayout {
         Cell { kind: "heading"; text: card.title }
-        Cell { span: 100; kind: "heading"; align: "right"; text: qsTr("Accounts.LastWeek") }
-        Cell { span: 116; kind: "heading"; align: "right"; text: qsTr("Accounts.Season") }
+        Cell { span: card.weekWidth; kind: "heading"; align: "right"; text: qsTr("Accounts.LastWeek") }
+        Cell { span: card.seasonWidth; kind: "heading"; align: "right"; text: qsTr("Accounts.Season") }
     }
     Rows {
         objectName: "lines"
@@ -32,9 +35,18 @@ Card {
                 Layout.preferredHeight: 19
                 Layout.maximumHeight: 19
                 Cell { kind: line.total ? "strong" : "body"; text: line.caption }
-                Cell { span: 100; kind: line.total ? "strong" : "quiet"; align: "right"; text: line.week }
-                Cell { span: 116; kind: "strong"; align: "right"; text: line.season; tone: line.total ? card.tone : "normal" }
+                Cell {
+                    id: week
+                    span: card.weekWidth; kind: line.total ? "strong" : "quiet"; align: "right"; text: line.week
+                }
+                Cell {
+                    id: season
+                    span: card.seasonWidth; kind: "strong"; align: "right"; text: line.season
+                    tone: line.total ? card.tone : "normal"
+                }
             }
+            Binding { when: line.total; target: card; property: "weekWidth"; value: Math.max(100, Math.ceil(week.implicitWidth)) }
+            Binding { when: line.total; target: card; property: "seasonWidth"; value: Math.max(116, Math.ceil(season.implicitWidth)) }
             Meter { visible: !line.total; value: line.share; tone: card.tone; implicitHeight: 3 }
         }
     }

@@ -15,6 +15,8 @@
 #include "screens/hub/HubFrame.h"
 #include "tour/Tour.h"
 
+#include <ranges>
+
 namespace {
 
 FinanceController& Books()
@@ -202,7 +204,13 @@ const Journey kManager([](Tour& tour) {
 });
 
 const Journey kChairman([](Tour& tour) {
-    tour.StartCareer(UserRole::Chairman, [] { return *std::ranges::max_element(AllClubs(), {}, &Club::_fanbase); });
+    // The biggest club that closed last season in the middle band: the bank lends to it, and a week of works on the
+    // ground runs it into the red without its books of last season saying otherwise.
+    tour.StartCareer(UserRole::Chairman, [] {
+        auto middling =
+            AllClubs() | std::views::filter([](const Club* club) { return club->Finances()._financialHealth == 3; });
+        return *std::ranges::max_element(middling, {}, &Club::_fanbase);
+    });
     tour.OpenTab("Budgets");
     const Ledger before = Books();
     tour.Tap("funds/set/more");
@@ -216,11 +224,10 @@ const Journey kChairman([](Tour& tour) {
     tour.Picture("BoardOfDirectorsPanel-chairman");
 
     // A club run into the red: works on the ground spend all that it has and a fifth of its threshold more, the week's
-    // books close on them, and its health goes to the middle band.
+    // books close on them.
     Books().SpendDevFunds(Books()._balance + Utils::RoundToSignificantFigure(Books().GetThreshold() / 5));
     tour.SkipTo(Today().AddDays(7));
     tour.Require(Books()._balance < 0, "the works have overdrawn the club");
-    Books()._financialHealth = 3;
     User().AddCoins(50'000);
     tour.OpenTab("Raise Finance");
     tour.Picture("RaiseFinanceScreenUtil-bank");
@@ -233,9 +240,12 @@ const Journey kChairman([](Tour& tour) {
     tour.AnswerInterruptions();
     tour.Require(tour.Sees(Words("Bank.Owed")) && !tour.Sees(Words("Bank.LongLoan")), "there is one loan at a time");
 
-    Buy(tour, tour.Find("overdraft/apply"));
-    tour.Tap("answer0");
-    tour.AnswerInterruptions();
+    // A club that took its new chairman in the middle band came with an overdraft; otherwise he asks the bank for one.
+    if (tour.FindOptional("overdraft/apply")) {
+        Buy(tour, tour.Find("overdraft/apply"));
+        tour.Tap("answer0");
+        tour.AnswerInterruptions();
+    }
     tour.Require(User().GetOverDraftLimit() > 0, "the overdraft is arranged");
     UserMsgData().OverdraftWarningsTriggered = 3;
     tour.OpenTab("Finances.Tab");
