@@ -15,7 +15,7 @@ GridLayout {
     Field { choice: "position"; caption: qsTr("Filter.Position") }
     Field { choice: "age"; caption: qsTr("Player.Age") }
     Field { choice: "status"; caption: qsTr("Filter.Availability") }
-    Field { choice: "interest"; caption: qsTr("Filter.Interested") }
+    Field { choice: "interest"; caption: qsTr("Filter.InterestedOrLoanable") }
     Field { choice: "style"; caption: qsTr("Player.Style") }
     Field { choice: "region"; caption: qsTr("Filter.Region") }
     Field { choice: "order"; caption: qsTr("Player.Rating") }

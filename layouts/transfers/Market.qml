@@ -17,7 +17,7 @@ SearchPage {
 
         Field { choice: "position"; caption: qsTr("Filter.Position"); Layout.columnSpan: 2 }
         Field { choice: "status"; caption: qsTr("Filter.Availability") }
-        Field { choice: "interest"; caption: qsTr("Filter.Interested") }
+        Field { choice: "interest"; caption: qsTr("Filter.InterestedOrLoanable") }
         Field { choice: "minAge"; caption: qsTr("Market.MinAge"); visible: !filter.banded }
         Field { choice: "maxAge"; caption: qsTr("Market.MaxAge"); visible: !filter.banded }
         Field { choice: "minRating"; caption: qsTr("Market.MinRating"); visible: !filter.banded }

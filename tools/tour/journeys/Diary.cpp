@@ -78,13 +78,17 @@ const Journey kBuyingABoost([](Tour& tour) {
     tour.StartCareer();
     // Investors come back once the season's books are closed.
     tour.SkipTo({2022, 6, 9});
-    for (const auto id : {StoreManager::PurchaseID::BillionaireInvestment, StoreManager::PurchaseID::MoraleCamp}) {
-        Presenter::Current().Open({.screen = Screen::Purchase, .value = static_cast<int>(id)});
-        tour.Settle();
-        tour.Picture("PurchasePopup-" + std::to_string(static_cast<int>(id)));
-        tour.Back();
-    }
-    User().AddCoins(20'000);
+    // The first offer is pictured as the pop-up is first seen; the second gets a picture of its own. Neither is
+    // bought: the coins a new career starts with pay for what follows.
+    Presenter::Current().Open(
+        {.screen = Screen::Purchase, .value = static_cast<int>(StoreManager::PurchaseID::BillionaireInvestment)});
+    tour.Settle();
+    tour.Back();
+    Presenter::Current().Open(
+        {.screen = Screen::Purchase, .value = static_cast<int>(StoreManager::PurchaseID::MoraleCamp)});
+    tour.Settle();
+    tour.Picture("PurchasePopup-morale-camp");
+    tour.Back();
     tour.OpenTab("Activities.Title");
     tour.TapText(Words("TicketPromotion"));
     tour.Tap("buy");
@@ -98,6 +102,7 @@ const Journey kBuyingABoost([](Tour& tour) {
     tour.Require(User().reputation > reputation, "the user's name is better known");
 
     tour.AnswerInterruptions();
+    tour.Picture("MyProfilePanel-after-buying");
     Staff& manager = *MyClub()->GetManager();
     const auto morale = manager._morale = 40;
     Links::OpenStaff(manager);
