@@ -24,6 +24,7 @@ Item {
                 property real slot
                 property string activity
                 property string activityTone: "info"
+                property string month
                 property bool transferWindow
                 property bool internationalBreak
                 readonly property real emphasis: Math.max(0, 1 - Math.abs(slot - 1))
@@ -39,9 +40,16 @@ Item {
                     color: Theme.inset
                     border { color: day.emphasis > 0.5 ? Theme.good : Theme.line; width: 1 + day.emphasis }
                 }
-                Label { objectName: "date"; y: 10; width: parent.width; kind: "strong"; align: "centre" }
+                Column {
+                    y: 10
+                    width: parent.width
+                    Label { objectName: "date"; width: parent.width; kind: "strong"; align: "centre" }
+                    Label { width: parent.width; visible: day.month !== ""; text: day.month; kind: "quiet"; align: "centre" }
+                }
                 Column {
                     anchors.centerIn: parent
+                    // Clear of the month's name under the date.
+                    anchors.verticalCenterOffset: day.month !== "" ? 10 : 0
                     width: parent.width - 12
                     spacing: 4
 

@@ -65,3 +65,8 @@ std::string Dates::MonthName(Date date)
 {
     return NameFrom("Date.Months", date.Month() - 1);
 }
+
+std::string Dates::ShortMonth(Date date)
+{
+    return NameFrom("Date.ShortMonths", date.Month() - 1);
+}

@@ -202,7 +202,8 @@ void ClubOverviewPanel::ShowPeople(Club& club)
                      {"Overview.PlayerWages", Weekly(club.Finances().GetTotalPlayerWageBill(false))},
                      {"Overview.AverageWage", Weekly(club.Finances().GetAveragePlayerWageBill())},
                      {"Overview.HighestEarner", HighestEarner(players)}});
-    _staff.SetStaff(club, {Manager, AssistantManager1, AssistantManager2, HeadCoach, AcademyManager, U23Manager});
+    // The first row names the same three posts as a job's preview; the second assistant opens the row below.
+    _staff.SetStaff(club, {Manager, AssistantManager1, HeadCoach, AssistantManager2, AcademyManager, U23Manager});
 }
 
 void ClubOverviewPanel::ShowJob(const Club& club, const JobProspect& job)

@@ -81,9 +81,9 @@ CalendarDisplay::CalendarDisplay() : BasePanel("hub/Calendar")
 void CalendarDisplay::Refresh()
 {
     _activeDate = Today();
-    _monthText.SetText(Dates::MonthAndYear(_activeDate));
     _advice.SetText(Localization::Text("Calendar.TapToStop"));
     _entries.Show(kCards, [this](CalendarEntry& card, int i) { card.SetDate(_activeDate.AddDays(i - 1)); });
+    ShowMonth();
     PlaceCards(0);
     // Of all the pages, only the home page follows the days.
     Presenter::Current().Open({.screen = Screen::Home});
@@ -137,7 +137,18 @@ Routine CalendarDisplay::SlideOneDay()
             card.SetDate(card._date.AddDays(kCards));
     }
     PlaceCards(0);
+    ShowMonth();
+}
+
+void CalendarDisplay::ShowMonth()
+{
     _monthText.SetText(Dates::MonthAndYear(_activeDate));
+    // A day of another month names its month, so that 31 May never reads as a day of June.
+    for (int i = 0; i < kCards; ++i) {
+        const CalendarEntry& card = _entries.GetItem(i);
+        const bool sameMonth = card._date.Month() == _activeDate.Month() && card._date.Year() == _activeDate.Year();
+        card.Set("month", sameMonth ? std::string() : Dates::ShortMonth(card._date));
+    }
 }
 
 void CalendarDisplay::PlaceCards(float progress)

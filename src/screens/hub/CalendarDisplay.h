@@ -30,6 +30,7 @@ private:
     Routine FollowTheDays();
     Routine SlideOneDay();
     void PlaceCards(float progress);
+    void ShowMonth();
 
     /// A ring: the card that leaves on the left comes back on the right.
     ScrollList<CalendarEntry> _entries = Find("days");
