@@ -144,9 +144,7 @@ Item {
 
             Label { objectName: "hint"; kind: "quiet"; wrap: true; align: Theme.portrait ? "centre" : "left" }
             Card {
-                visible: page.ourSide || !Theme.portrait
-                enabled: page.ourSide
-                opacity: enabled ? 1 : 0.4
+                visible: page.ourSide
                 heading: Theme.portrait ? "" : qsTr("LineUp.Substitutes")
                 padding: Theme.portrait ? 5 : Theme.gap
                 stretch: page.under23 && !Theme.portrait
@@ -162,9 +160,7 @@ Item {
                 Layout.fillWidth: true
                 Layout.fillHeight: !Theme.portrait
                 implicitHeight: 64
-                visible: !page.under23 && (page.ourSide || !Theme.portrait)
-                enabled: page.ourSide
-                opacity: enabled ? 1 : 0.4
+                visible: !page.under23 && page.ourSide
 
                 Rectangle {
                     anchors.fill: parent
