@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 #include <bit>
-#include <limits>
 
 /// A side's outfield players, each with a weight, for drawing one of them.
 class WeightedSlots {
@@ -18,32 +17,42 @@ public:
     /// The keeper's slot and the last lane take no part.
     WeightedSlots(Player* const* players, const std::array<float, kLanes>& weights) : _players(players)
     {
-        // In slot order, one at a time. The keeper's lane and the last hold 0, which no draw reaches.
-        float total = 0;
-        _runningTotals[0] = 0;
-        for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
-            _runningTotals[slot] = total += weights[slot];
-        _runningTotals[kLanes - 1] = 0;
-        _total = total;
+        // The running totals four lanes at a time: within each four by adding it to itself moved up one lane and
+        // then two, and then the last total of the four before it.
+        constexpr Mask4 kAll{-1, -1, -1, -1};
+        Float4 before{};
+        for (int lane = 0; lane < kLanes; lane += 4) {
+            const Mask4 lanes = lane == 0 ? Mask4{0, -1, -1, -1} : lane == kLanes - 4 ? Mask4{-1, -1, -1, 0} : kAll;
+            const Float4 weight = Keep(Load4(&weights[lane]), lanes);
+            _takingPart |= LaneBits(weight > 0) << lane;
+            Float4 totals = weight + MoveUp<1>(weight);
+            totals += MoveUp<2>(totals);
+            totals += before;
+            Store4(&_runningTotals[lane], totals);
+            before = Splat4(totals[3]);
+        }
+        _total = before[0];
     }
 
     float Total() const { return _total; }
 
-    /// The player whose share of the total holds `draw`; null when it lies beyond the total.
+    /// The player whose share of the total holds `draw`: the first who takes part whose running total reaches it.
+    /// Null when it lies beyond the total.
     Player* At(float draw) const
     {
-        // A slot that takes no part repeats the running total before it, so the slot that reached that total first is
-        // found first; only those before the first that takes part, at 0, must be kept from a draw of 0.
         // All the slots are compared at once, and the first whose total is reached is the lowest bit set.
-        const Float4 least = Splat4(std::max(draw, std::numeric_limits<float>::min()));
+        const Float4 reach = Splat4(draw);
         unsigned reached = 0;
         for (int lane = 0; lane < kLanes; lane += 4)
-            reached |= LaneBits(Load4(&_runningTotals[lane]) >= least) << lane;
+            reached |= LaneBits(Load4(&_runningTotals[lane]) >= reach) << lane;
+        reached &= _takingPart;
         return reached ? _players[std::countr_zero(reached)] : nullptr;
     }
 
 private:
     Player* const* _players;
     std::array<float, kLanes> _runningTotals;
+    /// A bit for each slot that takes part.
+    unsigned _takingPart = 0;
     float _total = 0;
 };
