@@ -15,7 +15,12 @@ public:
 
     /// `players` are a side's slots in order. A slot whose weight is 0 takes no part; every other weight is positive.
     /// The keeper's slot and the last lane take no part.
-    WeightedSlots(Player* const* players, const std::array<float, kLanes>& weights) : _players(players)
+    WeightedSlots(Player* const* players, const std::array<float, kLanes>& weights)
+        : WeightedSlots(players, weights, TakingPart(weights))
+    {}
+    /// The same when the slots that take part are known: a bit for each, the first slot's lowest.
+    WeightedSlots(Player* const* players, const std::array<float, kLanes>& weights, unsigned takingPart)
+        : _players(players), _takingPart(takingPart & kOutfield)
     {
         // The running totals four lanes at a time: within each four by adding it to itself moved up one lane and
         // then two, and then the last total of the four before it.
@@ -24,7 +29,6 @@ public:
         for (int lane = 0; lane < kLanes; lane += 4) {
             const Mask4 lanes = lane == 0 ? Mask4{0, -1, -1, -1} : lane == kLanes - 4 ? Mask4{-1, -1, -1, 0} : kAll;
             const Float4 weight = Keep(Load4(&weights[lane]), lanes);
-            _takingPart |= LaneBits(weight > 0) << lane;
             Float4 totals = weight + MoveUp<1>(weight);
             totals += MoveUp<2>(totals);
             totals += before;
@@ -50,9 +54,20 @@ public:
     }
 
 private:
+    /// The outfield slots, which alone can take part.
+    static constexpr unsigned kOutfield = (1u << MatchSquad::kSlots) - 2;
+
+    static unsigned TakingPart(const std::array<float, kLanes>& weights)
+    {
+        unsigned takingPart = 0;
+        for (int lane = 0; lane < kLanes; lane += 4)
+            takingPart |= LaneBits(Load4(&weights[lane]) > 0) << lane;
+        return takingPart;
+    }
+
     Player* const* _players;
     std::array<float, kLanes> _runningTotals;
     /// A bit for each slot that takes part.
-    unsigned _takingPart = 0;
+    unsigned _takingPart;
     float _total = 0;
 };
