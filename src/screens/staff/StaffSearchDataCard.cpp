@@ -124,11 +124,12 @@ void StaffSearchDataCard::ShowQuickHire(Staff& staff)
     const bool caretaker = !holder && standIn && standIn->IsCaretaker();
     std::string standInWords;
     if (caretaker) {
-        const int rise = Utils::RoundToSignificantFigure(std::max(quickHire->wage, Staff::minStaffWage)) - standIn->_wage;
-        standInWords = rise > 0 ? Localization::Format("Staff.ReplacesCaretaker", GetFormattedCurrency(standIn->_wage),
-                                                       GetFormattedCurrency(rise))
-                                : Localization::Format("Staff.ReplacesCaretakerSameWage",
-                                                       GetFormattedCurrency(standIn->_wage));
+        const int rise =
+            Utils::RoundToSignificantFigure(std::max(quickHire->wage, Staff::minStaffWage)) - standIn->_wage;
+        standInWords =
+            rise > 0 ? Localization::Format("Staff.ReplacesCaretaker", GetFormattedCurrency(standIn->_wage),
+                                            GetFormattedCurrency(rise))
+                     : Localization::Format("Staff.ReplacesCaretakerSameWage", GetFormattedCurrency(standIn->_wage));
     }
     Text(box.Find("standIn")).SetTextOrHide(standInWords);
 }
