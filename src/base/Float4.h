@@ -117,21 +117,6 @@ inline unsigned LaneBits(Mask4 mask)
 #endif
 }
 
-/// Each lane moved up by `lanes`, 0 coming in at the first.
-template <int lanes>
-inline Float4 MoveUp(Float4 value)
-{
-    static_assert(lanes > 0 && lanes < 4);
-#ifdef __SSE2__
-    return std::bit_cast<Float4>(_mm_slli_si128(std::bit_cast<__m128i>(value), 4 * lanes));
-#else
-    Float4 moved{};
-    for (int lane = lanes; lane < 4; ++lane)
-        moved[lane] = value[lane - lanes];
-    return moved;
-#endif
-}
-
 /// `value` where the mask is set, else 0.
 inline Float4 Keep(Float4 value, Mask4 mask)
 {

@@ -283,8 +283,6 @@ private:
         alignas(16) PerLane<float> receiver{};
         /// All bits set for an outfield player, who covers the cells around him; none for the keeper and an empty slot.
         alignas(16) PerLane<int32_t> covers{};
-        /// The same, a bit for each slot, the first slot's lowest.
-        unsigned coverers = 0;
         PerLane<Player*> players{};
         int onPitch = 0;
 

@@ -276,7 +276,6 @@ void MatchEngine::Lanes::Read(const MatchSquad& squad)
         rating[slot] = player->_activeRating;
         receiver[slot] = rating[slot] * statModifier[slot];
         covers[slot] = slot > 0 ? -1 : 0;
-        coverers |= slot > 0 ? 1u << slot : 0;
     }
 }
 
@@ -327,14 +326,11 @@ WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff
         const Float4 weight = Clamp4(reach * (Load4(&lanes.receiver[lane]) * modifier), 0.1f, 200);
         Store4(&weights[lane], Keep(weight, LoadMask4(&lanes.covers[lane])));
     }
-    unsigned coverers = lanes.coverers;
     if (excluded)
         for (int lane = 0; lane < kLanes; ++lane)
-            if (lanes.players[lane] == excluded) {
+            if (lanes.players[lane] == excluded)
                 weights[lane] = 0;
-                coverers &= ~(1u << lane);
-            }
-    return {lanes.players.data(), weights, coverers};
+    return {lanes.players.data(), weights};
 }
 
 void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)

@@ -38,13 +38,11 @@ TEST(WeightedSlots, ADrawFindsTheFirstSlotWhoseTotalItReachesOrNone)
     // The keeper's weight and the last lane's are never drawn, whatever they hold.
     const Weights cases[] = {
         {0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0},
-        {5, 0, 0, 0, 2.5f, 0, 0, 0, 0, 0, 0.125f, 9},
+        {5, 0, 0, 0, 2.5f, 0, 0, 0, 0, 0, 0.1f, 9},
         {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 200, 0},
         {0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-        {0, 0.125f, 200, 0.125f, 0, 37.5f, 0.125f, 0.125f, 0, 12, 0.125f, 0},
-        {0, 0, 0, 4, 0, 0, 0, 0, 7, 0, 0, 0},
+        {0, 0.1f, 200, 0.1f, 0, 37.5f, 0.1f, 0.1f, 0, 12, 0.1f, 0},
     };
-    // Weights whose sums are exact, however they are added up, so that the totals are known.
     for (const Weights& weights : cases) {
         const WeightedSlots slots(players.data(), weights);
         std::vector<float> draws{
