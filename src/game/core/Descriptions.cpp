@@ -230,9 +230,8 @@ std::string Utils::GetRecordAsString(const ClubRecord* record)
 {
     const ClubRecord none;
     const ClubRecord& shown = record ? *record : none;
-    const std::string results =
-        StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}", T::P(), shown._played, T::WonShort(), shown._won,
-                     T::DrawnShort(), shown._drawn, T::LostShort(), shown._lost);
+    const std::string results = StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}", T::P(), shown._played, T::WonShort(),
+                                             shown._won, T::DrawnShort(), shown._drawn, T::LostShort(), shown._lost);
     return Localization::Format("Records.AllGames", results,
                                 GetPointsPerLeagueGameString(shown._points, shown._leaguePlayed));
 }
