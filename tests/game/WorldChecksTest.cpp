@@ -40,7 +40,21 @@ TEST_F(WorldChecks, FindARecordThatIsNotListedOnceByItsClub)
 
     const int id = std::exchange(squad.back()->_pID, player->_pID);
     EXPECT_THAT(FaultFound(), testing::HasSubstr("Two players have id " + std::to_string(player->_pID)));
+    // With two pairs of twins the lowest id is told of, though it is not a record's place in the table.
+    const int lowest = std::exchange(squad[1]->_pID, -7);
+    const int next = std::exchange(squad[2]->_pID, -7);
+    EXPECT_THAT(FaultFound(), testing::HasSubstr("Two players have id -7"));
     squad.back()->_pID = id;
+    EXPECT_THAT(FaultFound(), testing::HasSubstr("Two players have id -7"));
+    squad[2]->_pID = next;
+    EXPECT_THAT(FaultFound(), testing::Not(testing::HasSubstr("Two players")));
+    squad[1]->_pID = lowest;
+    EXPECT_EQ(FaultFound(), "");
+
+    Staff& physio = *club.Staffing().GetRealStaffMember(StaffType::Physiotherapist);
+    const int staffID = std::exchange(physio._staffID, coach._staffID);
+    EXPECT_THAT(FaultFound(), testing::HasSubstr("Two staff members have id " + std::to_string(coach._staffID)));
+    physio._staffID = staffID;
     EXPECT_EQ(FaultFound(), "");
 }
 

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <fmt/format.h>
+#include <limits>
 #include <map>
 
 namespace {
@@ -65,21 +66,33 @@ void CheckUnique(const std::vector<Record*>& records, int Record::*id, std::stri
     Require(twin == ids.end(), "Two {} have id {}", kind, twin == ids.end() ? 0 : *twin);
 }
 
-/// How often each record is listed by the club of its own id, counted in one pass over the clubs. Ids are unique
-/// by then, so a record is told apart from another listed in its place by its address.
+/// How often each record is listed by the club of its own id, counted in one pass over the clubs. The table of ids is
+/// made in the same pass over the records that checks them for twins, so a record is told apart from another listed
+/// in its place by its address.
 template <class Record>
 class Listings {
 public:
-    Listings(const std::vector<Record*>& records, int Record::*id) : id(id)
+    Listings(const std::vector<Record*>& records, int Record::*id, std::string_view kind) : id(id)
     {
+        std::vector<int> negative;
+        int twin = std::numeric_limits<int>::max();
         for (const Record* record : records) {
             const int at = record->*id;
-            if (at >= 0) {
-                if (at >= std::ssize(entries))
-                    entries.resize(at + 1);
-                entries[at].record = record;
+            if (at < 0) {
+                negative.push_back(at);
+                continue;
             }
+            if (at >= std::ssize(entries))
+                entries.resize(at + 1);
+            if (entries[at].record)
+                twin = std::min(twin, at);
+            entries[at].record = record;
         }
+        // The lowest id that is taken twice is the one told of.
+        std::ranges::sort(negative);
+        if (const auto low = std::ranges::adjacent_find(negative); low != negative.end())
+            twin = *low;
+        Require(twin == std::numeric_limits<int>::max(), "Two {} have id {}", kind, twin);
     }
 
     void Count(const Club& club, const auto& listed)
@@ -192,11 +205,9 @@ void CheckPlayedUntil(Date date)
 void Invariants::CheckWorld()
 {
     CheckUnique(AllClubs(), &Club::_clubID, "clubs");
-    CheckUnique(AllPlayers(), &Player::_pID, "players");
-    CheckUnique(AllStaff(), &Staff::_staffID, "staff members");
+    Listings<Player> squads(AllPlayers(), &Player::_pID, "players");
+    Listings<Staff> posts(AllStaff(), &Staff::_staffID, "staff members");
     CheckUnique(FixtureManager::GetAllFixtures(), &Fixture::_gameID, "fixtures");
-    Listings<Player> squads(AllPlayers(), &Player::_pID);
-    Listings<Staff> posts(AllStaff(), &Staff::_staffID);
     for (const Club* club : AllClubs()) {
         squads.Count(*club, club->Squad().allPlayers);
         posts.Count(*club, club->Staffing().GetAllStaff());
