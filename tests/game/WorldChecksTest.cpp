@@ -2,6 +2,7 @@
 #include "game/clubs/UsersClubTest.h"
 #include "game/squad/staff/StaffController.h"
 
+#include <fmt/format.h>
 #include <stdexcept>
 #include <string>
 
@@ -32,6 +33,13 @@ TEST_F(WorldChecks, FindARecordThatIsNotListedOnceByItsClub)
     EXPECT_THAT(FaultFound(), testing::HasSubstr("is not once in the squad"));
     squad.insert(squad.begin(), player);
     EXPECT_EQ(FaultFound(), "");
+
+    // Another club's player in the squad leaves his own club's count as it was.
+    Player* const stranger = ClubIn(Country::England, 1, 1).Squad().allPlayers.front();
+    squad.push_back(stranger);
+    EXPECT_EQ(FaultFound(),
+              fmt::format("Club {} lists player {} of club {}", club._clubID, stranger->_pID, stranger->_clubID));
+    squad.pop_back();
 
     Staff& coach = *club.Staffing().GetRealStaffMember(StaffType::HeadCoach);
     const int hisClub = std::exchange(coach._clubID, ClubIn(Country::England, 1, 1)._clubID);

@@ -18,6 +18,7 @@
 #include <fmt/format.h>
 #include <limits>
 #include <map>
+#include <span>
 
 namespace {
 
@@ -95,13 +96,19 @@ public:
         Require(twin == std::numeric_limits<int>::max(), "Two {} have id {}", kind, twin);
     }
 
-    void Count(const Club& club, const auto& listed)
+    /// Whether every record listed is one of the club's.
+    bool Count(const Club& club, const auto& listed)
     {
+        bool allTheClubs = true;
         for (const Record* record : listed) {
-            if (record && record->_clubID == club._clubID && record->*id >= 0 && record->*id < std::ssize(entries) &&
-                entries[record->*id].record == record)
+            if (!record || record->_clubID != club._clubID) {
+                allTheClubs = false;
+                continue;
+            }
+            if (record->*id >= 0 && record->*id < std::ssize(entries) && entries[record->*id].record == record)
                 ++entries[record->*id].times;
         }
+        return allTheClubs;
     }
 
     int Times(const Record& record) const
@@ -118,6 +125,17 @@ private:
     int Record::*id;
     std::vector<Entry> entries;
 };
+
+/// How many players ahead the check asks for a player's figures.
+constexpr std::size_t kLookAhead = 8;
+
+void AskForFigures(const Player& player)
+{
+    for (const void* line :
+         {static_cast<const void*>(&player._clubID), static_cast<const void*>(&player._overall),
+          static_cast<const void*>(&player._potential), static_cast<const void*>(&player._behaviour)})
+        __builtin_prefetch(line);
+}
 
 void CheckPlayer(const Player& player, const Listings<Player>& squads)
 {
@@ -149,10 +167,11 @@ void CheckStaff(const Staff& staff, const Listings<Staff>& posts)
             "Staff member {} has a figure that is no number", staff._staffID);
 }
 
-void CheckClub(const Club& club)
+/// A squad whose players were all found to be the club's when they were counted needs no second look.
+void CheckClub(const Club& club, bool squadIsItsOwn)
 {
     const int id = club._clubID;
-    for (const Player* player : club.Squad().allPlayers)
+    for (const Player* player : squadIsItsOwn ? std::span<Player* const>() : club.Squad().allPlayers)
         Require(player->_clubID == id, "Club {} lists player {} of club {}", id, player->_pID, player->_clubID);
     for (const Player* player : club.Squad().loanedOut) {
         Require(player->IsOnLoan() && player->_lastClubID == id, "Club {} has not lent player {}", id, player->_pID);
@@ -208,16 +227,24 @@ void Invariants::CheckWorld()
     Listings<Player> squads(AllPlayers(), &Player::_pID, "players");
     Listings<Staff> posts(AllStaff(), &Staff::_staffID, "staff members");
     CheckUnique(FixtureManager::GetAllFixtures(), &Fixture::_gameID, "fixtures");
-    for (const Club* club : AllClubs()) {
-        squads.Count(*club, club->Squad().allPlayers);
+    const std::vector<Club*>& clubs = AllClubs();
+    std::vector<bool> squadsTheirOwn;
+    squadsTheirOwn.reserve(clubs.size());
+    for (const Club* club : clubs) {
+        squadsTheirOwn.push_back(squads.Count(*club, club->Squad().allPlayers));
         posts.Count(*club, club->Staffing().GetAllStaff());
     }
-    for (const Player* player : AllPlayers())
-        CheckPlayer(*player, squads);
+    // The players no longer lie in the cache by now: each one's figures are asked for some way ahead.
+    const std::vector<Player*>& players = AllPlayers();
+    for (std::size_t at = 0; at < players.size(); ++at) {
+        if (at + kLookAhead < players.size())
+            AskForFigures(*players[at + kLookAhead]);
+        CheckPlayer(*players[at], squads);
+    }
     for (const Staff* staff : AllStaff())
         CheckStaff(*staff, posts);
-    for (const Club* club : AllClubs())
-        CheckClub(*club);
+    for (std::size_t at = 0; at < clubs.size(); ++at)
+        CheckClub(*clubs[at], squadsTheirOwn[at]);
     for (const League* league : CompetitionManager::Leagues)
         CheckLeague(*league);
     Require(AreFinite({User().reputation, UserMorale().fansConfidenceInYou, UserMorale().boardConfidenceInYou}),
