@@ -23,9 +23,6 @@ using Focus = TrainingSettings::TrainingFocus;
 constexpr float kHighestMatchSkill = 200;
 constexpr float kTrainingFocusBonus = 1.03f;
 constexpr float kBonusPerCoachingPoint = 0.00025f;
-constexpr float kFavouredFlankBonus = 100;
-constexpr int kLastLeftColumn = 7;
-constexpr int kFirstRightColumn = 13;
 
 constexpr int kLowestMatchRating = 400;
 constexpr int kHighestMatchRating = 950;
@@ -140,22 +137,6 @@ float Player::GetActiveRating()
     if (_activeRating == 0)
         _activeRating = _overall;
     return _activeRating;
-}
-
-int Player::GetSelectionRating(PitchCoord loc, SelectionPreference pref) const
-{
-    float score = 100 * GetRatingForLocation(loc, true, true);
-    const bool likesLeft = _dominantFoot == Side::Left || _dominantFoot == Side::RightPrefersLeft;
-    if (likesLeft ? loc.x <= kLastLeftColumn : loc.x >= kFirstRightColumn)
-        score += kFavouredFlankBonus;
-
-    if (pref == SelectionPreference::RestPlayers)
-        score += 2 * _matchSharpness + 45 * (_fitness - 80) - 20 * (GetAge() - 24);
-    else if (pref == SelectionPreference::RaiseSharpness)
-        score += 5 * _fitness - 25 * _matchSharpness;
-    else if (pref == SelectionPreference::Tinkerer)
-        score += 40 * (_fitness - 80) + 5 * _morale - 180 * (GetAge() - 24) - 15 * (_matchSharpness - 50);
-    return ToInt(score);
 }
 
 void Player::NewMatchRating()
