@@ -13,12 +13,42 @@ namespace {
 constexpr int kChoosyMargin = 3; // Below the club's rating.
 constexpr int kOldestProspect = 22;
 
+/// The eligible candidate with the highest score, the earlier one on a tie; the pool's end when nobody is eligible.
+template <typename Pool, typename Score, typename Eligible>
+auto BestOf(Pool& pool, Score score, Eligible eligible)
+{
+    auto best = pool.end();
+    for (auto candidate = pool.begin(); candidate != pool.end(); ++candidate) {
+        if (eligible(*candidate) && (best == pool.end() || score(*candidate) > score(*best)))
+            best = candidate;
+    }
+    return best;
+}
+
+/// The same, and he leaves the pool; null when nobody is eligible.
+template <typename Pool, typename Eligible>
+Player* TakeBest(Pool& pool, Eligible eligible)
+{
+    const auto best = BestOf(
+        pool, [](const auto& candidate) { return candidate.overallHundredths; }, eligible);
+    if (best == pool.end())
+        return nullptr;
+    Player* player = best->player;
+    pool.erase(best);
+    return player;
+}
+
 } // namespace
 
 SquadReview::SquadReview(Club& club, bool earlyInWindow)
-    : pool(club.Squad().allPlayers),
-      minimumRating(earlyInWindow ? static_cast<float>(club.GetClubRating() - kChoosyMargin) : 0)
+    : minimumRating(earlyInWindow ? static_cast<float>(club.GetClubRating() - kChoosyMargin) : 0)
 {
+    const std::vector<Player*>& players = club.Squad().allPlayers;
+    pool.reserve(players.size());
+    for (Player* player : players) {
+        if (player)
+            pool.push_back(CandidateOf(*player));
+    }
     const Staff& manager = *club.GetManager();
     PickFirstString(manager._preferredFormation);
     PickReserves(manager._preferredFormation);
@@ -26,17 +56,31 @@ SquadReview::SquadReview(Club& club, bool earlyInWindow)
     SortOutTheRest(club.Squad().GetClubRating());
 }
 
+SquadReview::Candidate SquadReview::CandidateOf(Player& player)
+{
+    return {&player, player._overall, OverallHundredths(player), player._position, player._secondaryPosition};
+}
+
 void SquadReview::PickFirstString(FormationID formation)
 {
     for (const PlayingPosition role : FirstStringRoles(formation)) {
-        const auto natural = [&](const Player& p) { return p._position == role && p._overall >= minimumRating; };
-        firstString.push_back({role, TakeBestPlayer(pool, OverallHundredths, natural)});
+        const auto natural = [&](const Candidate& c) { return c.position == role && c.overall >= minimumRating; };
+        firstString.push_back({role, TakeBest(pool, natural)});
     }
     for (Place& place : firstString | std::views::reverse) {
-        const auto versatile = [&](const Player& p) {
-            return p._secondaryPosition == place.role && p._overall >= minimumRating;
+        const auto versatile = [&](const Candidate& c) {
+            return c.secondaryPosition == place.role && c.overall >= minimumRating;
         };
-        ChallengeForPlace(pool, place.player, BestPlayer(pool, &Player::_overall, versatile), place.role);
+        const auto challenger = BestOf(
+            pool, [](const Candidate& c) { return c.overall; }, versatile);
+        // A player from another position displaces the natural choice only when he is clearly better there.
+        if (challenger != pool.end() && (!place.player || OutplaysAt(place.role, *challenger->player, *place.player))) {
+            Player* holder = place.player;
+            place.player = challenger->player;
+            pool.erase(challenger);
+            if (holder)
+                pool.push_back(CandidateOf(*holder));
+        }
         if (place.player)
             place.player->SetSquadStatus(SquadStatus::FirstString);
     }
@@ -45,7 +89,7 @@ void SquadReview::PickFirstString(FormationID formation)
 void SquadReview::PickReserves(FormationID formation)
 {
     for (const PlayingPosition role : ReserveRoles(formation)) {
-        Player* reserve = TakeBestPlayer(pool, OverallHundredths, PlaysAt(role));
+        Player* reserve = TakeBest(pool, [role](const Candidate& c) { return c.position == role; });
         if (reserve)
             reserve->SetSquadStatus(SquadStatus::Reserves);
         reserves.push_back({role, reserve});
@@ -59,14 +103,14 @@ void SquadReview::PickSecondString(FormationID secondaryFormation)
         const PlayingPosition role = *slot;
         if (std::ranges::find(roles, role) != slot)
             continue;
-        const auto suitable = [&](const Player& p) {
-            return p._position == role || (p._secondaryPosition == role && p._overall >= minimumRating);
+        const auto suitable = [&](const Candidate& c) {
+            return c.position == role || (c.secondaryPosition == role && c.overall >= minimumRating);
         };
         // A role that the preferred formation does without is never staffed here, only noted.
         const int demand = Demand(role);
         int excess = static_cast<int>(std::ranges::count(roles, role)) - demand;
         for (; demand > 0 && excess > 0; --excess) {
-            Player* cover = TakeBestPlayer(pool, OverallHundredths, suitable);
+            Player* cover = TakeBest(pool, suitable);
             if (!cover)
                 break;
             cover->SetSquadStatus(SquadStatus::SecondString);
@@ -78,7 +122,8 @@ void SquadReview::PickSecondString(FormationID secondaryFormation)
 
 void SquadReview::SortOutTheRest(int squadRating)
 {
-    for (Player* player : pool) {
+    for (const Candidate& candidate : pool) {
+        Player* player = candidate.player;
         if (player->GetRoundedOverallRating() >= squadRating)
             continue;
         const bool young = player->GetAge() <= kOldestProspect;
