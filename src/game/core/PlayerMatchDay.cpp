@@ -52,12 +52,18 @@ float MatchSkill(const Player& player, float skill, bool withMods, float matchMo
 
 // The focus is how the user's own squad trains, so it lifts his players alone: the rest of the world plays on as it
 // would without him.
-float FocusedSkill(const Player& player, float skill, bool withMods, float matchMod, Focus trainedBy)
+[[gnu::noinline]] float WithUsersFocus(const Player& player, float value, Focus trainedBy)
+{
+    const bool focused = HasUser() && static_cast<Focus>(User().TrainingFocus) == trainedBy;
+    return focused ? value * player.GetTrainingFocusMultiplier() : value;
+}
+
+// Asked for many times a tick, so only the user's own players go the longer way.
+[[gnu::always_inline]] inline float FocusedSkill(const Player& player, float skill, bool withMods, float matchMod,
+                                                 Focus trainedBy)
 {
     const float value = MatchSkill(player, skill, withMods, matchMod);
-    const bool focused =
-        IsMyClub(player._currentClub) && HasUser() && static_cast<Focus>(User().TrainingFocus) == trainedBy;
-    return focused ? value * player.GetTrainingFocusMultiplier() : value;
+    return IsMyClub(player._currentClub) ? WithUsersFocus(player, value, trainedBy) : value;
 }
 
 } // namespace
