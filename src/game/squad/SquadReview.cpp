@@ -6,7 +6,10 @@
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 
+#include <algorithm>
+#include <array>
 #include <ranges>
+#include <utility>
 
 namespace {
 
@@ -36,6 +39,22 @@ Player* TakeBest(Pool& pool, Eligible eligible)
     Player* player = best->player;
     pool.erase(best);
     return player;
+}
+
+/// Positions, and one more for anything else.
+constexpr std::size_t kPositionTallies = std::size(kPlayingPositions) + 1;
+std::size_t TallyOf(PlayingPosition role)
+{
+    return std::min(static_cast<std::size_t>(role), kPositionTallies - 1);
+}
+
+/// Keeps the list in ascending order of the key, a newcomer after those whose key equals his.
+void InsertInOrder(std::vector<Player*>& players, Player* player, float Player::*key)
+{
+    auto place = players.end();
+    while (place != players.begin() && (*player).*key < (**(place - 1)).*key)
+        --place;
+    players.insert(place, player);
 }
 
 } // namespace
@@ -99,16 +118,20 @@ void SquadReview::PickReserves(FormationID formation)
 void SquadReview::PickSecondString(FormationID secondaryFormation)
 {
     const std::vector<PlayingPosition> roles = FirstStringRoles(secondaryFormation);
-    for (auto slot = roles.begin(); slot != roles.end(); ++slot) {
-        const PlayingPosition role = *slot;
-        if (std::ranges::find(roles, role) != slot)
+    std::array<int, kPositionTallies> places{};
+    for (const PlayingPosition role : roles)
+        ++places[TallyOf(role)];
+    for (const PlayingPosition role : roles) {
+        int& placesLeft = places[TallyOf(role)];
+        const int placesInFormation = std::exchange(placesLeft, 0);
+        if (placesInFormation == 0) // Seen at an earlier slot.
             continue;
         const auto suitable = [&](const Candidate& c) {
             return c.position == role || (c.secondaryPosition == role && c.overall >= minimumRating);
         };
         // A role that the preferred formation does without is never staffed here, only noted.
         const int demand = Demand(role);
-        int excess = static_cast<int>(std::ranges::count(roles, role)) - demand;
+        int excess = placesInFormation - demand;
         for (; demand > 0 && excess > 0; --excess) {
             Player* cover = TakeBest(pool, suitable);
             if (!cover)
@@ -128,10 +151,11 @@ void SquadReview::SortOutTheRest(int squadRating)
             continue;
         const bool young = player->GetAge() <= kOldestProspect;
         player->SetSquadStatus(young ? SquadStatus::Prospects : SquadStatus::Surplus);
-        (young ? prospects : surplus).push_back(player);
+        if (young)
+            InsertInOrder(prospects, player, &Player::_potential);
+        else
+            InsertInOrder(surplus, player, &Player::_overall);
     }
-    std::ranges::stable_sort(surplus, {}, &Player::_overall);
-    std::ranges::stable_sort(prospects, {}, &Player::_potential);
 }
 
 int SquadReview::Demand(PlayingPosition role) const
