@@ -85,6 +85,9 @@ public:
         std::memcpy(Claim(sizeof value), &value, sizeof value);
     }
 
+    /// The most bytes that a text of a record may have: its count is a signed 16-bit number.
+    static constexpr size_t kLongestText = 32'767;
+
     /// Throws `std::length_error` for a text of more than 32,767 bytes.
     void WriteText(std::string_view text)
     {
@@ -113,6 +116,8 @@ public:
         _at += count;
         return at;
     }
+    /// Gives back what the last claim did not use: `end` is where its writing stopped.
+    void GiveBack(uint8_t* end) { _at = end; }
 
     ByteSpan Data() const { return {_buffer.get(), Size()}; }
     /// Forgets what was written but keeps the buffer, whose memory the next use finds ready.
@@ -120,12 +125,11 @@ public:
     /// What has been written, and an empty writer.
     Bytes Release();
 
-private:
-    static constexpr size_t kLongestText = 32'767;
+    [[noreturn]] static void TooLong();
 
+private:
     size_t Size() const { return static_cast<size_t>(_at - _buffer.get()); }
     void Grow(size_t count);
-    [[noreturn]] static void TooLong();
 
     std::unique_ptr<uint8_t[]> _buffer;
     uint8_t* _at = nullptr;  ///< Where the next byte goes.
