@@ -66,6 +66,15 @@ private:
     size_t _position = 0;
 };
 
+/// A buffer and how much of it holds bytes, as a writer hands it over to be kept.
+struct ByteMemory {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    size_t capacity = 0;
+
+    ByteSpan Data() const { return {bytes.get(), size}; }
+};
+
 /// Appends to a buffer that it grows by itself and never fills with zeros first.
 class ByteWriter {
 public:
@@ -124,6 +133,17 @@ public:
     void Clear() { _at = _buffer.get(); }
     /// What has been written, and an empty writer.
     Bytes Release();
+    /// What has been written, in the memory it was written in, for `other`'s memory, into which the writer goes on
+    /// from its start.
+    ByteMemory Exchange(ByteMemory other)
+    {
+        const size_t size = Size(), capacity = static_cast<size_t>(_end - _buffer.get());
+        ByteMemory written{std::move(_buffer), size, capacity};
+        _buffer = std::move(other.bytes);
+        _at = _buffer.get();
+        _end = _at + (_buffer ? other.capacity : 0);
+        return written;
+    }
 
     [[noreturn]] static void TooLong();
 
