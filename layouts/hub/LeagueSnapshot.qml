@@ -51,6 +51,7 @@ Tile {
         }
     }
     Label {
+        objectName: "note"
         visible: !table.started
         Layout.topMargin: 6
         kind: "quiet"

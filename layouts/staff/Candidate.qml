@@ -37,6 +37,7 @@ Page {
                         Button { objectName: "hire"; text: qsTr("Staff.HireNow") }
                     }
                     Label { objectName: "replaces"; kind: "quiet"; tone: "caution"; wrap: true }
+                    Label { objectName: "standIn"; kind: "quiet"; wrap: true }
                 }
             }
             TallStack {

@@ -136,7 +136,7 @@ void MyProfilePanel::ShowContract()
     Find("switchRole").SetVisible(club && !user.IsChairman());
     _contract.SetFacts(
         {{"Profile.Expires", club ? Dates::Medium(Date(user.contractExpiry, June, 30)) : Terms::NotApplicable()},
-         {"Overview.Salary", Facts::Coins(club ? user.GetMonthlyWage() : 0)},
+         {"Profile.SalaryCoins", Facts::Coins(club ? user.GetMonthlyWage() : 0)},
          {"Overview.WinBonus", Facts::Coins(club ? user.GetWinBonus() : 0)},
          {"Overview.TargetBonus", Facts::Coins(club ? user.GetHitTargetBonus() : 0)}});
 }

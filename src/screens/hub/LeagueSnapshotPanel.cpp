@@ -6,6 +6,7 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/World.h"
 #include "screens/season/LeagueTable_Display.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -41,6 +42,9 @@ void LeagueSnapshotPanel::RefreshPanel(Country country, int tier)
     // Until a league game is played the order is only that of the names: no club has a place or a zone yet.
     const bool started = std::ranges::any_of(table, [](const Club* club) { return club->GetLeagueInfo().played > 0; });
     Set("started", started);
+    // A window of the table must not pass for the whole league.
+    _note.SetText(rows < Count(table) ? Localization::Format("Hub.TableNotStartedPart", rows, Count(table))
+                                      : Localization::Text("Hub.TableNotStarted"));
     _rows.Show(rows, [&](const Row& row, int i) {
         const int index = first + i;
         const Club& club = *table[index];

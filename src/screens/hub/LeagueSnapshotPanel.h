@@ -28,5 +28,6 @@ private:
     };
 
     Text _league = Find("league");
+    Text _note = Find("note");
     ScrollList<Row> _rows = Find("rows");
 };

@@ -152,8 +152,10 @@ void SeatingWindow::UpdateText(const Club& club) const
     const std::string none = Terms::NotApplicable();
     const int capacity = Club::GetCapacity(club.GetStadiumTier(), _potentialTier);
     // A ground with every seat built says so; one where no more seats are chosen yet has no building time to give.
+    // Seats full within a level that a new stadium can still pass are not the end of the ground.
+    const bool topStadium = club.GetStadiumTier() >= Club::GetMaxStadiumTier();
     _costText.SetText(more   ? CostText(club, ConstructionType::seating, _potentialTier)
-                      : full ? Terms::FullyUpgraded()
+                      : full ? (topStadium ? Terms::FullyUpgraded() : Localization::Text("Grounds.SeatsFull"))
                              : Terms::UpgradeCostAmount(none));
     _costText.SetTone(full && !more ? Tone::Good : Tone::Normal);
     _durationText.SetTextOrHide(more ? DurationText(club, ConstructionType::seating, _potentialTier) : "");

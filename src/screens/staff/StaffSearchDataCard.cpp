@@ -1,5 +1,6 @@
 #include "screens/staff/StaffSearchDataCard.h"
 
+#include "base/Rounding.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/Staff.h"
@@ -117,6 +118,20 @@ void StaffSearchDataCard::ShowQuickHire(Staff& staff)
     box.Put("hireYears", T::ContractYears(quickHire->term));
     const Staff* holder = MyClub()->GetPermanentStaffMember(staff.GetStaffRole());
     Text(box.Find("replaces")).SetTextOrHide(holder ? Localization::Format("Staff.Replaces", holder->_name) : "");
+    // A caretaker keeps a vacant post going on a wage of his own, which stops when the new man starts: say so, or the
+    // wage budget seems to move by less than the wage offered.
+    const Staff* standIn = MyClub()->GetStaffMember(staff.GetStaffRole());
+    const bool caretaker = !holder && standIn && standIn->IsCaretaker();
+    std::string standInWords;
+    if (caretaker) {
+        const int rise =
+            Utils::RoundToSignificantFigure(std::max(quickHire->wage, Staff::minStaffWage)) - standIn->_wage;
+        standInWords =
+            rise > 0 ? Localization::Format("Staff.ReplacesCaretaker", GetFormattedCurrency(standIn->_wage),
+                                            GetFormattedCurrency(rise))
+                     : Localization::Format("Staff.ReplacesCaretakerSameWage", GetFormattedCurrency(standIn->_wage));
+    }
+    Text(box.Find("standIn")).SetTextOrHide(standInWords);
 }
 
 void StaffSearchDataCard::GoToSalary() const

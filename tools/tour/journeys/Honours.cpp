@@ -31,13 +31,16 @@ void ServedAnEarlierSpell()
     spell._clubID = clubs.front()->_clubID;
     spell._startDate = Date(2018, 7, 1);
     spell._endDate = Date(2022, 6, 6);
-    spell._played = spell._leaguePlayed = 184;
-    spell._won = 88;
-    spell._drawn = 50;
-    spell._lost = 46;
-    spell._points = 3 * spell._won + spell._drawn;
-    spell._goalsFor = 270;
-    spell._goalsAgainst = 201;
+    // 184 league games, W88 D50 L46, and 15 cup ties: the two trophy runs of six ties (one semi-final leg drawn) and
+    // two early exits.
+    spell._leaguePlayed = 184;
+    spell._points = 3 * 88 + 50;
+    spell._played = 184 + 15;
+    spell._won = 88 + 12;
+    spell._drawn = 50 + 1;
+    spell._lost = 46 + 2;
+    spell._goalsFor = 270 + 27;
+    spell._goalsAgainst = 201 + 11;
     spell.leagueTitles = 1;
     spell.promotions = 1;
     spell.cupWins = 2;
@@ -54,8 +57,19 @@ Date DayAfterTheLeaguesLastMatch()
     return last.AddDays(1);
 }
 
+/// Records need the job kept to the season's end, and a middling club's board may lose patience before then: the user
+/// takes a League Two club whose board stands by its manager through a season.
+Club* ALoyalBoardsClub()
+{
+    const std::vector<Club*> clubs = Filter(AllClubs(), [](const Club* club) {
+        return club->_countryID == Country::England && club->_tier == 4 && club->_boardStyle == 1;
+    });
+    return clubs.empty() ? nullptr : clubs[clubs.size() / 2];
+}
+
 const Journey kHonours([](Tour& tour) {
-    tour.StartCareer();
+    tour.StartCareer(UserRole::Director, ALoyalBoardsClub);
+    tour.Require(MyClub() != nullptr, "a League Two club has a loyal board");
     tour.SkipTo(DayAfterTheLeaguesLastMatch());
     tour.Require(MyClub()->GetCurrentLeague()->AllPlayed(), "the league is played out");
     ServedAnEarlierSpell();
