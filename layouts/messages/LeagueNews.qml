@@ -2,14 +2,12 @@ import QtQuick
 import QtQuick.Layouts
 import "../kit"
 
+// The league's own news: the feed names only the league's clubs. The ticker below it carries the news of the whole
+// football world, as on every other screen, so it stands apart at the foot of the page.
 Page {
-    RowLayout {
-        Layout.fillHeight: false
-        spacing: Theme.gap
+    // In portrait the actions stand at the foot of the page, where the badge would seem to sign the ticker.
+    actions: Art { objectName: "competition"; size: 36; visible: !Theme.portrait }
 
-        Art { objectName: "competition"; size: 36 }
-        NewsTicker { objectName: "news" }
-    }
     Card {
         stretch: true
         padding: 8
@@ -27,4 +25,5 @@ Page {
             }
         }
     }
+    NewsTicker { objectName: "news" }
 }

@@ -66,12 +66,13 @@ public:
 };
 
 const Journey kControls([](Tour& tour) {
-    tour.StartCareer();
-    // The sheet is the developers' and never offered in the game: here it takes a tab of its own, under its own name.
-    PanelManager::Instance().Add<KitSheet>(Groups::Pages).Tab({Area::Season, "Kit.Title", 0});
+    // The sheet is the developers' and never offered in the game. It is worked before any career exists, so that
+    // none of its sample figures can be read as a career's.
+    tour.EnterScene(SceneID::UserCreation);
+    PanelManager::Instance().Add<KitSheet>(Groups::Pages);
     PanelManager::Instance().Add<KitDialog>(Groups::PopUps);
+    Panel<KitSheet>().BringIn();
     tour.Settle();
-    tour.OpenTab("Kit.Title");
     KitSheet& sheet = tour.Expect<KitSheet>();
 
     tour.Choose("dropdown", 3);

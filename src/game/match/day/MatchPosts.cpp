@@ -139,9 +139,10 @@ std::optional<MatchPost> FromAPlayer(int result, const Club& club, RandomSource&
     if (result != kDefeat) {
         senders = Filter(eleven, [](const Player* starter) { return starter != nullptr; });
     } else if (dice.Range(0, 100) >= kSilentAfterDefeatPercent) {
+        // Nor one who was taken off: he played, whatever the line-up at the final whistle says.
         senders = Filter(club.Squad().GetPlayers(), [&](const Player* other) {
             return IsOneOf(other->_squadStatus, SquadStatus::FirstString, SquadStatus::Reserves) &&
-                   !other->IsInjured() && !Contains(eleven, other);
+                   !other->IsInjured() && !Contains(eleven, other) && other->_lastClubMatchStartTime < 0;
         });
     }
     if (senders.empty())

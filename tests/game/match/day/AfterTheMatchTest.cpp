@@ -187,10 +187,27 @@ TEST_F(AfterTheMatchTest, PostsSuitTheSituationAndTheFanbase)
         EXPECT_EQ(written.contains(Localization::Format("SM_Press_Loss_ManagerConflow", us.GetManager()->_name)),
                   morale < 45);
     }
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        const std::optional<MatchPost> grumble = MatchPost::Write(player, defeat, us, dice);
-        EXPECT_FALSE(grumble && Contains(us.Squad().GetMatchDaySquad().activePlayers, grumble->player));
+    // Only a player left out grumbles about the view from the bench: not one who finished the match, nor one who was
+    // taken off during it.
+    const auto& eleven = us.Squad().GetMatchDaySquad().activePlayers;
+    std::vector<Player*> others = Filter(us.Squad().GetPlayers(), [&](const Player* other) {
+        return !Contains(eleven, other) && other->_lastClubMatchStartTime < 0;
+    });
+    ASSERT_GE(others.size(), 2u);
+    for (Player* other : us.Squad().GetPlayers())
+        other->_squadStatus = SquadStatus::SecondString;
+    Player& leftOut = *others[0];
+    Player& takenOff = *others[1];
+    leftOut._squadStatus = SquadStatus::Reserves;
+    takenOff._squadStatus = SquadStatus::FirstString;
+    leftOut._injuryIndex = takenOff._injuryIndex = -1;
+    takenOff._lastClubMatchStartTime = 0;
+    std::set<const Player*> grumblers;
+    for (int attempt = 0; attempt < 40; ++attempt) {
+        if (const std::optional<MatchPost> grumble = MatchPost::Write(player, defeat, us, dice))
+            grumblers.insert(grumble->player);
     }
+    EXPECT_EQ(grumblers, std::set<const Player*>{&leftOut});
     defeat._fixtureType = FixtureType::Friendly;
     EXPECT_FALSE(MatchPost::Write(press, defeat, us, dice));
 }
