@@ -24,7 +24,7 @@ ClubPage {
 
             Rows {
                 objectName: "revenue"
-                spacing: Theme.portrait ? Theme.gap : 22
+                spacing: Theme.portrait ? Theme.gap : 14
                 row: GridLayout {
                     id: line
                     property string caption
@@ -51,6 +51,7 @@ ClubPage {
                     Cell { span: Theme.portrait ? 148 : 160; kind: "quiet"; align: "right"; text: line.before; fontSizeMode: Text.HorizontalFit }
                 }
             }
+            Label { objectName: "tvDeal"; kind: "quiet"; wrap: true }
         }
         Tickets { objectName: "tickets"; Layout.preferredWidth: 1.15; Layout.fillHeight: true }
         Card {

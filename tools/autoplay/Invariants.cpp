@@ -16,7 +16,9 @@
 #include <algorithm>
 #include <cstdint>
 #include <fmt/format.h>
+#include <limits>
 #include <map>
+#include <span>
 
 namespace {
 
@@ -65,30 +67,48 @@ void CheckUnique(const std::vector<Record*>& records, int Record::*id, std::stri
     Require(twin == ids.end(), "Two {} have id {}", kind, twin == ids.end() ? 0 : *twin);
 }
 
-/// How often each record is listed by the club of its own id, counted in one pass over the clubs. Ids are unique
-/// by then, so a record is told apart from another listed in its place by its address.
+/// How often each record is listed by the club of its own id, counted in one pass over the clubs. The table of ids is
+/// made in the same pass over the records that checks them for twins, so a record is told apart from another listed
+/// in its place by its address.
 template <class Record>
 class Listings {
 public:
-    Listings(const std::vector<Record*>& records, int Record::*id) : id(id)
+    Listings(const std::vector<Record*>& records, int Record::*id, std::string_view kind) : id(id)
     {
+        std::vector<int> negative;
+        int twin = std::numeric_limits<int>::max();
         for (const Record* record : records) {
             const int at = record->*id;
-            if (at >= 0) {
-                if (at >= std::ssize(entries))
-                    entries.resize(at + 1);
-                entries[at].record = record;
+            if (at < 0) {
+                negative.push_back(at);
+                continue;
             }
+            if (at >= std::ssize(entries))
+                entries.resize(at + 1);
+            if (entries[at].record)
+                twin = std::min(twin, at);
+            entries[at].record = record;
         }
+        // The lowest id that is taken twice is the one told of.
+        std::ranges::sort(negative);
+        if (const auto low = std::ranges::adjacent_find(negative); low != negative.end())
+            twin = *low;
+        Require(twin == std::numeric_limits<int>::max(), "Two {} have id {}", kind, twin);
     }
 
-    void Count(const Club& club, const auto& listed)
+    /// Whether every record listed is one of the club's.
+    bool Count(const Club& club, const auto& listed)
     {
+        bool allTheClubs = true;
         for (const Record* record : listed) {
-            if (record && record->_clubID == club._clubID && record->*id >= 0 && record->*id < std::ssize(entries) &&
-                entries[record->*id].record == record)
+            if (!record || record->_clubID != club._clubID) {
+                allTheClubs = false;
+                continue;
+            }
+            if (record->*id >= 0 && record->*id < std::ssize(entries) && entries[record->*id].record == record)
                 ++entries[record->*id].times;
         }
+        return allTheClubs;
     }
 
     int Times(const Record& record) const
@@ -105,6 +125,17 @@ private:
     int Record::*id;
     std::vector<Entry> entries;
 };
+
+/// How many players ahead the check asks for a player's figures.
+constexpr std::size_t kLookAhead = 8;
+
+void AskForFigures(const Player& player)
+{
+    for (const void* line :
+         {static_cast<const void*>(&player._clubID), static_cast<const void*>(&player._overall),
+          static_cast<const void*>(&player._potential), static_cast<const void*>(&player._behaviour)})
+        __builtin_prefetch(line);
+}
 
 void CheckPlayer(const Player& player, const Listings<Player>& squads)
 {
@@ -136,10 +167,11 @@ void CheckStaff(const Staff& staff, const Listings<Staff>& posts)
             "Staff member {} has a figure that is no number", staff._staffID);
 }
 
-void CheckClub(const Club& club)
+/// A squad whose players were all found to be the club's when they were counted needs no second look.
+void CheckClub(const Club& club, bool squadIsItsOwn)
 {
     const int id = club._clubID;
-    for (const Player* player : club.Squad().allPlayers)
+    for (const Player* player : squadIsItsOwn ? std::span<Player* const>() : club.Squad().allPlayers)
         Require(player->_clubID == id, "Club {} lists player {} of club {}", id, player->_pID, player->_clubID);
     for (const Player* player : club.Squad().loanedOut) {
         Require(player->IsOnLoan() && player->_lastClubID == id, "Club {} has not lent player {}", id, player->_pID);
@@ -192,21 +224,27 @@ void CheckPlayedUntil(Date date)
 void Invariants::CheckWorld()
 {
     CheckUnique(AllClubs(), &Club::_clubID, "clubs");
-    CheckUnique(AllPlayers(), &Player::_pID, "players");
-    CheckUnique(AllStaff(), &Staff::_staffID, "staff members");
+    Listings<Player> squads(AllPlayers(), &Player::_pID, "players");
+    Listings<Staff> posts(AllStaff(), &Staff::_staffID, "staff members");
     CheckUnique(FixtureManager::GetAllFixtures(), &Fixture::_gameID, "fixtures");
-    Listings<Player> squads(AllPlayers(), &Player::_pID);
-    Listings<Staff> posts(AllStaff(), &Staff::_staffID);
-    for (const Club* club : AllClubs()) {
-        squads.Count(*club, club->Squad().allPlayers);
+    const std::vector<Club*>& clubs = AllClubs();
+    std::vector<bool> squadsTheirOwn;
+    squadsTheirOwn.reserve(clubs.size());
+    for (const Club* club : clubs) {
+        squadsTheirOwn.push_back(squads.Count(*club, club->Squad().allPlayers));
         posts.Count(*club, club->Staffing().GetAllStaff());
     }
-    for (const Player* player : AllPlayers())
-        CheckPlayer(*player, squads);
+    // The players no longer lie in the cache by now: each one's figures are asked for some way ahead.
+    const std::vector<Player*>& players = AllPlayers();
+    for (std::size_t at = 0; at < players.size(); ++at) {
+        if (at + kLookAhead < players.size())
+            AskForFigures(*players[at + kLookAhead]);
+        CheckPlayer(*players[at], squads);
+    }
     for (const Staff* staff : AllStaff())
         CheckStaff(*staff, posts);
-    for (const Club* club : AllClubs())
-        CheckClub(*club);
+    for (std::size_t at = 0; at < clubs.size(); ++at)
+        CheckClub(*clubs[at], squadsTheirOwn[at]);
     for (const League* league : CompetitionManager::Leagues)
         CheckLeague(*league);
     Require(AreFinite({User().reputation, UserMorale().fansConfidenceInYou, UserMorale().boardConfidenceInYou}),

@@ -101,11 +101,16 @@ void MarketWatch::LookAtPlayers(SeasonReport& season)
     Whereabouts* whereabouts = _players.data();
     std::string* names = _playerNames.data();
     for (std::size_t at = 0; at < count; ++at) {
-        // Most players have not moved: the look is mostly the wait for each one's fields.
-        if (at + kLookAhead < count) {
-            const Player* ahead = list[at + kLookAhead];
-            __builtin_prefetch(&ahead->_pID);
-            __builtin_prefetch(&ahead->_transferState);
+        // Most players have not moved: the look is mostly the wait for each one's fields, which lie in his first
+        // line of the cache, and for what the watch keeps of his record. That is asked for once his id has come.
+        if (at + kLookAhead < count)
+            __builtin_prefetch(list[at + kLookAhead]);
+        if (at + kLookAhead / 2 < count) {
+            const auto ahead = static_cast<std::size_t>(list[at + kLookAhead / 2]->_pID);
+            if (ahead < _players.size()) {
+                __builtin_prefetch(whereabouts + ahead);
+                __builtin_prefetch(names + ahead);
+            }
         }
         const Player* player = list[at];
         const auto id = static_cast<std::size_t>(player->_pID);
@@ -120,12 +125,15 @@ void MarketWatch::LookAtPlayers(SeasonReport& season)
         const bool lent = player->IsOnLoan() && player->GetClub();
         const Whereabouts now{player->_dateOfBirth, player->_clubID, lent ? player->_lastClubID : player->_clubID,
                               lent ? player->_clubID : 0};
-        const Whereabouts before = std::exchange(whereabouts[id], now);
+        // Field by field: a copy or a comparison of the whole would wait for the fields to be stored first.
+        Whereabouts& kept = whereabouts[id];
+        const Whereabouts before = kept;
+        kept = now;
         std::string& name = names[id];
         const bool renamed = !SameName(name, player->_playerName);
         if (renamed)
             name = player->_playerName;
-        if (firstLook || (!renamed && std::memcmp(&now, &before, sizeof now) == 0))
+        if (firstLook || (!renamed && now == before))
             continue;
         if (renamed || before.birthday != now.birthday) {
             // Someone new, in a new record or in one that was let go, perhaps on the same day.

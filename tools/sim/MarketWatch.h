@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <string>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -30,8 +29,8 @@ private:
         int clubID = 0;
         int owner = 0;
         int borrower = 0;
+        bool operator==(const Whereabouts&) const = default;
     };
-    static_assert(std::has_unique_object_representations_v<Whereabouts>, "Compared as bytes");
     struct ManagerPost {
         int staffID = 0;
         Person person;

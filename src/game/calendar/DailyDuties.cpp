@@ -133,9 +133,13 @@ void OfferSquadReport(const Club& club)
 
 void TreatTheInjured()
 {
-    // By index, since a player's return may add to the world's list.
+    // By index, since a player's return may add to the world's list. Few are injured, so the pass is mostly the
+    // wait for each one's first line: it is asked for some players ahead.
+    constexpr std::size_t kLookAhead = 32;
     const std::vector<Player*>& players = AllPlayers();
     for (std::size_t i = 0; i < players.size(); ++i) {
+        if (i + kLookAhead < players.size())
+            __builtin_prefetch(&players[i + kLookAhead]->_injuryIndex);
         if (players[i]->IsInjured())
             players[i]->UpdateRecovery();
     }

@@ -225,12 +225,13 @@ std::string Utils::GetPointsPerLeagueGameString(int points, int leaguePlayed)
                                 FormatNumber(static_cast<float>(points) / leaguePlayed, "F2"), leaguePlayed);
 }
 
+// The results count every game, cups included, and the rate the league games alone: the line says which is which.
 std::string Utils::GetRecordAsString(const ClubRecord* record)
 {
-    if (!record)
-        return StringFormat("{0} 0    {1} 0    {2} 0    {3} 0    {4}", T::P(), T::WonShort(), T::DrawnShort(),
-                            T::LostShort(), GetPointsPerLeagueGameString(0, 0));
-    return StringFormat("{0} {1}    {2} {3}    {4} {5}    {6} {7}    {8}", T::P(), record->_played, T::WonShort(),
-                        record->_won, T::DrawnShort(), record->_drawn, T::LostShort(), record->_lost,
-                        GetPointsPerLeagueGameString(record->_points, record->_leaguePlayed));
+    const ClubRecord none;
+    const ClubRecord& shown = record ? *record : none;
+    const std::string results = StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}", T::P(), shown._played, T::WonShort(),
+                                             shown._won, T::DrawnShort(), shown._drawn, T::LostShort(), shown._lost);
+    return Localization::Format("Records.AllGames", results,
+                                GetPointsPerLeagueGameString(shown._points, shown._leaguePlayed));
 }

@@ -18,8 +18,9 @@ class MatchSquad;
 class RecordIo;
 class RecordWriter;
 
-/// A footballer. His record outlives him: some years after he retires it is used for a new player.
-class Player {
+/// A footballer. His record outlives him: some years after he retires it is used for a new player. Each starts a line
+/// of the cache, so that his first fields come in one read.
+class alignas(64) Player {
 public:
     enum class TransferState { None, Listed, Blocked, OnLoan, OnLoanBlocked };
     enum class MatchRatingEvent {
@@ -56,21 +57,44 @@ public:
     static constexpr float poorHealthBudgetMultiplier = 0.8f;
     static constexpr int kStartingMatchRating = 650;
 
-    // Saved.
+    // Saved, but for his club. The passes over every player, each day or each week, read these and little else, so
+    // they fill the first line of the cache together.
     int _pID = 0;
+    int _clubID = kFreeRecordClub; ///< A club's id, or one of the special ids of World.h.
     std::string _playerName;
     Date _dateOfBirth;
-    Country _countryID{};
-    int _clubID = kFreeRecordClub; ///< A club's id, or one of the special ids of World.h.
-    int _wages = 0;                ///< Weekly. Write it through `SetWage`.
-    Date _contractStartDate;
-    Date _contractEndDate; ///< Saved as 30 June of its year.
+    TransferState _transferState = TransferState::None;
+    int _lastClubID = 0;
+    int _injuryIndex = -1;
+    Club* _currentClub = nullptr; ///< In memory only. Null for free agents, scholars and the retired.
+
+private:
+    /// His age is asked for millions of times a season, so the last answer is kept with the dates it came from, in
+    /// the line of the cache that holds the fields most often read with it.
+    mutable struct {
+        Date today, birth;
+        int years = 0;
+    } _age;
+
+public:
+    // Saved. The market's searches read these beside the first ones.
     PlayingPosition _position = PlayingPosition::GK;
     PlayingPosition _secondaryPosition = PlayingPosition::GK; ///< `Count` when he has none.
-    int _preferredPlaystyle = 0;                              ///< A `PlayStyle` value, 1..4; it also picks his agent.
+    float _overall = 0;
+    int _listedValue = 0; ///< His asking price while listed, his full wage while on loan, else his last valuation.
+    Date _contractStartDate;
+    Date _contractEndDate; ///< Saved as 30 June of its year.
+    Country _countryID{};
+    int _wages = 0; ///< Weekly. Write it through `SetWage`.
+    bool _potentialScouted = false;
+    bool _retiring = false;
+    bool _wontRenew = false;
+    bool _canRecallFromLoan = false;
+    bool _optionToBuy = false;
+    bool _onInternationalDuty = false;
+    int _preferredPlaystyle = 0; ///< A `PlayStyle` value, 1..4; it also picks his agent.
     float _morale = 0;
     float _moraleChange = 0;
-    bool _potentialScouted = false;
     float _aggression = 0;
     float _potential = 0;
     float _fitness = 0; ///< While he is injured, the gauge of his recovery.
@@ -84,26 +108,16 @@ public:
     float _pace = 0;
     float _cumulativeGrowth = 0; ///< The share of his development behind him, 0..1.
     int _avatarID = 0;
-    int _listedValue = 0; ///< His asking price while listed, his full wage while on loan, else his last valuation.
-    TransferState _transferState = TransferState::None;
-    float _overall = 0;
-    int _lastClubID = 0;
     SquadStatus _squadStatus = SquadStatus::None;
-    int _banDuration = 0; ///< Matches.
-    bool _retiring = false;
-    bool _wontRenew = false;
+    int _banDuration = 0;       ///< Matches.
     int _lastFitnessUpdate = 0; ///< The season's day index at his last catch-up of fitness.
-    int _injuryIndex = -1;
     PlayerSeasonStats _seasonStats;
     /// In hundredths: this match, then the two before.
     std::array<int, 3> _matchRating{kStartingMatchRating, kStartingMatchRating, kStartingMatchRating};
     float _personality = 0;
     float _behaviour = 0;
     float _workRate = 0;
-    bool _canRecallFromLoan = false;
-    bool _optionToBuy = false;
     int _loanExpiryMonth = 0; ///< 0: the end of the season.
-    bool _onInternationalDuty = false;
     int _totalMatchesPlayedForClub = 0;
     int _shirtNumber = 0;
     Side _dominantFoot = Side::Left;
@@ -112,11 +126,10 @@ public:
     int _lastClubMatchStartTime = -1; ///< Match clock in seconds when he came on; -1 when he did not play.
 
     // In memory only.
-    Club* _currentClub = nullptr; ///< Null for free agents, scholars and the retired.
-    float baseRatingModifier = 1.3f;
-    PlayerMatchStats _lastMatchStats;
     /// False until a match of his club is prepared with him on its roster.
     bool _hasLastMatchStats = false;
+    float baseRatingModifier = 1.3f;
+    PlayerMatchStats _lastMatchStats;
     MatchSquad* _squadRef = nullptr;
     float _activeRating = 0;
     int _lastActiveIndex = -1;
@@ -443,12 +456,6 @@ private:
     void GrowUp(float target, Country country, int age, bool myClub, float highestAggression);
     void StartCareer();
     void UpdateStatModifier();
-
-    /// His age is asked for millions of times a season, so the last answer is kept with the dates it came from.
-    mutable struct {
-        Date today, birth;
-        int years = 0;
-    } _age;
 };
 
 // These run for every player in every tick of every match.

@@ -69,10 +69,7 @@ void CareerHistoryListItem::SetHistory(const ClubRecord& history) const
     Text(Find("dates"))
         .SetText(history._endDate ? Localization::Format("Profile.Spell", start, Dates::Medium(*history._endDate))
                                   : Localization::Format("Profile.SpellSince", start));
-    Text(Find("results"))
-        .SetText(Utils::StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}   {8}", Terms::P(), history._played,
-                                     Terms::W(), history._won, Terms::D(), history._drawn, Terms::L(), history._lost,
-                                     Utils::GetPointsPerLeagueGameString(history._points, history._leaguePlayed)));
+    Text(Find("results")).SetText(Utils::GetRecordAsString(&history));
 }
 
 MyProfilePanel::MyProfilePanel() : BasePanel("career/Profile")

@@ -80,8 +80,9 @@ void FinancesPanel::ShowRevenue(const FinanceController& books)
         if (extra.thisSeason != 0)
             kinds.push_back(extra);
     }
-    // The television deal is the whole season's, not what has come in so far: it stands last, below the takings.
-    kinds.push_back({"Finances.TvDeal", ToInt(books._tvMoney), books._lastYearsTVRevenue});
+    // Television money comes in week by week: the list counts what has been received, so that its rows add up to the
+    // season's revenue, and the whole season's deal stands apart beneath it.
+    kinds.insert(kinds.begin() + 5, {"Accounts.Tv", books._netTVIncome, books._lastYearsTVRevenue});
     int largest = 0;
     for (const Revenue& kind : kinds)
         largest = std::max({largest, kind.thisSeason, kind.lastSeason});
@@ -98,6 +99,7 @@ void FinancesPanel::ShowRevenue(const FinanceController& books)
         row.Set("shareBefore", ShareOf(kind.lastSeason, largest));
         row.SetTone(kind.lastSeason != 0 && kind.thisSeason >= kind.lastSeason ? Tone::Good : Tone::Quiet);
     });
+    tvDealText.SetText(Localization::Format("Finances.TvDeal", Cash(ToInt(books._tvMoney))));
 }
 
 void FinancesPanel::OnClubFanbase()

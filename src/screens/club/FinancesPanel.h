@@ -25,6 +25,7 @@ private:
     Figure wageBudgetTextCol = Find("wages");
     Figure transferBudgetTextCol = Find("transfers");
     ScrollList<Text> _revenue = Find("revenue");
+    Text tvDealText = Find("tvDeal");
     Avatar boardAvatar = Find("face");
     ConfidenceMeter boardConfidence = Find("confidence");
     Facts _standing = Find("standing");

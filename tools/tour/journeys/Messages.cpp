@@ -21,6 +21,7 @@
 #include "game/rewards/Achievement.h"
 #include "game/rewards/AchievementManager.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/SquadNeeds.h"
 #include "game/squad/YouthManager.h"
 #include "game/squad/dealings/PlayerApproach.h"
 #include "game/squad/dealings/Refusal.h"
@@ -96,10 +97,17 @@ const Journey kEveryMailCard([](Tour& tour) {
     tour.Picture("MailBox_Panel-empty");
 
     Player& ours = PlayerOf(*MyClub());
-    // The manager asks for cover that the transfer budget can pay for, as his searches do: the rival's cheapest man.
-    Player& affordable = **std::ranges::min_element(Rival().Squad().allPlayers, {}, [](const Player* player) {
-        return player->GetGenericPlayerValuation() >= 1 ? player->GetGenericPlayerValuation() : INT_MAX;
-    });
+    // The manager asks for cover where his squad lacks it, at a price the transfer budget can pay, as his searches
+    // do: the rival's cheapest man in a position the manager wants filled.
+    const SquadNeeds needs(*MyClub());
+    const std::vector<PlayingPosition> wanted =
+        needs.reserveVacancies.empty() ? needs.TransferTargets() : needs.reserveVacancies;
+    const auto price = [&wanted](const Player* player) {
+        const bool fits = std::ranges::find(wanted, player->_position) != wanted.end();
+        return fits && player->GetGenericPlayerValuation() >= 1 ? player->GetGenericPlayerValuation() : INT_MAX;
+    };
+    Player& affordable = **std::ranges::min_element(Rival().Squad().allPlayers, {}, price);
+    tour.Require(price(&affordable) != INT_MAX, "the rival has a man where the squad wants cover");
     tour.Require(affordable.GetGenericPlayerValuation() <= MyClub()->Finances().GetRemainingTransferBudget(true),
                  "the budget can pay for the cover the manager asks for");
     const std::string players = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, false, false, 5);

@@ -217,9 +217,11 @@ const Journey kChairman([](Tour& tour) {
     tour.Require(Books()._transferBudget > before._transferBudget &&
                      Books().GetTotalWageBudget() == before.GetTotalWageBudget(),
                  "a chairman sets his own budget");
-    tour.Picture("BudgetsPanel-chairman");
+    const int bill = Books().GetTotalWageBill(true);
     tour.Tap("salaryLevel/more");
-    tour.Require(User().DirectorSalary() == 110, "and in June his own salary");
+    tour.Require(User().DirectorSalary() == 110 && Books().GetTotalWageBill(true) > bill,
+                 "and in June his own salary, which the wage bill counts");
+    tour.Picture("BudgetsPanel-chairman");
     tour.OpenTab("Hub.Board");
     tour.Picture("BoardOfDirectorsPanel-chairman");
 

@@ -68,7 +68,9 @@ const Journey kLeavingTheClub([](Tour& tour) {
     tour.Require(tour.Sees(Dates::Medium(Date(2022, 9, 5))), "the board names the day from which he may leave");
     tour.Tap("stay");
 
-    User()._currentClubRecords._startDate = Today().AddDays(-90);
+    // The first ninety days are seen out before he may go.
+    tour.SkipTo(Date(2022, 9, 5));
+    tour.Tap("options");
     tour.Tap("resign");
     tour.Picture("ResignPopup");
     tour.Tap("resign");
