@@ -102,16 +102,9 @@ void MarketWatch::LookAtPlayers(SeasonReport& season)
     std::string* names = _playerNames.data();
     for (std::size_t at = 0; at < count; ++at) {
         // Most players have not moved: the look is mostly the wait for each one's fields, which lie in his first
-        // line of the cache, and for what the watch keeps of his record. That is asked for once his id has come.
+        // line of the cache.
         if (at + kLookAhead < count)
             __builtin_prefetch(list[at + kLookAhead]);
-        if (at + kLookAhead / 2 < count) {
-            const auto ahead = static_cast<std::size_t>(list[at + kLookAhead / 2]->_pID);
-            if (ahead < _players.size()) {
-                __builtin_prefetch(whereabouts + ahead);
-                __builtin_prefetch(names + ahead);
-            }
-        }
         const Player* player = list[at];
         const auto id = static_cast<std::size_t>(player->_pID);
         if (id >= _players.size()) {
