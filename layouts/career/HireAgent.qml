@@ -6,7 +6,7 @@ Dialog {
     title: qsTr("Profile.HireAgent")
     dialogWidth: 820
 
-    Label { tone: "quiet"; wrap: true; text: qsTr("Profile.AgentsAbout") }
+    Label { objectName: "about"; tone: "quiet"; wrap: true }
     Rows {
         objectName: "agents"
         columns: Theme.portrait ? 2 : 4

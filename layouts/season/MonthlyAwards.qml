@@ -113,6 +113,8 @@ Page {
                 }
             }
         }
+        // Below the cards, so that it moves none of them nearer the view before they are measured.
+        Label { kind: "quiet"; wrap: true; text: qsTr("Awards.AsTheyStand") }
     }
     // The team of the week is made when it is first asked for, and then kept.
     Loader {

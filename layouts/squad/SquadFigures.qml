@@ -57,4 +57,5 @@ ColumnLayout {
     Stat { objectName: "squadValue"; caption: qsTr("Player.Value") }
     Stat { objectName: "wages"; caption: qsTr("Squad.Wages") }
     Stat { objectName: "averageWage"; caption: qsTr("Squad.AverageWage") }
+    Label { objectName: "wagesHidden"; kind: "quiet"; wrap: true; text: qsTr("Squad.WagesHidden") }
 }

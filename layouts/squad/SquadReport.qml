@@ -7,6 +7,7 @@ Page {
     id: page
 
     property bool hasSurplus
+    property bool hasVacancies
 
     component Key: Row {
         property alias icon: symbol.text
@@ -63,6 +64,7 @@ Page {
                     heading: qsTr("Report.Reserves")
                     padding: Theme.gap
                     Cards { objectName: "reserves"; narrowest: Theme.portrait ? 84 : 96; spacing: 0; row: AdviceCard {} }
+                    Label { visible: page.hasVacancies; kind: "quiet"; wrap: true; text: qsTr("Report.Vacancies") }
                 }
                 Card {
                     heading: qsTr("Report.Others")

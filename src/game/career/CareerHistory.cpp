@@ -96,9 +96,19 @@ void ZEFUser::SetAgent(int agent)
 {
     currentAgent = agent;
     if (HasAgent())
-        agentContractExpireYear = Today().Year() + (Today().Month() >= March ? 1 : 0);
+        agentContractExpireYear = AgentEngagedUntilIfHiredOn(Today()).Year();
     JobManager::ClearJobs();
     JobManager::GenerateVacancies();
+}
+
+Date ZEFUser::AgentEngagedUntil(int contractExpireYear)
+{
+    return {contractExpireYear, June, 30};
+}
+
+Date ZEFUser::AgentEngagedUntilIfHiredOn(Date hiredOn)
+{
+    return AgentEngagedUntil(hiredOn.Year() + (hiredOn.Month() >= March ? 1 : 0));
 }
 
 std::string ZEFUser::GetFormalName() const

@@ -191,6 +191,11 @@ public:
     void SetAgent(int agent);
     int GetAgent() const { return currentAgent; }
     int GetAgentContractExpire() const { return agentContractExpireYear; }
+    /// An agent works until the day in the year his contract ends when the season's contracts are settled; then he
+    /// asks to be engaged again.
+    static Date AgentEngagedUntil(int contractExpireYear);
+    /// The same for an agent hired on that day.
+    static Date AgentEngagedUntilIfHiredOn(Date hiredOn);
     // "A.Surname".
     std::string GetFormalName() const;
     void SetAvatarID(int id) { _avatar = id; }

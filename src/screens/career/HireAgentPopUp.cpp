@@ -5,11 +5,16 @@
 #include "game/core/World.h"
 #include "game/rewards/StoreManager.h"
 #include "screens/career/Facts.h"
+#include "text/Dates.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Avatar.h"
 
 void HireAgentPopUp::Refresh()
 {
+    Text(Find("about"))
+        .SetText(
+            Localization::Format("Profile.AgentsAbout", Dates::InWords(ZEFUser::AgentEngagedUntilIfHiredOn(Today()))));
     _agents.Show(Utils::kAgentCount, [this](Widget& card, int agent) {
         const bool hired = agent == User().currentAgent;
         const int cost = Utils::GetAgentCost(agent);

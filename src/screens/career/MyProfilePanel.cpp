@@ -2,7 +2,6 @@
 
 #include "base/Enums.h"
 #include "engine/Window.h"
-#include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/Months.h"
 #include "game/career/PressStatements.h"
@@ -166,7 +165,8 @@ void MyProfilePanel::UpdateAgentDetails() const
     Avatar(Find("agentAvatar")).SetFromSeed(Utils::GetAgentAvatar(User().currentAgent));
     Text(Find("agentName")).SetText(Utils::GetAgentName(User().currentAgent));
     Text(Find("agentExpiry"))
-        .SetText(Localization::Format("Profile.AgentUntil", Dates::Medium(DateManager::GetEndOfSeasonDate())));
+        .SetText(Localization::Format("Profile.AgentUntil",
+                                      Dates::Medium(ZEFUser::AgentEngagedUntil(User().GetAgentContractExpire()))));
     findJobsButton.SetEnabled(AgentSearch::CanFindJobs());
 }
 

@@ -8,6 +8,8 @@
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/match/FormationManager.h"
+#include "game/messages/mail/Mail.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
 #include "ui/Emblems.h"
 
@@ -65,6 +67,7 @@ void MonthlyAwardsPanel::Prepare(const ScreenRequest& request)
     awardsData = request.text;
     awardsParam = request.value;
     awardsParam2 = request.value2;
+    namedOn = request.mail ? request.mail->_appearDate : Date();
 }
 
 void MonthlyAwardsPanel::Refresh()
@@ -73,6 +76,12 @@ void MonthlyAwardsPanel::Refresh()
     Root().Set("weekly", weekly);
     Root().Set("subtitle", "");
     Find("noAwards").SetVisible(!weekly && User().monthlyLeagueAwards.empty());
+    if (weekly && namedOn.IsSet()) {
+        const MonthlyAwards::Week week = MonthlyAwards::WeekBefore(namedOn);
+        Root().Set("subtitle", Localization::Format("Awards.Week", Dates::Short(week.first), Dates::Short(week.last)));
+    } else if (!weekly && !User().monthlyLeagueAwards.empty()) {
+        Root().Set("subtitle", Dates::MonthAndYear(MonthlyAwards::MonthBefore(Today())));
+    }
     if (weekly) {
         if (!totwFirstEleven) {
             totwFirstEleven = Find("eleven");

@@ -37,6 +37,7 @@ private:
     std::string awardsData;
     int awardsParam = 0;   ///< The formation.
     int awardsParam2 = -1; ///< The manager's staff id.
+    Date namedOn;          ///< The day the team of the week was named, when its mail is known.
     ScrollList<MonthlyAwardEntry> awardObjects = Find("leagues");
     // The team of the week is made when it is first shown.
     ScrollList<InternationalPlayerMarker> totwFirstEleven;

@@ -11,6 +11,8 @@
 #include "game/squad/dealings/OwnPlayer.h"
 #include "text/Localization.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kSecondsPerLetter = 0.01f;
@@ -90,6 +92,7 @@ void ManagerAdvice_Panel::DrawCards()
     _reserves.SetListData(_lineUp.reserves, FillCard);
     _surplus.SetListData(_needs->others, FillCard);
     Root().Set("hasSurplus", !_needs->others.empty());
+    Root().Set("hasVacancies", std::ranges::any_of(_lineUp.reserves, [](const auto& place) { return !place.player; }));
 }
 
 void ManagerAdvice_Panel::ActivePanelUpdate()

@@ -13,6 +13,8 @@
 #include "ui/Emblems.h"
 #include "ui/PanelManager.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr size_t kMostRows = 50;
@@ -67,6 +69,10 @@ void SquadFigures::Show(const Club& club, SquadSummary::SquadList list) const
     Put("squadValue", Utils::GetFormattedCurrency(squad.value));
     Put("wages", Utils::GetFormattedCurrency(squad.wages));
     Put("averageWage", Utils::GetFormattedCurrency(squad.averageWage));
+    // The rows hide what the scouts have not found out, so the totals say why they are known to the pound.
+    Offer("wagesHidden", std::ranges::any_of(squad.players, [](const Player* player) {
+              return player->GetClub() && !player->IsScholar() && !player->PlayerScouted();
+          }));
 }
 
 SquadList_Panel::SquadList_Panel(Use use) : BasePanel("squad/SquadList"), _use(use)

@@ -129,6 +129,25 @@ TEST_F(DayLoopTest, TransferWindowsAreAnnouncedOnTheirDays)
     }
 }
 
+TEST_F(DayLoopTest, TheAwardsOnShowAreThoseOfTheLastMonthWhoseEndHasBeenPlayed)
+{
+    for (const auto& [day, handedOut] : {std::pair(Date(2022, 9, 30), true),
+                                         {Date(2022, 5, 31), true},
+                                         {Date(2022, 6, 30), false},
+                                         {Date(2022, 7, 31), false}}) {
+        StartWithNoFixturesOn(day);
+        EXPECT_LT(MonthlyAwards::MonthBefore(day), day) << day.ToShortString();
+        RunOneDay();
+        EXPECT_EQ(MailManager::DoesMailExist(MailType::MonthlyAwards), handedOut) << day.ToShortString();
+        if (handedOut) {
+            EXPECT_EQ(MonthlyAwards::MonthBefore(Today()), day) << day.ToShortString();
+        }
+    }
+    // The summer's months have none, so until the end of August the last were May's.
+    EXPECT_EQ(MonthlyAwards::MonthBefore({2022, 8, 31}), Date(2022, 5, 31));
+    EXPECT_EQ(MonthlyAwards::MonthBefore({2023, 1, 1}), Date(2022, 12, 31));
+}
+
 TEST_F(DayLoopTest, MondayBringsATeamOfTheWeekWithRoomForAStandoutWingBack)
 {
     AdvanceDays(1);
@@ -143,6 +162,10 @@ TEST_F(DayLoopTest, MondayBringsATeamOfTheWeekWithRoomForAStandoutWingBack)
 
     const auto mail = MailManager::GetMail(MailType::TeamOfTheWeek);
     ASSERT_TRUE(mail);
+    // The week that the screen names is the one whose games chose the team.
+    const MonthlyAwards::Week week = MonthlyAwards::WeekBefore(mail->_appearDate);
+    EXPECT_EQ(week.first, Date(2022, 7, 31));
+    EXPECT_EQ(week.last, Date(2022, 8, 7));
     EXPECT_EQ(FormationID(mail->_value1), FormationID::Preset_352);
     const auto [eleven, bench] = MonthlyAwards::GetPlayersFromPlayerList(*mail->_fixedString1);
     EXPECT_EQ(Count(eleven), 11);

@@ -212,6 +212,26 @@ TEST_F(FirstJobTest, AnAgentAdvisesTheSackedButWillNotMoveANewcomer)
     EXPECT_TRUE(AgentSearch::OnFindJobs());
 }
 
+TEST_F(FirstJobTest, AnAgentIsEngagedUntilTheDayHeAsksToBeEngagedAgain)
+{
+    TakeJob(UserRole::Director, &ClubIn(Country::England, 4));
+    for (const auto& [hired, until] : {std::pair(Date(2022, 7, 4), Date(2023, 6, 30)),
+                                       {Date(2023, 2, 10), Date(2023, 6, 30)},
+                                       {Date(2023, 4, 1), Date(2024, 6, 30)}}) {
+        DateManager::SetDate(hired);
+        EXPECT_EQ(ZEFUser::AgentEngagedUntilIfHiredOn(hired), until) << hired.ToShortString();
+        User().SetAgent(1);
+        EXPECT_EQ(ZEFUser::AgentEngagedUntil(User().GetAgentContractExpire()), until) << hired.ToShortString();
+        for (const Date day : {until.AddYears(-1), until}) {
+            DateManager::SetDate(day);
+            TickerTapeList::ClearAllMessages();
+            GameController::Instance().SeasonContractUpdates();
+            EXPECT_EQ(TickerTapeList::IsTickerTapePending(MessageType::AgentRenewal), day == until)
+                << hired.ToShortString() << " " << day.ToShortString();
+        }
+    }
+}
+
 TEST_F(FirstJobTest, ChoosingAWorldAfterARestartKeepsWhatTheOldCareerLeft)
 {
     User()._coins = 77'000;

@@ -1,5 +1,6 @@
 // The user's own pages, his club's, life without one, and the ways out of a career.
 
+#include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/career/Restart.h"
 #include "game/career/jobs/JobManager.h"
@@ -68,8 +69,10 @@ const Journey kOutOfWork([](Tour& tour) {
     // Days can pass with the vacancies in view, and the list keeps up with them.
     const auto topVacancy = [] { return JobSearch{}.PopulateJobsList().front()->_clubName; };
     const std::string firstSeen = topVacancy();
-    for (int day = 0; day < 100 && topVacancy() == firstSeen; ++day)
+    for (int day = 0; day < 100 && topVacancy() == firstSeen; ++day) {
+        DateManager::SetDate(Today().AddDays(1));
         JobManager::UpdateJobs();
+    }
     tour.Settle();
     tour.Require(Text(tour.Row("jobs", 0).Find("name")).GetText() == topVacancy(), "the list follows the vacancies");
     tour.Tap("area0");

@@ -131,7 +131,8 @@ void ViewAwards(Tour& tour)
     Presenter::Current().Open({.screen = Screen::TeamOfTheWeek,
                                .value = mail->_value1,
                                .value2 = mail->_value2,
-                               .text = mail->_fixedString1.value_or("")});
+                               .text = mail->_fixedString1.value_or(""),
+                               .mail = mail});
     tour.Settle();
     tour.Picture("team-of-the-week");
 }

@@ -208,6 +208,8 @@ void ReadTheReports(Tour& tour)
     tour.Choose("formation", 1);
     tour.Wait(5);
     tour.Picture("SquadReport-second");
+    tour.ScrollToEnd("reserves");
+    tour.Picture("SquadReport-cover");
     tour.Tap("reassign");
     tour.Require(TabBar(tour.Find("formation")).GetSelected() == 1, "new numbers leave the pitch as it was");
     tour.Wait(4);

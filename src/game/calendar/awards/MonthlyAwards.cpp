@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "base/Strings.h"
 #include "game/calendar/GameController.h"
+#include "game/calendar/Months.h"
 #include "game/career/ZEFUser.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Player.h"
@@ -77,4 +78,17 @@ MonthlyAwards::Selection MonthlyAwards::GetPlayersFromPlayerList(std::string_vie
         }
     }
     return selection;
+}
+
+MonthlyAwards::Week MonthlyAwards::WeekBefore(Date named)
+{
+    return {named.AddDays(-8), named.AddDays(-1)};
+}
+
+Date MonthlyAwards::MonthBefore(Date today)
+{
+    Date monthEnd = Date(today.Year(), today.Month(), 1).AddDays(-1);
+    while (IsOneOf(monthEnd.Month(), June, July))
+        monthEnd = Date(monthEnd.Year(), monthEnd.Month(), 1).AddDays(-1);
+    return monthEnd;
 }

@@ -106,8 +106,9 @@ void GameController::CalculateTeamOfTheWeek(const Club* myClub)
     const League* league = myClub ? myClub->GetCurrentLeague() : nullptr;
     if (!league)
         return;
-    const FixtureManager::List fixtures = FixtureManager::GetAllFixturesForCompetitionBetweenDates(
-        league->_compID, Today().AddDays(-8), Today().AddDays(-1));
+    const MonthlyAwards::Week week = MonthlyAwards::WeekBefore(Today());
+    const FixtureManager::List fixtures =
+        FixtureManager::GetAllFixturesForCompetitionBetweenDates(league->_compID, week.first, week.last);
     if (Count(fixtures) < kFewestFixtures)
         return;
     std::vector<Player*> candidates = Candidates(*league);

@@ -103,7 +103,8 @@ void ViewTeamOfTheWeek(Mail& mail)
     Presenter::Current().Open({.screen = Screen::TeamOfTheWeek,
                                .value = mail._value1,
                                .value2 = mail._value2,
-                               .text = mail._fixedString1.value_or("")});
+                               .text = mail._fixedString1.value_or(""),
+                               .mail = mail.shared_from_this()});
 }
 
 void ViewSuspendedPlayer(Mail& mail)
