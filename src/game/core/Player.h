@@ -426,6 +426,8 @@ public:
     PitchCoord GetLastActivePosition() const { return _lastActivePos; }
     /// The score by which a manager picks players for a place in the team.
     int GetSelectionRating(PitchCoord loc, SelectionPreference pref) const;
+    /// The same where the position of the cell, `FormationManager::GetPosForPitchCoord(loc)`, is already known.
+    int GetSelectionRating(PitchCoord loc, PlayingPosition pitchPosition, SelectionPreference pref) const;
     void NewMatchRating();
     void AdjustMatchRating(MatchRatingEvent source);
     void ForceSetMatchRating(int amount) { _matchRating[0] = amount; }

@@ -23,9 +23,6 @@ using Focus = TrainingSettings::TrainingFocus;
 constexpr float kHighestMatchSkill = 200;
 constexpr float kTrainingFocusBonus = 1.03f;
 constexpr float kBonusPerCoachingPoint = 0.00025f;
-constexpr float kFavouredFlankBonus = 100;
-constexpr int kLastLeftColumn = 7;
-constexpr int kFirstRightColumn = 13;
 
 constexpr int kLowestMatchRating = 400;
 constexpr int kHighestMatchRating = 950;
@@ -55,12 +52,18 @@ float MatchSkill(const Player& player, float skill, bool withMods, float matchMo
 
 // The focus is how the user's own squad trains, so it lifts his players alone: the rest of the world plays on as it
 // would without him.
-float FocusedSkill(const Player& player, float skill, bool withMods, float matchMod, Focus trainedBy)
+[[gnu::noinline]] float WithUsersFocus(const Player& player, float value, Focus trainedBy)
+{
+    const bool focused = HasUser() && static_cast<Focus>(User().TrainingFocus) == trainedBy;
+    return focused ? value * player.GetTrainingFocusMultiplier() : value;
+}
+
+// Asked for many times a tick, so only the user's own players go the longer way.
+[[gnu::always_inline]] inline float FocusedSkill(const Player& player, float skill, bool withMods, float matchMod,
+                                                 Focus trainedBy)
 {
     const float value = MatchSkill(player, skill, withMods, matchMod);
-    const bool focused =
-        IsMyClub(player._currentClub) && HasUser() && static_cast<Focus>(User().TrainingFocus) == trainedBy;
-    return focused ? value * player.GetTrainingFocusMultiplier() : value;
+    return IsMyClub(player._currentClub) ? WithUsersFocus(player, value, trainedBy) : value;
 }
 
 } // namespace
@@ -140,22 +143,6 @@ float Player::GetActiveRating()
     if (_activeRating == 0)
         _activeRating = _overall;
     return _activeRating;
-}
-
-int Player::GetSelectionRating(PitchCoord loc, SelectionPreference pref) const
-{
-    float score = 100 * GetRatingForLocation(loc, true, true);
-    const bool likesLeft = _dominantFoot == Side::Left || _dominantFoot == Side::RightPrefersLeft;
-    if (likesLeft ? loc.x <= kLastLeftColumn : loc.x >= kFirstRightColumn)
-        score += kFavouredFlankBonus;
-
-    if (pref == SelectionPreference::RestPlayers)
-        score += 2 * _matchSharpness + 45 * (_fitness - 80) - 20 * (GetAge() - 24);
-    else if (pref == SelectionPreference::RaiseSharpness)
-        score += 5 * _fitness - 25 * _matchSharpness;
-    else if (pref == SelectionPreference::Tinkerer)
-        score += 40 * (_fitness - 80) + 5 * _morale - 180 * (GetAge() - 24) - 15 * (_matchSharpness - 50);
-    return ToInt(score);
 }
 
 void Player::NewMatchRating()

@@ -20,6 +20,9 @@ constexpr float kCrossingBonus = 1.025f;
 constexpr float kRetrainedCrossingBonus = 1.02f;
 constexpr float kCrossingForBonus = 0.75f;
 constexpr float kUnknownPositionPenalty = -4;
+constexpr float kFavouredFlankBonus = 100;
+constexpr int kLastLeftColumn = 7;
+constexpr int kFirstRightColumn = 13;
 
 struct SkillWeights {
     float defending, midfielding, attacking, finishing, pace;
@@ -144,6 +147,27 @@ float Player::GetOutfieldRating(PlayingPosition pitchPosition, bool withMods, bo
 float Player::GetRatingForLocation(PitchCoord loc, bool withMods, bool usePositionalModifier) const
 {
     return GetRatingForPitchPosition(FormationManager::GetPosForPitchCoord(loc), withMods, usePositionalModifier);
+}
+
+int Player::GetSelectionRating(PitchCoord loc, SelectionPreference pref) const
+{
+    return GetSelectionRating(loc, FormationManager::GetPosForPitchCoord(loc), pref);
+}
+
+int Player::GetSelectionRating(PitchCoord loc, PlayingPosition pitchPosition, SelectionPreference pref) const
+{
+    float score = 100 * GetRatingForPitchPosition(pitchPosition, true, true);
+    const bool likesLeft = _dominantFoot == Side::Left || _dominantFoot == Side::RightPrefersLeft;
+    if (likesLeft ? loc.x <= kLastLeftColumn : loc.x >= kFirstRightColumn)
+        score += kFavouredFlankBonus;
+
+    if (pref == SelectionPreference::RestPlayers)
+        score += 2 * _matchSharpness + 45 * (_fitness - 80) - 20 * (GetAge() - 24);
+    else if (pref == SelectionPreference::RaiseSharpness)
+        score += 5 * _fitness - 25 * _matchSharpness;
+    else if (pref == SelectionPreference::Tinkerer)
+        score += 40 * (_fitness - 80) + 5 * _morale - 180 * (GetAge() - 24) - 15 * (_matchSharpness - 50);
+    return ToInt(score);
 }
 
 float Player::GetRatingForPosition(PlayingPosition pos, bool withMods, bool usePositionalModifier) const

@@ -120,7 +120,7 @@ private:
         for (Player* player : players) {
             if (IsChosen(*player) || !eligible(*player))
                 continue;
-            const int slotScore = player->GetSelectionRating(locations[slot], policy);
+            const int slotScore = player->GetSelectionRating(locations[slot], pitchPositions[slot], policy);
             const int total = slotScore + (withForm ? player->_matchRating[0] / 4 : 0);
             if (!best.player || total > bestTotal) {
                 best = {player, slotScore};
@@ -192,6 +192,7 @@ private:
         int misses = 0;
         for (int slot = 1; slot < kSlots; ++slot) {
             locations[slot] = FormationManager::GetPositionOrigin(formation, slot);
+            pitchPositions[slot] = FormationManager::GetPosForPitchCoord(locations[slot]);
             const PlayingPosition role = FormationManager::GetRoleForPos(formation, slot);
             Place(slot, byPosition.IsSorted() ? BestAmong(byPosition.At(role), slot, withForm, PlaysAt(role))
                                               : BestFor(slot, withForm, PlaysAt(role)));
@@ -222,7 +223,7 @@ private:
     void Improve()
     {
         for (int slot = 1; slot < kSlots; ++slot) {
-            const PlayingPosition position = FormationManager::GetPosForPitchCoord(locations[slot]);
+            const PlayingPosition position = pitchPositions[slot];
             const Pick rival = BestFor(slot, false, [position](const Player& player) {
                 return player.PositionalModifier(position) >= kWorstRivalModifier;
             });
@@ -235,6 +236,7 @@ private:
     std::vector<Player*>& pool;
     SelectionPreference policy;
     std::array<PitchCoord, kSlots> locations{};
+    std::array<PlayingPosition, kSlots> pitchPositions{}; ///< Of each slot's location.
     std::array<int, kSlots> slotScores{};
 };
 
@@ -327,9 +329,12 @@ std::array<Player*, 11> SquadController::GetPredictedFormation()
         if (eleven[slot])
             continue;
         const PitchCoord location = FormationManager::GetPositionOrigin(formation, slot);
+        const PlayingPosition position = FormationManager::GetPosForPitchCoord(location);
         eleven[slot] = TakeBestPlayer(
             pool,
-            [location](const Player& p) { return p.GetSelectionRating(location, SelectionPreference::Predictive); },
+            [location, position](const Player& p) {
+                return p.GetSelectionRating(location, position, SelectionPreference::Predictive);
+            },
             AnyPlayer);
         if (!eleven[slot]) {
             LogEmptySlot();

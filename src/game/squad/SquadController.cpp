@@ -196,10 +196,20 @@ int SquadController::GetClubRating() const
 {
     if (allPlayers.empty())
         return 0;
+    // The best fifteen, highest first, and summed in that order.
     std::array<float, kPlayersInClubRating> best{};
-    const auto last =
-        std::ranges::partial_sort_copy(allPlayers | std::views::transform(&Player::_overall), best, std::greater{}).out;
-    const float mean = std::accumulate(best.begin(), last, 0.0f) / static_cast<float>(last - best.begin());
+    std::size_t count = 0;
+    for (const Player* player : allPlayers) {
+        const float overall = player->_overall;
+        if (count == best.size() && !(overall > best.back()))
+            continue;
+        std::size_t place = std::min(count, best.size() - 1);
+        for (; place > 0 && best[place - 1] < overall; --place)
+            best[place] = best[place - 1];
+        best[place] = overall;
+        count = std::min(count + 1, best.size());
+    }
+    const float mean = std::accumulate(best.begin(), best.begin() + count, 0.0f) / static_cast<float>(count);
     if (mean >= kWorldClassSquad && IsUserClub())
         AchievementManager::UnlockAchievement(Achievement::Have90PlusRatedSquad);
     return ToInt(mean);

@@ -6,19 +6,68 @@
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 
+#include <algorithm>
+#include <array>
 #include <ranges>
+#include <utility>
 
 namespace {
 
 constexpr int kChoosyMargin = 3; // Below the club's rating.
 constexpr int kOldestProspect = 22;
 
+/// The eligible candidate with the highest score, the earlier one on a tie; the pool's end when nobody is eligible.
+template <typename Pool, typename Score, typename Eligible>
+auto BestOf(Pool& pool, Score score, Eligible eligible)
+{
+    auto best = pool.end();
+    for (auto candidate = pool.begin(); candidate != pool.end(); ++candidate) {
+        if (eligible(*candidate) && (best == pool.end() || score(*candidate) > score(*best)))
+            best = candidate;
+    }
+    return best;
+}
+
+/// The same, and he leaves the pool; null when nobody is eligible.
+template <typename Pool, typename Eligible>
+Player* TakeBest(Pool& pool, Eligible eligible)
+{
+    const auto best = BestOf(
+        pool, [](const auto& candidate) { return candidate.overallHundredths; }, eligible);
+    if (best == pool.end())
+        return nullptr;
+    Player* player = best->player;
+    pool.erase(best);
+    return player;
+}
+
+/// Positions, and one more for anything else.
+constexpr std::size_t kPositionTallies = std::size(kPlayingPositions) + 1;
+std::size_t TallyOf(PlayingPosition role)
+{
+    return std::min(static_cast<std::size_t>(role), kPositionTallies - 1);
+}
+
+/// Keeps the list in ascending order of the key, a newcomer after those whose key equals his.
+void InsertInOrder(std::vector<Player*>& players, Player* player, float Player::*key)
+{
+    auto place = players.end();
+    while (place != players.begin() && (*player).*key < (**(place - 1)).*key)
+        --place;
+    players.insert(place, player);
+}
+
 } // namespace
 
 SquadReview::SquadReview(Club& club, bool earlyInWindow)
-    : pool(club.Squad().allPlayers),
-      minimumRating(earlyInWindow ? static_cast<float>(club.GetClubRating() - kChoosyMargin) : 0)
+    : minimumRating(earlyInWindow ? static_cast<float>(club.GetClubRating() - kChoosyMargin) : 0)
 {
+    const std::vector<Player*>& players = club.Squad().allPlayers;
+    pool.reserve(players.size());
+    for (Player* player : players) {
+        if (player)
+            pool.push_back(CandidateOf(*player));
+    }
     const Staff& manager = *club.GetManager();
     PickFirstString(manager._preferredFormation);
     PickReserves(manager._preferredFormation);
@@ -26,17 +75,31 @@ SquadReview::SquadReview(Club& club, bool earlyInWindow)
     SortOutTheRest(club.Squad().GetClubRating());
 }
 
+SquadReview::Candidate SquadReview::CandidateOf(Player& player)
+{
+    return {&player, player._overall, OverallHundredths(player), player._position, player._secondaryPosition};
+}
+
 void SquadReview::PickFirstString(FormationID formation)
 {
     for (const PlayingPosition role : FirstStringRoles(formation)) {
-        const auto natural = [&](const Player& p) { return p._position == role && p._overall >= minimumRating; };
-        firstString.push_back({role, TakeBestPlayer(pool, OverallHundredths, natural)});
+        const auto natural = [&](const Candidate& c) { return c.position == role && c.overall >= minimumRating; };
+        firstString.push_back({role, TakeBest(pool, natural)});
     }
     for (Place& place : firstString | std::views::reverse) {
-        const auto versatile = [&](const Player& p) {
-            return p._secondaryPosition == place.role && p._overall >= minimumRating;
+        const auto versatile = [&](const Candidate& c) {
+            return c.secondaryPosition == place.role && c.overall >= minimumRating;
         };
-        ChallengeForPlace(pool, place.player, BestPlayer(pool, &Player::_overall, versatile), place.role);
+        const auto challenger = BestOf(
+            pool, [](const Candidate& c) { return c.overall; }, versatile);
+        // A player from another position displaces the natural choice only when he is clearly better there.
+        if (challenger != pool.end() && (!place.player || OutplaysAt(place.role, *challenger->player, *place.player))) {
+            Player* holder = place.player;
+            place.player = challenger->player;
+            pool.erase(challenger);
+            if (holder)
+                pool.push_back(CandidateOf(*holder));
+        }
         if (place.player)
             place.player->SetSquadStatus(SquadStatus::FirstString);
     }
@@ -45,7 +108,7 @@ void SquadReview::PickFirstString(FormationID formation)
 void SquadReview::PickReserves(FormationID formation)
 {
     for (const PlayingPosition role : ReserveRoles(formation)) {
-        Player* reserve = TakeBestPlayer(pool, OverallHundredths, PlaysAt(role));
+        Player* reserve = TakeBest(pool, [role](const Candidate& c) { return c.position == role; });
         if (reserve)
             reserve->SetSquadStatus(SquadStatus::Reserves);
         reserves.push_back({role, reserve});
@@ -55,18 +118,22 @@ void SquadReview::PickReserves(FormationID formation)
 void SquadReview::PickSecondString(FormationID secondaryFormation)
 {
     const std::vector<PlayingPosition> roles = FirstStringRoles(secondaryFormation);
-    for (auto slot = roles.begin(); slot != roles.end(); ++slot) {
-        const PlayingPosition role = *slot;
-        if (std::ranges::find(roles, role) != slot)
+    std::array<int, kPositionTallies> places{};
+    for (const PlayingPosition role : roles)
+        ++places[TallyOf(role)];
+    for (const PlayingPosition role : roles) {
+        int& placesLeft = places[TallyOf(role)];
+        const int placesInFormation = std::exchange(placesLeft, 0);
+        if (placesInFormation == 0) // Seen at an earlier slot.
             continue;
-        const auto suitable = [&](const Player& p) {
-            return p._position == role || (p._secondaryPosition == role && p._overall >= minimumRating);
+        const auto suitable = [&](const Candidate& c) {
+            return c.position == role || (c.secondaryPosition == role && c.overall >= minimumRating);
         };
         // A role that the preferred formation does without is never staffed here, only noted.
         const int demand = Demand(role);
-        int excess = static_cast<int>(std::ranges::count(roles, role)) - demand;
+        int excess = placesInFormation - demand;
         for (; demand > 0 && excess > 0; --excess) {
-            Player* cover = TakeBestPlayer(pool, OverallHundredths, suitable);
+            Player* cover = TakeBest(pool, suitable);
             if (!cover)
                 break;
             cover->SetSquadStatus(SquadStatus::SecondString);
@@ -78,15 +145,17 @@ void SquadReview::PickSecondString(FormationID secondaryFormation)
 
 void SquadReview::SortOutTheRest(int squadRating)
 {
-    for (Player* player : pool) {
+    for (const Candidate& candidate : pool) {
+        Player* player = candidate.player;
         if (player->GetRoundedOverallRating() >= squadRating)
             continue;
         const bool young = player->GetAge() <= kOldestProspect;
         player->SetSquadStatus(young ? SquadStatus::Prospects : SquadStatus::Surplus);
-        (young ? prospects : surplus).push_back(player);
+        if (young)
+            InsertInOrder(prospects, player, &Player::_potential);
+        else
+            InsertInOrder(surplus, player, &Player::_overall);
     }
-    std::ranges::stable_sort(surplus, {}, &Player::_overall);
-    std::ranges::stable_sort(prospects, {}, &Player::_potential);
 }
 
 int SquadReview::Demand(PlayingPosition role) const

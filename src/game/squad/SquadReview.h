@@ -36,6 +36,17 @@ private:
     void SortOutTheRest(int squadRating);
     int Demand(PlayingPosition role) const;
 
-    std::vector<Player*> pool;
+    /// A player still to be placed, with what the picks compare, so that they need not visit his record.
+    struct Candidate {
+        Player* player;
+        float overall;
+        int overallHundredths;
+        PlayingPosition position;
+        PlayingPosition secondaryPosition;
+    };
+    using Pool = std::vector<Candidate>;
+    static Candidate CandidateOf(Player& player);
+
+    Pool pool;           ///< In the squad's order; a holder who loses his place goes to the back.
     float minimumRating; ///< For the first string and for playing out of position.
 };

@@ -5,6 +5,7 @@
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 
+#include <bitset>
 #include <span>
 
 namespace {
@@ -14,6 +15,7 @@ using enum PlayingPosition;
 constexpr float kFirstStringEffectiveness = 0.93f;
 constexpr int kOldestProspect = 22;
 constexpr int kLastClassicNumber = 11;
+constexpr int kNumbersAtHand = 128;
 
 /// One player, or none, for each of the roles. They leave the pool.
 std::vector<Player*> PickFirstString(std::vector<Player*>& pool, const std::vector<PlayingPosition>& roles)
@@ -145,9 +147,18 @@ void SquadController::UpdateSquadStatuses(bool setSquadNumbers)
 
 int SquadController::GetNewShirtNumber(const Player& player) const
 {
+    // The numbers that squads wear are small; any beyond the table are looked for among the players.
+    std::bitset<kNumbersAtHand> taken;
+    for (const Player* squadPlayer : allPlayers)
+        if (squadPlayer->_shirtNumber > 0 && squadPlayer->_shirtNumber < kNumbersAtHand)
+            taken.set(squadPlayer->_shirtNumber);
+    const auto isTaken = [&](int number) {
+        return number < kNumbersAtHand
+                   ? taken.test(number)
+                   : std::ranges::find(allPlayers, number, &Player::_shirtNumber) != allPlayers.end();
+    };
     int number = 1;
-    while (!IsShirtNumberAppropriateForPosition(number, player._position) ||
-           std::ranges::find(allPlayers, number, &Player::_shirtNumber) != allPlayers.end())
+    while (!IsShirtNumberAppropriateForPosition(number, player._position) || isTaken(number))
         ++number;
     return number;
 }

@@ -45,6 +45,37 @@ TEST_F(SquadPlanning, FirstElevenWearTheClassicNumbersAndTheRestAreGraded)
     EXPECT_EQ(rival.Squad().GetNewShirtNumber(*roster[11]), 23) << "a goalkeeper passes over the free outfield number";
 }
 
+TEST_F(SquadPlanning, ClubRatingIsTheTruncatedMeanOfTheBestFifteenWhateverTheirOrder)
+{
+    struct Case {
+        std::vector<float> overalls;
+        int rating;
+    };
+    std::vector<float> oneToTwenty;
+    for (int step = 0; step < 20; ++step)
+        oneToTwenty.push_back(static_cast<float>((step * 7) % 20 + 1)); // 1 to 20, scrambled.
+    std::vector<float> fifteenLevelAndALastWeakOne(15, 80);
+    fifteenLevelAndALastWeakOne.insert(fifteenLevelAndALastWeakOne.begin(), 50);
+    std::vector<float> risingToTheTop;
+    for (int step = 0; step < 18; ++step)
+        risingToTheTop.push_back(60.5f + static_cast<float>(step));
+    const Case cases[] = {
+        {{}, 0},
+        {{70.9f, 71}, 70},
+        {{71, 73, 70, 71}, 71},
+        {oneToTwenty, 13},
+        {fifteenLevelAndALastWeakOne, 80},
+        {risingToTheTop, 70}, // 63.5 to 77.5.
+        {{90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 90, 10}, 90},
+    };
+    for (const Case& test : cases) {
+        EmptyRoster(rival);
+        for (const float overall : test.overalls)
+            Add(rival, PlayingPosition::CM)._overall = overall;
+        EXPECT_EQ(rival.Squad().GetClubRating(), test.rating) << testing::PrintToString(test.overalls);
+    }
+}
+
 TEST_F(SquadPlanning, ComputerClubListsItsSurplusAndSearchesForItsGap)
 {
     PlainRoster(rival);

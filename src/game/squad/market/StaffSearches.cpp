@@ -40,6 +40,8 @@ struct JobSeeker {
 };
 
 using JobSeekers = std::vector<JobSeeker>;
+/// Some of a run's job seekers, who stay where the run keeps them.
+using Shortlist = std::vector<const JobSeeker*>;
 
 StaffTransferMarket::Requests& RequestsFor(StaffType role)
 {
@@ -99,7 +101,7 @@ private:
 };
 
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
-JobSeekers WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& search)
+Shortlist WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& search)
 {
     const Club& club = *search._requestee;
     const float clubRating = club.GetClubRating();
@@ -116,7 +118,14 @@ JobSeekers WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& searc
 
     // A free agent whom the search has turned down, or who has just left the club, is not looked at; people in
     // work are, and are passed over only when their turn comes.
-    JobSeekers seekers = Filter(pool, [&](const JobSeeker& seeker) {
+    const auto shortlist = [&pool](auto test) {
+        Shortlist found;
+        for (const JobSeeker& seeker : pool)
+            if (test(seeker))
+                found.push_back(&seeker);
+        return found;
+    };
+    Shortlist seekers = shortlist([&](const JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
                !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker);
     });
@@ -124,7 +133,7 @@ JobSeekers WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& searc
     // it has lowered its sights as far as it will, it hears from the free agents above them who still want the job,
     // so that the post is not left empty for good while such people are out of work.
     if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
-        seekers = Filter(pool, [&](const JobSeeker& seeker) {
+        seekers = shortlist([&](const JobSeeker& seeker) {
             return seeker.freeAgent && seeker.rating > highestFreeAgent && !IsRuledOut(*seeker.staff, search) &&
                    wouldTakeTheJob(seeker);
         });
@@ -133,9 +142,9 @@ JobSeekers WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& searc
 }
 
 /// Takes the seeker out of the list; returns whether he applies (the search may have turned him down before).
-bool TakeApplicant(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, int index)
+bool TakeApplicant(StaffSearchRequest& search, Shortlist& seekers, int index)
 {
-    Staff& staff = *seekers[index].staff;
+    Staff& staff = *seekers[index]->staff;
     seekers.erase(seekers.begin() + index);
     if (IsRuledOut(staff, search))
         return false;
@@ -143,12 +152,12 @@ bool TakeApplicant(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, 
     return true;
 }
 
-void TakeBestFreeAgent(StaffSearchRequest& search, std::vector<JobSeeker>& seekers)
+void TakeBestFreeAgent(StaffSearchRequest& search, Shortlist& seekers)
 {
     int best = -1;
     int bestRating = 0;
     for (int index = 0; index < Count(seekers); ++index) {
-        const JobSeeker& seeker = seekers[index];
+        const JobSeeker& seeker = *seekers[index];
         if (seeker.freeAgent &&
             (seeker.rating > bestRating || (seeker.rating == bestRating && Random::Range(0, 2) == 1))) {
             best = index;
@@ -159,10 +168,10 @@ void TakeBestFreeAgent(StaffSearchRequest& search, std::vector<JobSeeker>& seeke
         TakeApplicant(search, seekers, best);
 }
 
-void TakeFirstFrom(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, int wanted, auto isHome)
+void TakeFirstFrom(StaffSearchRequest& search, Shortlist& seekers, int wanted, auto isHome)
 {
     for (int index = 0; index < Count(seekers) && wanted > 0;) {
-        if (isHome(seekers[index].staff->_countryID)) {
+        if (isHome(seekers[index]->staff->_countryID)) {
             if (TakeApplicant(search, seekers, index))
                 --wanted;
         } else {
@@ -173,7 +182,7 @@ void TakeFirstFrom(StaffSearchRequest& search, std::vector<JobSeeker>& seekers, 
 
 void CollectApplicants(StaffSearchRequest& search, const JobSeekers& pool)
 {
-    std::vector<JobSeeker> seekers = WhoWouldApply(pool, search);
+    Shortlist seekers = WhoWouldApply(pool, search);
     const Country home = search._requestee->GetCountry();
     TakeBestFreeAgent(search, seekers);
     TakeFirstFrom(search, seekers, MatchingNationalityApplicants, [&](Country country) { return country == home; });
