@@ -66,6 +66,15 @@ private:
     size_t _position = 0;
 };
 
+/// A buffer and how much of it holds bytes, as a writer hands it over to be kept.
+struct ByteMemory {
+    std::unique_ptr<uint8_t[]> bytes;
+    size_t size = 0;
+    size_t capacity = 0;
+
+    ByteSpan Data() const { return {bytes.get(), size}; }
+};
+
 /// Appends to a buffer that it grows by itself and never fills with zeros first.
 class ByteWriter {
 public:
@@ -84,6 +93,9 @@ public:
     {
         std::memcpy(Claim(sizeof value), &value, sizeof value);
     }
+
+    /// The most bytes that a text of a record may have: its count is a signed 16-bit number.
+    static constexpr size_t kLongestText = 32'767;
 
     /// Throws `std::length_error` for a text of more than 32,767 bytes.
     void WriteText(std::string_view text)
@@ -113,19 +125,31 @@ public:
         _at += count;
         return at;
     }
+    /// Gives back what the last claim did not use: `end` is where its writing stopped.
+    void GiveBack(uint8_t* end) { _at = end; }
 
     ByteSpan Data() const { return {_buffer.get(), Size()}; }
     /// Forgets what was written but keeps the buffer, whose memory the next use finds ready.
     void Clear() { _at = _buffer.get(); }
     /// What has been written, and an empty writer.
     Bytes Release();
+    /// What has been written, in the memory it was written in, for `other`'s memory, into which the writer goes on
+    /// from its start.
+    ByteMemory Exchange(ByteMemory other)
+    {
+        const size_t size = Size(), capacity = static_cast<size_t>(_end - _buffer.get());
+        ByteMemory written{std::move(_buffer), size, capacity};
+        _buffer = std::move(other.bytes);
+        _at = _buffer.get();
+        _end = _at + (_buffer ? other.capacity : 0);
+        return written;
+    }
+
+    [[noreturn]] static void TooLong();
 
 private:
-    static constexpr size_t kLongestText = 32'767;
-
     size_t Size() const { return static_cast<size_t>(_at - _buffer.get()); }
     void Grow(size_t count);
-    [[noreturn]] static void TooLong();
 
     std::unique_ptr<uint8_t[]> _buffer;
     uint8_t* _at = nullptr;  ///< Where the next byte goes.

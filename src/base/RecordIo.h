@@ -4,9 +4,29 @@
 #include "base/Date.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <type_traits>
 #include <vector>
+
+/// The most digits of a date's year: a day number is a 32-bit integer, and one below 0 is taken as 0.
+inline constexpr size_t kMostYearDigits = [] {
+    size_t digits = 1;
+    for (int year = Date::FromDayNumber(std::numeric_limits<int>::max()).Year(); year >= 10; year /= 10)
+        ++digits;
+    return digits;
+}();
+/// The most bytes of a date as a record stores it: its count, "12/31/" at most and the year.
+inline constexpr size_t kMostDateBytes = sizeof(int16_t) + 6 + kMostYearDigits;
+
+/// "M/d/yyyy" straight into the buffer, as `RecordIo::DateText` writes it; the unset date is the empty text.
+void WriteDateText(ByteWriter& writer, Date date);
+/// The same at `at`, where at least `kMostDateBytes` are free; returns the end of what it wrote.
+uint8_t* WriteDateText(uint8_t* at, Date date);
+/// The text of `prefix` and the year of a set date.
+void WriteYearText(ByteWriter& writer, std::string_view prefix, Date date);
+/// The same at `at`, where the text's count, the prefix and `kMostYearDigits` are free.
+uint8_t* WriteYearText(uint8_t* at, std::string_view prefix, Date date);
 
 /// Reads or writes a binary record through one list of its fields, so that the two cannot drift:
 ///
@@ -52,6 +72,8 @@ public:
 
     /// A date as its "M/d/yyyy" text. The empty text is the unset date; any other that does not parse is damage.
     void DateText(Date& field);
+    /// Writing only: the text of `prefix` followed by the date's year.
+    void YearText(std::string_view prefix, const Date& date) { WriteYearText(*_writer, prefix, date); }
 
     /// An enumeration in one byte (or `Stored`), which must not lie beyond `last`.
     template <class Stored = uint8_t, class E>
@@ -120,9 +142,6 @@ private:
     ByteWriter* _writer = nullptr;
 };
 
-/// "M/d/yyyy" straight into the buffer, as `RecordIo::DateText` writes it; the unset date is the empty text.
-void WriteDateText(ByteWriter& writer, Date date);
-
 /// Writes a record through the same list of fields as `RecordIo`, for the records of which a save writes tens of
 /// thousands: with no reader to ask after at each field, a number costs only its store. A record that has
 /// `Fields(RecordWriter&)` beside `Fields(RecordIo&)` keeps one list of its fields as a template for both.
@@ -145,6 +164,7 @@ public:
     void WriteText(std::string_view text) { _writer.WriteText(text); }
     void Name(const std::string& field) { _writer.WriteText(field); }
     void DateText(const Date& field) { WriteDateText(_writer, field); }
+    void YearText(std::string_view prefix, const Date& date) { WriteYearText(_writer, prefix, date); }
 
     template <class Stored = uint8_t, class E>
     void Enum(const E& field, E)
@@ -178,9 +198,161 @@ public:
         _writer.Write<Stored>(static_cast<Stored>(field));
     }
 
+    /// Writes a record at once: `fields(io)`, the record's list of fields for any writer, is gone through first with a
+    /// `RecordBound` and then with a `RecordCursor`. The caller is to be built with `[[gnu::flatten]]`, so that the
+    /// cursor's place never leaves a register for memory that the record's bytes could be taken to overwrite.
+    template <class Fields>
+    void Bounded(Fields fields);
+
 private:
     ByteWriter& _writer;
 };
+
+/// Goes through a record's list of fields as a writer would, and adds up the most bytes that each can take. The sum
+/// is known once the texts' lengths are: every other field has a width of its own.
+class RecordBound {
+public:
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool HasMore() { return true; }
+
+    void U8(const auto&) { _most += sizeof(uint8_t); }
+    void I8(const auto&) { _most += sizeof(int8_t); }
+    void I16(const auto&) { _most += sizeof(int16_t); }
+    void U16(const auto&) { _most += sizeof(uint16_t); }
+    void I32(const auto&) { _most += sizeof(int32_t); }
+    void Bool(const bool&) { _most += sizeof(uint8_t); }
+    void F32(const float&) { _most += sizeof(float); }
+    void F64(const std::floating_point auto&) { _most += sizeof(double); }
+    void Text(const std::string& field) { _most += sizeof(int16_t) + field.size(); }
+    void WriteText(std::string_view text) { _most += sizeof(int16_t) + text.size(); }
+    void Name(const std::string& field) { Text(field); }
+    void DateText(const Date&) { _most += kMostDateBytes; }
+    void YearText(std::string_view prefix, const Date&) { _most += sizeof(int16_t) + prefix.size() + kMostYearDigits; }
+
+    template <class Stored = uint8_t, class E>
+    void Enum(const E&, E)
+    {
+        _most += sizeof(Stored);
+    }
+
+    void Require(bool, const char*) const {}
+
+    template <class Stored>
+    size_t Length(size_t length)
+    {
+        _most += sizeof(Stored);
+        return length;
+    }
+
+    template <class Stored, class Item>
+    void List(std::vector<Item>& items, auto itemFields)
+    {
+        Length<Stored>(items.size());
+        for (Item& item : items)
+            itemFields(item);
+    }
+
+    template <class Stored, class Field>
+    void Number(const Field&)
+    {
+        _most += sizeof(Stored);
+    }
+
+    size_t Most() const { return _most; }
+
+private:
+    size_t _most = 0;
+};
+
+/// Writes a record's fields one after another from a place where the room for all of them is claimed already, as
+/// `RecordBound` counts it: no field asks whether it fits. Its place must stay in a register, so whatever writes
+/// through it sees all of it (`RecordWriter::Bounded`).
+class RecordCursor {
+public:
+    explicit RecordCursor(uint8_t* at) : _at(at) {}
+
+    static constexpr bool IsReading() { return false; }
+    static constexpr bool HasMore() { return true; }
+
+    void U8(const auto& field) { Number<uint8_t>(field); }
+    void I8(const auto& field) { Number<int8_t>(field); }
+    void I16(const auto& field) { Number<int16_t>(field); }
+    void U16(const auto& field) { Number<uint16_t>(field); }
+    void I32(const auto& field) { Number<int32_t>(field); }
+    void Bool(const bool& field) { Number<uint8_t>(field); }
+    void F32(const float& field) { Number<float>(field); }
+    void F64(const std::floating_point auto& field) { Number<double>(field); }
+    /// Throws `std::length_error` for a text of more than 32,767 bytes.
+    void Text(const std::string& field) { WriteText(field); }
+    void WriteText(std::string_view text)
+    {
+        if (text.size() > ByteWriter::kLongestText)
+            ByteWriter::TooLong();
+        const auto length = static_cast<int16_t>(text.size());
+        std::memcpy(_at, &length, sizeof length);
+        if (!text.empty())
+            std::memcpy(_at + sizeof length, text.data(), text.size());
+        _at += sizeof length + text.size();
+    }
+    void Name(const std::string& field) { WriteText(field); }
+    void DateText(const Date& field) { _at = WriteDateText(_at, field); }
+    void YearText(std::string_view prefix, const Date& date) { _at = WriteYearText(_at, prefix, date); }
+
+    template <class Stored = uint8_t, class E>
+    void Enum(const E& field, E)
+    {
+        Number<Stored>(field);
+    }
+
+    void Require(bool, const char*) const {}
+
+    template <class Stored>
+    size_t Length(size_t length)
+    {
+        if (length > static_cast<size_t>(std::numeric_limits<Stored>::max()))
+            throw std::length_error("A list is too long for a record");
+        Number<Stored>(length);
+        return length;
+    }
+
+    template <class Stored, class Item>
+    void List(std::vector<Item>& items, auto itemFields)
+    {
+        Length<Stored>(items.size());
+        for (Item& item : items)
+            itemFields(item);
+    }
+
+    template <class Stored, class Field>
+    void Number(const Field& field)
+    {
+        static_assert(std::is_floating_point_v<Stored> == std::is_floating_point_v<Field>, "Convert reals by hand");
+        const auto value = static_cast<Stored>(field);
+        std::memcpy(_at, &value, sizeof value);
+        _at += sizeof value;
+    }
+
+    uint8_t* At() const { return _at; }
+
+private:
+    uint8_t* _at;
+};
+
+template <class Fields>
+void RecordWriter::Bounded(Fields fields)
+{
+    RecordBound bound;
+    fields(bound);
+    const size_t most = bound.Most();
+    uint8_t* const start = _writer.Claim(most);
+    RecordCursor cursor(start);
+    fields(cursor);
+    // The bound is worked out from the same list of fields, so this cannot happen; if it ever did, memory beyond the
+    // buffer is gone already, and nothing after it could be trusted.
+    if (cursor.At() > start + most) [[unlikely]]
+        std::abort();
+    _writer.GiveBack(cursor.At());
+}
 
 /// The bytes of one record.
 Bytes Serialize(auto& record)

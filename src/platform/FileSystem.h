@@ -21,6 +21,9 @@ public:
 
     /// Replaces the file whole or not at all, and returns once the bytes are safely stored. Its folder must exist.
     virtual void Write(const std::string& path, ByteSpan bytes) = 0;
+    /// Writes what `writer` holds, as `Write` does. Storage in memory keeps the writer's memory as the file's and
+    /// gives it other memory in exchange, empty; on a disk the writer keeps its bytes.
+    virtual void WriteFrom(const std::string& path, ByteWriter& writer) { Write(path, writer.Data()); }
 
     virtual void CreateFolder(const std::string& path) = 0;
 

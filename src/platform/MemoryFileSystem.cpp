@@ -1,5 +1,6 @@
 #include "platform/MemoryFileSystem.h"
 
+#include <cstring>
 #include <filesystem>
 
 namespace {
@@ -32,29 +33,51 @@ Bytes MemoryFileSystem::Read(const std::string& path)
     const auto found = _files.find(Normal(path));
     if (found == _files.end())
         throw FileError(path + ": No such file");
-    return found->second.bytes;
+    const ByteSpan bytes = found->second.memory.Data();
+    return Bytes(bytes.begin(), bytes.end());
 }
 
 void MemoryFileSystem::Write(const std::string& path, ByteSpan bytes)
 {
     CountChange(path);
-    if (!_folders.contains(FolderOf(path)))
-        throw FileError(path + ": No such folder");
-    const std::string name = Normal(path);
+    const std::string name = CheckFolder(path);
     const auto found = _files.find(name);
-    if (found != _files.end() && found->second.bytes.capacity() >= bytes.size()) {
+    if (found != _files.end() && found->second.memory.capacity >= bytes.size()) {
         // Within its memory the copy cannot fail.
-        found->second.bytes.assign(bytes.begin(), bytes.end());
+        if (!bytes.empty())
+            std::memcpy(found->second.memory.bytes.get(), bytes.data(), bytes.size());
+        found->second.memory.size = bytes.size();
         found->second.writeNumber = ++_writes;
         return;
     }
-    Bytes copy = TakeSpare(bytes.size());
-    copy.assign(bytes.begin(), bytes.end());
-    if (found != _files.end()) {
-        KeepSpare(std::move(found->second.bytes));
-        found->second = {std::move(copy), ++_writes};
-    } else
-        _files.emplace(name, File{std::move(copy), ++_writes});
+    ByteMemory copy = TakeSpare(bytes.size());
+    if (!bytes.empty())
+        std::memcpy(copy.bytes.get(), bytes.data(), bytes.size());
+    copy.size = bytes.size();
+    Replace(name, std::move(copy));
+}
+
+void MemoryFileSystem::WriteFrom(const std::string& path, ByteWriter& writer)
+{
+    CountChange(path);
+    const std::string name = CheckFolder(path);
+    // The writer's next bytes go where a file of this size lay before, so that a save touches no memory afresh.
+    ByteMemory spare = TakeSpare(writer.Data().size());
+    Replace(name, writer.Exchange(std::move(spare)));
+}
+
+std::string MemoryFileSystem::CheckFolder(const std::string& path) const
+{
+    if (!_folders.contains(FolderOf(path)))
+        throw FileError(path + ": No such folder");
+    return Normal(path);
+}
+
+void MemoryFileSystem::Replace(const std::string& name, ByteMemory memory)
+{
+    File& file = _files[name];
+    KeepSpare(std::move(file.memory));
+    file = {std::move(memory), ++_writes};
 }
 
 void MemoryFileSystem::CreateFolder(const std::string& path)
@@ -75,7 +98,7 @@ void MemoryFileSystem::Remove(const std::string& path)
             ++file;
             continue;
         }
-        KeepSpare(std::move(file->second.bytes));
+        KeepSpare(std::move(file->second.memory));
         file = _files.erase(file);
     }
     std::erase_if(_folders, within);
@@ -95,32 +118,32 @@ std::optional<std::chrono::system_clock::time_point> MemoryFileSystem::LastWrite
     return std::chrono::system_clock::from_time_t(found->second.writeNumber);
 }
 
-void MemoryFileSystem::KeepSpare(Bytes bytes)
+void MemoryFileSystem::KeepSpare(ByteMemory memory)
 {
-    if (bytes.capacity() == 0)
+    if (memory.capacity == 0)
         return;
     if (_spares.size() == kMostSpares)
         _spares.erase(_spares.begin());
-    _spares.push_back(std::move(bytes));
+    memory.size = 0;
+    _spares.push_back(std::move(memory));
 }
 
-Bytes MemoryFileSystem::TakeSpare(size_t length)
+ByteMemory MemoryFileSystem::TakeSpare(size_t length)
 {
     // The smallest that holds it, so that a small file does not take the memory that a large one needs.
     auto best = _spares.end();
     for (auto spare = _spares.begin(); spare != _spares.end(); ++spare) {
-        if (spare->capacity() >= length && (best == _spares.end() || spare->capacity() < best->capacity()))
+        if (spare->capacity >= length && (best == _spares.end() || spare->capacity < best->capacity))
             best = spare;
     }
-    Bytes bytes;
     if (best != _spares.end()) {
-        bytes = std::move(*best);
+        ByteMemory memory = std::move(*best);
         _spares.erase(best);
-        return bytes;
+        return memory;
     }
     // A file grows a little from save to save: room for that lets the next save use the same memory.
-    bytes.reserve(length + length / 8);
-    return bytes;
+    const size_t capacity = length + length / 8;
+    return {capacity > 0 ? std::make_unique_for_overwrite<uint8_t[]>(capacity) : nullptr, 0, capacity};
 }
 
 void MemoryFileSystem::CountChange(const std::string& path)

@@ -13,6 +13,7 @@ public:
     bool IsFolder(const std::string& path) override;
     Bytes Read(const std::string& path) override;
     void Write(const std::string& path, ByteSpan bytes) override;
+    void WriteFrom(const std::string& path, ByteWriter& writer) override;
     void CreateFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
@@ -25,22 +26,26 @@ public:
 
 private:
     struct File {
-        Bytes bytes;
+        ByteMemory memory;
         int writeNumber = 0;
     };
 
     void CountChange(const std::string& path);
+    /// Fails unless the file's folder is there; returns the file's normal name.
+    std::string CheckFolder(const std::string& path) const;
+    /// Puts the memory in place of the file's, which is kept for another.
+    void Replace(const std::string& name, ByteMemory memory);
     /// The memory of a file that is gone, for the next file of about its size: a save replaces every file of its
     /// folder, and memory taken afresh each time would cost more than the copy.
-    void KeepSpare(Bytes bytes);
-    /// Empty, with room for that many bytes when a spare has it.
-    Bytes TakeSpare(size_t length);
+    void KeepSpare(ByteMemory memory);
+    /// Empty, with room for that many bytes: a spare's, or memory taken afresh.
+    ByteMemory TakeSpare(size_t length);
 
     static constexpr size_t kMostSpares = 12;
 
     std::map<std::string, File> _files;
     std::set<std::string> _folders;
-    std::vector<Bytes> _spares;
+    std::vector<ByteMemory> _spares;
     std::optional<int> _changesUntilFailure;
     int _writes = 0;
 };

@@ -1,6 +1,7 @@
 #include "base/JsonIo.h"
 #include "base/RecordIo.h"
 
+#include <charconv>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -155,6 +156,27 @@ TEST(RecordIo, DatesAreWrittenAsTheirShortTextInEveryCentury)
         Bytes expected = {static_cast<uint8_t>(text.size()), 0};
         expected.insert(expected.end(), text.begin(), text.end());
         ASSERT_EQ(Serialize(day), expected) << text;
+    }
+}
+
+TEST(RecordIo, EveryDayOfTheFourDigitYearsIsWrittenWithItsOwnYearMonthAndDay)
+{
+    ByteWriter writer;
+    for (int number = Date(999, 12, 31).DayNumber(); number <= Date(10'000, 1, 1).DayNumber(); ++number) {
+        const Date::Civil civil = Date::FromDayNumber(number).ToCivil();
+        char text[16];
+        char* end = std::to_chars(text, std::end(text), civil.month).ptr;
+        *end++ = '/';
+        end = std::to_chars(end, std::end(text), civil.day).ptr;
+        *end++ = '/';
+        end = std::to_chars(end, std::end(text), civil.year).ptr;
+        if (civil.year < 1000)
+            continue; // Padded by `Date::ToShortString`, which the test above covers.
+        writer.Clear();
+        WriteDateText(writer, Date::FromDayNumber(number));
+        const ByteSpan written = writer.Data();
+        ASSERT_EQ(written.size(), 2 + static_cast<size_t>(end - text)) << number;
+        ASSERT_EQ(AsText(written.subspan(2)), std::string_view(text, end)) << number;
     }
 }
 

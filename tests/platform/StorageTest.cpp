@@ -86,3 +86,57 @@ TEST(Memory, EveryFileReadsBackAsWrittenThoughItsMemoryServedFilesThatWentBefore
     memory.StopFailing();
     EXPECT_EQ(memory.ReadText("/save/0"), "short");
 }
+
+TEST(Memory, AFileWrittenFromAWriterTakesItsMemoryAndTheWriterGoesOnInAnother)
+{
+    MemoryFileSystem memory;
+    ByteWriter writer;
+    const auto fill = [&writer](char letter, size_t length) {
+        writer.Clear();
+        writer.Append(AsBytes(std::string(length, letter)));
+    };
+    // Rounds of a save: the folder is emptied and its files written again, from the writer and copied.
+    const std::vector<size_t> lengths = {3000, 10, 2900, 0, 3100, 3100};
+    for (size_t round = 0; round < lengths.size(); ++round) {
+        const char letter = static_cast<char>('a' + round);
+        memory.Remove("/save");
+        memory.CreateFolder("/save/");
+        fill(letter, lengths[round]);
+        memory.WriteFrom("/save/records", writer);
+        EXPECT_TRUE(writer.Data().empty());
+        fill(letter, 7);
+        memory.WriteFrom("/save/more", writer);
+        memory.WriteText("/save/side", std::string(lengths[round] / 2, letter));
+        EXPECT_EQ(memory.ReadText("/save/records"), std::string(lengths[round], letter));
+        EXPECT_EQ(memory.ReadText("/save/more"), std::string(7, letter));
+        EXPECT_EQ(memory.ReadText("/save/side"), std::string(lengths[round] / 2, letter));
+    }
+    // Over a file, and copied over one that came from a writer.
+    fill('x', 5000);
+    memory.WriteFrom("/save/side", writer);
+    memory.WriteText("/save/records", "copied");
+    EXPECT_EQ(memory.ReadText("/save/side"), std::string(5000, 'x'));
+    EXPECT_EQ(memory.ReadText("/save/records"), "copied");
+
+    // A write that fails leaves the file and the writer as they were.
+    fill('y', 20);
+    memory.FailAfter(0);
+    EXPECT_THROW(memory.WriteFrom("/save/side", writer), FileError);
+    memory.StopFailing();
+    EXPECT_THROW(memory.WriteFrom("/elsewhere/file", writer), FileError);
+    EXPECT_EQ(memory.ReadText("/save/side"), std::string(5000, 'x'));
+    EXPECT_EQ(AsText(writer.Data()), std::string(20, 'y'));
+}
+
+TEST(Disk, AFileWrittenFromAWriterLeavesTheWriterItsBytes)
+{
+    const std::string folder = testing::TempDir() + "touchline-from-" + std::to_string(getpid());
+    DiskFileSystem disk;
+    disk.CreateFolder(folder + "/");
+    ByteWriter writer;
+    writer.Append(AsBytes("record bytes"));
+    disk.WriteFrom(folder + "/file", writer);
+    EXPECT_EQ(disk.ReadText(folder + "/file"), "record bytes");
+    EXPECT_EQ(AsText(writer.Data()), "record bytes");
+    disk.Remove(folder);
+}

@@ -3,9 +3,12 @@
 #include "base/Date.h"
 #include "game/core/PlayerTypes.h"
 
+#include <concepts>
 #include <functional>
 
 class Club;
+class RecordBound;
+class RecordCursor;
 class RecordIo;
 class RecordWriter;
 
@@ -22,6 +25,12 @@ Date WrittenEnd(Date end);
 /// A date of a person's record. A text that is no date reads as the unset date, and does not fail the load.
 void DateField(RecordIo& io, Date& date);
 void DateField(RecordWriter& io, Date& date);
+template <class Io>
+requires std::same_as<Io, RecordBound> || std::same_as<Io, RecordCursor>
+void DateField(Io& io, const Date& date)
+{
+    io.DateText(date);
+}
 /// To the nearest 50.
 int RoundWage(float wage);
 /// The agent's fee and a signing-on fee: the given one, or the standard one when that is below 1.

@@ -38,9 +38,9 @@ void Fixture::Fields(RecordIo& io)
     FieldsOf(io);
 }
 
-void Fixture::Fields(RecordWriter& io)
+[[gnu::flatten]] void Fixture::Fields(RecordWriter& io)
 {
-    FieldsOf(io);
+    io.Bounded([this](auto& fields) { FieldsOf(fields); });
 }
 
 template <class Io>

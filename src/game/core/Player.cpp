@@ -13,7 +13,6 @@
 #include "game/squad/morale/InjuryData.h"
 #include "text/ScriptLocalization.h"
 
-#include <charconv>
 #include <iterator>
 
 namespace {
@@ -42,8 +41,7 @@ void ContractEndField(Io& io, Date& end)
         return Contract::DateField(io, end);
     if (!end.IsSet())
         return io.WriteText({});
-    char text[24] = "06/30/";
-    io.WriteText({text, std::to_chars(text + 6, std::end(text), end.Year()).ptr});
+    io.YearText("06/30/", end);
 }
 
 } // namespace
@@ -53,9 +51,9 @@ void Player::Fields(RecordIo& io)
     FieldsOf(io);
 }
 
-void Player::Fields(RecordWriter& io)
+[[gnu::flatten]] void Player::Fields(RecordWriter& io)
 {
-    FieldsOf(io);
+    io.Bounded([this](auto& fields) { FieldsOf(fields); });
 }
 
 template <class Io>
@@ -92,7 +90,7 @@ void Player::FieldsOf(Io& io)
     io.I32(_lastFitnessUpdate);
     io.I8(_injuryIndex);
     io.Enum(_secondaryPosition, PlayingPosition::Count);
-    _seasonStats.Fields(io);
+    _seasonStats.FieldsOf(io);
     for (int& rating : _matchRating)
         io.I16(rating);
     io.F32(_personality);

@@ -22,11 +22,25 @@ struct PlayerSeasonStats {
     int Goals() const { return _leagueGoals + _nlGoals; }
     void Fields(RecordIo& io);
     void Fields(RecordWriter& io);
-    bool operator==(const PlayerSeasonStats&) const = default;
-
-private:
+    /// The list of fields for any reader or writer, here so that a player's record can be written in one piece.
     template <class Io>
-    void FieldsOf(Io& io);
+    void FieldsOf(Io& io)
+    {
+        io.U8(_matchesPlayed);
+        io.U16(_assists);
+        io.U16(_successfulPasses);
+        io.U16(_failedPasses);
+        io.U16(_shots);
+        io.U16(_leagueGoals);
+        io.U16(_nlGoals);
+        io.U16(_yellowCards);
+        io.U16(_redCards);
+        io.U8(_matchesAvailableForSelection);
+        io.I16(_subbedOn);
+        io.U16(_fouls);
+        io.U8(_starPlayer);
+    }
+    bool operator==(const PlayerSeasonStats&) const = default;
 };
 
 /// What a player did in his last match. Not saved.

@@ -111,6 +111,15 @@ void SaveWriter::Add(std::string_view fileName, ByteSpan bytes, std::shared_ptr<
     });
 }
 
+void SaveWriter::Add(std::string_view fileName, ByteWriter& writer)
+{
+    const ByteSpan bytes = writer.Data();
+    File& file = _files.emplace_back(File{std::string(fileName), bytes.size(), {}, nullptr});
+    // Without threads the digest is made here and now, before the storage can take the writer's memory.
+    _digests.Post([&file, bytes] { file.digest = Secrets::Digest(AsText(bytes)); });
+    _writes.Post([path = _folder + file.name, &writer] { Platform::Files().WriteFrom(path, writer); });
+}
+
 void SaveWriter::Finish(SaveManifest& manifest)
 {
     const std::exception_ptr digestFailure = _digests.Wait();

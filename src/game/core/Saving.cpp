@@ -96,9 +96,8 @@ void DataManager::WriteFolder(int64_t saveNumber)
 void DataManager::WriteRecordFile(size_t file)
 {
     const std::string_view fileName = SaveFile::kRecordFiles[file];
-    const ByteSpan bytes = _recordFiles[file].Data();
-    SaveSlot::RememberLength(GlobalFilePath + std::string(fileName), bytes.size());
-    _saveWriter->Add(fileName, bytes, nullptr, false);
+    SaveSlot::RememberLength(GlobalFilePath + std::string(fileName), _recordFiles[file].Data().size());
+    _saveWriter->Add(fileName, _recordFiles[file]);
 }
 
 bool DataManager::FileExists(std::string_view fileName) const

@@ -47,9 +47,9 @@ void Staff::Fields(RecordIo& io)
     FieldsOf(io);
 }
 
-void Staff::Fields(RecordWriter& io)
+[[gnu::flatten]] void Staff::Fields(RecordWriter& io)
 {
-    FieldsOf(io);
+    io.Bounded([this](auto& fields) { FieldsOf(fields); });
 }
 
 template <class Io>

@@ -2,6 +2,9 @@
 #include "base/RecordIo.h"
 #include "game/calendar/GameController.h"
 #include "game/core/Fixture.h"
+#include "game/core/RecordFile.h"
+
+#include <limits>
 
 namespace {
 
@@ -95,6 +98,56 @@ TEST_F(RecordsTest, FixtureIsLaidOutAsTheFormatSays)
     EXPECT_EQ(std::tie(f._homeScore, f._awayScore, f._homePenalties, f._awayPenalties), std::tuple(2, 3, 4, 5));
     EXPECT_EQ(std::tie(f._homeTeamID, f._awayTeamID, f._fixtureType), std::tuple(10, 9, FixtureType::League));
     EXPECT_EQ(Serialize(f), bytes);
+}
+
+TEST_F(RecordsTest, ARecordWrittenInOnePieceIsTheFieldByFieldBytesHoweverLongItsTextsAndDates)
+{
+    // Each record is written alone into an empty writer, which takes no more room than the record's bound: had the
+    // bound been short, the writing would have run past the buffer and ended the run.
+    Player player;
+    Deserialize(player, kPlayerBytes);
+    Staff staff;
+    Deserialize(staff, kStaffBytes);
+    Fixture fixture;
+    Deserialize(fixture, Layout("'E_1' 07000000 '8/13/2022' 06 FFFFFFFF 01 02 03 04 05 0A000000 09000000 02"));
+    const Date kDates[] = {Date(),
+                           Date::FromDayNumber(-1),
+                           Date(1, 1, 2),
+                           Date(999, 12, 31),
+                           Date(1000, 1, 1),
+                           Date(2025, 12, 31),
+                           Date(9999, 12, 31),
+                           Date(10'000, 10, 10),
+                           Date::FromDayNumber(std::numeric_limits<int>::max())};
+    for (const std::string& text : {std::string(), std::string("Ødegård"), std::string(32'767, 'x')}) {
+        for (const Date date : kDates) {
+            player._playerName = staff._name = fixture._compID = text;
+            player._dateOfBirth = player._contractStartDate = player._contractEndDate = date;
+            staff._dateOfBirth = staff._contractStartDate = date;
+            fixture._matchDate = date;
+            const auto inOnePiece = [&](auto& record) {
+                EXPECT_EQ(WriteRecords(std::vector{&record}), Serialize(record))
+                    << text.size() << " " << date.DayNumber();
+            };
+            inOnePiece(player);
+            inOnePiece(staff);
+            inOnePiece(fixture);
+        }
+    }
+
+    // Records back to back in one buffer, which grows between them.
+    player._playerName = "A.Name";
+    player._contractEndDate = Date(2027, 6, 30);
+    const Bytes one = Serialize(player);
+    Bytes many;
+    for (int count = 0; count < 500; ++count)
+        many.insert(many.end(), one.begin(), one.end());
+    EXPECT_EQ(WriteRecords(std::vector<Player*>(500, &player)), many);
+
+    player._playerName = staff._name = fixture._compID = std::string(32'768, 'x');
+    EXPECT_THROW(WriteRecords(std::vector{&player}), std::length_error);
+    EXPECT_THROW(WriteRecords(std::vector{&staff}), std::length_error);
+    EXPECT_THROW(WriteRecords(std::vector{&fixture}), std::length_error);
 }
 
 TEST_F(RecordsTest, ReadingMendsMissingTraitsAndBadBirthDates)
