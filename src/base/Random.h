@@ -26,7 +26,12 @@ public:
     float Range(float low, float high) { return low + (high - low) * Value(); }
 
     /// From 0 to 1, both included.
-    float Value() { return static_cast<float>(Bits() >> 8) / static_cast<float>(0xFFFFFF); }
+    float Value() { return ValueOf(Bits()); }
+    /// The top 24 bits over their largest value, which is 1: times its reciprocal, which brings it to 1 as well.
+    static float ValueOf(uint32_t bits)
+    {
+        return static_cast<float>(bits >> 8) * (1.0f / static_cast<float>(0xFFFFFF));
+    }
 
     /// One item of a list, which must not be empty.
     template <class List>

@@ -2,6 +2,7 @@
 #include "base/Random.h"
 #include "base/Rounding.h"
 
+#include <cmath>
 #include <gmock/gmock.h>
 
 TEST(Rounding, AmountsGoToTheirStepAndHalvesToTheEvenMultiple)
@@ -69,6 +70,23 @@ TEST(Random, WholeRangesLeaveOutTheTopAndASeedRepeats)
     EXPECT_THAT(seen, testing::ElementsAre(-2, -1, 0, 1));
     EXPECT_EQ(source.Range(5, 5), 5);
     EXPECT_EQ(source.Range(5, 1), 5);
+}
+
+TEST(Random, ARealDrawRisesWithItsBitsFrom0To1EachWithinARoundingOfItsShare)
+{
+    constexpr uint32_t kLargest = 0xFFFFFF;
+    EXPECT_EQ(RandomSource::ValueOf(0), 0);
+    EXPECT_EQ(RandomSource::ValueOf(0xFF), 0);
+    EXPECT_EQ(RandomSource::ValueOf(0xFFFFFFFF), 1);
+    float before = -1;
+    for (uint32_t top = 0; top <= kLargest; ++top) {
+        const float value = RandomSource::ValueOf(top << 8 | (top & 0xFF));
+        const double share = static_cast<double>(top) / kLargest;
+        ASSERT_GE(value, before) << top;
+        ASSERT_LE(value, 1.0f) << top;
+        ASSERT_LE(std::abs(value - share), share * 0x1p-23) << top;
+        before = value;
+    }
 }
 
 TEST(Random, AShuffleFillsEachPlaceFromTheFirstWithADrawFromThatPlaceOn)

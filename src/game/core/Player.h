@@ -376,31 +376,44 @@ public:
     bool CanGetPotentialReport() const;
 
     // Match day (PlayerMatchDay.cpp).
-    float Condition() const { return ConditionOf(_fitness, _matchSharpness); }
+    float Condition() const { return (6.5f * _fitness + 3.5f * _matchSharpness) / 10; }
     // The parts of a player's stat modifier and of his tiring in a match, also for the match engine, which works them
     // out for four players at a time (`Real` is then `Float4`).
-    template <class Real>
-    static Real ConditionOf(Real fitness, Real sharpness)
-    {
-        return (6.5f * fitness + 3.5f * sharpness) / 10;
-    }
     static float MoraleFactor(float morale) { return 0.945f + 0.00075f * morale; }
-    /// Without the work rate, which counts only until his fitness first changes.
-    template <class Real>
-    static Real StatModifierOf(Real moraleFactor, Real condition)
+    // Without the work rate, which counts only until his fitness first changes, a player's stat modifier is
+    // moraleFactor * (0.9 + 0.001 * condition), with the condition a tenth of 6.5 * fitness + 3.5 * sharpness: a line
+    // in his fitness, whose start and slope stay the same all through a match.
+    /// What the modifier would be with no fitness.
+    static float ModifierWithoutFitness(float moraleFactor, float sharpness)
     {
-        return moraleFactor * (0.9f + 0.001f * condition);
+        return moraleFactor * (0.9f + 0.00035f * sharpness);
+    }
+    /// What each point of fitness adds to it.
+    static float ModifierPerFitness(float moraleFactor) { return moraleFactor * 0.00065f; }
+    template <class Real>
+    static Real StatModifierOf(Real withoutFitness, Real perFitness, Real fitness)
+    {
+        return withoutFitness + perFitness * fitness;
+    }
+    float StatModifierFor(float fitness) const
+    {
+        const float moraleFactor = MoraleFactor(_morale);
+        return StatModifierOf(ModifierWithoutFitness(moraleFactor, _matchSharpness), ModifierPerFitness(moraleFactor),
+                              fitness);
     }
     template <class Real>
     static Real FitnessAfter(Real fitness, Real change)
     {
         return AtMost(AtLeast(fitness + change, 0.0f), 100.0f);
     }
-    /// A tick's change of fitness for a player whose nearness to the ball, max(50 - distance, 1), is known.
+    /// How much a player tires in a tick for each point of nearness to the ball, max(50 - distance, 1): a 450th of
+    /// his fitness decrement while his side has the ball, a 300th while it has not.
+    static float TiringPerNearness(float decrement, bool inPoss) { return decrement / (inPoss ? 450.0f : 300.0f); }
+    /// A tick's change of fitness for a player whose nearness to the ball is known.
     template <class Real>
-    static Real NearBallFitnessChange(Real nearness, Real decrement, bool inPoss)
+    static Real NearBallFitnessChange(Real nearness, Real perNearness)
     {
-        return nearness * decrement / (inPoss ? 450.0f : 300.0f);
+        return nearness * perNearness;
     }
     float GetWorkRate() const;
     float GetWorkRateModifier() const { return GetWorkRate() / 100; }
@@ -464,7 +477,7 @@ private:
 
 inline void Player::UpdateStatModifier()
 {
-    _statModifier = StatModifierOf(MoraleFactor(_morale), Condition());
+    _statModifier = StatModifierFor(_fitness);
 }
 
 inline void Player::ApplyFitnessChange(float change)
@@ -480,5 +493,5 @@ inline void Player::ApplyFitnessChange(float distanceFromBall, bool inPoss)
 
 inline void Player::ApplyNearBallFitnessChange(float nearness, bool inPoss)
 {
-    ApplyFitnessChange(NearBallFitnessChange(nearness, _fitnessDecrement, inPoss));
+    ApplyFitnessChange(NearBallFitnessChange(nearness, TiringPerNearness(_fitnessDecrement, inPoss)));
 }

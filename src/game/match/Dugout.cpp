@@ -165,14 +165,13 @@ void MatchEngine::TirePlayers()
 
 void MatchEngine::Lanes::Tire(const PerLane<float>& nearness, bool inPossession)
 {
-    // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time. An empty lane has no decrement,
-    // and its figures go nowhere.
+    // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time. An empty lane does not tire, and
+    // its figures go nowhere.
+    const float* perNearness = tiring[inPossession ? 1 : 0].data();
     for (int lane = 0; lane < kLanes; lane += 4) {
-        const Float4 change =
-            Player::NearBallFitnessChange(Load4(&nearness[lane]), Load4(&decrement[lane]), inPossession);
+        const Float4 change = Player::NearBallFitnessChange(Load4(&nearness[lane]), Load4(&perNearness[lane]));
         const Float4 fit = Player::FitnessAfter(Load4(&fitness[lane]), change);
-        const Float4 modifier =
-            Player::StatModifierOf(Load4(&morale[lane]), Player::ConditionOf(fit, Load4(&sharpness[lane])));
+        const Float4 modifier = Player::StatModifierOf(Load4(&withoutFitness[lane]), Load4(&perFitness[lane]), fit);
         Store4(&fitness[lane], fit);
         Store4(&statModifier[lane], modifier);
         Store4(&receiver[lane], Load4(&rating[lane]) * modifier);

@@ -272,10 +272,11 @@ private:
     /// the lanes, and their fitness and stat modifier go back to the players when `CatchUp` asks for them.
     struct Lanes {
         alignas(16) PerLane<float> fitness{};
-        alignas(16) PerLane<float> decrement{};
-        /// What his morale makes of a player's stat modifier.
-        alignas(16) PerLane<float> morale{};
-        alignas(16) PerLane<float> sharpness{};
+        /// How much each player tires for each point of nearness to the ball, without and with the ball.
+        alignas(16) std::array<PerLane<float>, 2> tiring{};
+        /// His stat modifier as a line in his fitness: where it starts, and its slope.
+        alignas(16) PerLane<float> withoutFitness{};
+        alignas(16) PerLane<float> perFitness{};
         alignas(16) PerLane<float> statModifier{};
         /// His rating for his slot's cell, and that times his stat modifier: his worth on the ball.
         alignas(16) PerLane<float> rating{};

@@ -267,9 +267,11 @@ void MatchEngine::Lanes::Read(const MatchSquad& squad)
             continue;
         ++onPitch;
         fitness[slot] = player->_fitness;
-        decrement[slot] = player->_fitnessDecrement;
-        morale[slot] = Player::MoraleFactor(player->_morale);
-        sharpness[slot] = player->_matchSharpness;
+        for (const bool inPossession : {false, true})
+            tiring[inPossession ? 1 : 0][slot] = Player::TiringPerNearness(player->_fitnessDecrement, inPossession);
+        const float moraleFactor = Player::MoraleFactor(player->_morale);
+        withoutFitness[slot] = Player::ModifierWithoutFitness(moraleFactor, player->_matchSharpness);
+        perFitness[slot] = Player::ModifierPerFitness(moraleFactor);
         statModifier[slot] = player->_statModifier;
         rating[slot] = player->_activeRating;
         receiver[slot] = rating[slot] * statModifier[slot];

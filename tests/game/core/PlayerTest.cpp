@@ -5,6 +5,8 @@
 #include "game/core/Utils.h"
 #include "game/squad/morale/InjuryData.h"
 
+#include <algorithm>
+
 namespace {
 
 using PlayerTest = SmallWorldTest;
@@ -357,17 +359,26 @@ TEST_F(PlayerTest, AMatchTiresFourPlayersAtATimeAsItWouldTireEachAlone)
                 tiredFitness[lane] = player._fitness;
                 tiredModifier[lane] = player._statModifier;
             }
-            Float4 moraleFactors{};
-            for (int lane = 0; lane < 4; ++lane)
-                moraleFactors[lane] = Player::MoraleFactor(morale[lane]);
-            const Float4 fit = Player::FitnessAfter(
-                Load4(fitness.data()),
-                Player::NearBallFitnessChange(Load4(nearness.data()), Load4(decrement.data()), inPossession));
-            const Float4 modifier =
-                Player::StatModifierOf(moraleFactors, Player::ConditionOf(fit, Load4(sharpness.data())));
+            Float4 perNearness{}, withoutFitness{}, perFitness{};
+            for (int lane = 0; lane < 4; ++lane) {
+                const float moraleFactor = Player::MoraleFactor(morale[lane]);
+                perNearness[lane] = Player::TiringPerNearness(decrement[lane], inPossession);
+                withoutFitness[lane] = Player::ModifierWithoutFitness(moraleFactor, sharpness[lane]);
+                perFitness[lane] = Player::ModifierPerFitness(moraleFactor);
+            }
+            const Float4 fit = Player::FitnessAfter(Load4(fitness.data()),
+                                                    Player::NearBallFitnessChange(Load4(nearness.data()), perNearness));
+            const Float4 modifier = Player::StatModifierOf(withoutFitness, perFitness, fit);
             for (int lane = 0; lane < 4; ++lane) {
                 EXPECT_EQ(fit[lane], tiredFitness[lane]) << "case " << first + lane;
                 EXPECT_EQ(modifier[lane], tiredModifier[lane]) << "case " << first + lane;
+                // Both are the rules' formulas, but for the rounding of reals.
+                const double tired = std::clamp(
+                    fitness[lane] + nearness[lane] * double{decrement[lane]} / (inPossession ? 450 : 300), 0.0, 100.0);
+                const double condition = (6.5 * tired + 3.5 * sharpness[lane]) / 10;
+                EXPECT_NEAR(fit[lane], tired, 1e-4) << "case " << first + lane;
+                EXPECT_NEAR(modifier[lane], (0.945 + 0.00075 * morale[lane]) * (0.9 + 0.001 * condition), 1e-6)
+                    << "case " << first + lane;
             }
         }
     }

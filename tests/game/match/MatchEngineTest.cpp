@@ -91,9 +91,7 @@ struct Referee {
                 if (!player || player->IsInjured() || player->_lastClubMatchStartTime > engine.GetMatchTime() - 120)
                     continue;
                 EXPECT_LT(player->_fitness, 100) << player->_playerName;
-                EXPECT_EQ(player->_statModifier,
-                          Player::StatModifierOf(Player::MoraleFactor(player->_morale), player->Condition()))
-                    << player->_playerName;
+                EXPECT_EQ(player->_statModifier, player->StatModifierFor(player->_fitness)) << player->_playerName;
             }
         }
     }
