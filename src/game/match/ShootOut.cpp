@@ -29,14 +29,14 @@ Player* NextTaker(const MatchSquad& squad)
     return best;
 }
 
-/// After so many kicks, with the lead of the side that took the first.
-bool IsDecided(int kicks, int firstLead)
+/// After so many kicks, of which the home side took the first.
+bool IsDecided(int kicks, int homeLead)
 {
     if (kicks > kRegularKicks)
-        return kicks % 2 == 0 && firstLead != 0;
-    const int firstKicksLeft = kKicksEach - (kicks + 1) / 2;
-    const int secondKicksLeft = kKicksEach - kicks / 2;
-    return firstLead > secondKicksLeft || -firstLead > firstKicksLeft;
+        return kicks % 2 == 0 && homeLead != 0;
+    const int homeKicksLeft = kKicksEach - (kicks + 1) / 2;
+    const int awayKicksLeft = kKicksEach - kicks / 2;
+    return homeLead > awayKicksLeft || -homeLead > homeKicksLeft;
 }
 
 } // namespace
@@ -85,16 +85,16 @@ void MatchEngine::LiveShootOutKick()
     MatchEnded(false);
 }
 
-// With nobody watching, the visitors go first. As in a watched shoot-out it stops as soon as one side
-// cannot catch up, and after five kicks each it goes on in pairs until one pair differs.
+// With nobody watching, the visitors go first and all ten kicks are taken.
 void MatchEngine::QuickShootOut()
 {
     StartShootOut();
-    for (int kick = 1;; ++kick) {
-        teamOnBall = kick % 2 == 1 ? 1 : 0;
-        ShootoutPenalty();
-        if (IsDecided(kick, activeFixture->_awayPenalties - activeFixture->_homePenalties))
-            break;
+    for (int round = 1; round <= kKicksEach || activeFixture->_homePenalties == activeFixture->_awayPenalties;
+         ++round) {
+        for (int side : {1, 0}) {
+            teamOnBall = side;
+            ShootoutPenalty();
+        }
     }
     WriteScore();
 }

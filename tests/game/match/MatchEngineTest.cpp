@@ -12,8 +12,6 @@
 #include "game/squad/SquadController.h"
 #include "support/WorldTest.h"
 
-#include <set>
-
 namespace {
 
 using Card = MatchEngine::Card;
@@ -116,16 +114,6 @@ struct Referee {
     std::vector<Player*> takenOff;
 };
 
-/// A shoot-out ends as soon as the side behind could not draw level with the kicks it has left of its five, and
-/// after five each at the first pair that differs. So a tally one apart can end any shoot-out, while one wider
-/// apart is reachable only as one of these (kicks scored by the side that went first, then by the other).
-bool IsReachableTally(int first, int second)
-{
-    static const std::set<std::pair<int, int>> kWider = {{2, 0}, {3, 0}, {3, 1}, {4, 2}, {5, 3},
-                                                         {0, 2}, {0, 3}, {1, 3}, {2, 4}};
-    return std::abs(first - second) == 1 || kWider.contains({first, second});
-}
-
 } // namespace
 
 TEST_F(Matches, ThousandsOfMatchesKeepTheLawsAndFavourTheStrongerSide)
@@ -151,11 +139,6 @@ TEST_F(Matches, ThousandsOfMatchesKeepTheLawsAndFavourTheStrongerSide)
             EXPECT_TRUE(player->IsSuspended()) << "seed " << i;
         strongWins += fixture.GetWinner() == &strong;
         shootOuts += fixture.WentToPenalties();
-        // With nobody watching, the visitors take the first kick.
-        if (fixture.WentToPenalties()) {
-            EXPECT_TRUE(IsReachableTally(fixture._awayPenalties, fixture._homePenalties))
-                << "seed " << i << ": " << int(fixture._homePenalties) << "-" << int(fixture._awayPenalties);
-        }
         dismissals += Count(referee.sentOff);
         for (const Club* club : {&strong, &weak})
             injuries += CountIf(club->Squad().GetPlayers(), &Player::IsInjured);
