@@ -38,12 +38,14 @@ void LeagueSnapshotPanel::RefreshPanel(Country country, int tier)
     _league.SetText(CompetitionManager::GetCompetitionName(league->_compID));
     const std::vector<Club*> table = league->GetLeagueTable();
     const int rows = std::min(GetInt("places"), Count(table));
-    const int first = FirstRowShown(rows, Count(table), IndexOf(table, MyClub()));
+    const int mine = IndexOf(table, MyClub());
+    const int first = FirstRowShown(rows, Count(table), mine);
     // Until a league game is played the order is only that of the names: no club has a place or a zone yet.
     const bool started = std::ranges::any_of(table, [](const Club* club) { return club->GetLeagueInfo().played > 0; });
     Set("started", started);
-    // A window of the table must not pass for the whole league.
-    _note.SetText(rows < Count(table) ? Localization::Format("Hub.TableNotStartedPart", rows, Count(table))
+    // A window of the table must not pass for the whole league. Without a club of ours in it, the window is the top.
+    const char* part = mine < 0 ? "Hub.TableNotStartedFirst" : "Hub.TableNotStartedPart";
+    _note.SetText(rows < Count(table) ? Localization::Format(part, rows, Count(table))
                                       : Localization::Text("Hub.TableNotStarted"));
     _rows.Show(rows, [&](const Row& row, int i) {
         const int index = first + i;

@@ -107,7 +107,7 @@ TEST_F(CompetitionRegistry, RoundsAreNamedInTheLanguageOfTheScreens)
         return written;
     };
     EXPECT_THAT(names(),
-                testing::ElementsAre("Qualifying Round 1", "Round 1", "Quarter Final", "Semi Final", "Final", ""));
+                testing::ElementsAre("Qualifying Round 1", "Round 1", "Quarter-final", "Semi-final", "Final", ""));
     Localization::SetLanguage("de-DE");
     const std::vector<std::string> german = names();
     Localization::SetLanguage("fr-FR");

@@ -124,6 +124,8 @@ void ViewAwards(Tour& tour)
     tour.Expect<MonthlyAwardsPanel>();
     ScrollThroughTheAwards(tour);
     // The week's team as the game picks it on a Monday, from the league's last round.
+    tour.SkipTo({2022, 10, 31});
+    tour.Require(Today().Weekday() == DayOfWeek::Monday, "the week's team is picked on a Monday");
     MailManager::ClearMailOfType(MailType::TeamOfTheWeek);
     GameController::CalculateTeamOfTheWeek(MyClub());
     const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::TeamOfTheWeek);
