@@ -30,8 +30,8 @@ JobProspect JobProspect::At(Club& club, InterviewType interviewType)
 {
     const bool unpaid = interviewType == InterviewType::AnyClub;
     const Ledger books = unpaid && !MyClub() ? LedgerInAnyClubMode(club) : static_cast<const Ledger&>(club.Finances());
-    const int staffWages =
-        club.Staffing().GetTotalStaffWage() - club.Staffing().GetDirectorWage() + User().GetDirectorSalaryAsCashAt(club);
+    const int staffWages = club.Staffing().GetTotalStaffWage() - club.Staffing().GetDirectorWage() +
+                           User().GetDirectorSalaryAsCashAt(club);
     return {.monthWage = unpaid ? 0 : club.GetMonthlyWageCalc(),
             .winBonus = unpaid ? 0 : club.GetWinBonusCalc(),
             .hitTargetBonus = club.GetHitTargetBonusCalc(unpaid),
