@@ -53,6 +53,7 @@ Facts::List Facts::OfMoney(const Club& club, const JobProspect& job)
             {"Overview.Balance", GetFormattedCurrency(books._balance), books._balance < 0 ? Tone::Bad : Tone::Normal},
             {"Overview.Funds", GetFormattedCurrency(job.availableFunds)},
             {"Overview.WageBudget", GetFormattedCurrency(job.weeklyWageBudget)},
+            {"Overview.StaffWages", GetFormattedCurrency(job.weeklyStaffWages)},
             {"Overview.WageBill", GetFormattedCurrency(job.weeklyWageBill)}};
 }
 

@@ -74,12 +74,16 @@ TEST_F(JobsTest, TheJobCentresWageBillCountsWhatTheClubWouldPayTheUser)
     const JobProspect prospect = JobProspect::At(club, InterviewType::Standard);
     // The chairman it pays now earns less than the user would.
     ASSERT_NE(prospect.weeklyWageBill, club.Finances().GetTotalWageBill(true));
+    // The bill is the players' wages and the back room's, so the two lines on the card add up to it.
+    EXPECT_EQ(prospect.weeklyWageBill, club.Finances().GetTotalPlayerWageBill(true) + prospect.weeklyStaffWages);
 
     TakeJob(UserRole::Director, &club);
 
     EXPECT_EQ(prospect.weeklyWageBill - others, club.Staffing().GetDirectorWage());
     // At his own club it is the bill he pays.
-    EXPECT_EQ(JobProspect::At(club, InterviewType::Standard).weeklyWageBill, club.Finances().GetTotalWageBill(true));
+    const JobProspect own = JobProspect::At(club, InterviewType::Standard);
+    EXPECT_EQ(own.weeklyWageBill, club.Finances().GetTotalWageBill(true));
+    EXPECT_EQ(own.weeklyStaffWages, club.Staffing().GetTotalStaffWage());
 }
 
 TEST_F(JobsTest, BuyingOnesOwnClubKeepsTheAcademyAndGoesToTheHub)

@@ -163,6 +163,10 @@ void LookAround(Tour& tour, const MatchEngine& engine)
         },
         "a shot");
     tour.Picture("Live-chance");
+    // A goal reaches the commentary before the scoreboard, and the events list only after its hold: let both land.
+    tour.Wait(3);
+    WatchUntil(
+        tour, [&] { return !match.IsShowingHighlight(); }, "the end of the replay");
     tour.Choose("views", 1);
     tour.Picture("Live-players");
     if (tour.IsPortrait())

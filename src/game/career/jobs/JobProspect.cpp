@@ -30,13 +30,15 @@ JobProspect JobProspect::At(Club& club, InterviewType interviewType)
 {
     const bool unpaid = interviewType == InterviewType::AnyClub;
     const Ledger books = unpaid && !MyClub() ? LedgerInAnyClubMode(club) : static_cast<const Ledger&>(club.Finances());
+    const int staffWages = club.Staffing().GetTotalStaffWage() - club.Staffing().GetDirectorWage() +
+                           User().GetDirectorSalaryAsCashAt(club);
     return {.monthWage = unpaid ? 0 : club.GetMonthlyWageCalc(),
             .winBonus = unpaid ? 0 : club.GetWinBonusCalc(),
             .hitTargetBonus = club.GetHitTargetBonusCalc(unpaid),
             .signingOnBonus = unpaid ? 0 : club.GetSigningOnBonusCalc(MyClub(), &club),
             .weeklyWageBudget = books.GetWeeklyWageBudget(),
-            .weeklyWageBill = club.Finances().GetTotalWageBill(true) - club.Staffing().GetDirectorWage() +
-                              User().GetDirectorSalaryAsCashAt(club),
+            .weeklyStaffWages = staffWages,
+            .weeklyWageBill = club.Finances().GetTotalPlayerWageBill(true) + staffWages,
             .availableFunds = books.GetRemainingTransferBudget(false)};
 }
 

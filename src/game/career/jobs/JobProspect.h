@@ -11,7 +11,9 @@ struct JobProspect {
     int hitTargetBonus = 0;
     int signingOnBonus = 0;
     int weeklyWageBudget = 0;
-    /// The club's wages a week with the user's own salary in place of the one it pays its chairman now.
+    /// The back room's wages a week, the user's own salary in place of the one the club pays its chairman now.
+    int weeklyStaffWages = 0;
+    /// The players' wages, loanees' shares included, and the back room's, a week.
     int weeklyWageBill = 0;
     int availableFunds = 0;
 
