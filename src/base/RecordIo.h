@@ -142,34 +142,29 @@ private:
     ByteWriter* _writer = nullptr;
 };
 
-/// Writes a record through the same list of fields as `RecordIo`, for the records of which a save writes tens of
-/// thousands: with no reader to ask after at each field, a number costs only its store. A record that has
-/// `Fields(RecordWriter&)` beside `Fields(RecordIo&)` keeps one list of its fields as a template for both.
-class RecordWriter {
+/// The named fields of a record as a writer takes them, each put in terms of the writer's own `Number` and
+/// `WriteText`: `RecordWriter` and `RecordCursor` differ only in where their bytes go.
+template <class Writer>
+class FieldWriter {
 public:
-    explicit RecordWriter(ByteWriter& writer) : _writer(writer) {}
-
     static constexpr bool IsReading() { return false; }
     static constexpr bool HasMore() { return true; }
 
-    void U8(const auto& field) { Number<uint8_t>(field); }
-    void I8(const auto& field) { Number<int8_t>(field); }
-    void I16(const auto& field) { Number<int16_t>(field); }
-    void U16(const auto& field) { Number<uint16_t>(field); }
-    void I32(const auto& field) { Number<int32_t>(field); }
-    void Bool(const bool& field) { Number<uint8_t>(field); }
-    void F32(const float& field) { Number<float>(field); }
-    void F64(const std::floating_point auto& field) { Number<double>(field); }
-    void Text(const std::string& field) { _writer.WriteText(field); }
-    void WriteText(std::string_view text) { _writer.WriteText(text); }
-    void Name(const std::string& field) { _writer.WriteText(field); }
-    void DateText(const Date& field) { WriteDateText(_writer, field); }
-    void YearText(std::string_view prefix, const Date& date) { WriteYearText(_writer, prefix, date); }
+    void U8(const auto& field) { Put<uint8_t>(field); }
+    void I8(const auto& field) { Put<int8_t>(field); }
+    void I16(const auto& field) { Put<int16_t>(field); }
+    void U16(const auto& field) { Put<uint16_t>(field); }
+    void I32(const auto& field) { Put<int32_t>(field); }
+    void Bool(const bool& field) { Put<uint8_t>(field); }
+    void F32(const float& field) { Put<float>(field); }
+    void F64(const std::floating_point auto& field) { Put<double>(field); }
+    void Text(const std::string& field) { Self().WriteText(field); }
+    void Name(const std::string& field) { Self().WriteText(field); }
 
     template <class Stored = uint8_t, class E>
     void Enum(const E& field, E)
     {
-        Number<Stored>(field);
+        Put<Stored>(field);
     }
 
     void Require(bool, const char*) const {}
@@ -179,7 +174,7 @@ public:
     {
         if (length > static_cast<size_t>(std::numeric_limits<Stored>::max()))
             throw std::length_error("A list is too long for a record");
-        Number<Stored>(length);
+        Put<Stored>(length);
         return length;
     }
 
@@ -190,6 +185,27 @@ public:
         for (Item& item : items)
             itemFields(item);
     }
+
+private:
+    Writer& Self() { return static_cast<Writer&>(*this); }
+
+    template <class Stored, class Field>
+    void Put(const Field& field)
+    {
+        Self().template Number<Stored>(field);
+    }
+};
+
+/// Writes a record through the same list of fields as `RecordIo`, for the records of which a save writes tens of
+/// thousands: with no reader to ask after at each field, a number costs only its store. A record that has
+/// `Fields(RecordWriter&)` beside `Fields(RecordIo&)` keeps one list of its fields as a template for both.
+class RecordWriter : public FieldWriter<RecordWriter> {
+public:
+    explicit RecordWriter(ByteWriter& writer) : _writer(writer) {}
+
+    void WriteText(std::string_view text) { _writer.WriteText(text); }
+    void DateText(const Date& field) { WriteDateText(_writer, field); }
+    void YearText(std::string_view prefix, const Date& date) { WriteYearText(_writer, prefix, date); }
 
     template <class Stored, class Field>
     void Number(const Field& field)
@@ -267,23 +283,11 @@ private:
 /// Writes a record's fields one after another from a place where the room for all of them is claimed already, as
 /// `RecordBound` counts it: no field asks whether it fits. Its place must stay in a register, so whatever writes
 /// through it sees all of it (`RecordWriter::Bounded`).
-class RecordCursor {
+class RecordCursor : public FieldWriter<RecordCursor> {
 public:
     explicit RecordCursor(uint8_t* at) : _at(at) {}
 
-    static constexpr bool IsReading() { return false; }
-    static constexpr bool HasMore() { return true; }
-
-    void U8(const auto& field) { Number<uint8_t>(field); }
-    void I8(const auto& field) { Number<int8_t>(field); }
-    void I16(const auto& field) { Number<int16_t>(field); }
-    void U16(const auto& field) { Number<uint16_t>(field); }
-    void I32(const auto& field) { Number<int32_t>(field); }
-    void Bool(const bool& field) { Number<uint8_t>(field); }
-    void F32(const float& field) { Number<float>(field); }
-    void F64(const std::floating_point auto& field) { Number<double>(field); }
     /// Throws `std::length_error` for a text of more than 32,767 bytes.
-    void Text(const std::string& field) { WriteText(field); }
     void WriteText(std::string_view text)
     {
         if (text.size() > ByteWriter::kLongestText)
@@ -294,34 +298,8 @@ public:
             std::memcpy(_at + sizeof length, text.data(), text.size());
         _at += sizeof length + text.size();
     }
-    void Name(const std::string& field) { WriteText(field); }
     void DateText(const Date& field) { _at = WriteDateText(_at, field); }
     void YearText(std::string_view prefix, const Date& date) { _at = WriteYearText(_at, prefix, date); }
-
-    template <class Stored = uint8_t, class E>
-    void Enum(const E& field, E)
-    {
-        Number<Stored>(field);
-    }
-
-    void Require(bool, const char*) const {}
-
-    template <class Stored>
-    size_t Length(size_t length)
-    {
-        if (length > static_cast<size_t>(std::numeric_limits<Stored>::max()))
-            throw std::length_error("A list is too long for a record");
-        Number<Stored>(length);
-        return length;
-    }
-
-    template <class Stored, class Item>
-    void List(std::vector<Item>& items, auto itemFields)
-    {
-        Length<Stored>(items.size());
-        for (Item& item : items)
-            itemFields(item);
-    }
 
     template <class Stored, class Field>
     void Number(const Field& field)
