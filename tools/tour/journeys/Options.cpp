@@ -71,6 +71,8 @@ const Journey kLeavingTheClub([](Tour& tour) {
     // The first ninety days are seen out before he may go.
     tour.SkipTo(Date(2022, 9, 5));
     tour.Tap("options");
+    tour.Require(tour.Find("lastSave").GetText("text") != Words("Options.NeverSaved"),
+                 "the career has been saved since the first day");
     tour.Tap("resign");
     tour.Picture("ResignPopup");
     tour.Tap("resign");
