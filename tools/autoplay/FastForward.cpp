@@ -1,11 +1,11 @@
 #include "autoplay/FastForward.h"
 
+#include "game/Presenter.h"
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/LeftMatchMark.h"
-#include "game/Presenter.h"
-#include "game/core/DataManager.h"
 #include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
 #include "game/match/MatchEngine.h"
