@@ -62,8 +62,13 @@ public:
     KitDialog() : BasePanel("kit/SheetDialog")
     {
         // Whoever speaks shows his face; this one is a fixed manager's, so that every run pictures the same man.
-        constexpr AvatarSeed kManager{._ageID = 1, ._faceID = 5, ._skinColorID = 2, ._hairStyleID = 12,
-                                      ._facialHairID = 2, ._hairColorID = 3, ._accessoryID = AvatarSeed::kNoAccessory,
+        constexpr AvatarSeed kManager{._ageID = 1,
+                                      ._faceID = 5,
+                                      ._skinColorID = 2,
+                                      ._hairStyleID = 12,
+                                      ._facialHairID = 2,
+                                      ._hairColorID = 3,
+                                      ._accessoryID = AvatarSeed::kNoAccessory,
                                       ._clothesID = 1};
         Avatar(Find("portrait")).SetFromSeed(kManager.GetSeed());
         Text(Find("role")).SetText(Localization::Text("Manager"));
