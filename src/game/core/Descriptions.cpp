@@ -144,8 +144,8 @@ std::string Utils::GetRoleInSentence(StaffType role)
     if (Localization::CurrentLanguage() == "de-DE")
         return title;
     const std::string second = Utf8::Substring(title, 1, 1);
-    const bool abbreviation = second.empty() || Utf8::ToLower(second) != second ||
-                              std::isdigit(static_cast<unsigned char>(second.front()));
+    const bool abbreviation =
+        second.empty() || Utf8::ToLower(second) != second || std::isdigit(static_cast<unsigned char>(second.front()));
     return abbreviation ? title : Localization::InSentence(title);
 }
 

@@ -288,11 +288,8 @@ TEST_F(News, StaffMoveNamesTheRoleAsTheSentenceWritesIt)
     Staff& staff = *rival.GetManager();
     for (const Case& each : cases) {
         Localization::SetLanguage(each.language);
-        const SocialMediaNewsEntry entry{.entryType = each.type,
-                                         .club1 = &rival,
-                                         .staff = &staff,
-                                         .arg1 = static_cast<int>(each.role),
-                                         .arg2 = 2};
+        const SocialMediaNewsEntry entry{
+            .entryType = each.type, .club1 = &rival, .staff = &staff, .arg1 = static_cast<int>(each.role), .arg2 = 2};
         EXPECT_THAT(entry.GetNews(), testing::HasSubstr(std::string(each.written))) << each.language;
     }
     Localization::SetLanguage("en-GB");
