@@ -162,6 +162,7 @@ void MatchEngine::TirePlayers()
 
     CatchUp();
     const std::array nearness{shapes[0].NearnessTo(ballLoc), shapes[1].NearnessTo(ballLoc)};
+    bool injured = false;
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         for (int side = 0; side < 2; ++side) {
             Player* player = teams[side]->activePlayers[slot];
@@ -175,12 +176,19 @@ void MatchEngine::TirePlayers()
                 continue;
             }
             checksBeforeLowInjuryDraw = ChecksBeforeLowInjuryDraw();
-            if (std::pow(100 - player->_fitness, kInjuryExponent) > static_cast<float>(LowInjuryDraw()))
+            if (std::pow(100 - player->_fitness, kInjuryExponent) > static_cast<float>(LowInjuryDraw())) {
                 Injure(side, *player);
+                injured = true;
+            }
         }
     }
-    // What the players are now, after any injury and substitution.
-    ReadSides();
+    // What the players are now, after any injury and substitution; without one, only how fit they are has changed.
+    if (injured) {
+        ReadSides();
+        return;
+    }
+    for (Shape& shape : shapes)
+        shape.lanes.ReadFitness();
 }
 
 [[gnu::always_inline]] inline void MatchEngine::Lanes::Tire(const Shape& shape, PitchCoord ball, bool inPossession)

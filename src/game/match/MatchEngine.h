@@ -179,6 +179,11 @@ private:
             staffMods[side] = teams[side]->GetStaffMod();
         return modifier * staffMods[side];
     }
+    /// The attackers' and the defenders'.
+    std::array<float, 2> SquadModifiers() const
+    {
+        return {GetSquadModifier(teamOnBall), GetSquadModifier(Defenders())};
+    }
     /// Takes note of what each side's shape, numbers and style are, which the ball's play reads again and again.
     /// Call it whenever a line-up, a formation, a plan or a tactic may have changed: at the set-up, after every
     /// change that the match itself makes, and at the start of each tick that someone may be watching.
@@ -195,18 +200,20 @@ private:
     // The ball.
     void PlayBall();
     void CheckForChallenge(int passDist, bool reduceDistPenalty);
-    ChallengeResult Challenge(const Player& challenger, const Player& receiver, int passDist) const;
+    /// `modifiers` are the attackers' and the defenders' squad modifiers.
+    ChallengeResult Challenge(const Player& challenger, const Player& receiver, int passDist,
+                              std::array<float, 2> modifiers) const;
     /// The lanes are those of the two players, or -1 when unknown.
-    void ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist, int challengerLane = -1,
-                     int receiverLane = -1);
+    void ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist,
+                     std::array<float, 2> modifiers, int challengerLane, int receiverLane);
     void CompletePass(Player& receiver, PitchCoord target, int lane = -1);
     /// How well the attackers' players, and the defenders', cover a cell; a falloff is what they lose for each step of
     /// distance. The attackers come first.
     std::array<WeightedSlots, 2> Coverage(PitchCoord target, float attackersFalloff, float defendersFalloff,
                                           const Player* excluded = nullptr) const;
     std::array<WeightedSlots, 2> CoverageHere(PitchCoord target, float attackersFalloff, float defendersFalloff,
-                                              const Player* excluded) const;
-    WeightedSlots CoverageOf(int side, PitchCoord target, float falloff, const Player* excluded) const;
+                                              std::array<float, 2> modifiers, const Player* excluded) const;
+    WeightedSlots CoverageOf(int side, PitchCoord target, float falloff, float modifier, const Player* excluded) const;
     /// A restart leaves the other side more exposed than a ball won in play. `lane` is the player's lane for the side,
     /// or -1 when unknown.
     void GiveBall(Player& player, int side, PitchCoord cell, bool restart = false, int lane = -1);
@@ -295,6 +302,8 @@ private:
         int onPitch = 0;
 
         void Read(const MatchSquad& squad);
+        /// Reads again only the players' fitness and stat modifiers, for when nothing else about them has changed.
+        void ReadFitness();
         void WriteBack() const;
         /// The lane of a player on the pitch; -1 when he is not there.
         int LaneOf(const Player& player) const;

@@ -290,6 +290,18 @@ void MatchEngine::Lanes::Read(const MatchSquad& squad)
     }
 }
 
+void MatchEngine::Lanes::ReadFitness()
+{
+    // As `Read` works them out.
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        if (const Player* player = players[slot]) {
+            fitness[slot] = player->_fitness;
+            statModifier[slot] = player->_statModifier;
+            receiver[slot] = rating[slot] * statModifier[slot];
+        }
+    }
+}
+
 void MatchEngine::PlayBall()
 {
     if (!currentPlayer) {
@@ -311,7 +323,7 @@ void MatchEngine::PlayBall()
 // The defenders' cells are measured against the target as the attackers see it, without turning the pitch round. The
 // balance between attack and defence rests on that.
 [[gnu::always_inline]] inline WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff,
-                                                                    const Player* excluded) const
+                                                                    float modifier, const Player* excluded) const
 {
     const Shape& shape = shapes[side];
     const bool attacking = side == teamOnBall;
@@ -319,7 +331,6 @@ void MatchEngine::PlayBall()
     const PitchCoord from{target.x, target.y - shape.rowShift[attacking ? 1 : 0]};
     const float* slowness = shape.slowness[attacking ? 1 : 0].data();
     const Lanes& lanes = shape.lanes;
-    const float modifier = GetSquadModifier(side);
 
     // All the slots at once, the keeper's and the empty ones weighing nothing; a receiver's value is that of
     // `Player::GetReceiverValue`.
@@ -338,20 +349,19 @@ void MatchEngine::PlayBall()
 }
 
 // Each pass weighs both sides, so the weighing is worked out where the pass is played, without a call.
-[[gnu::always_inline]] inline std::array<WeightedSlots, 2> MatchEngine::CoverageHere(PitchCoord target,
-                                                                                     float attackersFalloff,
-                                                                                     float defendersFalloff,
-                                                                                     const Player* excluded) const
+[[gnu::always_inline]] inline std::array<WeightedSlots, 2>
+MatchEngine::CoverageHere(PitchCoord target, float attackersFalloff, float defendersFalloff,
+                          std::array<float, 2> modifiers, const Player* excluded) const
 {
     assert(target.x >= 0 && target.x <= PitchCoord::kLastColumn && target.y >= 0 && target.y <= PitchCoord::kLastRow);
-    return {CoverageOf(teamOnBall, target, attackersFalloff, excluded),
-            CoverageOf(Defenders(), target, defendersFalloff, nullptr)};
+    return {CoverageOf(teamOnBall, target, attackersFalloff, modifiers[0], excluded),
+            CoverageOf(Defenders(), target, defendersFalloff, modifiers[1], nullptr)};
 }
 
 std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float attackersFalloff, float defendersFalloff,
                                                    const Player* excluded) const
 {
-    return CoverageHere(target, attackersFalloff, defendersFalloff, excluded);
+    return CoverageHere(target, attackersFalloff, defendersFalloff, SquadModifiers(), excluded);
 }
 
 // What a pass leads to is worked out here too, without calls.
@@ -361,8 +371,10 @@ std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float atta
     const PitchCoord target{Random::Range(0, PitchCoord::kLastColumn + 1),
                             std::min(ballLoc.y + passDist, PitchCoord::kLastRow)};
     const int hardRows = reduceDistPenalty ? passDist - kUnpressedRows : passDist;
+    // Nothing changes the sides' modifiers while the pass is played.
+    const std::array modifiers = SquadModifiers();
     const auto [attackers, defenders] = CoverageHere(target, AttackersFalloff(hardRows, shapes[teamOnBall].playStyle),
-                                                     DefendersFalloff(target.y), nullptr);
+                                                     DefendersFalloff(target.y), modifiers, nullptr);
 
     const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
     if (draw <= attackers.Total()) {
@@ -391,13 +403,13 @@ std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float atta
         CatchUpLane(teamOnBall, receiverLane);
     else
         CatchUp(teamOnBall, *receiver);
-    ContestPass(challenger, *receiver, target, passDist, challengerLane, receiverLane);
+    ContestPass(challenger, *receiver, target, passDist, modifiers, challengerLane, receiverLane);
 }
 
-void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist, int challengerLane,
-                              int receiverLane)
+void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist,
+                              std::array<float, 2> modifiers, int challengerLane, int receiverLane)
 {
-    switch (Challenge(challenger, receiver, passDist)) {
+    switch (Challenge(challenger, receiver, passDist, modifiers)) {
     case ChallengeResult::PassCompleted: CompletePass(receiver, target, receiverLane); break;
     case ChallengeResult::Foul:
         CatchUp();
@@ -413,13 +425,13 @@ void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord t
     }
 }
 
-MatchEngine::ChallengeResult MatchEngine::Challenge(const Player& challenger, const Player& receiver,
-                                                    int passDist) const
+MatchEngine::ChallengeResult MatchEngine::Challenge(const Player& challenger, const Player& receiver, int passDist,
+                                                    std::array<float, 2> modifiers) const
 {
     const float control = kControl[std::min<std::size_t>(passDist, std::size(kControl) - 1)];
-    const float keeps = receiver.GetReceiverValue(GetSquadModifier(teamOnBall)) * control;
+    const float keeps = receiver.GetReceiverValue(modifiers[0]) * control;
     const float rashness = challenger._aggression * 0.15f * std::min(control, 1.0f);
-    const float tackles = challenger.GetDefense(true, GetSquadModifier(Defenders()));
+    const float tackles = challenger.GetDefense(true, modifiers[1]);
 
     const float draw = Random::Range(0.0f, tackles + keeps + 2 * rashness);
     if (draw < keeps)
