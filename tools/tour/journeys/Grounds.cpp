@@ -74,7 +74,10 @@ const Journey kBuilding([](Tour& tour) {
                           [](Club* club) { return club->_countryID == Country::England && club->_tier == 1; });
     });
     Club& club = *MyClub();
-    SetLevels(club, 12, 1);
+    // The club keeps the ground it has; only its buildings go back to the first level, so that each can be built on.
+    SetLevels(club, club._stadiumLevel, 1);
+    const int seatingSteps = std::min(2, Club::GetMaxSeatingTier() - club.GetSeatingTier());
+    tour.Require(seatingSteps > 0, "the ground has room for more seats");
     User().AddCoins(150'000);
     tour.OpenTab("Grounds.Stadium");
     tour.Tap("upgradeFacilities");
@@ -88,8 +91,8 @@ const Journey kBuilding([](Tour& tour) {
     tour.Expect<SeatingWindow>();
     BuyFitnessCentre(tour, club);
     tour.Tap("site0");
-    tour.Tap("more");
-    tour.Tap("more");
+    for (int step = 0; step < seatingSteps; ++step)
+        tour.Tap("more");
     PictureOnArrival(tour, "Seating-preview");
     tour.Tap("upgrade");
     PayCoins(tour, "coinCost", "payCoins");
