@@ -31,7 +31,9 @@ Lines StadiumDisplay(const Club& club)
                                                       FormatNumber(full, "#,#"))
                                : Terms::CurrentCapacityAmount(FormatNumber(open, "#,#"))};
     if (const auto seating = club.CanUpgradeSeating()) {
-        lines.push_back(Terms::NewCapacityAmount("+" + FormatNumber(seating->extraSeats, "#,#")));
+        // The ground's size after the next step, with the seats that step adds beside it.
+        lines.push_back(Terms::NewCapacityAmount(FormatNumber(full + seating->extraSeats, "#,#") + " (+" +
+                                                 FormatNumber(seating->extraSeats, "#,#") + ")"));
         lines.push_back(
             Terms::UpgradeCostAmount(GetFormattedCurrency(club.GetSeatingUpgradeCost(club.GetSeatingTier() + 1))));
     } else if (club.CanUpgradeStadium()) {
