@@ -82,19 +82,32 @@ const Row* RowFor(const Row (&table)[kStyles], PlayStyle style)
     return index >= 0 && index < kStyles ? &table[index] : nullptr;
 }
 
-ActionArea AreaOf(int row)
+constexpr ActionArea AreaOfRow(int row)
 {
     using enum ActionArea;
     constexpr int kFirstShootingRow = 21;
     constexpr ActionArea kNearGoal[] = {AttackingLong, AttackingMid, CrossLong, AttackingShort,
                                         CrossShort,    Shooting,     Shooting,  Shooting};
-    if (row < 0 || row > PitchCoord::kLastRow) {
-        Log::Error("Invalid action area: {0}", row);
-        return Possession;
-    }
     if (row >= kFirstShootingRow)
         return kNearGoal[row - kFirstShootingRow];
     return row <= 10 ? Defense : row <= 17 ? Possession : Penetrate;
+}
+
+/// The same for each row, so that finding it takes no branches on where the ball is.
+constexpr auto kAreas = [] {
+    std::array<ActionArea, PitchCoord::kLastRow + 1> areas{};
+    for (int row = 0; row <= PitchCoord::kLastRow; ++row)
+        areas[row] = AreaOfRow(row);
+    return areas;
+}();
+
+ActionArea AreaOf(int row)
+{
+    if (row < 0 || row > PitchCoord::kLastRow) [[unlikely]] {
+        Log::Error("Invalid action area: {0}", row);
+        return ActionArea::Possession;
+    }
+    return kAreas[row];
 }
 
 int DrawPass(const BuildUp* buildUp)
@@ -147,7 +160,9 @@ float AttackersFalloff(int passDist, PlayStyle style)
     float difficulty = kDifficulties[std::clamp(passDist, 0, static_cast<int>(std::ssize(kDifficulties)) - 1)];
     for (int row = std::ssize(kDifficulties); row <= passDist; ++row)
         difficulty *= kGrowthPerRow;
-    return difficulty * 0.0035f + (style == PlayStyle::LongBall ? 0.03f : 0.04f);
+    // Picked from a table rather than by a branch on the style.
+    constexpr float kReach[] = {0.04f, 0.03f};
+    return difficulty * 0.0035f + kReach[style == PlayStyle::LongBall ? 1 : 0];
 }
 
 /// The nearer their own goal, the more defenders get to the ball.
@@ -462,7 +477,8 @@ void MatchEngine::GiveBall(Player& player, int side, PitchCoord cell, bool resta
     if (const int* ticks = RowFor(restart ? kRestartCounterTicks : kCounterTicks, shapes[teamOnBall].playStyle))
         activeCounter = *ticks;
     const Mentality losers = shapes[Defenders()].mentality;
-    activeCounter += losers == Mentality::Cautious ? -2 : losers == Mentality::Attacking ? 1 : 0;
+    // Counted rather than chosen, which spares a branch on how the losers play.
+    activeCounter += (losers == Mentality::Attacking ? 1 : 0) - (losers == Mentality::Cautious ? 2 : 0);
 }
 
 void MatchEngine::KickOff(int side)
