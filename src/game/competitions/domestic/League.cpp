@@ -99,6 +99,8 @@ void League::Sort()
     // Clubs that have left the league are forgotten once they are as many as those in it.
     if (_tableNames.size() > 2 * _teams.size())
         std::erase_if(_tableNames, [this](const TableName& known) { return !Contains(_teams, known.club); });
+    // No more names are learnt than there are clubs, so the keys stay where they are while the lines point at them.
+    _tableNames.reserve(_tableNames.size() + _teams.size());
     std::vector<Line> lines;
     lines.reserve(_teams.size());
     for (Club* club : _teams)
