@@ -317,7 +317,8 @@ void MatchEngine::Lanes::ReadFitness()
     }
 }
 
-void MatchEngine::PlayBall()
+// Nearly every tick plays a pass, which is worked out here without a call.
+[[gnu::flatten]] void MatchEngine::PlayBall()
 {
     if (!currentPlayer) {
         Log::Error("Null Player");
@@ -506,6 +507,8 @@ Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, Pit
     const int shift = RowShiftOf(team, inPos);
     const float lossPerStep = loc.IsCentral() ? falloff : falloff * 0.8f;
 
+    // Out on a wing and in the centre; looked up rather than branched on.
+    constexpr float kPacePerStep[] = {10.0f, 20.0f};
     PerLane<float> weights{};
     for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
         Player* player = team.activePlayers[slot];
@@ -516,7 +519,7 @@ Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, Pit
                             (selectionStat & Attacking ? player->GetAttacking(true) : 0) +
                             (selectionStat & Finishing ? player->GetFinishing(true) : 0);
         const PitchCoord cell{cells[slot].x, cells[slot].y + shift};
-        const int steps = ToInt(player->_pace / (cell.IsCentral() ? 20.0f : 10.0f)) - 3 + cell.Distance(loc);
+        const int steps = ToInt(player->_pace / kPacePerStep[cell.IsCentral() ? 1 : 0]) - 3 + cell.Distance(loc);
         weights[slot] = std::max(skill * (1 - static_cast<float>(steps) * lossPerStep), 0.1f);
     }
     const WeightedSlots candidates(team.activePlayers.data(), weights);
