@@ -282,7 +282,7 @@ void MatchEngine::RecordSubstitution(int side, Player& on, Player& off)
         currentPlayer = &on;
     ++teams[side]->stats._subsMade;
     teams[side]->UpdateActivePlayers();
-    ReadSides();
+    ReadSide(side);
     SubstitutionEvent(ClubOf(side), on, off);
 }
 
@@ -309,7 +309,7 @@ void MatchEngine::MakeTacticalDecision(int side)
         squad.defenseTactic = Lead(side) == -1 ? DefensiveTactic::HighPressing : DefensiveTactic::Balanced;
         squad.mentality = Mentality::Attacking;
     }
-    ReadSides();
+    ReadSide(side);
 }
 
 void MatchEngine::UpdateGamePlans(int side)

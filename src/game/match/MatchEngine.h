@@ -188,6 +188,10 @@ private:
     /// Call it whenever a line-up, a formation, a plan or a tactic may have changed: at the set-up, after every
     /// change that the match itself makes, and at the start of each tick that someone may be watching.
     void ReadSides();
+    /// The same for one side, when nothing of the other has changed.
+    void ReadSide(int side);
+    /// What `ReadSides` takes note of for one side, once the players have caught up.
+    void ReadShape(int side);
     /// Gives the players on the pitch the fitness and stat modifier that the ticks have worked out in their lanes.
     /// Whatever reads or changes a player on the pitch asks for it first; only the weighing of a pass's target, which
     /// reads the lanes, goes without.

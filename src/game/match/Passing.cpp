@@ -206,32 +206,42 @@ int RowShiftOf(const MatchSquad& squad, bool inPossession)
 void MatchEngine::ReadSides()
 {
     CatchUp();
-    for (int side : {0, 1}) {
-        const MatchSquad& squad = *teams[side];
-        Shape& shape = shapes[side];
-        shape.outfieldPlayers = static_cast<int>(
-            std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{}));
-        const FormationID formation = squad.GetFormation(true);
-        shape.cells = &FormationManager::GetCells(formation);
-        const float numbers = 0.1f * static_cast<float>(shape.outfieldPlayers);
-        shape.numbers = {numbers, numbers * kCaughtOnTheBreak};
-        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-            shape.columns[slot] = (*shape.cells)[slot].x;
-            shape.rows[slot] = (*shape.cells)[slot].y;
-        }
-        shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
-        shape.playStyle = squad.GetPlayStyle(true);
-        shape.mentality = squad.GetMentality(true);
-        for (const bool attacking : {false, true}) {
-            const int shift = shape.rowShift[attacking ? 1 : 0];
-            for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-                const PitchCoord cell{(*shape.cells)[slot].x, (*shape.cells)[slot].y + shift};
-                const Player* player = squad.activePlayers[slot];
-                shape.slowness[attacking][slot] = player ? 1 - player->_pace * PaceValue(cell, attacking) : 0;
-            }
-        }
-        shape.lanes.Read(squad);
+    for (int side : {0, 1})
+        ReadShape(side);
+}
+
+void MatchEngine::ReadSide(int side)
+{
+    CatchUp();
+    ReadShape(side);
+}
+
+void MatchEngine::ReadShape(int side)
+{
+    const MatchSquad& squad = *teams[side];
+    Shape& shape = shapes[side];
+    shape.outfieldPlayers =
+        static_cast<int>(std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{}));
+    const FormationID formation = squad.GetFormation(true);
+    shape.cells = &FormationManager::GetCells(formation);
+    const float numbers = 0.1f * static_cast<float>(shape.outfieldPlayers);
+    shape.numbers = {numbers, numbers * kCaughtOnTheBreak};
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        shape.columns[slot] = (*shape.cells)[slot].x;
+        shape.rows[slot] = (*shape.cells)[slot].y;
     }
+    shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
+    shape.playStyle = squad.GetPlayStyle(true);
+    shape.mentality = squad.GetMentality(true);
+    for (const bool attacking : {false, true}) {
+        const int shift = shape.rowShift[attacking ? 1 : 0];
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            const PitchCoord cell{(*shape.cells)[slot].x, (*shape.cells)[slot].y + shift};
+            const Player* player = squad.activePlayers[slot];
+            shape.slowness[attacking][slot] = player ? 1 - player->_pace * PaceValue(cell, attacking) : 0;
+        }
+    }
+    shape.lanes.Read(squad);
 }
 
 void MatchEngine::CatchUp()
