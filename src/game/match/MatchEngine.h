@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "game/core/PlayerTypes.h"
 #include "game/match/PitchCoord.h"
+#include "game/match/SlotDistances.h"
 #include "game/match/Tactics.h"
 #include "game/match/WeightedSlots.h"
 
@@ -323,6 +324,9 @@ private:
         /// The columns and rows of the slots' cells side by side, for measuring how far each slot is from a cell.
         alignas(16) PerLane<int32_t> columns{};
         alignas(16) PerLane<int32_t> rows{};
+        /// The same distances looked up, for the cells that `measured` points at.
+        SlotDistanceTables distances;
+        const std::array<PitchCoord, 11>* measured = nullptr;
         /// How far the side moves up, without and with the ball.
         std::array<int, 2> rowShift{};
         /// How much of each step to a cell its player's pace leaves each slot to cover, without and with the ball.
@@ -331,8 +335,8 @@ private:
         /// How near to the ball each slot stands, as its players tire: 50 less the distance, the keeper's being
         /// further, and at least 1.
         PerLane<float> NearnessTo(PitchCoord ball) const;
-        /// The same for the four slots from `lane` on.
-        Float4 NearnessTo(PitchCoord ball, int lane) const;
+        /// The same for the four slots from `lane` on, with the lines of the distances for the ball's cell.
+        Float4 NearnessTo(const SlotDistanceTables::Lines& lines, PitchCoord ball, int lane) const;
         PlayStyle playStyle{};
         Mentality mentality{};
         Lanes lanes;

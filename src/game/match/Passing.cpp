@@ -230,6 +230,10 @@ void MatchEngine::ReadShape(int side)
         shape.columns[slot] = (*shape.cells)[slot].x;
         shape.rows[slot] = (*shape.cells)[slot].y;
     }
+    if (shape.measured != shape.cells) {
+        shape.distances.Measure(shape.columns.data(), shape.rows.data());
+        shape.measured = shape.cells;
+    }
     shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
     shape.playStyle = squad.GetPlayStyle(true);
     shape.mentality = squad.GetMentality(true);
@@ -361,8 +365,11 @@ void MatchEngine::Lanes::ReadFitness()
     // All the slots at once, the keeper's and the empty ones weighing nothing; a receiver's value is that of
     // `Player::GetReceiverValue`.
     PerLane<float> weights;
+    const SlotDistanceTables::Lines lines = shape.distances.LinesFor(from);
     for (int lane = 0; lane < kLanes; lane += 4) {
-        const Float4 steps = Distances4(&shape.columns[lane], &shape.rows[lane], from) + 1;
+        const Float4 steps = __builtin_convertvector(
+                                 WholeDistances4(lines, shape.columns.data(), shape.rows.data(), from, lane), Float4) +
+                             1;
         const Float4 reach = 1 - Load4(&slowness[lane]) * steps * falloff;
         const Float4 weight = Clamp4(reach * (Load4(&lanes.receiver[lane]) * modifier), 0.1f, 200);
         Store4(&weights[lane], Keep(weight, LoadMask4(&lanes.covers[lane])));
