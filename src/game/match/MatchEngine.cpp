@@ -182,8 +182,8 @@ void MatchEngine::MatchFrame()
 
 void MatchEngine::MatchUpdate()
 {
-    if (activeCounter > 0)
-        --activeCounter;
+    // Counted down without a branch, which would guess wrong whenever a side has just lost the ball.
+    activeCounter -= activeCounter > 0 ? 1 : 0;
     const bool openPlay = kickoff == kNoKickOff && !freekickGiven && !penaltyGiven && !reboundShot && !cornerGiven;
     if (!openPlay)
         CatchUp();
