@@ -33,6 +33,26 @@ TEST_F(PlayerTest, AgeFollowsTheCalendar)
     EXPECT_EQ(player.GetAge(), 31);
 }
 
+TEST_F(PlayerTest, AnAgeAskedForOnManyDaysIsTheAgeOfEachDayWhicheverWayTheCalendarMoves)
+{
+    // Born on the 366th day of a leap year, whose birthday moves to 1 January in the other years.
+    Player& leapling = AddPlayer();
+    leapling._dateOfBirth = Date(2000, 12, 31);
+    Player& other = AddPlayer();
+    other._dateOfBirth = Date(2003, 7, 1);
+    const Date kDays[] = {{2022, 6, 30}, {2022, 7, 1},   {2022, 12, 31}, {2023, 1, 1},   {2022, 12, 31},
+                          {2023, 6, 30}, {2024, 12, 30}, {2024, 12, 31}, {2024, 12, 30}, {2021, 3, 3},
+                          {2025, 1, 1},  {2025, 7, 1},   {2023, 7, 1},   {2023, 6, 30}};
+    for (const Date day : kDays) {
+        DateManager::SetDate(day);
+        for (Player* player : {&leapling, &other})
+            EXPECT_EQ(player->GetAge(), Utils::GetYearsBetween(player->_dateOfBirth, day))
+                << player->_dateOfBirth.ToShortString() << " on " << day.ToShortString();
+    }
+    other._dateOfBirth = Date(2003, 6, 1); // A birth date put right takes effect at once.
+    EXPECT_EQ(other.GetAge(), 20);
+}
+
 TEST_F(PlayerTest, RatingsWeighSkillsByPosition)
 {
     Player& player = AddPlayer();
