@@ -26,11 +26,11 @@ constexpr int kFirstFourDigitDay = Date(1000, 1, 1).DayNumber(), kLastFourDigitD
 /// that the century and the year within it each come from one multiplication. Counted from March, 29 February is a
 /// year's last day, so that every year's days have the same places.
 struct MarchYearDay {
-    int year;
-    uint32_t fromMarch; ///< 0 for 1 March, 305 for 1 January, 365 for 29 February.
+    uint32_t hundreds, lastTwo; ///< The year's digits: 10 to 99 and 0 to 99.
+    uint32_t fromMarch;         ///< 0 for 1 March, 305 for 1 January, 365 for 29 February.
 };
 
-MarchYearDay FourDigitYearDay(int dayNumber)
+[[gnu::always_inline]] inline MarchYearDay FourDigitYearDay(int dayNumber)
 {
     constexpr int kUnixEpoch = Date(1970, 1, 1).DayNumber();
     constexpr uint32_t kEras = 82, kShift = 719'468 + 146'097 * kEras, kYearShift = 400 * kEras;
@@ -41,7 +41,9 @@ MarchYearDay FourDigitYearDay(int dayNumber)
     const auto yearOfCentury = static_cast<uint32_t>(yearPart >> 32);
     const uint32_t fromMarch = static_cast<uint32_t>(yearPart) / 2'939'745 / 4;
     const uint32_t january = fromMarch >= 306 ? 1 : 0; // January or February, of the next year.
-    return {static_cast<int>(100 * century + yearOfCentury - kYearShift + january), fromMarch};
+    // The year's last two digits, and the hundreds that January of a year ending in 99 carries into.
+    const uint32_t lastTwo = yearOfCentury + january, carried = lastTwo == 100 ? 1 : 0;
+    return {century - kYearShift / 100 + carried, lastTwo - 100 * carried, fromMarch};
 }
 
 /// "M/d/" for each place of a year counted from 1 March, with its length in the last of its eight bytes, which go
@@ -74,17 +76,16 @@ constexpr auto kMonthDays = [] {
 uint8_t* WriteFourDigitDate(uint8_t* at, int dayNumber)
 {
     static_assert(kMostDateBytes >= sizeof(int16_t) + sizeof(kMonthDays[0]));
-    const auto [year, fromMarch] = FourDigitYearDay(dayNumber);
-    const std::array<char, 8>& monthDay = kMonthDays[fromMarch];
+    const MarchYearDay date = FourDigitYearDay(dayNumber);
+    const std::array<char, 8>& monthDay = kMonthDays[date.fromMarch];
     const auto monthDayLength = static_cast<uint8_t>(monthDay[7]);
     const auto length = static_cast<int16_t>(monthDayLength + 4);
     std::memcpy(at, &length, sizeof length);
     at += sizeof length;
     std::memcpy(at, monthDay.data(), monthDay.size());
     at += monthDayLength;
-    const auto digits = static_cast<unsigned>(year);
-    std::memcpy(at, &kTwoDigits[2 * (digits / 100)], 2);
-    std::memcpy(at + 2, &kTwoDigits[2 * (digits % 100)], 2);
+    std::memcpy(at, &kTwoDigits[2 * date.hundreds], 2);
+    std::memcpy(at + 2, &kTwoDigits[2 * date.lastTwo], 2);
     return at + 4;
 }
 
@@ -130,9 +131,9 @@ uint8_t* WriteYearText(uint8_t* at, std::string_view prefix, Date date)
     std::memcpy(at, prefix.data(), prefix.size());
     at += prefix.size();
     if (const int day = date.DayNumber(); day >= kFirstFourDigitDay && day <= kLastFourDigitDay) {
-        const auto year = static_cast<unsigned>(FourDigitYearDay(day).year);
-        std::memcpy(at, &kTwoDigits[2 * (year / 100)], 2);
-        std::memcpy(at + 2, &kTwoDigits[2 * (year % 100)], 2);
+        const MarchYearDay year = FourDigitYearDay(day);
+        std::memcpy(at, &kTwoDigits[2 * year.hundreds], 2);
+        std::memcpy(at + 2, &kTwoDigits[2 * year.lastTwo], 2);
         at += 4;
     } else
         at = reinterpret_cast<uint8_t*>(

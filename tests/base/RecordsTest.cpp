@@ -159,7 +159,7 @@ TEST(RecordIo, DatesAreWrittenAsTheirShortTextInEveryCentury)
     }
 }
 
-TEST(RecordIo, EveryDayOfTheFourDigitYearsIsWrittenWithItsOwnYearMonthAndDay)
+TEST(RecordIo, EveryDayOfTheFourDigitYearsIsWrittenWithItsOwnYearMonthAndDayAndItsYearAlone)
 {
     ByteWriter writer;
     for (int number = Date(999, 12, 31).DayNumber(); number <= Date(10'000, 1, 1).DayNumber(); ++number) {
@@ -177,6 +177,9 @@ TEST(RecordIo, EveryDayOfTheFourDigitYearsIsWrittenWithItsOwnYearMonthAndDay)
         const ByteSpan written = writer.Data();
         ASSERT_EQ(written.size(), 2 + static_cast<size_t>(end - text)) << number;
         ASSERT_EQ(AsText(written.subspan(2)), std::string_view(text, end)) << number;
+        writer.Clear();
+        WriteYearText(writer, "06/30/", Date::FromDayNumber(number));
+        ASSERT_EQ(AsText(writer.Data().subspan(2)), "06/30/" + std::to_string(civil.year)) << number;
     }
 }
 
