@@ -12,7 +12,7 @@ RowLayout {
     Layout.fillHeight: false
     spacing: 4
 
-    Label { id: captionLabel; kind: "quiet"; wrap: true; visible: text !== "" }
+    Label { id: captionLabel; objectName: "caption"; kind: "quiet"; wrap: true; visible: text !== "" }
     IconButton { objectName: "less"; iconName: "remove"; filled: true; autoRepeat: true }
     Label { id: figure; kind: "strong"; align: "centre"; fill: !captionLabel.visible; Layout.preferredWidth: parent.figureWidth }
     IconButton { objectName: "more"; iconName: "add"; filled: true; autoRepeat: true }

@@ -15,7 +15,7 @@ Talks {
         Person { objectName: "client" }
         Stepper { objectName: "wage"; caption: qsTr("Player.WeeklyWage") }
         Stepper { objectName: "signingFee"; caption: qsTr("Talks.SigningFee") }
-        Stepper { objectName: "term"; caption: qsTr("Talks.Length") }
+        Stepper { objectName: "term" }
         Label { objectName: "expiry"; kind: "quiet"; align: "right" }
         Label { objectName: "demands"; kind: "quiet"; tone: "caution"; wrap: true }
         Label { objectName: "recommended"; kind: "quiet"; tone: "info"; wrap: true }
@@ -32,7 +32,7 @@ Talks {
             Layout.fillHeight: false
             spacing: 8
 
-            Label { kind: "quiet"; text: qsTr("Talks.Total") }
+            Label { objectName: "totalCaption"; kind: "quiet" }
             Label { objectName: "total"; kind: "title"; tone: "caution"; align: "right"; Layout.maximumWidth: Math.ceil(implicitWidth) }
         }
         Divider {}

@@ -1,24 +1,36 @@
 #include "autoplay/FastForward.h"
 
+#include "game/Presenter.h"
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/LeftMatchMark.h"
 #include "game/clubs/Club.h"
+#include "game/core/DataManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
 #include "game/match/MatchEngine.h"
+#include "game/match/day/MatchDay.h"
 #include "game/messages/mail/MailManager.h"
 
 namespace {
 
-void PlayUnwatched(Fixture& fixture)
+/// Saves at once whenever the calendar asks for the saving notice, which nobody is there to show.
+class SavingBehindTheScenes final : public Presenter {
+public:
+    void DoNotifiedSave() override { DataManager::Instance().SaveGame(); }
+};
+
+void PlayUnwatched(Fixture& fixture, bool saving)
 {
     if (fixture._compID == "U23")
         MyClub()->QuickSimU23Match();
     else
         MatchEngine().QuickSimFixture(fixture);
     // As the results screen would; otherwise a defeat counts as walking out, and the next match is forfeited.
-    LeftMatchMark::Set(false);
+    if (!saving)
+        LeftMatchMark::Set(false);
+    else if (!MatchDay::Close())
+        throw std::runtime_error("The career was not saved after the match");
 }
 
 } // namespace
@@ -33,8 +45,12 @@ void FastForward::RunUntil(const std::function<bool()>& done)
     }
 }
 
-void FastForward::To(Date date)
+void FastForward::To(Date date, bool saving)
 {
+    Presenter& watching = Presenter::Current();
+    SavingBehindTheScenes saver;
+    if (saving)
+        saver.Install();
     GameController& game = GameController::Instance();
     const Connection stop = DateManager::DateChanged.Connect([&] {
         if (Today() >= date)
@@ -47,6 +63,7 @@ void FastForward::To(Date date)
         game.Advance();
         RunUntil([&] { return !game.IsAdvancing(); });
         if (Fixture* fixture = matchDay ? game.GetTodaysFixture() : nullptr)
-            PlayUnwatched(*fixture);
+            PlayUnwatched(*fixture, saving);
     }
+    watching.Install();
 }

@@ -11,7 +11,8 @@ namespace FastForward {
 void RunUntil(const std::function<bool()>& done);
 
 /// Runs the real day loop. Mails are thrown away unanswered and the user's matches are played unwatched.
-/// The season's end moves the calendar by several days at once.
-void To(Date date);
+/// The season's end moves the calendar by several days at once. With `saving`, the career is saved where a player's
+/// is: after each of the user's matches, and wherever the calendar asks for a save.
+void To(Date date, bool saving = false);
 
 } // namespace FastForward

@@ -5,9 +5,11 @@
 #include "screens/transfers/StaffRenewContractPopUp.h"
 #include "tour/Tour.h"
 
+#include <utility>
+
 // Steps that the journeys about players and about staff share.
 
-/// Sits through the agent's introduction, and improves the offer until he signs.
+/// Sits through the agent's introduction, makes the offer the pop-up opens with, and improves it until he signs.
 inline void AgreeContract(Tour& tour, const std::string& picture)
 {
     using enum ContractNegotiation::WageOfferState;
@@ -18,11 +20,19 @@ inline void AgreeContract(Tour& tour, const std::string& picture)
     // The pop-up was pictured as it came in, while the agent was still introducing himself; it is pictured again now
     // that he has said what he wants.
     tour.Picture("StaffRenewContractPopUp");
+    bool lastWordPictured = false;
     for (int round = 0; round < 20 && !talks.IsConcluded(); ++round) {
-        if (talks.CanAdjust())
-            tour.Tap(talks.State() == increaseTerm   ? "term/more"
-                     : talks.State() == decreaseTerm ? "term/less"
-                                                     : "wage/more");
+        // The agent's own terms, which may differ from the offer pictured above, are what he signs for.
+        if (talks.IsTakeItOrLeaveIt() && !std::exchange(lastWordPictured, true)) {
+            tour.Wait(2);
+            tour.Picture(picture + "-final");
+        }
+        // The first offer goes as pictured; after that the offer moves the way the agent asked.
+        if (talks.CanAdjust() && talks.State() != makeInitialOffer)
+            tour.Tap(talks.State() == increaseTerm            ? "term/more"
+                     : talks.State() == decreaseTerm          ? "term/less"
+                     : talks.State() == improveSignOnFeeOffer ? "signingFee/more"
+                                                              : "wage/more");
         tour.Tap("accept");
     }
     tour.Require(talks.State() == feeAgreed, "the contract is agreed");
@@ -40,8 +50,15 @@ inline int BidAndSign(Tour& tour, const std::string& contractPicture)
     tour.Tap("offer/more");
     tour.Wait(2);
     tour.Picture("TransfersMakeOfferPopUp");
-    while (bid.IsOpen())
+    bool lastWordPictured = false;
+    while (bid.IsOpen()) {
+        // The seller's figure, once he names one, is the fee that is paid.
+        if (!bid.CanAdjust() && !std::exchange(lastWordPictured, true)) {
+            tour.Wait(2);
+            tour.Picture("TransfersMakeOfferPopUp-final");
+        }
         tour.Tap("accept");
+    }
     tour.Require(bid.State() == TransferBid::TransferOfferState::feeAgreed, "his club takes the bid");
     const int fee = bid.GetActualOffer();
     tour.WaitUntil([&] { return !tour.Showing<TransfersMakeOfferPopUp>(); }, "the seller to take his leave");

@@ -188,7 +188,7 @@ void Tour::StartCareer(ZEFUser::UserRole role, std::function<Club*()> pickClub)
 void Tour::SkipTo(Date date)
 {
     _game->LeaveScene();
-    FastForward::To(date);
+    FastForward::To(date, true);
     ReturnToHub();
 }
 
@@ -197,9 +197,10 @@ void Tour::ReturnToHub()
     TickerTapeList::ClearAllMessages();
     MailManager::ClearMail(true);
     Newspaper::ClearNewspaperHeadlines();
-    RewardsList::HardReset();
+    // What the club owes him is waiting to be claimed, and he claims it as any player would.
     EnterScene(SceneID::Hub);
     AnswerInterruptions();
+    Require(!RewardsList::GetNextEntry() && !RewardsList::IsShowingMsg(), "what he has earned is claimed");
 }
 
 void Tour::EnterScene(SceneID scene)

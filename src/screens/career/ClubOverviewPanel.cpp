@@ -166,7 +166,7 @@ void ClubOverviewPanel::ShowGround(const Club& club)
         std::string verdict;
         int top = Club::GetMaxFacilityTier();
     };
-    // The stadium's word rates its size against the crowds that want to come, not its level, so it stands apart.
+    // The stadium's word rates its size against the ticket demand shown above it, not its level, so it stands apart.
     const Level levels[] = {
         {"Overview.Stadium", club.GetStadiumTier(), "", Club::GetMaxStadiumTier()},
         {"Overview.Facilities", club._facilitiesLevel, club.GetStadiumFacilitiesRatingString(false)},
@@ -177,6 +177,7 @@ void ClubOverviewPanel::ShowGround(const Club& club)
     };
     _ground.SetFacts({{"Overview.GroundName", club.GetGroundName()},
                       {"Overview.Capacity", FormatNumber(club.GetCapacity(true), "N0")},
+                      {"Overview.TicketDemand", FormatNumber(club.GetTicketDemand(), "N0")},
                       {"Overview.StadiumFit", club.GetStadiumRatingString(false)}});
     _levels.SetListData(levels, [](Meter& row, const Level& each) {
         row.Set("caption", Localization::Text(each.term));

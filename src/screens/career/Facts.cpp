@@ -48,13 +48,19 @@ Facts::List Facts::OfMoney(const Club& club, const JobProspect& job)
 {
     using Utils::GetFormattedCurrency;
     const FinanceController& books = club.Finances();
-    return {{"Overview.Health", books.GetFinancialHealthString(),
-             kHealthTones[std::clamp(books._financialHealth, 1, ::Count(kHealthTones)) - 1]},
-            {"Overview.Balance", GetFormattedCurrency(books._balance), books._balance < 0 ? Tone::Bad : Tone::Normal},
-            {"Overview.Funds", GetFormattedCurrency(job.availableFunds)},
-            {"Overview.WageBudget", GetFormattedCurrency(job.weeklyWageBudget)},
-            {"Overview.StaffWages", GetFormattedCurrency(job.weeklyStaffWages)},
-            {"Overview.WageBill", GetFormattedCurrency(job.weeklyWageBill)}};
+    List facts = {
+        {"Overview.Health", books.GetFinancialHealthString(),
+         kHealthTones[std::clamp(books._financialHealth, 1, ::Count(kHealthTones)) - 1]},
+        {"Overview.Balance", GetFormattedCurrency(books._balance), books._balance < 0 ? Tone::Bad : Tone::Normal},
+        {"Overview.Funds", GetFormattedCurrency(job.availableFunds)},
+        {"Overview.WageBudget", GetFormattedCurrency(job.weeklyWageBudget)}};
+    // The bill counts the share the club still pays of players it has lent out, which the players' own line leaves
+    // out; it is named here so that the lines add up to the bill.
+    if (job.weeklyLentOutWages > 0)
+        facts.push_back({"Overview.LentOutWages", GetFormattedCurrency(job.weeklyLentOutWages)});
+    facts.push_back({"Overview.StaffWages", GetFormattedCurrency(job.weeklyStaffWages)});
+    facts.push_back({"Overview.WageBill", GetFormattedCurrency(job.weeklyWageBill)});
+    return facts;
 }
 
 Facts::List Facts::OfPay(const JobProspect& job)

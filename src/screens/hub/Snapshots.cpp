@@ -8,11 +8,11 @@
 #include "game/core/World.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/staff/StaffController.h"
-#include "screens/season/FixtureList.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -85,13 +85,39 @@ void FixturesSnapshotPanel::Entry::SetFixture(const Fixture& fixture) const
                                        : Localization::Format("Hub.DayAndMonth", fixture._matchDate.Day(),
                                                               fixture._matchDate.Month()));
     score.SetVisible(fixture._played);
-    score.SetText(fixture.WentToPenalties()
-                      ? Utils::StringFormat("({0})–({1})", fixture._homePenalties, fixture._awayPenalties)
-                      : Utils::StringFormat("{0}–{1}", fixture._homeScore, fixture._awayScore));
+    score.SetText(ScoreOf(fixture, atHome));
     // The kicks alone would read as the match's score.
-    shootOut.SetTextOrHide(FixtureEntry::ShootOutOf(fixture));
+    shootOut.SetTextOrHide(ShootOutOf(fixture, atHome));
     const Club* winner = fixture.GetWinner();
     score.SetTone(!winner ? Tone::Quiet : IsMyClub(winner) ? Tone::Good : Tone::Bad);
+}
+
+namespace {
+
+std::pair<int, int> Ours(bool atHome, int home, int away)
+{
+    return atHome ? std::pair{home, away} : std::pair{away, home};
+}
+
+} // namespace
+
+std::string FixturesSnapshotPanel::Entry::ScoreOf(const Fixture& fixture, bool atHome)
+{
+    if (fixture.WentToPenalties()) {
+        const auto [kicks, against] = Ours(atHome, fixture._homePenalties, fixture._awayPenalties);
+        return Utils::StringFormat("({0})–({1})", kicks, against);
+    }
+    const auto [goals, against] = Ours(atHome, fixture._homeScore, fixture._awayScore);
+    return Utils::StringFormat("{0}–{1}", goals, against);
+}
+
+std::string FixturesSnapshotPanel::Entry::ShootOutOf(const Fixture& fixture, bool atHome)
+{
+    if (!fixture._played || !fixture.WentToPenalties())
+        return "";
+    const auto [goals, against] =
+        Ours(atHome, fixture._homeScore - fixture._homePenalties, fixture._awayScore - fixture._awayPenalties);
+    return Localization::Format("Live.AfterPenalties", goals, against);
 }
 
 void FixturesSnapshotPanel::RefreshPanel()

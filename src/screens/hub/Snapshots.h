@@ -31,6 +31,10 @@ struct NextMatchPanel : Button {
 struct FixturesSnapshotPanel : Button {
     struct Entry : Widget {
         void SetFixture(const Fixture& fixture) const;
+        /// The strip names only the opponent, so a score is written with the club's own goals first, on either
+        /// ground, and after a shoot-out its kicks stand apart from the goals of the match.
+        static std::string ScoreOf(const Fixture& fixture, bool atHome);
+        static std::string ShootOutOf(const Fixture& fixture, bool atHome);
 
         ClubBadge badge = Find("badge");
         Text opponent = Find("opponent");

@@ -94,7 +94,7 @@ void TeamSelection_Panel::SetUp(Fixture& fixture, Club& club)
     Text(Find("match"))
         .SetText(Localization::Format("LineUp.Versus", fixture._homeTeam->_clubName, fixture._awayTeam->_clubName));
     Text(Find("occasion"))
-        .SetText(MatchDay::OccasionOf(fixture) + " · " + CompetitionManager::GetFixtureVenue(fixture));
+        .SetText(MatchDay::OccasionOf(fixture, " · ") + " · " + CompetitionManager::GetFixtureVenue(fixture));
 }
 
 void TeamSelection_Panel::BringInCompleteEvent()

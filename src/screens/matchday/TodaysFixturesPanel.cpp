@@ -33,7 +33,7 @@ void TodaysFixturesPanel::Refresh()
         return;
     Root().Set("subtitle", Dates::Long(fixture->_matchDate));
     CompetitionBadge(Find("competitionBadge")).SetCompetition(fixture->_compID);
-    Text(Find("competitionName")).SetText(MatchDay::OccasionOf(*fixture));
+    Text(Find("competitionName")).SetText(MatchDay::OccasionOf(*fixture, " · "));
     VersusCard(Find("versus")).SetFixture(*fixture);
     ShowStrip(Find("homeKit"), MatchKit::GetHomeKit());
     ShowStrip(Find("awayKit"), MatchKit::GetAwayKit());

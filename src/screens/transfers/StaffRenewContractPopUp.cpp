@@ -50,6 +50,9 @@ void StaffRenewContractPopUp::Refresh()
 {
     const ContractNegotiation& talks = *_talks;
     Root().Set("title", talks.renewal ? T::ContractExtensionOffer() : T::Contract_Offer());
+    // A renewal adds its years to the contract he has, and its sum counts those years alone.
+    Text(Find("term").Find("caption")).SetText(Localization::Text(talks.renewal ? "Talks.Extension" : "Talks.Length"));
+    Text(Find("totalCaption")).SetText(Localization::Text(talks.renewal ? "Talks.ExtensionTotal" : "Talks.Total"));
     SetSpeaker(Utils::GetAgentAvatar(talks.agent), Utils::GetAgentName(talks.agent), Localization::Text("Talks.Agent"));
 
     const PlayerLine client{Find("client")};

@@ -8,11 +8,14 @@
 #include "game/career/jobs/JobProspect.h"
 #include "game/career/jobs/JobSearch.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/SquadController.h"
 #include "game/squad/YouthManager.h"
 #include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
@@ -84,6 +87,22 @@ TEST_F(JobsTest, TheJobCentresWageBillCountsWhatTheClubWouldPayTheUser)
     const JobProspect own = JobProspect::At(club, InterviewType::Standard);
     EXPECT_EQ(own.weeklyWageBill, club.Finances().GetTotalWageBill(true));
     EXPECT_EQ(own.weeklyStaffWages, club.Staffing().GetTotalStaffWage());
+}
+
+TEST_F(JobsTest, TheWageLinesAddUpToTheBillWhenAPlayerIsOutOnLoan)
+{
+    Club& club = ClubIn(Country::England, 3);
+    Player& lent = *club.Squad().GetPlayers().front();
+    lent.SetWage(3'000);
+    ClubIn(Country::England, 4).Squad().Loan(lent, 1'025, false, true, 12);
+    ASSERT_GT(club.Finances()._loanedOutWages, 0);
+
+    const JobProspect prospect = JobProspect::At(club, InterviewType::Standard);
+
+    EXPECT_EQ(prospect.weeklyLentOutWages, club.Finances()._loanedOutWages);
+    // The overview's players' line leaves the loanees out; their share has a line of its own.
+    EXPECT_EQ(club.Finances().GetTotalPlayerWageBill(false) + prospect.weeklyLentOutWages + prospect.weeklyStaffWages,
+              prospect.weeklyWageBill);
 }
 
 TEST_F(JobsTest, BuyingOnesOwnClubKeepsTheAcademyAndGoesToTheHub)

@@ -1,4 +1,5 @@
 #include "game/core/Fixture.h"
+#include "screens/hub/Snapshots.h"
 #include "screens/season/FixtureList.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +29,28 @@ TEST(FixtureScore, IsWrittenWithTheDashOfTheMatchScreensAndAShootOutApartFromThe
     EXPECT_EQ(FixtureEntry::ScoreOf(plain), "3 – 0");
     EXPECT_EQ(FixtureResultEntry::ScoreOf(plain), "3 – 0");
     EXPECT_EQ(FixtureEntry::ShootOutOf(plain), "");
+}
+
+TEST(FixtureScore, TheHubsStripWritesTheClubsOwnGoalsFirstOnEitherGround)
+{
+    using Strip = FixturesSnapshotPanel::Entry;
+    const struct {
+        Fixture fixture;
+        bool atHome;
+        const char* score;
+        const char* shootOut;
+    } kCases[] = {
+        {Played(1, 2), false, "2–1", ""}, // an away win
+        {Played(1, 2), true, "1–2", ""},  // a home defeat
+        {Played(0, 0), false, "0–0", ""},
+        // A 2–2 draw won 5–4 away on penalties, stored as 7–6 with the tallies beside it.
+        {Played(6, 7, 4, 5), false, "(5)–(4)", "Pens, after 2–2"},
+        {Played(4, 2, 3, 1), true, "(3)–(1)", "Pens, after 1–1"},
+    };
+    for (const auto& each : kCases) {
+        EXPECT_EQ(Strip::ScoreOf(each.fixture, each.atHome), each.score) << each.score;
+        EXPECT_EQ(Strip::ShootOutOf(each.fixture, each.atHome), each.shootOut) << each.score;
+    }
 }
 
 } // namespace

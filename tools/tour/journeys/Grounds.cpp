@@ -47,11 +47,12 @@ void PayCoins(Tour& tour, std::string_view figure, std::string_view button)
 
 void BuyFitnessCentre(Tour& tour, Club& club)
 {
+    const int level = club._fitnessLevel;
     tour.Tap("previous");
     tour.Require(tour.Sees(Words("Grounds.Medical")), "paging back from the stadium leads to the medical centre");
     tour.Tap("previous");
     tour.Tap("preview");
-    tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == 2, "the preview shows the next level");
+    tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == level + 1, "the preview shows the next level");
     tour.Tap("upgrade");
     const int budget = club.Finances().GetRemainingTransferBudget(true);
     const std::string shown = tour.Find("moneyCost").GetText("text");
@@ -59,7 +60,8 @@ void BuyFitnessCentre(Tour& tour, Club& club)
     tour.Require(Utils::GetFormattedCurrency(budget - club.Finances().GetRemainingTransferBudget(true)) == shown,
                  "the price shown is the price charged");
     tour.AnswerInterruptions();
-    tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == 1, "the old building stands until the work is done");
+    tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == level,
+                 "the old building stands until the work is done");
     PictureOnArrival(tour, "Works-fitness");
 
     tour.Tap("expedite");
@@ -74,7 +76,12 @@ const Journey kBuilding([](Tour& tour) {
                           [](Club* club) { return club->_countryID == Country::England && club->_tier == 1; });
     });
     Club& club = *MyClub();
-    SetLevels(club, 12, 1);
+    // The club keeps the ground and the buildings it has. The two that are built on here stand below their top level.
+    club._facilitiesLevel = std::min(club._facilitiesLevel, club.GetStadiumTier() - 1);
+    club._fitnessLevel = std::min(club._fitnessLevel, Club::GetMaxFacilityTier() - 1);
+    const int fitness = club._fitnessLevel;
+    const int seatingSteps = std::min(2, Club::GetMaxSeatingTier() - club.GetSeatingTier());
+    tour.Require(seatingSteps > 0, "the ground has room for more seats");
     User().AddCoins(150'000);
     tour.OpenTab("Grounds.Stadium");
     tour.Tap("upgradeFacilities");
@@ -88,8 +95,8 @@ const Journey kBuilding([](Tour& tour) {
     tour.Expect<SeatingWindow>();
     BuyFitnessCentre(tour, club);
     tour.Tap("site0");
-    tour.Tap("more");
-    tour.Tap("more");
+    for (int step = 0; step < seatingSteps; ++step)
+        tour.Tap("more");
     PictureOnArrival(tour, "Seating-preview");
     tour.Tap("upgrade");
     PayCoins(tour, "coinCost", "payCoins");
@@ -103,11 +110,13 @@ const Journey kBuilding([](Tour& tour) {
     tour.Back();
     tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
 
-    tour.SkipTo(DateManager::GetDate().AddDays(28));
+    const auto fitnessWorks = BuildingPlans::RunningJob(club, ConstructionType::fitness);
+    tour.Require(fitnessWorks != nullptr, "the fitness centre is being built");
+    tour.SkipTo(DateManager::GetDate().AddDays(fitnessWorks->GetRemainingJobDuration() + 1));
     tour.OpenTab("Grounds.Stadium");
     tour.TapText(Words("Grounds.Fitness"));
     tour.Expect<FacilityWindow>();
-    tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == 2, "the new fitness centre stands");
+    tour.Require(View().LevelShown(FocusTarget::FitnessCenter) == fitness + 1, "the new fitness centre stands");
 });
 
 const Journey kNewStadiumAndRefusals([](Tour& tour) {

@@ -117,6 +117,9 @@ const Journey kHonours([](Tour& tour) {
     tour.Settle();
     tour.TapText(MyClub()->_clubName);
     tour.Expect<ClubOverviewPanel>();
+    // The ground's size is judged against the ticket demand, which stands beside it.
+    tour.ScrollToEnd("scroll");
+    tour.Picture("ClubOverviewPanel-ground");
 });
 
 const Journey kOutOfWork([](Tour& tour) {

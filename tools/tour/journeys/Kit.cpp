@@ -1,9 +1,11 @@
 // Every component of the kit, worked by hand.
 
 #include "engine/Robot.h"
+#include "game/core/AvatarSeed.h"
 #include "game/core/Utils.h"
 #include "text/Localization.h"
 #include "tour/Tour.h"
+#include "ui/Avatar.h"
 #include "ui/Lists.h"
 
 namespace {
@@ -59,6 +61,16 @@ class KitDialog : public BasePanel {
 public:
     KitDialog() : BasePanel("kit/SheetDialog")
     {
+        // Whoever speaks shows his face; this one is a fixed manager's, so that every run pictures the same man.
+        constexpr AvatarSeed kManager{._ageID = 1,
+                                      ._faceID = 5,
+                                      ._skinColorID = 2,
+                                      ._hairStyleID = 12,
+                                      ._facialHairID = 2,
+                                      ._hairColorID = 3,
+                                      ._accessoryID = AvatarSeed::kNoAccessory,
+                                      ._clothesID = 1};
+        Avatar(Find("portrait")).SetFromSeed(kManager.GetSeed());
         Text(Find("role")).SetText(Localization::Text("Manager"));
         Text(Find("name")).SetText("G.Hallam");
         Text(Find("words")).Reveal(Localization::Text("Kit.Speech"), 70);

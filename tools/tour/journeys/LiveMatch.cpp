@@ -67,8 +67,11 @@ MatchEngine& GetUnderWay(Tour& tour, const std::string& sheet = "")
     if (!sheet.empty())
         tour.Picture(sheet);
     tour.Tap("confirm");
-    if (selection.HasBuildUp())
+    if (selection.HasBuildUp()) {
+        if (!sheet.empty())
+            tour.Picture(sheet + "-fixtures");
         tour.Tap("beginMatch");
+    }
     if (auto* press = dynamic_cast<MatchDayPrePressConference*>(tour.Front())) {
         using State = MatchDayPrePressConference::ConferenceState;
         tour.WaitUntil([&] { return press->State() == State::WaitForResponse; }, "the question");
@@ -294,7 +297,7 @@ void PlayTheCupTieOnPenalties(Tour& tour)
     User().highlightMode = 2;
     const Fixture& fixture = SkipToEveOf(tour, FixtureType::DomCup);
     GoToTheGround(tour);
-    const MatchEngine& engine = GetUnderWay(tour);
+    const MatchEngine& engine = GetUnderWay(tour, "TeamSelection-cup");
     for (int seed = 1; !WouldGoToPenalties(engine); ++seed) {
         tour.Require(seed < 200, "some luck takes the tie to penalties");
         Random::Seed(seed);

@@ -7,6 +7,7 @@
 #include "game/messages/RateAppManager.h"
 #include "game/messages/SupportCode.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/morale/UserMoraleData.h"
 #include "platform/Platform.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/hub/LeavingQuestions.h"
@@ -71,6 +72,8 @@ const Journey kLeavingTheClub([](Tour& tour) {
     // The first ninety days are seen out before he may go.
     tour.SkipTo(Date(2022, 9, 5));
     tour.Tap("options");
+    tour.Require(tour.Find("lastSave").GetText("text") != Words("Options.NeverSaved"),
+                 "the career has been saved since the first day");
     tour.Tap("resign");
     tour.Picture("ResignPopup");
     tour.Tap("resign");
@@ -104,9 +107,16 @@ const Journey kRating([](Tour& tour) {
     Platform::Settings().SetString("StoreLink", "https://example.org/store");
     Platform::Settings().SetString("ContactLink", "https://example.org/contact");
     tour.StartCareer();
-    // The game asks once the device has seen a run of wins: this career's first months have brought some of them.
-    tour.SkipTo(Date(2022, 10, 17));
-    tour.Require(MyClub()->GetLeagueInfo().won > 0, "the club has won in the league");
+    // The game asks at a success, and once the device has seen a run of wins. The day is one on which the side's
+    // form would be praised: it holds a promotion place, and the board and the fans are behind its director.
+    const auto goingWell = [] {
+        return MyClub() && MyClub()->_leagueRank <= 3 && MyClub()->GetLeagueInfo().won >= 3 &&
+               UserMorale().boardConfidenceInYou >= 60 && UserMorale().fansConfidenceInYou >= 60;
+    };
+    for (Date day = Date(2022, 8, 20); !goingWell(); day = day.AddDays(7)) {
+        tour.Require(MyClub() && day < Date(2023, 5, 1), "the season brings a good run");
+        tour.SkipTo(day);
+    }
     for (int win = 0; win < 100 && !RateAppManager::CanRateOurApp(); ++win)
         RateAppManager::CountWin();
     RateAppManager::RateOurApp();

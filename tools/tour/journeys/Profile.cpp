@@ -1,13 +1,18 @@
 // The user's own pages, his club's, life without one, and the ways out of a career.
 
+#include "engine/Robot.h"
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/career/Restart.h"
 #include "game/career/jobs/JobManager.h"
 #include "game/career/jobs/JobSearch.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/Player.h"
+#include "game/core/World.h"
+#include "game/squad/SquadController.h"
 #include "platform/Platform.h"
 #include "screens/career/ClubOverviewPanel.h"
 #include "screens/career/JobsScreen_Panel.h"
@@ -15,6 +20,8 @@
 #include "screens/career/TitleQuestions.h"
 #include "screens/career/UnemploymentHub.h"
 #include "tour/Tour.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -58,6 +65,20 @@ const Journey kProfile([](Tour& tour) {
     tour.TapRow("styles", 6);
     tour.Tap("apply");
     tour.Require(MyClub()->GetAwayKit().style == 7, "the away kit is kept");
+
+    // A player lent out for half his wage: the club pays the other half, and the money card names that share.
+    Player& lent = *MyClub()->Squad().GetPlayers().back();
+    Club& borrower = **std::ranges::find_if(AllClubs(), [](const Club* club) {
+        return !IsMyClub(club) && club->GetCurrentLeague() == MyClub()->GetCurrentLeague();
+    });
+    borrower.Squad().Loan(lent, lent._wages / 2, true, false, 12);
+    tour.OpenTab("Hub.Board");
+    tour.OpenTab("Overview.Tab");
+    tour.Require(MyClub()->Finances().GetTotalPlayerWageBill(true) > MyClub()->Finances().GetTotalPlayerWageBill(false),
+                 "the club still pays part of a lent player's wage");
+    Robot::ScrollIntoView(tour.Find("money"));
+    tour.Settle();
+    tour.Picture("ClubOverviewPanel-loan");
 });
 
 const Journey kOutOfWork([](Tour& tour) {

@@ -38,6 +38,8 @@ JobProspect JobProspect::At(Club& club, InterviewType interviewType)
             .signingOnBonus = unpaid ? 0 : club.GetSigningOnBonusCalc(MyClub(), &club),
             .weeklyWageBudget = books.GetWeeklyWageBudget(),
             .weeklyStaffWages = staffWages,
+            .weeklyLentOutWages =
+                club.Finances().GetTotalPlayerWageBill(true) - club.Finances().GetTotalPlayerWageBill(false),
             .weeklyWageBill = club.Finances().GetTotalPlayerWageBill(true) + staffWages,
             .availableFunds = books.GetRemainingTransferBudget(false)};
 }

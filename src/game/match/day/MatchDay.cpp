@@ -28,14 +28,15 @@ std::vector<Fixture*> MatchDay::FixturesAlongside(Fixture& fixture)
     return fixtures;
 }
 
-std::string MatchDay::OccasionOf(const Fixture& fixture)
+std::string MatchDay::OccasionOf(const Fixture& fixture, std::string_view separator)
 {
     if (fixture._fixtureType == FixtureType::U23)
         return Localization::Text("LineUp.Under23Match");
     // Leagues and super cups have shorter ids, and play-offs are the ones of five letters.
     const bool isCup = fixture._compID.size() > 3 && fixture._compID.size() != 5;
     const std::string round = isCup ? CompetitionManager::GetRoundName(fixture._compID, fixture._round) : "";
-    return CompetitionManager::GetCompetitionName(fixture._compID) + (round.empty() ? "" : " - " + round);
+    return CompetitionManager::GetCompetitionName(fixture._compID) +
+           (round.empty() ? "" : std::string(separator) + round);
 }
 
 bool MatchDay::Close()

@@ -31,6 +31,9 @@ private:
         int side;
         ShotType shotType;
         std::string caption;
+        int playerID;
+        std::string name;
+        std::string minute;
     };
 
     // The screen (ActiveMatch_Panel.cpp).
@@ -92,6 +95,7 @@ private:
     std::vector<Connection> _listeners;
     std::deque<Node> _eventsQueue;
     int _lastQueueLength = 0;
+    std::array<ScorerLine, 2> _scorerLines;
     std::array<std::string, 2> _scorers;
     bool _matchActive = false;
     bool _initialised = false;

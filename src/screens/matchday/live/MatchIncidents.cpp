@@ -39,13 +39,6 @@ KytData::ETeam TeamOf(int side)
     return side == 0 ? KytData::HOME : KytData::AWAY;
 }
 
-/// The line may break between two goals, but not between a name and its minute.
-void AddScorer(std::string& scorers, std::string caption)
-{
-    caption.replace(caption.rfind(' '), 1, "\u00A0");
-    scorers += (scorers.empty() ? "" : ", ") + caption;
-}
-
 } // namespace
 
 void ActiveMatch_Panel::AddListeners()
@@ -115,7 +108,12 @@ void ActiveMatch_Panel::ShotMade(const Player& striker, bool onTarget, ShotType 
 void ActiveMatch_Panel::GoalScored(const Player& scorer, ShotType shotType)
 {
     // A kick of the shoot-out is no goal of the match, and is taken after the clock has stopped.
-    const Goal goal{_matchEngine->SideOf(scorer), shotType, _shootout ? scorer._playerName : WithClock(scorer)};
+    const Goal goal{_matchEngine->SideOf(scorer),
+                    shotType,
+                    _shootout ? scorer._playerName : WithClock(scorer),
+                    scorer._pID,
+                    scorer._playerName,
+                    _matchEngine->GetMatchTimeString(true)};
     // With no recording to show, the viewer calls back before it answers.
     const auto hlShown = std::make_shared<bool>(false);
     const auto afterHighlight = [this, goal, hlShown] {
@@ -132,8 +130,10 @@ void ActiveMatch_Panel::GoalScored(const Player& scorer, ShotType shotType)
 
 void ActiveMatch_Panel::UpdateGoalDisplay(const Goal& goal, bool hlShown)
 {
-    if (!_shootout)
-        AddScorer(_scorers[goal.side], goal.caption);
+    if (!_shootout) {
+        _scorerLines[goal.side].Add(goal.playerID, goal.name, goal.minute);
+        _scorers[goal.side] = _scorerLines[goal.side].Text();
+    }
     if (hlShown || _isSkipping)
         SetScoreText();
     else

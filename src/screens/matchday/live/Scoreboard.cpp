@@ -11,6 +11,8 @@
 #include "ui/ClubBadge.h"
 #include "ui/Emblems.h"
 
+#include <algorithm>
+
 void Scoreboard::SetFixture(const Fixture& fixture) const
 {
     ShowKitColours(*this);
@@ -34,6 +36,18 @@ void Scoreboard::SetScore(const MatchReport::Scoreline& score) const
 {
     Text(Find("homeScore")).SetText(score.home);
     Text(Find("awayScore")).SetText(score.away);
+}
+
+void ScorerLine::Add(int playerID, std::string_view name, std::string_view minute)
+{
+    const auto scorer = std::ranges::find(_scorers, playerID, &Scorer::playerID);
+    if (scorer == _scorers.end())
+        _scorers.push_back({playerID, std::string(name) + "\u00A0" + std::string(minute)});
+    else
+        scorer->goals += ", " + std::string(minute);
+    _text.clear();
+    for (const Scorer& each : _scorers)
+        _text += (_text.empty() ? "" : ", ") + each.goals;
 }
 
 void Scoreboard::SetScorers(const std::array<std::string, 2>& scorers) const

@@ -4,6 +4,9 @@
 #include "game/match/live/MatchReport.h"
 
 #include <array>
+#include <string>
+#include <string_view>
+#include <vector>
 
 class MatchEngine;
 
@@ -22,6 +25,22 @@ struct Scoreboard : Widget {
 
 private:
     void SetVenue(const Fixture& fixture, int attendance) const;
+};
+
+/// One side's goals in a line, in the order they went in: each scorer is named once, at his first goal, followed by
+/// the minute of every goal of his. The line may break between two goals, but not between a name and its minute.
+class ScorerLine {
+public:
+    void Add(int playerID, std::string_view name, std::string_view minute);
+    const std::string& Text() const { return _text; }
+
+private:
+    struct Scorer {
+        int playerID;
+        std::string goals;
+    };
+    std::vector<Scorer> _scorers;
+    std::string _text;
 };
 
 /// Gives an item's `homeColour` and `awayColour` today's shirt colours, and likewise any `homeTrim` and `awayTrim`.

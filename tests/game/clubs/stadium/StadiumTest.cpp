@@ -1,6 +1,7 @@
 #include "base/RecordIo.h"
 #include "game/clubs/finance/BooksTest.h"
 #include "game/clubs/stadium/ConstructionController.h"
+#include "text/ScriptLocalization.h"
 
 namespace {
 
@@ -59,6 +60,27 @@ TEST(Ground, WorksArePricedBySize)
     EXPECT_EQ(club.GetSeatingUpgradeDetails(4).extraSeats, 5'000);
     EXPECT_EQ(club.GetSeatingUpgradeCost(4), 1'300'000);
     EXPECT_EQ(club.GetSeatingUpgradeCost(2), 0);
+}
+
+// A club with no results yet wants tickets for 2.25 % of its fans; its 12,000 seats are judged against that.
+TEST(Ground, IsRatedByHowItsSeatsMeetTheTicketDemand)
+{
+    const struct {
+        int fanbase, demand;
+        Term word;
+    } cases[] = {
+        {475'556, 10'700, ScriptLocalization::Adequate},
+        {506'667, 11'400, ScriptLocalization::Excellent},
+        {1'066'000, 23'985, ScriptLocalization::Excellent},
+        {1'066'667, 24'000, ScriptLocalization::Inadequate},
+    };
+    for (const auto& [fanbase, demand, word] : cases) {
+        Club club;
+        club._stadiumLevel = 10;
+        club._fanbase = fanbase;
+        ASSERT_EQ(club.GetTicketDemand(), demand);
+        EXPECT_EQ(club.GetStadiumRatingString(false), word()) << demand;
+    }
 }
 
 TEST_F(Stadium, SeatingWorkClosesAFifthOfTheGroundUntilItIsDone)
