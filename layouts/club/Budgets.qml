@@ -24,14 +24,16 @@ ClubPage {
                 Layout.fillHeight: true
                 Budget {
                     objectName: "wages"
-                    heading: qsTr("Budgets.WagesLeft")
+                    property bool overspent: false
+                    heading: qsTr(overspent ? "Budget.WagesOverspent" : "Budgets.WagesLeft")
                     moveText: qsTr("Budgets.MoveToWages")
                     settable: page.chairman
                     about: page.chairman ? "" : qsTr("Budgets.AboutMoving")
                 }
                 Budget {
                     objectName: "funds"
-                    heading: qsTr("Budgets.FundsLeft")
+                    property bool overspent: false
+                    heading: qsTr(overspent ? "Budget.FundsOverspent" : "Budgets.FundsLeft")
                     moveText: qsTr("Budgets.MoveToFunds")
                     settable: page.chairman
                     spending: qsTr("Budgets.AboutSpending")

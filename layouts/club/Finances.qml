@@ -11,8 +11,8 @@ ClubPage {
         acrossInPortrait: 2
         Figure { objectName: "balance"; Layout.fillHeight: true; heading: qsTr("Overview.Balance") }
         Figure { objectName: "net"; Layout.fillHeight: true; heading: qsTr("Finances.Net") }
-        Figure { objectName: "wages"; Layout.fillHeight: true; heading: qsTr("Finances.WagesLeft") }
-        Figure { objectName: "transfers"; Layout.fillHeight: true; heading: qsTr("Finances.FundsLeft") }
+        Figure { objectName: "wages"; property bool overspent: false; Layout.fillHeight: true; heading: qsTr(overspent ? "Budget.WagesOverspent" : "Finances.WagesLeft") }
+        Figure { objectName: "transfers"; property bool overspent: false; Layout.fillHeight: true; heading: qsTr(overspent ? "Budget.FundsOverspent" : "Finances.FundsLeft") }
     }
     Columns {
         Layout.fillHeight: true

@@ -181,8 +181,8 @@ Page {
                         spacing: 0
                         Layout.topMargin: 6
                         Label { kind: "heading"; text: qsTr("Player.YourBudgets") }
-                        Label { objectName: "funds"; kind: "strong" }
-                        Label { objectName: "wageRoom"; kind: "strong" }
+                        Label { objectName: "funds"; kind: "strong"; wrap: true }
+                        Label { objectName: "wageRoom"; kind: "strong"; wrap: true }
                     }
                 }
             }

@@ -78,6 +78,7 @@ Rectangle {
                 Chip { objectName: "injury"; tone: "bad" }
                 Chip { objectName: "banned"; tone: "bad" }
             }
+            Label { objectName: "retiringNote"; Layout.fillWidth: true; kind: "quiet"; wrap: true }
         }
         RowLayout {
             Layout.row: Theme.portrait ? 1 : 0

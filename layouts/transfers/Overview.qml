@@ -32,8 +32,8 @@ Page {
             GridLayout {
                 columns: 2
 
-                Figure { objectName: "funds"; caption: qsTr("Market.Funds"); kind: Theme.portrait ? "strong" : "title" }
-                Figure { objectName: "wages"; caption: qsTr("Market.Wages"); kind: Theme.portrait ? "strong" : "title" }
+                Figure { objectName: "funds"; property bool overspent: false; caption: qsTr(overspent ? "Budget.FundsOverspent" : "Market.Funds"); kind: Theme.portrait ? "strong" : "title" }
+                Figure { objectName: "wages"; property bool overspent: false; caption: qsTr(overspent ? "Budget.WagesOverspent" : "Market.Wages"); kind: Theme.portrait ? "strong" : "title" }
                 Figure { objectName: "paid"; caption: qsTr("Market.Paid"); kind: Theme.portrait ? "strong" : "title" }
                 Figure { objectName: "received"; caption: qsTr("Market.Received"); kind: Theme.portrait ? "strong" : "title" }
             }

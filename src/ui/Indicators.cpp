@@ -67,6 +67,26 @@ void ProfitLossTextColour::SetAmount(int newAmount) const
     SetTone(newAmount < 0 ? Tone::Bad : Tone::Good);
 }
 
+void ProfitLossTextColour::SetBudgetLeft(int left) const
+{
+    SetText(Utils::GetFormattedCurrency(left < 0 ? -std::int64_t{left} : left));
+    SetTone(left < 0 ? Tone::Bad : Tone::Good);
+    Set("overspent", left < 0);
+}
+
+std::string WageBudgetLeftText(int weeklyLeft, Term leftWords)
+{
+    return weeklyLeft < 0
+               ? Localization::Format("Budget.WagesOverspentBy", Utils::GetFormattedCurrency(-std::int64_t{weeklyLeft}))
+               : leftWords(Utils::GetFormattedCurrency(weeklyLeft));
+}
+
+std::string TransferBudgetLeftText(int left, Term leftWords)
+{
+    return left < 0 ? Localization::Format("Budget.FundsOverspentBy", Utils::GetFormattedCurrency(-std::int64_t{left}))
+                    : leftWords(Utils::GetFormattedCurrency(left));
+}
+
 Tone ConfidenceMeter::ToneOf(int confidence)
 {
     return confidence > 70 ? Tone::Good : confidence > 45 ? Tone::Caution : Tone::Bad;

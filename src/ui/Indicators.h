@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/core/Utils.h"
+#include "text/Term.h"
 #include "ui/Lists.h"
 
 // Small widgets that say the same thing in the same way on every screen.
@@ -36,7 +37,15 @@ struct ProfitLossTextColour : Text {
     using Text::Text;
 
     void SetAmount(int newAmount) const;
+    /// What is left of a budget, or, once more has gone than it holds, by how much it is overspent: the layout words
+    /// its caption by the figure's `overspent`.
+    void SetBudgetLeft(int left) const;
 };
+
+/// "Wage budget left: £1,400 a week" in the words given, or "Wage budget overspent by £800 a week".
+std::string WageBudgetLeftText(int weeklyLeft, Term leftWords);
+/// "Transfer budget left: £490,000" in the words given, or "Transfer budget overspent by £20,000".
+std::string TransferBudgetLeftText(int left, Term leftWords);
 
 /// A `MeterRow` or a `Meter` with a confidence from 0 to 100.
 struct ConfidenceMeter : Meter {

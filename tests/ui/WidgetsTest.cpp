@@ -1,4 +1,5 @@
 #include "base/Utf8.h"
+#include "text/ScriptLocalization.h"
 #include "ui/CarouselList.h"
 #include "ui/Indicators.h"
 #include "ui/SceneTest.h"
@@ -112,4 +113,24 @@ TEST_F(Widgets, AMatchRatingWearsTheColourOfTheRatingTenTimesItsFigure)
         EXPECT_EQ(shown(c.rating, c.decimals), c.shown + " " + overall(c.onTheHundredScale)) << c.rating;
     EXPECT_EQ(overall(85), "excellent");
     EXPECT_EQ(overall(84), "good");
+}
+
+// A budget spent beyond what it holds is not "left": its caption and its sentence say by how much it is overspent.
+TEST_F(Widgets, ABudgetSpentBeyondItsSizeReadsAsOverspentByTheAmountOver)
+{
+    const Node page = scene.Root().Load("club/Finances");
+    const ProfitLossTextColour wages = page.Find("wages");
+    const Node& figure = wages;
+    wages.SetBudgetLeft(-800);
+    EXPECT_EQ(wages.GetText() + " | " + figure.GetText("heading"), "£800 | Weekly wage budget overspent");
+    EXPECT_EQ(figure.GetText("tone"), "bad");
+    wages.SetBudgetLeft(1400);
+    EXPECT_EQ(wages.GetText() + " | " + figure.GetText("heading"), "£1,400 | Weekly wage budget left");
+
+    EXPECT_EQ(WageBudgetLeftText(-800, ScriptLocalization::AvailableWages), "Wage budget overspent by £800 a week");
+    EXPECT_EQ(WageBudgetLeftText(0, ScriptLocalization::AvailableWages), "Wage budget left: £0 a week");
+    EXPECT_EQ(TransferBudgetLeftText(-20000, ScriptLocalization::AvailableFundsAmount),
+              "Transfer budget overspent by £20,000");
+    EXPECT_EQ(TransferBudgetLeftText(490000, ScriptLocalization::AvailableFundsAmount),
+              "Transfer budget left: £490,000");
 }

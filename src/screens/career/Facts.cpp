@@ -44,6 +44,13 @@ Facts::List Facts::OfBoard(const Club& club)
             {"Overview.Board", club.GetBoardStyleString()}};
 }
 
+Facts::Fact Facts::BudgetLeft(std::string_view leftTerm, std::string_view overspentTerm, int left)
+{
+    if (left < 0)
+        return {overspentTerm, Utils::GetFormattedCurrency(-std::int64_t{left}), Tone::Bad};
+    return {leftTerm, Utils::GetFormattedCurrency(left)};
+}
+
 Facts::List Facts::OfMoney(const Club& club, const JobProspect& job)
 {
     using Utils::GetFormattedCurrency;
@@ -52,7 +59,7 @@ Facts::List Facts::OfMoney(const Club& club, const JobProspect& job)
         {"Overview.Health", books.GetFinancialHealthString(),
          kHealthTones[std::clamp(books._financialHealth, 1, ::Count(kHealthTones)) - 1]},
         {"Overview.Balance", GetFormattedCurrency(books._balance), books._balance < 0 ? Tone::Bad : Tone::Normal},
-        {"Overview.Funds", GetFormattedCurrency(job.availableFunds)},
+        BudgetLeft("Overview.Funds", "Budget.FundsOverspent", job.availableFunds),
         {"Overview.WageBudget", GetFormattedCurrency(job.weeklyWageBudget)}};
     // The bill counts the share the club still pays of players it has lent out, which the players' own line leaves
     // out; it is named here so that the lines add up to the bill.

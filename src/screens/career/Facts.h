@@ -20,6 +20,8 @@ struct Facts : ScrollList<Text> {
 
     /// "1,200 coins".
     static std::string Coins(int amount);
+    /// What is left of a budget under the first term, or by how much it is overspent under the second.
+    static Fact BudgetLeft(std::string_view leftTerm, std::string_view overspentTerm, int left);
     /// What the board expects, and what it is like.
     static List OfBoard(const Club& club);
     static List OfMoney(const Club& club, const JobProspect& job);

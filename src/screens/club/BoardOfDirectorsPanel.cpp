@@ -80,9 +80,9 @@ void BoardOfDirectorsPanel::ShowMoney(const Club& club)
         MoneyFact("Finances.Revenue", books.GetAnnualRevenue()),
         MoneyFact("Accounts.Net", books.GetAnnualNet()),
         MoneyFact("Overview.WageBill", books.GetTotalWageBill(true)),
-        MoneyFact("Budgets.WagesLeft", books.GetRemainingWageBudget(true)),
+        Facts::BudgetLeft("Budgets.WagesLeft", "Budget.WagesOverspent", books.GetRemainingWageBudget(true)),
         MoneyFact("Budgets.FundsSpent", books._transferBudget - fundsLeft),
-        MoneyFact("Budgets.FundsLeft", fundsLeft),
+        Facts::BudgetLeft("Budgets.FundsLeft", "Budget.FundsOverspent", fundsLeft),
     });
     transferFeeText.SetText(ReinvestmentText(club));
 }

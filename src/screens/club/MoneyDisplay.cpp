@@ -8,7 +8,7 @@
 
 void Figure::SetBudget(int remaining, int budget, std::string_view noteTerm) const
 {
-    SetAmount(remaining);
+    SetBudgetLeft(remaining);
     Set("used", 1 - ShareOf(remaining, budget));
     Set("note", Localization::Format(noteTerm, Cash(budget - remaining), Cash(budget)));
 }

@@ -136,8 +136,8 @@ void FinancialSnapshotPanel::RefreshPanel() const
             {balanceTextCol, wageBudgetTextCol, transferBudgetTextCol, netTextCol, financialHealthText});
     const FinanceController& finances = MyClub()->Finances();
     balanceTextCol.SetAmount(finances._balance);
-    wageBudgetTextCol.SetAmount(finances.GetRemainingWageBudget(true));
-    transferBudgetTextCol.SetAmount(finances.GetRemainingTransferBudget(true));
+    wageBudgetTextCol.SetBudgetLeft(finances.GetRemainingWageBudget(true));
+    transferBudgetTextCol.SetBudgetLeft(finances.GetRemainingTransferBudget(true));
     netTextCol.SetAmount(finances.GetAnnualNet());
 
     constexpr Tone kHealthTones[] = {Tone::Good, Tone::Good, Tone::Caution, Tone::Poor, Tone::Bad};

@@ -11,6 +11,7 @@
 #include "screens/transfers/TalksPopUp.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -104,8 +105,7 @@ void LoanAgreement_Popup::Refresh()
     Text(Find("name")).SetText(manager._name);
     Text(Find("role")).SetText(PostAtClub(*player->GetClub(), &manager));
     Text(Find("budget"))
-        .SetText(T::RemainingWageBudgetAmount(
-            Utils::GetFormattedCurrency(MyClub()->Finances().GetRemainingWageBudget(true))));
+        .SetText(WageBudgetLeftText(MyClub()->Finances().GetRemainingWageBudget(true), T::RemainingWageBudgetAmount));
 
     _agreement.emplace(*player, *MyClub());
     _options.Show(Count(_agreement->Options()), [this](const Figures& card, int option) {

@@ -10,6 +10,7 @@
 #include "game/squad/dealings/Retraining.h"
 #include "game/squad/market/TransferMarket.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
 PlayerInfo_Panel::PlayerInfo_Panel() : BasePanel("squad/Profile")
@@ -55,10 +56,10 @@ void PlayerInfo_Panel::Refresh()
     _dealings.Offer("budgets", MyClub() != nullptr);
     if (const Club* club = MyClub()) {
         const FinanceController& finances = club->Finances();
-        _dealings.Put("funds", ScriptLocalization::FundsAvailableAmount(
-                                   Utils::GetFormattedCurrency(finances.GetRemainingTransferBudget(true))));
-        _dealings.Put("wageRoom", ScriptLocalization::WagesAvailableAmount(
-                                      Utils::GetFormattedCurrency(finances.GetRemainingWageBudget(true))));
+        _dealings.Put("funds", TransferBudgetLeftText(finances.GetRemainingTransferBudget(true),
+                                                      ScriptLocalization::FundsAvailableAmount));
+        _dealings.Put("wageRoom", WageBudgetLeftText(finances.GetRemainingWageBudget(true),
+                                                     ScriptLocalization::WagesAvailableAmount));
     }
     UpdateButtons();
 }

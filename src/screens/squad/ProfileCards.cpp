@@ -143,6 +143,12 @@ void ProfileHeader::ShowNotices(const Player& player) const
     Text(Find("onLoan")).SetTextOrHide(lender ? T::OnLoanFrom(lender->_clubName) : "");
     Text(Find("loanEnds")).SetTextOrHide(lender ? T::ExpiryShort(Dates::Medium(player.GetLoanExpiryDate())) : "");
     Text(Find("banned")).SetTextOrHide(player.IsSuspended() ? T::Suspension(player._banDuration) : "");
+    // "Retiring" alone reads as if he had stopped already; he plays on to the end of his contract, and a move
+    // to another club takes the decision back.
+    const Club* club = player.GetClub();
+    Text(Find("retiringNote"))
+        .SetTextOrHide(
+            player.IsRetiring() && club && !lender ? Localization::Format("Player.RetiringNote", club->_clubName) : "");
     Text(Find("injury"))
         .SetTextOrHide(player.IsInjured() ? T::InjuredExpectedReturn(Localization::InSentence(
                                                 player.GetEstimatedDaysLeftUntilRecoveryString()))

@@ -12,6 +12,7 @@
 #include "text/Dates.h"
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
 namespace Terms = ScriptLocalization;
@@ -124,7 +125,7 @@ void StadiumFacilities_Panel::Refresh()
     // While a stand is closed for works the ground holds the seats that are open; the stadium's card gives both.
     capacitySmall.SetText(Terms::CapacityAmount(FormatNumber(club->GetCapacity(true), "#,#")));
     developmentBudgetRemaining.SetText(
-        Terms::AvailableFundsAmount(GetFormattedCurrency(club->Finances().GetRemainingTransferBudget(true))));
+        TransferBudgetLeftText(club->Finances().GetRemainingTransferBudget(true), Terms::AvailableFundsAmount));
     _buildings.Show(std::size(kSites), [club](BuildingCard& card, int i) { ShowBuilding(card, *club, kSites[i]); });
 }
 

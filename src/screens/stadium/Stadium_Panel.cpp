@@ -13,6 +13,7 @@
 #include "screens/stadium/FacilitiesUpgradePopUp.h"
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
 Stadium_Panel::Stadium_Panel() : BasePanel("stadium/Grounds")
@@ -65,8 +66,8 @@ void Stadium_Panel::UpdateDisplayData()
     location.SetText(club.GetGroundName());
     // While a stand is closed for works the ground holds the seats that are open; the seating window gives both.
     capacitySmall.SetText(ScriptLocalization::CapacityWithAmount(FormatNumber(club.GetCapacity(true), "#,#")));
-    developmentBudgetRemaining.SetText(ScriptLocalization::AvailableFundsAmount(
-        Utils::GetFormattedCurrency(club.Finances().GetRemainingTransferBudget(true))));
+    developmentBudgetRemaining.SetText(TransferBudgetLeftText(club.Finances().GetRemainingTransferBudget(true),
+                                                              ScriptLocalization::AvailableFundsAmount));
 }
 
 void Stadium_Panel::UpdateBlocks(ConstructionType upgradeType, int cost)

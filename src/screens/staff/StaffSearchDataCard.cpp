@@ -10,6 +10,7 @@
 #include "screens/staff/StaffPopUps.h"
 #include "screens/transfers/SettlementPopUps.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -99,8 +100,8 @@ void StaffSearchDataCard::ShowBoardsView(const Staff& staff) const
         {"suited", SuitedRoles(staff)},
         {"formationNote", FormationNote(staff)},
         {"styleNote", StyleNote(staff)},
-        {"funds", T::FundsAvailableAmount(GetFormattedCurrency(finances.GetRemainingTransferBudget(true)))},
-        {"wagesLeft", T::RemainingWageBudgetAmount(GetFormattedCurrency(finances.GetRemainingWageBudget(true)))},
+        {"funds", TransferBudgetLeftText(finances.GetRemainingTransferBudget(true), T::FundsAvailableAmount)},
+        {"wagesLeft", WageBudgetLeftText(finances.GetRemainingWageBudget(true), T::RemainingWageBudgetAmount)},
     };
     Avatar(Find("boardAvatar")).SetBoard(MyClub());
     for (const auto& [name, words] : lines)

@@ -9,6 +9,7 @@
 #include "screens/squad/PlayerLine.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Indicators.h"
 
 namespace {
 
@@ -70,8 +71,8 @@ void StaffRenewContractPopUp::Refresh()
     const FinanceController& finances = MyClub()->Finances();
     page.Put("demands", talks.agentDemandsText);
     page.Put("recommended", T::BoardRecommendedOffer(GetFormattedCurrency(talks.recommendedWage)));
-    page.Put("wagesLeft", T::AvailableWages(GetFormattedCurrency(finances.GetRemainingWageBudget(true))));
-    page.Put("fundsLeft", T::AvailableFundsAmount(GetFormattedCurrency(finances.GetRemainingTransferBudget(true))));
+    page.Put("wagesLeft", WageBudgetLeftText(finances.GetRemainingWageBudget(true), T::AvailableWages));
+    page.Put("fundsLeft", TransferBudgetLeftText(finances.GetRemainingTransferBudget(true), T::AvailableFundsAmount));
     ShowState();
 }
 

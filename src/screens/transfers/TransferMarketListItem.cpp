@@ -8,6 +8,7 @@
 #include "game/messages/MessageSubjects.h"
 #include "game/squad/market/TransferMarket.h"
 #include "text/ScriptLocalization.h"
+#include "ui/Indicators.h"
 
 using Utils::GetFormattedCurrency;
 
@@ -53,11 +54,13 @@ void ShowBudgets(const Node& budgets, Term wageWords)
     if (!MyClub())
         return;
     const FinanceController& finances = MyClub()->Finances();
-    const auto show = [&](const char* name, Term words, int amount) {
+    const auto show = [&](const char* name, const std::string& words, int amount) {
         const Text chip = budgets.Find(name);
-        chip.SetText(words(GetFormattedCurrency(amount)));
+        chip.SetText(words);
         chip.SetTone(amount < 0 ? Tone::Bad : Tone::Good);
     };
-    show("funds", ScriptLocalization::TransferFundsAmount, finances.GetRemainingTransferBudget(true));
-    show("wages", wageWords, finances.GetRemainingWageBudget(true));
+    const int funds = finances.GetRemainingTransferBudget(true);
+    const int wages = finances.GetRemainingWageBudget(true);
+    show("funds", TransferBudgetLeftText(funds, ScriptLocalization::TransferFundsAmount), funds);
+    show("wages", WageBudgetLeftText(wages, wageWords), wages);
 }

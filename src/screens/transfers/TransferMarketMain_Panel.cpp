@@ -65,8 +65,8 @@ void TransferMarketMain_Panel::Refresh()
     const TransferMarket::SeasonFees fees = TransferMarket::GetSeasonFees();
     page.Put("paid", GetFormattedCurrency(fees.paid));
     page.Put("received", GetFormattedCurrency(fees.received));
-    ProfitLossTextColour(Find("funds")).SetAmount(MyClub()->Finances().GetRemainingTransferBudget(true));
-    ProfitLossTextColour(Find("wages")).SetAmount(MyClub()->Finances().GetRemainingWageBudget(true));
+    ProfitLossTextColour(Find("funds")).SetBudgetLeft(MyClub()->Finances().GetRemainingTransferBudget(true));
+    ProfitLossTextColour(Find("wages")).SetBudgetLeft(MyClub()->Finances().GetRemainingWageBudget(true));
 }
 
 void TransferMarketMain_Panel::BringInCompleteEvent()
