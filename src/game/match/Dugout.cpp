@@ -100,39 +100,59 @@ int AverageRating(const MatchSquad& squad)
 
 } // namespace
 
-// Only the tiring asks for it, twice a tick.
-[[gnu::always_inline]] inline MatchEngine::PerLane<float> MatchEngine::Shape::NearnessTo(PitchCoord ball) const
+// Nearness to the ball of the four slots from `lane` on, in whole numbers until the end, which are the reals' own
+// values.
+[[gnu::always_inline]] inline Float4 MatchEngine::Shape::NearnessTo(PitchCoord ball, int lane) const
 {
-    // In whole numbers until the end, which are the reals' own values.
-    const Mask4 one{1, 1, 1, 1};
+    Mask4 near = 50 - WholeDistances4(&columns[lane], &rows[lane], ball);
+    if (lane == 0)
+        near -= Mask4{kKeepersExtraDistance, 0, 0, 0};
+    // The greater of two whole numbers is the same as reals.
+    return AtLeast(__builtin_convertvector(near, Float4), 1.0f);
+}
+
+MatchEngine::PerLane<float> MatchEngine::Shape::NearnessTo(PitchCoord ball) const
+{
     PerLane<float> nearness;
-    for (int lane = 0; lane < kLanes; lane += 4) {
-        Mask4 near = 50 - WholeDistances4(&columns[lane], &rows[lane], ball);
-        if (lane == 0)
-            near -= Mask4{kKeepersExtraDistance, 0, 0, 0};
-        near = near < one ? one : near;
-        Store4(&nearness[lane], __builtin_convertvector(near, Float4));
-    }
+    for (int lane = 0; lane < kLanes; lane += 4)
+        Store4(&nearness[lane], NearnessTo(ball, lane));
     return nearness;
+}
+
+// Asked once a tick.
+[[gnu::always_inline]] inline bool MatchEngine::HolderTires() const
+{
+    if (!currentPlayer)
+        return false;
+    // A player is on one side at most. The lane in which he was given the ball is nearly always still his; else he
+    // is nearly always in the slot of the side that has it in which he was last put.
+    if (holderLane >= 0 && shapes[holderSide].lanes.players[holderLane] == currentPlayer) [[likely]]
+        return teams[holderSide]->injuries <= kMostInjuries;
+    const int slot = currentPlayer->GetLastActiveIndex();
+    if (slot >= 0 && slot < MatchSquad::kSlots && shapes[teamOnBall].lanes.players[slot] == currentPlayer)
+        return teams[teamOnBall]->injuries <= kMostInjuries;
+    for (const int side : {teamOnBall, Defenders()})
+        if (shapes[side].lanes.LaneOf(*currentPlayer) >= 0)
+            return teams[side]->injuries <= kMostInjuries;
+    return false;
 }
 
 void MatchEngine::TirePlayers()
 {
     const bool injuriesHappen = activeFixture->_fixtureType != FixtureType::U23;
-    const std::array nearness{shapes[0].NearnessTo(ballLoc), shapes[1].NearnessTo(ballLoc)};
 
     // When the countdown outlasts every check that the tick can make, nobody is injured, so each player simply tires
     // (on his own: the order does not matter, and a side's players tire all at once) and the countdown falls by the
     // checks made, one for each player but the ball's holder.
     constexpr int kMostChecks = 2 * MatchSquad::kSlots;
-    if (!injuriesHappen || checksBeforeLowInjuryDraw >= kMostChecks) {
+    if (!injuriesHappen || checksBeforeLowInjuryDraw >= kMostChecks) [[likely]] {
         int checks = 0;
         for (int side = 0; side < 2; ++side) {
             if (teams[side]->injuries > kMostInjuries)
                 continue;
-            Lanes& lanes = shapes[side].lanes;
-            lanes.Tire(nearness[side], side == teamOnBall);
-            checks += lanes.onPitch;
+            Shape& shape = shapes[side];
+            shape.lanes.Tire(shape, ballLoc, side == teamOnBall);
+            checks += shape.lanes.onPitch;
         }
         if (injuriesHappen)
             checksBeforeLowInjuryDraw -= checks - (HolderTires() ? 1 : 0);
@@ -141,7 +161,8 @@ void MatchEngine::TirePlayers()
     }
 
     CatchUp();
-
+    const std::array nearness{shapes[0].NearnessTo(ballLoc), shapes[1].NearnessTo(ballLoc)};
+    bool injured = false;
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         for (int side = 0; side < 2; ++side) {
             Player* player = teams[side]->activePlayers[slot];
@@ -155,42 +176,34 @@ void MatchEngine::TirePlayers()
                 continue;
             }
             checksBeforeLowInjuryDraw = ChecksBeforeLowInjuryDraw();
-            if (std::pow(100 - player->_fitness, kInjuryExponent) > static_cast<float>(LowInjuryDraw()))
+            if (std::pow(100 - player->_fitness, kInjuryExponent) > static_cast<float>(LowInjuryDraw())) {
                 Injure(side, *player);
+                injured = true;
+            }
         }
     }
-    // What the players are now, after any injury and substitution.
-    ReadSides();
+    // What the players are now, after any injury and substitution; without one, only how fit they are has changed.
+    if (injured) {
+        ReadSides();
+        return;
+    }
+    for (Shape& shape : shapes)
+        shape.lanes.ReadFitness();
 }
 
-void MatchEngine::Lanes::Tire(const PerLane<float>& nearness, bool inPossession)
+[[gnu::always_inline]] inline void MatchEngine::Lanes::Tire(const Shape& shape, PitchCoord ball, bool inPossession)
 {
-    // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time. An empty lane does not tire, and
-    // its figures go nowhere.
+    // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time, each with his slot's nearness to
+    // the ball. An empty lane does not tire, and its figures go nowhere.
     const float* perNearness = tiring[inPossession ? 1 : 0].data();
     for (int lane = 0; lane < kLanes; lane += 4) {
-        const Float4 change = Player::NearBallFitnessChange(Load4(&nearness[lane]), Load4(&perNearness[lane]));
+        const Float4 change = Player::NearBallFitnessChange(shape.NearnessTo(ball, lane), Load4(&perNearness[lane]));
         const Float4 fit = Player::FitnessAfter(Load4(&fitness[lane]), change);
         const Float4 modifier = Player::StatModifierOf(Load4(&withoutFitness[lane]), Load4(&perFitness[lane]), fit);
         Store4(&fitness[lane], fit);
         Store4(&statModifier[lane], modifier);
         Store4(&receiver[lane], Load4(&rating[lane]) * modifier);
     }
-}
-
-bool MatchEngine::HolderTires() const
-{
-    if (!currentPlayer)
-        return false;
-    // A player is on one side at most; he who has the ball is nearly always in the slot of the side that has it in
-    // which he was last put.
-    const int slot = currentPlayer->GetLastActiveIndex();
-    if (slot >= 0 && slot < MatchSquad::kSlots && shapes[teamOnBall].lanes.players[slot] == currentPlayer) [[likely]]
-        return teams[teamOnBall]->injuries <= kMostInjuries;
-    for (const int side : {teamOnBall, Defenders()})
-        if (shapes[side].lanes.LaneOf(*currentPlayer) >= 0)
-            return teams[side]->injuries <= kMostInjuries;
-    return false;
 }
 
 int64_t MatchEngine::ChecksBeforeLowInjuryDraw()

@@ -179,6 +179,11 @@ private:
             staffMods[side] = teams[side]->GetStaffMod();
         return modifier * staffMods[side];
     }
+    /// The attackers' and the defenders'.
+    std::array<float, 2> SquadModifiers() const
+    {
+        return {GetSquadModifier(teamOnBall), GetSquadModifier(Defenders())};
+    }
     /// Takes note of what each side's shape, numbers and style are, which the ball's play reads again and again.
     /// Call it whenever a line-up, a formation, a plan or a tactic may have changed: at the set-up, after every
     /// change that the match itself makes, and at the start of each tick that someone may be watching.
@@ -189,20 +194,29 @@ private:
     void CatchUp();
     /// The same for one player on the pitch for a side.
     void CatchUp(int side, Player& player);
+    /// The same for the player in a side's lane.
+    void CatchUpLane(int side, int lane);
 
     // The ball.
     void PlayBall();
     void CheckForChallenge(int passDist, bool reduceDistPenalty);
-    ChallengeResult Challenge(const Player& challenger, const Player& receiver, int passDist) const;
-    void ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist);
-    void CompletePass(Player& receiver, PitchCoord target);
+    /// `modifiers` are the attackers' and the defenders' squad modifiers.
+    ChallengeResult Challenge(const Player& challenger, const Player& receiver, int passDist,
+                              std::array<float, 2> modifiers) const;
+    /// The lanes are those of the two players, or -1 when unknown.
+    void ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist,
+                     std::array<float, 2> modifiers, int challengerLane, int receiverLane);
+    void CompletePass(Player& receiver, PitchCoord target, int lane = -1);
     /// How well the attackers' players, and the defenders', cover a cell; a falloff is what they lose for each step of
     /// distance. The attackers come first.
     std::array<WeightedSlots, 2> Coverage(PitchCoord target, float attackersFalloff, float defendersFalloff,
                                           const Player* excluded = nullptr) const;
-    WeightedSlots CoverageOf(int side, PitchCoord target, float falloff, const Player* excluded) const;
-    /// A restart leaves the other side more exposed than a ball won in play.
-    void GiveBall(Player& player, int side, PitchCoord cell, bool restart = false);
+    std::array<WeightedSlots, 2> CoverageHere(PitchCoord target, float attackersFalloff, float defendersFalloff,
+                                              std::array<float, 2> modifiers, const Player* excluded) const;
+    WeightedSlots CoverageOf(int side, PitchCoord target, float falloff, float modifier, const Player* excluded) const;
+    /// A restart leaves the other side more exposed than a ball won in play. `lane` is the player's lane for the side,
+    /// or -1 when unknown.
+    void GiveBall(Player& player, int side, PitchCoord cell, bool restart = false, int lane = -1);
     void KickOff(int side);
     void GoalKick();
     Player* SelectPlayer(const MatchSquad& team, int selectionStat, PitchCoord loc, float falloff, bool inPos,
@@ -267,6 +281,7 @@ private:
 
     Fixture* activeFixture = nullptr;
     std::array<MatchSquad*, 2> teams{};
+    struct Shape;
     /// The players on the pitch, slot by slot, with what the ticks read of them again and again kept side by side, so
     /// that a tick works out a whole side at once. The values are the players' own, read by `ReadSides`; a tick tires
     /// the lanes, and their fitness and stat modifier go back to the players when `CatchUp` asks for them.
@@ -287,11 +302,13 @@ private:
         int onPitch = 0;
 
         void Read(const MatchSquad& squad);
+        /// Reads again only the players' fitness and stat modifiers, for when nothing else about them has changed.
+        void ReadFitness();
         void WriteBack() const;
         /// The lane of a player on the pitch; -1 when he is not there.
         int LaneOf(const Player& player) const;
-        /// A tick's tiring, with the ball as near to each slot as `nearness` says.
-        void Tire(const PerLane<float>& nearness, bool inPossession);
+        /// A tick's tiring, with the ball at `ball` and the slots where `shape` puts them.
+        void Tire(const Shape& shape, PitchCoord ball, bool inPossession);
     };
     /// What `ReadSides` has seen of a side.
     struct Shape {
@@ -310,6 +327,8 @@ private:
         /// How near to the ball each slot stands, as its players tire: 50 less the distance, the keeper's being
         /// further, and at least 1.
         PerLane<float> NearnessTo(PitchCoord ball) const;
+        /// The same for the four slots from `lane` on.
+        Float4 NearnessTo(PitchCoord ball, int lane) const;
         PlayStyle playStyle{};
         Mentality mentality{};
         Lanes lanes;
@@ -327,6 +346,9 @@ private:
 
     Player* lastPlayer = nullptr;
     Player* currentPlayer = nullptr;
+    /// The side and lane in which the ball's holder was given it, when known; -1 for the lane when not.
+    int holderSide = 0;
+    int holderLane = -1;
     int teamOnBall = 0;
     PitchCoord ballLoc;
     /// Injury checks to come that cannot injure, before the one whose draw is low enough that it may.

@@ -237,6 +237,17 @@ void MatchEngine::CatchUp(int side, Player& player)
     }
 }
 
+// Asked for the two players of every contested pass.
+inline void MatchEngine::CatchUpLane(int side, int lane)
+{
+    const Lanes& lanes = shapes[side].lanes;
+    if (playersBehind) {
+        Player& player = *lanes.players[lane];
+        player._fitness = lanes.fitness[lane];
+        player._statModifier = lanes.statModifier[lane];
+    }
+}
+
 void MatchEngine::Lanes::WriteBack() const
 {
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
@@ -279,6 +290,18 @@ void MatchEngine::Lanes::Read(const MatchSquad& squad)
     }
 }
 
+void MatchEngine::Lanes::ReadFitness()
+{
+    // As `Read` works them out.
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        if (const Player* player = players[slot]) {
+            fitness[slot] = player->_fitness;
+            statModifier[slot] = player->_statModifier;
+            receiver[slot] = rating[slot] * statModifier[slot];
+        }
+    }
+}
+
 void MatchEngine::PlayBall()
 {
     if (!currentPlayer) {
@@ -297,17 +320,10 @@ void MatchEngine::PlayBall()
     }
 }
 
-std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float attackersFalloff, float defendersFalloff,
-                                                   const Player* excluded) const
-{
-    assert(target.x >= 0 && target.x <= PitchCoord::kLastColumn && target.y >= 0 && target.y <= PitchCoord::kLastRow);
-    return {CoverageOf(teamOnBall, target, attackersFalloff, excluded),
-            CoverageOf(Defenders(), target, defendersFalloff, nullptr)};
-}
-
 // The defenders' cells are measured against the target as the attackers see it, without turning the pitch round. The
 // balance between attack and defence rests on that.
-WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff, const Player* excluded) const
+[[gnu::always_inline]] inline WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff,
+                                                                    float modifier, const Player* excluded) const
 {
     const Shape& shape = shapes[side];
     const bool attacking = side == teamOnBall;
@@ -315,7 +331,6 @@ WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff
     const PitchCoord from{target.x, target.y - shape.rowShift[attacking ? 1 : 0]};
     const float* slowness = shape.slowness[attacking ? 1 : 0].data();
     const Lanes& lanes = shape.lanes;
-    const float modifier = GetSquadModifier(side);
 
     // All the slots at once, the keeper's and the empty ones weighing nothing; a receiver's value is that of
     // `Player::GetReceiverValue`.
@@ -333,40 +348,69 @@ WeightedSlots MatchEngine::CoverageOf(int side, PitchCoord target, float falloff
     return {lanes.players.data(), weights};
 }
 
-void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
+// Each pass weighs both sides, so the weighing is worked out where the pass is played, without a call.
+[[gnu::always_inline]] inline std::array<WeightedSlots, 2>
+MatchEngine::CoverageHere(PitchCoord target, float attackersFalloff, float defendersFalloff,
+                          std::array<float, 2> modifiers, const Player* excluded) const
+{
+    assert(target.x >= 0 && target.x <= PitchCoord::kLastColumn && target.y >= 0 && target.y <= PitchCoord::kLastRow);
+    return {CoverageOf(teamOnBall, target, attackersFalloff, modifiers[0], excluded),
+            CoverageOf(Defenders(), target, defendersFalloff, modifiers[1], nullptr)};
+}
+
+std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float attackersFalloff, float defendersFalloff,
+                                                   const Player* excluded) const
+{
+    return CoverageHere(target, attackersFalloff, defendersFalloff, SquadModifiers(), excluded);
+}
+
+// What a pass leads to is worked out here too, without calls.
+[[gnu::flatten]] void MatchEngine::CheckForChallenge(int passDist, bool reduceDistPenalty)
 {
     constexpr int kUnpressedRows = 4;
     const PitchCoord target{Random::Range(0, PitchCoord::kLastColumn + 1),
                             std::min(ballLoc.y + passDist, PitchCoord::kLastRow)};
     const int hardRows = reduceDistPenalty ? passDist - kUnpressedRows : passDist;
-    const auto [attackers, defenders] =
-        Coverage(target, AttackersFalloff(hardRows, shapes[teamOnBall].playStyle), DefendersFalloff(target.y));
+    // Nothing changes the sides' modifiers while the pass is played.
+    const std::array modifiers = SquadModifiers();
+    const auto [attackers, defenders] = CoverageHere(target, AttackersFalloff(hardRows, shapes[teamOnBall].playStyle),
+                                                     DefendersFalloff(target.y), modifiers, nullptr);
 
     const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
     if (draw <= attackers.Total()) {
-        if (Player* receiver = attackers.At(draw))
-            CompletePass(*receiver, target);
+        if (const int lane = attackers.LaneAt(draw); lane >= 0)
+            CompletePass(*shapes[teamOnBall].lanes.players[lane], target, lane);
         return;
     }
 
     ++Defence().stats._attemptedChallenges;
-    Player* challenger = defenders.At(draw - attackers.Total());
-    Player* receiver = attackers.At(Random::Range(0.0f, attackers.Total()));
-    if (!challenger || !receiver) {
+    const int challengerLane = defenders.LaneAt(draw - attackers.Total());
+    int receiverLane = attackers.LaneAt(Random::Range(0.0f, attackers.Total()));
+    if (challengerLane < 0 || receiverLane < 0) {
         Log::Info("Invalid challenger or recipient");
         return;
     }
-    if (receiver->_position == PlayingPosition::CF && Random::Range(0, 10) < 4)
-        receiver = &FavourFrontLine(*receiver, nullptr);
-    CatchUp(Defenders(), *challenger);
-    CatchUp(teamOnBall, *receiver);
-    ContestPass(*challenger, *receiver, target, passDist);
+    Player& challenger = *shapes[Defenders()].lanes.players[challengerLane];
+    Player* receiver = shapes[teamOnBall].lanes.players[receiverLane];
+    if (receiver->_position == PlayingPosition::CF && Random::Range(0, 10) < 4) {
+        if (Player& favoured = FavourFrontLine(*receiver, nullptr); &favoured != receiver) {
+            receiver = &favoured;
+            receiverLane = shapes[teamOnBall].lanes.LaneOf(favoured);
+        }
+    }
+    CatchUpLane(Defenders(), challengerLane);
+    if (receiverLane >= 0)
+        CatchUpLane(teamOnBall, receiverLane);
+    else
+        CatchUp(teamOnBall, *receiver);
+    ContestPass(challenger, *receiver, target, passDist, modifiers, challengerLane, receiverLane);
 }
 
-void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist)
+void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord target, int passDist,
+                              std::array<float, 2> modifiers, int challengerLane, int receiverLane)
 {
-    switch (Challenge(challenger, receiver, passDist)) {
-    case ChallengeResult::PassCompleted: CompletePass(receiver, target); break;
+    switch (Challenge(challenger, receiver, passDist, modifiers)) {
+    case ChallengeResult::PassCompleted: CompletePass(receiver, target, receiverLane); break;
     case ChallengeResult::Foul:
         CatchUp();
         Foul(*currentPlayer, challenger);
@@ -376,18 +420,18 @@ void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord t
         ++Attack().stats._failedPasses;
         ++currentPlayer->_lastMatchStats._failedPasses;
         currentPlayer->AdjustMatchRating(RatingEvent::FailedPass);
-        GiveBall(challenger, Defenders(), target);
+        GiveBall(challenger, Defenders(), target, false, challengerLane);
         break;
     }
 }
 
-MatchEngine::ChallengeResult MatchEngine::Challenge(const Player& challenger, const Player& receiver,
-                                                    int passDist) const
+MatchEngine::ChallengeResult MatchEngine::Challenge(const Player& challenger, const Player& receiver, int passDist,
+                                                    std::array<float, 2> modifiers) const
 {
     const float control = kControl[std::min<std::size_t>(passDist, std::size(kControl) - 1)];
-    const float keeps = receiver.GetReceiverValue(GetSquadModifier(teamOnBall)) * control;
+    const float keeps = receiver.GetReceiverValue(modifiers[0]) * control;
     const float rashness = challenger._aggression * 0.15f * std::min(control, 1.0f);
-    const float tackles = challenger.GetDefense(true, GetSquadModifier(Defenders()));
+    const float tackles = challenger.GetDefense(true, modifiers[1]);
 
     const float draw = Random::Range(0.0f, tackles + keeps + 2 * rashness);
     if (draw < keeps)
@@ -395,18 +439,20 @@ MatchEngine::ChallengeResult MatchEngine::Challenge(const Player& challenger, co
     return draw < keeps + rashness ? ChallengeResult::Foul : ChallengeResult::BallWon;
 }
 
-void MatchEngine::CompletePass(Player& receiver, PitchCoord target)
+void MatchEngine::CompletePass(Player& receiver, PitchCoord target, int lane)
 {
     ++Attack().stats._successfulPasses;
     ++currentPlayer->_lastMatchStats._successfulPasses;
     currentPlayer->AdjustMatchRating(RatingEvent::SuccessfulPass);
-    GiveBall(receiver, teamOnBall, target);
+    GiveBall(receiver, teamOnBall, target, false, lane);
 }
 
-void MatchEngine::GiveBall(Player& player, int side, PitchCoord cell, bool restart)
+void MatchEngine::GiveBall(Player& player, int side, PitchCoord cell, bool restart, int lane)
 {
     lastPlayer = currentPlayer;
     currentPlayer = &player;
+    holderSide = side;
+    holderLane = lane;
     ballLoc = cell;
     if (side == teamOnBall)
         return;

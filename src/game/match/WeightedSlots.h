@@ -32,6 +32,13 @@ public:
     /// The player whose share of the total holds `draw`; null when it lies beyond the total.
     Player* At(float draw) const
     {
+        const int lane = LaneAt(draw);
+        return lane >= 0 ? _players[lane] : nullptr;
+    }
+
+    /// The slot of that player; -1 when there is none.
+    int LaneAt(float draw) const
+    {
         // A slot that takes no part repeats the running total before it, so the slot that reached that total first is
         // found first; only those before the first that takes part, at 0, must be kept from a draw of 0.
         // All the slots are compared at once, and the first whose total is reached is the lowest bit set.
@@ -39,7 +46,7 @@ public:
         unsigned reached = 0;
         for (int lane = 0; lane < kLanes; lane += 4)
             reached |= LaneBits(Load4(&_runningTotals[lane]) >= least) << lane;
-        return reached ? _players[std::countr_zero(reached)] : nullptr;
+        return reached ? std::countr_zero(reached) : -1;
     }
 
 private:
