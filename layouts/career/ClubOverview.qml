@@ -17,6 +17,7 @@ Page {
 
     Scroll {
         objectName: "scroll"
+        fadeInto: Theme.page
         ClubBanner {
             objectName: "banner"
             Art { objectName: "awayKit"; implicitWidth: 48; implicitHeight: 72; visible: !Theme.portrait || page.editing }

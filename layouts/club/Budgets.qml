@@ -57,14 +57,15 @@ ClubPage {
         }
         Stack {
             Layout.fillHeight: true
+            // Thirteen lines stand in this column: set close, they fit beside the budgets without scrolling.
             Card {
                 heading: qsTr("Budgets.Season")
-                spacing: 4
-                Facts { objectName: "season" }
+                spacing: Theme.portrait ? 4 : 2
+                Facts { objectName: "season"; rowSpacing: Theme.portrait ? 0 : 2 }
                 Stat { objectName: "bonus" }
-                Facts { objectName: "health" }
+                Facts { objectName: "health"; rowSpacing: Theme.portrait ? 0 : 2 }
             }
-            Projection { objectName: "projection"; Layout.fillHeight: true }
+            Projection { objectName: "projection"; Layout.fillHeight: true; rowSpacing: Theme.portrait ? 0 : 2 }
         }
     }
 }

@@ -10,7 +10,7 @@ Page {
     property bool chairman: false
 
     content: [
-        Scroll { id: scroll; objectName: "cards"; visible: page.hasClub; stretch: !Theme.portrait },
+        Scroll { id: scroll; objectName: "cards"; visible: page.hasClub; stretch: !Theme.portrait; fadeInto: Theme.page },
         EmptyState { visible: !page.hasClub; iconName: "work_off"; text: qsTr("Money.NoClub") }
     ]
 }

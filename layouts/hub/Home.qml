@@ -151,7 +151,24 @@ Item {
                             Chip { objectName: "score" }
                             Label { objectName: "date"; kind: "quiet"; tone: "normal"; fill: Theme.portrait }
                         }
-                        Label { objectName: "opponent"; kind: "quiet"; tone: "normal"; align: Theme.portrait ? "left" : "centre"; Layout.preferredWidth: 3 }
+                        // A long name takes a second line under its crest rather than losing its end. Every name
+                        // has room for two, so that the crests and the lines below stay level along the strip.
+                        Label {
+                            id: opponent
+                            objectName: "opponent"
+                            kind: "quiet"
+                            tone: "normal"
+                            align: Theme.portrait ? "left" : "centre"
+                            Layout.preferredWidth: 3
+                            Layout.minimumHeight: wrap ? 2 * lines.height : 0
+                            wrap: !Theme.portrait
+                            lineHeight: 1
+                            maximumLineCount: 2
+                            elide: Text.ElideRight
+                            verticalAlignment: Text.AlignVCenter
+
+                            FontMetrics { id: lines; font: opponent.font }
+                        }
                         Label { objectName: "competition"; kind: "quiet"; align: Theme.portrait ? "right" : "centre"; Layout.preferredWidth: 2 }
                         Label { objectName: "shootOut"; kind: "quiet"; align: Theme.portrait ? "right" : "centre"; wrap: !Theme.portrait; Layout.columnSpan: Theme.portrait ? 3 : 1 }
                     }

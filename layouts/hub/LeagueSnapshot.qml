@@ -17,11 +17,11 @@ Tile {
 
     TableHeader {
         ruled: false
-        spacing: 6
+        spacing: 4
         Cell { objectName: "league"; kind: "heading" }
-        Cell { kind: "heading"; text: qsTr("P"); span: 24; align: "right" }
-        Cell { kind: "heading"; text: qsTr("Hub.GoalDifference"); span: 34; align: "right"; visible: !table.compact }
-        Cell { kind: "heading"; text: qsTr("Hub.Points"); span: 36; align: "right" }
+        Cell { kind: "heading"; text: qsTr("P"); span: 22; align: "right" }
+        Cell { kind: "heading"; text: qsTr("Hub.GoalDifference"); span: 32; align: "right"; visible: !table.compact }
+        Cell { kind: "heading"; text: qsTr("Hub.Points"); span: 32; align: "right" }
     }
     Rows {
         objectName: "rows"
@@ -39,15 +39,16 @@ Tile {
             implicitHeight: 32
             tappable: false
             ruled: false
-            spacing: 6
+            // Narrow figures and gaps leave the name the rest of the row, so that a long one fits whole.
+            spacing: 4
 
             Rectangle { implicitWidth: 3; implicitHeight: 18; color: Theme.tone(line.tone); opacity: line.tone === "normal" ? 0 : 1 }
             Cell { objectName: "place"; kind: "quiet"; span: 18; align: "right" }
             Art { objectName: "badge"; size: 22 }
             Cell { objectName: "name"; kind: line.mine ? "strong" : "body" }
-            Cell { objectName: "played"; kind: "quiet"; span: 24; align: "right" }
-            Cell { objectName: "difference"; kind: "quiet"; span: 34; align: "right"; visible: !table.compact }
-            Cell { objectName: "points"; kind: "strong"; span: 36; align: "right" }
+            Cell { objectName: "played"; kind: "quiet"; span: 22; align: "right" }
+            Cell { objectName: "difference"; kind: "quiet"; span: 32; align: "right"; visible: !table.compact }
+            Cell { objectName: "points"; kind: "strong"; span: 32; align: "right" }
         }
     }
     Label {

@@ -26,6 +26,20 @@ RowLayout {
         return true
     }
 
+    // The newest lines that fit whole: a line cut at the edge hides whose news it is. One line alone may still elide.
+    function wholeLines(room) {
+        const gap = "     ·     "
+        let shown = ticker.lines[ticker.lines.length - 1]
+        for (let i = ticker.lines.length - 2; i >= 0; --i) {
+            const longer = ticker.lines[i] + gap + shown
+            if (metrics.advanceWidth(longer) > room)
+                break
+            shown = longer
+        }
+        return shown
+    }
+
+    FontMetrics { id: metrics; font: label.font }
     Chip { text: qsTr("Hub.News"); tone: "caution" }
     Label {
         id: label
@@ -35,7 +49,7 @@ RowLayout {
         wrapMode: Theme.portrait ? Text.Wrap : Text.NoWrap
         fontSizeMode: Text.FixedSize
         maximumLineCount: 2
-        text: ticker.lines.length === 0 ? qsTr("Hub.NoNews") : Theme.portrait ? ticker.lines[0] : ticker.lines.join("     ·     ")
+        text: ticker.lines.length === 0 ? qsTr("Hub.NoNews") : Theme.portrait ? ticker.lines[0] : ticker.wholeLines(width)
         transform: Translate { id: shift }
     }
 

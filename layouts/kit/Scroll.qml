@@ -11,6 +11,9 @@ Flickable {
     property bool stretch: false
     // Room kept on the right for the scroll mark, so that it stands beside what scrolls rather than on it.
     property real gutter: 0
+    // With a colour, the text fades into it at an edge beyond which more lies, so that a line cut by the edge reads
+    // as the start of what scrolling shows rather than as lost.
+    property color fadeInto: "transparent"
 
     function scrollToTop() { contentY = 0 }
     function scrollToEnd() { column.ensurePolished(); contentY = Math.max(0, contentHeight - height) }
@@ -23,6 +26,26 @@ Flickable {
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     T.ScrollIndicator.vertical: ScrollMark {}
+
+    component Fade: Rectangle {
+        id: fade
+        property bool atTop
+
+        parent: view
+        z: 1
+        width: view.width
+        height: 28
+        y: atTop ? 0 : view.height - height
+        visible: view.fadeInto.a > 0
+                 && (atTop ? view.contentY > 1 : view.contentY + view.height < view.contentHeight - 1)
+        gradient: Gradient {
+            GradientStop { position: 0; color: Theme.faded(view.fadeInto, fade.atTop ? 1 : 0) }
+            GradientStop { position: 1; color: Theme.faded(view.fadeInto, fade.atTop ? 0 : 1) }
+        }
+    }
+
+    Fade { id: fadeTop; atTop: true }
+    Fade { id: fadeBottom; atTop: false }
 
     ColumnLayout {
         id: column

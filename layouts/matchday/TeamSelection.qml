@@ -97,6 +97,7 @@ Item {
                 visible: !Theme.portrait
                 stretch: true
                 Scroll {
+                    fadeInto: Theme.card
                     Remark { objectName: "manager"; visible: page.ourSide }
                     Divider { visible: page.ourSide && !page.under23 }
                     Remark { objectName: "scout"; visible: !page.under23 }

@@ -26,8 +26,17 @@ List {
             Layout.preferredWidth: 1
             spacing: 2
 
-            // A column of subjects reads as one when each elides at the column's size.
-            Label { objectName: "subject"; kind: entry.unread ? "strong" : "body"; shrink: false }
+            // A column of subjects reads as one when each elides at the column's size. Beside an open mail the column
+            // is narrow, and a subject takes a second line there before it elides.
+            Label {
+                objectName: "subject"
+                kind: entry.unread ? "strong" : "body"
+                shrink: false
+                wrap: list.compact
+                lineHeight: 1
+                maximumLineCount: 2
+                elide: Text.ElideRight
+            }
             RowLayout {
                 Label { objectName: "from"; kind: "quiet"; shrink: false }
                 Label { kind: "quiet"; fill: false; text: sent.text; visible: Theme.portrait }

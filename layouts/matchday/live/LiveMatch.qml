@@ -101,14 +101,45 @@ MatchPage {
                 Layout.preferredWidth: 264
 
                 Scroll {
+                    id: eventsView
+
+                    // Room left below the last event, so that the list can rest on the top of a whole event.
+                    property real tail: 0
+
+                    // The newest event is at the foot. The list opens on the first event that starts below the room
+                    // the older ones take, rather than on the lower half of one.
+                    function showNewest() {
+                        const natural = contentHeight - tail
+                        const hidden = natural - height
+                        if (hidden <= 0.5) {
+                            tail = 0
+                            contentY = 0
+                            return
+                        }
+                        let top = hidden
+                        for (let k = 0; k < events.children.length; ++k) {
+                            const entry = events.children[k]
+                            if (entry.visible && entry.height > 0 && events.y + entry.y >= hidden - 0.5) {
+                                top = events.y + entry.y
+                                break
+                            }
+                        }
+                        tail = Math.max(0, top - hidden)
+                        contentY = top
+                    }
+
                     visible: page.eventful
-                    onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+                    spacing: 0
+                    onContentHeightChanged: Qt.callLater(showNewest)
+                    onHeightChanged: Qt.callLater(showNewest)
 
                     Rows {
+                        id: events
                         objectName: "events"
                         spacing: 4
                         row: EventEntry { colour: atHome ? page.homeColour : page.awayColour }
                     }
+                    Item { implicitHeight: eventsView.tail }
                 }
                 EmptyState { visible: !page.eventful; iconName: "timer"; text: page.over ? qsTr("Live.NoEvents") : qsTr("Live.NoEventsYet") }
             }

@@ -4,11 +4,14 @@
 
 #include "base/Enums.h"
 #include "base/Lists.h"
+#include "base/Utf8.h"
 #include "game/career/ClubRecord.h"
 #include "game/clubs/ExpectedFinish.h"
 #include "game/core/Staff.h"
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
+
+#include <cctype>
 
 namespace {
 
@@ -133,6 +136,17 @@ std::string Utils::GetPlayingStyleInSentence(int playStyle)
 {
     const std::string style = GetPlayingStyleString(playStyle);
     return Localization::CurrentLanguage().starts_with("en-") ? Localization::InSentence(style) : style;
+}
+
+std::string Utils::GetRoleInSentence(StaffType role)
+{
+    const std::string title = GetRoleString(role);
+    if (Localization::CurrentLanguage() == "de-DE")
+        return title;
+    const std::string second = Utf8::Substring(title, 1, 1);
+    const bool abbreviation =
+        second.empty() || Utf8::ToLower(second) != second || std::isdigit(static_cast<unsigned char>(second.front()));
+    return abbreviation ? title : Localization::InSentence(title);
 }
 
 std::string Utils::GetPlayingStyleString(PlayStyle playStyle)

@@ -89,6 +89,9 @@ std::string GetPlayingStyleInSentence(int playStyle);
 std::string GetTacticalInfoString(int staffPlayingStyle, int managerPlayingStyle);
 std::string GetFormationString(FormationID formation);
 std::string GetRoleString(StaffType role);
+/// The role as a sentence names it after its first word: small, as most languages write a job there ("joins them as
+/// assistant manager"). German keeps the capital of its nouns, and a role that opens with an abbreviation keeps it.
+std::string GetRoleInSentence(StaffType role);
 /// His role; without a club, his line of work.
 std::string GetRoleString(const Staff& staff);
 std::string GetStaffTypeString(StaffType role);

@@ -33,12 +33,18 @@ std::string StaffNews(const SocialMediaNewsEntry& entry)
     if (entry.entryType == NewsNoRenew)
         return Worded(NewsNoRenew, name, club);
 
-    const std::string role = Utils::GetRoleString(static_cast<StaffType>(entry.arg1));
+    // The role is written as a sentence names it, unless the line opens with it.
+    const auto role = [&](int placeholder) {
+        const auto type = static_cast<StaffType>(entry.arg1);
+        const std::string& text = Localization::Text(EnumName<NewsNoRenew>(entry.entryType));
+        return text.starts_with("{" + std::to_string(placeholder) + "}") ? Utils::GetRoleString(type)
+                                                                         : Utils::GetRoleInSentence(type);
+    };
     switch (entry.entryType) {
-    case NewsBarManagerAppointed: return Worded(entry.entryType, name, role, club, entry.arg2);
-    case NewsBarStaffAppointed: return Worded(entry.entryType, name, club, role);
-    case NewsBarStaffLeft: return Worded(entry.entryType, role, name, club);
-    default: return Worded(entry.entryType, name, role, club);
+    case NewsBarManagerAppointed: return Worded(entry.entryType, name, role(1), club, entry.arg2);
+    case NewsBarStaffAppointed: return Worded(entry.entryType, name, club, role(2));
+    case NewsBarStaffLeft: return Worded(entry.entryType, role(0), name, club);
+    default: return Worded(entry.entryType, name, role(1), club);
     }
 }
 

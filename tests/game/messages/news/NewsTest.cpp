@@ -265,4 +265,34 @@ TEST_F(News, FeedKeepsAnItemForAWeek)
     EXPECT_EQ(SocialMediaNews::GetNewsFeedItem(0), nullptr);
 }
 
+TEST_F(News, StaffMoveNamesTheRoleAsTheSentenceWritesIt)
+{
+    using enum SocialMediaNewsEntry::EntryType;
+    struct Case {
+        std::string_view language;
+        SocialMediaNewsEntry::EntryType type;
+        StaffType role;
+        std::string_view written;
+    };
+    const Case cases[] = {
+        {"en-GB", NewsBarStaffAppointed, StaffType::AssistantManager1, " as assistant manager"},
+        {"en-US", NewsBarManagerAppointed, StaffType::Manager, " as its new manager on"},
+        // A line that opens with the role keeps its capital.
+        {"en-GB", NewsBarStaffLeft, StaffType::HeadCoach, "Head coach "},
+        {"ru", NewsBarManagerSacked, StaffType::Manager, "Главный тренер "},
+        {"fr-FR", NewsBarManagerSacked, StaffType::Manager, "remercie son entraîneur "},
+        // German writes its nouns with a capital; an abbreviation stays as it is.
+        {"de-DE", NewsBarStaffAppointed, StaffType::AssistantManager2, " als Co-Trainer zu "},
+        {"tr", NewsBarStaffAppointed, StaffType::U23Manager, ", U23 teknik direktörü olarak "},
+    };
+    Staff& staff = *rival.GetManager();
+    for (const Case& each : cases) {
+        Localization::SetLanguage(each.language);
+        const SocialMediaNewsEntry entry{
+            .entryType = each.type, .club1 = &rival, .staff = &staff, .arg1 = static_cast<int>(each.role), .arg2 = 2};
+        EXPECT_THAT(entry.GetNews(), testing::HasSubstr(std::string(each.written))) << each.language;
+    }
+    Localization::SetLanguage("en-GB");
+}
+
 } // namespace
