@@ -88,6 +88,19 @@ public:
         _text->append(valueText);
     }
 
+    /// Writing only: how long the text written so far is.
+    size_t WrittenSize() const { return _text->size(); }
+
+    /// Writes members through `fill` after what `text` holds, as the next members of an object whose text it opens.
+    template <class Fill>
+    static void AppendMembers(std::string& text, Fill&& fill)
+    {
+        Writing writing{std::move(text)};
+        JsonIo io(writing);
+        fill(io);
+        text = std::move(writing.text);
+    }
+
     /// Replaces `text` with the text that a member holding `value` has after its name.
     template <class T>
     static void WriteValue(T& value, std::string& text)

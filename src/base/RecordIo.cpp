@@ -89,6 +89,16 @@ uint8_t* WriteFourDigitDate(uint8_t* at, int dayNumber)
     return at + 4;
 }
 
+/// The unset date and the days of other years, apart, so that the common path keeps to few registers.
+[[gnu::noinline]] uint8_t* WriteOtherDateText(uint8_t* at, Date date)
+{
+    const std::string text = date.IsSet() ? date.ToShortString() : std::string();
+    const auto length = static_cast<int16_t>(text.size());
+    std::memcpy(at, &length, sizeof length);
+    std::memcpy(at + sizeof length, text.data(), text.size());
+    return at + sizeof length + text.size();
+}
+
 } // namespace
 
 void RecordIo::Name(std::string& field)
@@ -105,18 +115,9 @@ void WriteDateText(ByteWriter& writer, Date date)
 
 uint8_t* WriteDateText(uint8_t* at, Date date)
 {
-    if (!date.IsSet()) {
-        constexpr int16_t kEmpty = 0;
-        std::memcpy(at, &kEmpty, sizeof kEmpty);
-        return at + sizeof kEmpty;
-    }
-    if (const int day = date.DayNumber(); day >= kFirstFourDigitDay && day <= kLastFourDigitDay)
+    if (const int day = date.DayNumber(); day >= kFirstFourDigitDay && day <= kLastFourDigitDay) [[likely]]
         return WriteFourDigitDate(at, day);
-    const std::string text = date.ToShortString();
-    const auto length = static_cast<int16_t>(text.size());
-    std::memcpy(at, &length, sizeof length);
-    std::memcpy(at + sizeof length, text.data(), text.size());
-    return at + sizeof length + text.size();
+    return WriteOtherDateText(at, date);
 }
 
 void WriteYearText(ByteWriter& writer, std::string_view prefix, Date date)
@@ -128,7 +129,11 @@ uint8_t* WriteYearText(uint8_t* at, std::string_view prefix, Date date)
 {
     uint8_t* const start = at;
     at += sizeof(int16_t);
-    std::memcpy(at, prefix.data(), prefix.size());
+    constexpr size_t kDayAndMonth = std::string_view("06/30/").size(); // The prefix that records use.
+    if (prefix.size() == kDayAndMonth)
+        std::memcpy(at, prefix.data(), kDayAndMonth);
+    else
+        std::memcpy(at, prefix.data(), prefix.size());
     at += prefix.size();
     if (const int day = date.DayNumber(); day >= kFirstFourDigitDay && day <= kLastFourDigitDay) {
         const MarchYearDay year = FourDigitYearDay(day);

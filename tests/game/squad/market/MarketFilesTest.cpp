@@ -162,6 +162,19 @@ TEST_F(MarketFilesTest, ASearchingClubIsWrittenAsItStandsAtEachSave)
         [&] { rival->_lastSeasonRank = 3; },
         [&] { third->Squad().ClearActiveSearch(); },
         [&] { third->_tier = 4; },
+        [&] { // The first and the last members of the books, one left out from now on and one written from now on.
+            rival->Finances()._wageBudget = 7;
+            rival->Finances()._netLoansRecieved = -123'456'789;
+            rival->Finances()._balance = 0;
+            rival->Finances()._devBudget = 12'345'678;
+        },
+        [&] {
+            rival->Finances()._tvMoney = -0.0f;
+            rival->Finances()._stadiumAdvertisingRevenue.fill(0);
+            rival->_clubName = "Rival";
+            rival->_fanbase += 1;
+        },
+        [&] { rival->Finances()._balance = 5; },
     };
     for (std::size_t change = 0; change < std::size(kChanges); ++change) {
         kChanges[change]();
