@@ -8,6 +8,13 @@ Flow {
     property real narrowest: 170
     readonly property int across: Math.max(1, Math.floor((width + spacing) / (narrowest + spacing)))
     readonly property real cell: Math.max(40, Math.floor((width + spacing) / across - spacing))
+    readonly property bool twoLineNames: {
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].visible && children[i].longName)
+                return true
+        }
+        return false
+    }
 
     // Where a card stands once the flow has placed it, which a picture on it may ask before then: the flow fills the
     // column that holds it, and the cards of a line are alike, so each line is as tall as the card.

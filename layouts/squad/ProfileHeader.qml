@@ -78,20 +78,26 @@ Rectangle {
                 Chip { objectName: "injury"; tone: "bad" }
                 Chip { objectName: "banned"; tone: "bad" }
             }
-            Label { objectName: "retiringNote"; Layout.fillWidth: true; kind: "quiet"; wrap: true }
         }
-        RowLayout {
+        // The note on his plans stands under the figures, where the header has room for it, so that it does not make
+        // the header taller and push the cards below off the page.
+        ColumnLayout {
             Layout.row: Theme.portrait ? 1 : 0
             Layout.column: Theme.portrait ? 0 : 2
             Layout.columnSpan: Theme.portrait ? 3 : 1
             Layout.fillWidth: Theme.portrait
             Layout.fillHeight: false
             Layout.preferredWidth: Theme.portrait ? 1 : 460
-            spacing: Theme.gap
+            spacing: 8
 
-            Figure { objectName: "value"; caption: qsTr("Player.Value"); kind: Theme.portrait ? "strong" : "title" }
-            Figure { objectName: "wage"; caption: qsTr("Player.WeeklyWage"); kind: Theme.portrait ? "strong" : "title" }
-            Figure { objectName: "expiry"; caption: qsTr("Contract Exp"); kind: Theme.portrait ? "strong" : "title" }
+            RowLayout {
+                spacing: Theme.gap
+
+                Figure { objectName: "value"; caption: qsTr("Player.Value"); kind: Theme.portrait ? "strong" : "title" }
+                Figure { objectName: "wage"; caption: qsTr("Player.WeeklyWage"); kind: Theme.portrait ? "strong" : "title" }
+                Figure { objectName: "expiry"; caption: qsTr("Contract Exp"); kind: Theme.portrait ? "strong" : "title" }
+            }
+            Label { objectName: "retiringNote"; kind: "quiet"; wrap: true; visible: text.length > 0 }
         }
         ColumnLayout {
             Layout.row: 0

@@ -17,7 +17,20 @@ Dialog {
             spacing: 2
 
             ShirtBack { objectName: "shirt"; size: 48; Layout.alignment: Qt.AlignHCenter }
-            Label { objectName: "wearer"; kind: "quiet"; align: "centre" }
+            // Two lines, in every tile alike, so that a long name can be read whole.
+            Label {
+                id: wearer
+                objectName: "wearer"
+                kind: "quiet"
+                align: "centre"
+                wrap: true
+                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                maximumLineCount: 2
+                lineHeight: 1
+                Layout.preferredHeight: 2 * wearerMetrics.height
+
+                FontMetrics { id: wearerMetrics; font: wearer.font }
+            }
         }
     }
 }

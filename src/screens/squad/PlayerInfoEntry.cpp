@@ -3,6 +3,7 @@
 #include "game/Presenter.h"
 #include "game/core/Player.h"
 #include "game/squad/dealings/OwnPlayer.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace T = ScriptLocalization;
@@ -28,9 +29,12 @@ void PlayerInfoEntry::SetPlayer(Player& player) const
     Put("yellows", season._yellowCards);
     Put("reds", season._redCards);
     Put("stars", season._starPlayer);
-    Put("wage", !wageKnown      ? kUnknownTerms
-                : showsFullWage ? Utils::GetFormattedCurrency(player._listedValue)
-                                : Utils::GetFormattedCurrency(player._wages));
+    const std::string wage = !wageKnown      ? std::string(kUnknownTerms)
+                             : showsFullWage ? Utils::GetFormattedCurrency(player._listedValue)
+                                             : Utils::GetFormattedCurrency(player._wages);
+    Put("wage", wage);
+    // A card has no column heading to say what its wage is.
+    Put("weeklyWage", wageKnown ? Localization::Format("Squad.CardWage", wage) : wage);
     Put("value", ValueText(player));
     Put("expiry", contractKnown ? player.GetContractExpiryYearString() : kUnknownTerms);
     // A player who has not played this season has no form to show, only the rating that every new player starts on.

@@ -9,6 +9,18 @@
 #include "game/squad/dealings/Retraining.h"
 #include "text/Localization.h"
 
+namespace {
+
+/// A short name ("B.Cartwright") with a break allowed after the initial, so that a narrow label wraps there rather
+/// than inside the surname.
+std::string BreakableAfterInitial(const std::string& name)
+{
+    const size_t dot = name.find('.');
+    return dot == std::string::npos ? name : name.substr(0, dot + 1) + "\u200B" + name.substr(dot + 1);
+}
+
+} // namespace
+
 void ShirtBack::SetNumber(const Club& club, int number) const
 {
     constexpr int kPlain = 1;
@@ -28,7 +40,8 @@ void ShirtNumberPopUp::ShowFor(Player& player)
             const Player* wearer =
                 FirstWhere(club.Squad().GetPlayers(), [&](const Player* p) { return p->_shirtNumber == number; });
             button.shirt.SetNumber(club, number);
-            button.wearer.SetText(wearer ? wearer->_playerName : Localization::Text("Player.ShirtFree"));
+            button.wearer.SetText(wearer ? BreakableAfterInitial(wearer->_playerName)
+                                         : Localization::Text("Player.ShirtFree"));
             button.wearer.SetTone(wearer ? Tone::Quiet : Tone::Good);
             button.Set("selected", wearer == &player);
             button.OnClick([this, &player, number] {

@@ -209,7 +209,7 @@ void PositionsCard::SetPlayer(const Player& player)
         if (position != Count && rating >= player._overall - kLargestDropWorthLearning)
             options.push_back(Utils::StringFormat("{0} ({1})", Player::GetExactRoleString(position), rating));
     }
-    Put("couldLearn", options.empty() ? T::NotApplicable() : Join(options, ", "));
+    Put("couldLearn", options.empty() ? Localization::Text("Player.NothingWorthLearning") : Join(options, ", "));
 }
 
 void ConditionCard::SetPlayer(const Player& player)

@@ -132,8 +132,12 @@ void SquadList_Panel::UpdateSquadDisplay()
 {
     const SquadSummary squad(*showClub, Selection());
     // The heading counts the rows below it: those out on loan are listed, and counted here, only among everyone.
-    const size_t listed = squad.players.size() + (Selection() == SquadList::All ? squad.loanedOut.size() : 0);
-    Root().Set("subtitle", Localization::Format("Squad.Size", listed));
+    // The side panel's counts take in those lent out, so a heading without them says how many they are.
+    const bool lentListed = Selection() == SquadList::All;
+    const size_t listed = squad.players.size() + (lentListed ? squad.loanedOut.size() : 0);
+    Root().Set("subtitle", lentListed || squad.loanedOut.empty()
+                               ? Localization::Format("Squad.Size", listed)
+                               : Localization::Format("Squad.SizeLentOut", listed, squad.loanedOut.size()));
     Root().Set("ours", IsMyClub(showClub));
     _figures.Show(*showClub, Selection());
     PopulateList(squad);

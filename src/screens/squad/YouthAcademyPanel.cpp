@@ -1,6 +1,7 @@
 #include "screens/squad/YouthAcademyPanel.h"
 
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/squad/YouthManager.h"
@@ -80,9 +81,14 @@ void YouthAcademyPanel::OnPromote()
 {
     if (!selectedPlayer)
         return;
+    // His signing-on fee and his agent's fee come out of the transfer budget: the notice says how much went.
+    const FinanceController& finances = MyClub()->Finances();
+    const int budgetBefore = finances.GetRemainingTransferBudget(true);
     YouthManager::Promote(*selectedPlayer);
     Presenter::Current().ShowNotification(
         Localization::Format("Academy.Promoted", selectedPlayer->_playerName),
-        Localization::Format("Academy.PromotedTerms", Utils::GetFormattedCurrency(selectedPlayer->_wages)), false);
+        Localization::Format("Academy.PromotedTerms", Utils::GetFormattedCurrency(selectedPlayer->_wages),
+                             Utils::GetFormattedCurrency(budgetBefore - finances.GetRemainingTransferBudget(true))),
+        false);
     ShowPlayers();
 }

@@ -190,6 +190,9 @@ void PromoteAScholar(Tour& tour)
     tour.Picture("Academy-chosen");
     tour.Tap("promote");
     tour.Require(IsMyClub(scholar.GetClub()) && !scholar.IsScholar(), "the scholar is promoted");
+    tour.WaitUntil([&] { return tour.Sees(Localization::Format("Academy.Promoted", scholar._playerName)); },
+                   "the notice of his terms");
+    tour.Picture("Academy-promoted");
     tour.AnswerInterruptions();
     tour.Wait(4);
     Player& senior = *YouthManager::GetScholars().front();

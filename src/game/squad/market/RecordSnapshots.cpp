@@ -7,16 +7,44 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <variant>
 
 namespace {
 
-struct Tally {
+using LedgerField =
+    std::variant<int Ledger::*, float Ledger::*, bool Ledger::*, std::array<int, Ledger::kSponsorshipSlots> Ledger::*,
+                 std::array<int, Ledger::kAdvertisingSlots> Ledger::*>;
+
+struct LedgerMember {
     JsonKey name;
-    int Ledger::*amount;
+    LedgerField field;
 };
 
-// In the order of the file.
-constexpr Tally kTallies[] = {
+// The members of a club's books in its snapshot, in the order of the file.
+constexpr LedgerMember kLedgerMembers[] = {
+    {"_wageBudget", &Ledger::_wageBudget},
+    {"_sponsorshipIds", &Ledger::_sponsorshipIds},
+    {"_sponsorshipExpiryYears", &Ledger::_sponsorshipExpiryYears},
+    {"_sponsorshipRevenueWeekly", &Ledger::_sponsorshipRevenueWeekly},
+    {"_payHitSeasonTargetBonus", &Ledger::_payHitSeasonTargetBonus},
+    {"_stadiumAdvertisingIds", &Ledger::_stadiumAdvertisingIds},
+    {"_stadiumAdvertisingRevenue", &Ledger::_stadiumAdvertisingRevenue},
+    {"_remainingStadiumAdvertisingOffers", &Ledger::_remainingStadiumAdvertisingOffers},
+    {"_remainingStadiumNamingRightsOffers", &Ledger::_remainingStadiumNamingRightsOffers},
+    {"_remainingStadiumScoreboardPartnerOffers", &Ledger::_remainingStadiumScoreboardPartnerOffers},
+    {"_remainingStadiumDigitalPartnerOffers", &Ledger::_remainingStadiumDigitalPartnerOffers},
+    {"_financialHealth", &Ledger::_financialHealth},
+    {"_balance", &Ledger::_balance},
+    {"_devBudget", &Ledger::_devBudget},
+    {"_initialTransferBudget", &Ledger::_initialTransferBudget},
+    {"_transferBudget", &Ledger::_transferBudget},
+    {"_tvMoney", &Ledger::_tvMoney},
+    {"_supplementaryMoney", &Ledger::_supplementaryMoney},
     {"_lwCommercialIncome", &Ledger::_lwCommercialIncome},
     {"_lwCompetitionIncome", &Ledger::_lwCompetitionIncome},
     {"_lwMerchIncome", &Ledger::_lwMerchIncome},
@@ -116,8 +144,42 @@ void DateAsText(JsonIo& io, JsonKey name, Date& date)
     date = Date::Parse(text).value_or(Date());
 }
 
+void LedgerMemberField(JsonIo& io, const LedgerMember& member, Ledger& ledger)
+{
+    std::visit(
+        [&](auto field) {
+            auto& value = ledger.*field;
+            if constexpr (requires { value.size(); })
+                Slots(io, member.name, value);
+            else
+                io.Member(member.name, value);
+        },
+        member.field);
+}
+
+/// Whether a member would be written alike from both: a real is written by its bits, but for nought and minus
+/// nought, which compare equal and are both left out.
+bool IsSameIn(const LedgerMember& member, const Ledger& one, const Ledger& other)
+{
+    return std::visit([&](auto field) { return one.*field == other.*field; }, member.field);
+}
+
+} // namespace
+
+/// Where the pieces of a club's snapshot end in its text: the opening up to the first member of the books, each
+/// member of the books (an empty piece for one left out), the books' close, and the club's own members, after which
+/// only the club's close follows.
+struct SnapshotLayout {
+    uint32_t booksBegin = 0;
+    std::array<uint32_t, std::size(kLedgerMembers)> bookEnds{};
+    uint32_t clubBegin = 0, clubEnd = 0;
+};
+
+namespace {
+
 struct LedgerSnapshot {
     Ledger& ledger;
+    SnapshotLayout* layout;
 
     void Fields(JsonIo& io);
 };
@@ -125,27 +187,101 @@ struct LedgerSnapshot {
 void LedgerSnapshot::Fields(JsonIo& io)
 {
     io.TypeName("FinanceController");
-    io.Member("_wageBudget", ledger._wageBudget);
-    Slots(io, "_sponsorshipIds", ledger._sponsorshipIds);
-    Slots(io, "_sponsorshipExpiryYears", ledger._sponsorshipExpiryYears);
-    Slots(io, "_sponsorshipRevenueWeekly", ledger._sponsorshipRevenueWeekly);
-    io.Member("_payHitSeasonTargetBonus", ledger._payHitSeasonTargetBonus);
-    Slots(io, "_stadiumAdvertisingIds", ledger._stadiumAdvertisingIds);
-    Slots(io, "_stadiumAdvertisingRevenue", ledger._stadiumAdvertisingRevenue);
-    io.Member("_remainingStadiumAdvertisingOffers", ledger._remainingStadiumAdvertisingOffers);
-    io.Member("_remainingStadiumNamingRightsOffers", ledger._remainingStadiumNamingRightsOffers);
-    io.Member("_remainingStadiumScoreboardPartnerOffers", ledger._remainingStadiumScoreboardPartnerOffers);
-    io.Member("_remainingStadiumDigitalPartnerOffers", ledger._remainingStadiumDigitalPartnerOffers);
-    io.Member("_financialHealth", ledger._financialHealth);
-    io.Member("_balance", ledger._balance);
-    io.Member("_devBudget", ledger._devBudget);
-    io.Member("_initialTransferBudget", ledger._initialTransferBudget);
-    io.Member("_transferBudget", ledger._transferBudget);
-    io.Member("_tvMoney", ledger._tvMoney);
-    io.Member("_supplementaryMoney", ledger._supplementaryMoney);
-    for (const Tally& tally : kTallies)
-        io.Member(tally.name, ledger.*tally.amount);
+    if (layout)
+        layout->booksBegin = static_cast<uint32_t>(io.WrittenSize());
+    for (std::size_t member = 0; member < std::size(kLedgerMembers); ++member) {
+        LedgerMemberField(io, kLedgerMembers[member], ledger);
+        if (layout)
+            layout->bookEnds[member] = static_cast<uint32_t>(io.WrittenSize());
+    }
 }
+
+} // namespace
+
+namespace {
+
+// A club's own members in its snapshot, in the order of the file, after its finances.
+constexpr JsonKey kClubMemberNames[] = {
+    "_clubID",     "_clubName",     "_countryID",    "_tier",         "_lastTier",        "_ground",
+    "_boardStyle", "_boardType",    "_playingStyle", "_stadiumLevel", "_facilitiesLevel", "_trainingLevel",
+    "_youthLevel", "_fitnessLevel", "_medicalLevel", "_kitStyle",     "_color1",          "_color2",
+    "_color3",     "_fanbase",      "_expectedRank", "_oldRank",      "_lastSeasonRank",
+};
+
+template <class C>
+auto ClubMembers(C& club)
+{
+    return std::tie(club._clubID, club._clubName, club._countryID, club._tier, club._lastTier, club._ground,
+                    club._boardStyle, club._boardType, club._playingStyle, club._stadiumLevel, club._facilitiesLevel,
+                    club._trainingLevel, club._youthLevel, club._fitnessLevel, club._medicalLevel, club._kitStyle,
+                    club._color1, club._color2, club._color3, club._fanbase, club._expectedRank, club._oldRank,
+                    club._lastSeasonRank);
+}
+
+using ClubMemberValues = decltype(std::apply([](const auto&... member) { return std::tuple(member...); },
+                                             ClubMembers(std::declval<const Club&>())));
+static_assert(std::tuple_size_v<ClubMemberValues> == std::size(kClubMemberNames));
+
+void ClubMemberFields(JsonIo& io, Club& club)
+{
+    std::apply(
+        [&](auto&... member) {
+            std::size_t name = 0;
+            (io.Member(kClubMemberNames[name++], member), ...);
+        },
+        ClubMembers(club));
+}
+
+/// A snapshot's text, with where its pieces lie and what they were written from. Its books are the ledger alone.
+struct KeptSnapshot {
+    Ledger ledger;
+    ClubMemberValues members;
+    std::string text;
+    SnapshotLayout layout;
+    bool asked = true;
+
+    void Write(Club& club);
+    /// Writes again the members that have changed, and takes the others' text as it stands.
+    void Rewrite(Club& club);
+};
+
+void KeptSnapshot::Write(Club& club)
+{
+    ClubSnapshot writer{Borrow(&club), &layout};
+    JsonIo::WriteValue(writer, text);
+}
+
+void KeptSnapshot::Rewrite(Club& club)
+{
+    thread_local std::string t_rewritten;
+    std::string& rewritten = t_rewritten;
+    Ledger& books = club.Finances();
+    rewritten.assign(text, 0, layout.booksBegin);
+    // The old text is taken in runs of members that stay as they were, each run up to the next member that changed.
+    uint32_t runBegin = layout.booksBegin, memberBegin = layout.booksBegin;
+    for (std::size_t member = 0; member < std::size(kLedgerMembers); ++member) {
+        const uint32_t memberEnd = layout.bookEnds[member];
+        if (!IsSameIn(kLedgerMembers[member], ledger, books)) {
+            rewritten.append(text, runBegin, memberBegin - runBegin);
+            JsonIo::AppendMembers(rewritten, [&](JsonIo& io) { LedgerMemberField(io, kLedgerMembers[member], books); });
+            runBegin = memberEnd;
+        }
+        layout.bookEnds[member] = static_cast<uint32_t>(rewritten.size() + (memberEnd - runBegin));
+        memberBegin = memberEnd;
+    }
+    const uint32_t clubBegin = layout.clubBegin, clubEnd = layout.clubEnd;
+    rewritten.append(text, runBegin, clubBegin - runBegin);
+    layout.clubBegin = static_cast<uint32_t>(rewritten.size());
+    if (members == ClubMembers(std::as_const(club)))
+        rewritten.append(text, clubBegin, clubEnd - clubBegin);
+    else
+        JsonIo::AppendMembers(rewritten, [&](JsonIo& io) { ClubMemberFields(io, club); });
+    layout.clubEnd = static_cast<uint32_t>(rewritten.size());
+    rewritten.append(text, clubEnd);
+    std::swap(text, rewritten);
+}
+
+thread_local std::unordered_map<const Club*, KeptSnapshot> t_keptSnapshots;
 
 } // namespace
 
@@ -154,32 +290,37 @@ void ClubSnapshot::Fields(JsonIo& io)
     if (io.IsReading())
         record = std::make_shared<Club>();
     Club& club = *record;
-    LedgerSnapshot finances{club.Finances()};
+    LedgerSnapshot finances{club.Finances(), layout};
     io.TypeName("Club");
     io.Member("_financeController", finances);
-    io.Member("_clubID", club._clubID);
-    io.Member("_clubName", club._clubName);
-    io.Member("_countryID", club._countryID);
-    io.Member("_tier", club._tier);
-    io.Member("_lastTier", club._lastTier);
-    io.Member("_ground", club._ground);
-    io.Member("_boardStyle", club._boardStyle);
-    io.Member("_boardType", club._boardType);
-    io.Member("_playingStyle", club._playingStyle);
-    io.Member("_stadiumLevel", club._stadiumLevel);
-    io.Member("_facilitiesLevel", club._facilitiesLevel);
-    io.Member("_trainingLevel", club._trainingLevel);
-    io.Member("_youthLevel", club._youthLevel);
-    io.Member("_fitnessLevel", club._fitnessLevel);
-    io.Member("_medicalLevel", club._medicalLevel);
-    io.Member("_kitStyle", club._kitStyle);
-    io.Member("_color1", club._color1);
-    io.Member("_color2", club._color2);
-    io.Member("_color3", club._color3);
-    io.Member("_fanbase", club._fanbase);
-    io.Member("_expectedRank", club._expectedRank);
-    io.Member("_oldRank", club._oldRank);
-    io.Member("_lastSeasonRank", club._lastSeasonRank);
+    if (layout)
+        layout->clubBegin = static_cast<uint32_t>(io.WrittenSize());
+    ClubMemberFields(io, club);
+    if (layout)
+        layout->clubEnd = static_cast<uint32_t>(io.WrittenSize());
+}
+
+std::string_view ClubSnapshot::TextOf(Club& club)
+{
+    auto [kept, isNew] = t_keptSnapshots.try_emplace(&club);
+    KeptSnapshot& snapshot = kept->second;
+    snapshot.asked = true;
+    const Ledger& books = club.Finances();
+    if (isNew)
+        snapshot.Write(club);
+    else if (snapshot.ledger == books && snapshot.members == ClubMembers(std::as_const(club)))
+        return snapshot.text;
+    else
+        snapshot.Rewrite(club);
+    snapshot.ledger = books;
+    snapshot.members = ClubMembers(std::as_const(club));
+    return snapshot.text;
+}
+
+void ClubSnapshot::ForgetUnused()
+{
+    for (auto kept = t_keptSnapshots.begin(); kept != t_keptSnapshots.end();)
+        kept = std::exchange(kept->second.asked, false) ? std::next(kept) : t_keptSnapshots.erase(kept);
 }
 
 void StaffSnapshot::Fields(JsonIo& io)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 class Club;
 class JsonIo;
@@ -9,10 +10,20 @@ class Staff;
 // The market files embed whole clubs and members of staff. Writing takes the record as it stands; reading makes a copy
 // that belongs to no world.
 
+struct SnapshotLayout;
+
 struct ClubSnapshot {
     std::shared_ptr<Club> record;
+    SnapshotLayout* layout = nullptr; ///< When writing, told where the pieces of the text lie.
 
     void Fields(JsonIo& io);
+
+    /// The text of the club's snapshot as `JsonIo::WriteValue` makes it. A market file holds the snapshots of many
+    /// clubs, and between saves a club's books change in a few of their members, so each text is kept, and only the
+    /// members that have changed since are written again.
+    static std::string_view TextOf(Club& club);
+    /// Forgets the texts of the clubs not asked for since the last call: called once a file is written.
+    static void ForgetUnused();
 };
 
 struct StaffSnapshot {
