@@ -7,6 +7,7 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
+#include "screens/hub/Snapshots.h"
 #include "screens/season/FixtureList.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
@@ -151,10 +152,11 @@ void DiaryPanelEntry::ShowMatch(int gameID) const
     SetText(opponent ? opponent->_clubName : "TBD");
     Set("detail", Localization::Text(atHome ? "HomeShort" : "AwayShort") + " · " +
                       CompetitionManager::GetCompetitionName(fixture->_compID));
-    // A day that is behind us tells how it went, as the fixture list does.
+    // A day that is behind us tells how it went, the club's own goals first as on the hub's strip: the row names
+    // only the opponent.
     if (fixture->_played) {
-        Set("score", FixtureEntry::ScoreOf(*fixture));
-        Set("shootOut", FixtureEntry::ShootOutOf(*fixture));
+        Set("score", FixturesSnapshotPanel::Entry::ScoreOf(*fixture, atHome));
+        Set("shootOut", FixturesSnapshotPanel::Entry::ShootOutOf(*fixture, atHome));
         Set("scoreTone", ToneName(FixtureEntry::OutcomeOf(*fixture)));
     }
 }

@@ -6,6 +6,7 @@
 #include "game/core/World.h"
 #include "game/squad/staff/OwnStaff.h"
 #include "text/Dates.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Avatar.h"
 #include "ui/ClubBadge.h"
@@ -61,8 +62,9 @@ void StaffDataCard::UpdateDisplayData(const Staff& staff) const
     ClubBadge(FindOptional("badge")).SetBadge(club);
     Put("age", staff.GetAge());
     Put("nation", Utils::GetNationality(staff._countryID));
-    Put("wage", club ? T::WageAmount(Utils::GetFormattedCurrency(staff._wage)) : "-");
-    Put("ends", club && !staff.IsCaretaker() ? staff.GetContractExpiryYearString() : "-");
+    // A free agent is paid by nobody: what he asks of a club is only heard in talks.
+    Put("wage", club ? T::WageAmount(Utils::GetFormattedCurrency(staff._wage)) : Localization::Text("Staff.NoWage"));
+    Put("ends", !club ? "" : !staff.IsCaretaker() ? staff.GetContractExpiryYearString() : "-");
     Text(FindOptional("joined"))
         .SetTextOrHide(club ? T::JoinedTheClubOn(Dates::Medium(staff.ContractStartDate())) : "");
     ContractStatusColour(FindOptional("status")).SetContractStatus(staff.GetContractStatus());

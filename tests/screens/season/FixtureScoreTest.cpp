@@ -31,7 +31,7 @@ TEST(FixtureScore, IsWrittenWithTheDashOfTheMatchScreensAndAShootOutApartFromThe
     EXPECT_EQ(FixtureEntry::ShootOutOf(plain), "");
 }
 
-TEST(FixtureScore, TheHubsStripWritesTheClubsOwnGoalsFirstOnEitherGround)
+TEST(FixtureScore, RowsNamingOnlyTheOpponentWriteTheClubsOwnGoalsFirst)
 {
     using Strip = FixturesSnapshotPanel::Entry;
     const struct {

@@ -34,9 +34,6 @@ void StartWithMoney(Tour& tour)
     tour.SkipTo(Date(2022, 6, 12));
     User().AddCoins(500'000);
     User().AddDP(20);
-    // The same manager is pictured in several careers on the same day: he is easy-going in each of them, so that he
-    // takes a formation that he is given.
-    MyClub()->GetManager()->_personality = 1;
 }
 
 void OpenCard(Tour& tour, StaffType role)
@@ -108,8 +105,10 @@ const Journey kEveryCard([](Tour& tour) {
     tour.TapText(Localization::Text("Staff.SuggestTactics"));
     tour.Choose("formation", Index(FormationID::Preset_343));
     tour.Tap("accept");
+    // A headstrong manager argues first and is talked round.
+    AgreeToEverything(tour);
     tour.AnswerInterruptions();
-    tour.Require(manager._preferredFormation == FormationID::Preset_343, "an easygoing manager does as he is told");
+    tour.Require(manager._preferredFormation == FormationID::Preset_343, "the manager takes the formation he is given");
 
     Player& injured = *MyClub()->Squad().GetPlayers().front();
     injured.InjurePlayer(5);
