@@ -77,4 +77,5 @@ SearchPage {
             Icon { objectName: "interest"; size: 20; Layout.preferredWidth: 24 }
         }
     }
+    InterestLegend { visible: !page.closed }
 }

@@ -19,4 +19,5 @@ ColumnLayout {
         Heading { text: qsTr("Squad.Rating"); span: 72; leftPadding: 4 }
     }
     List { objectName: "players"; row: MarketRow {} emptyText: qsTr("Market.NoMatch"); emptyIcon: "person_search" }
+    InterestLegend {}
 }
