@@ -75,7 +75,12 @@ Page {
                 }
             }
             Stack {
-                Card { heading: qsTr("Area.Finances"); spacing: 4; Facts { objectName: "money" } }
+                Card {
+                    heading: qsTr("Area.Finances")
+                    spacing: 4
+                    Facts { objectName: "money" }
+                    Label { kind: "quiet"; wrap: true; visible: !page.mine && !page.editing; text: qsTr("Overview.BackRoom") }
+                }
                 Card {
                     heading: qsTr("Overview.Ground")
                     spacing: 4

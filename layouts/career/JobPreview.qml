@@ -26,6 +26,7 @@ ColumnLayout {
             spacing: 4
             Label { kind: "heading"; text: qsTr("Area.Finances") }
             Facts { objectName: "money" }
+            Label { kind: "quiet"; wrap: true; text: qsTr("Overview.BackRoom") }
             Label { objectName: "terms"; kind: "heading"; wrap: true; text: qsTr("Overview.YourTerms"); Layout.topMargin: 8 }
             Facts { objectName: "pay" }
             Label { objectName: "unpaid"; kind: "quiet"; tone: "poor"; wrap: true; text: qsTr("Overview.Unpaid") }

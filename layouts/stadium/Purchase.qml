@@ -60,6 +60,7 @@ Dialog {
             Label { objectName: "expediteCost"; kind: "figure" }
             Button { objectName: "payExpedite"; kind: "main"; text: qsTr("Grounds.PayCoins") }
         }
+        Label { objectName: "expediteFinish"; kind: "quiet"; wrap: true }
     }
 
     Label { objectName: "coinsHeld"; kind: "quiet"; align: "right" }

@@ -67,6 +67,8 @@ Facts::List Facts::OfMoney(const Club& club, const JobProspect& job)
         facts.push_back({"Overview.LentOutWages", GetFormattedCurrency(job.weeklyLentOutWages)});
     facts.push_back({"Overview.StaffWages", GetFormattedCurrency(job.weeklyStaffWages)});
     facts.push_back({"Overview.WageBill", GetFormattedCurrency(job.weeklyWageBill)});
+    // The budget pays the whole bill, so what is left of it reads the same, and warns the same, at any club.
+    facts.push_back(BudgetLeft("Budgets.WagesLeft", "Budget.WagesOverspent", job.WeeklyWageBudgetLeft()));
     return facts;
 }
 

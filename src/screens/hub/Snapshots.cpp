@@ -61,7 +61,11 @@ void NextMatchPanel::RefreshPanel()
     _home.SetVisible(next != nullptr);
     _away.SetVisible(next != nullptr);
     const bool hasRounds = next && !IsOneOf(next->_fixtureType, FixtureType::League, FixtureType::Playoffs);
-    _nmRound.SetTextOrHide(hasRounds ? CompetitionManager::GetRoundName(next->_compID, next->_round) : "");
+    // A play-off goes under its league's name; the round line says that it is the play-off, not one more league game.
+    const bool playoff = next && next->_fixtureType == FixtureType::Playoffs;
+    _nmRound.SetTextOrHide(hasRounds ? CompetitionManager::GetRoundName(next->_compID, next->_round)
+                           : playoff ? ScriptLocalization::Playoffs()
+                                     : "");
     _venue.SetTextOrHide(next && next->_homeTeam ? CompetitionManager::GetFixtureVenue(*next) : "");
     if (!next) {
         _nmCompetition.SetText("");
@@ -87,7 +91,11 @@ void FixturesSnapshotPanel::Entry::SetFixture(const Fixture& fixture) const
     score.SetVisible(fixture._played);
     score.SetText(ScoreOf(fixture, atHome));
     // The kicks alone would read as the match's score.
-    shootOut.SetTextOrHide(ShootOutOf(fixture, atHome));
+    // A play-off goes under its league's short name; the line below says that it is the play-off.
+    std::string note = fixture._fixtureType == FixtureType::Playoffs ? ScriptLocalization::Playoffs() : "";
+    if (const std::string kicks = ShootOutOf(fixture, atHome); !kicks.empty())
+        note += (note.empty() ? "" : " · ") + kicks;
+    shootOut.SetTextOrHide(note);
     const Club* winner = fixture.GetWinner();
     score.SetTone(!winner ? Tone::Quiet : IsMyClub(winner) ? Tone::Good : Tone::Bad);
 }

@@ -21,6 +21,7 @@ Look LookOf(const Reward& reward)
     case Reward::RewardType::Achievement: {
         const bool paysCoins = AchievementManager::GetAchievementRewardType(Achievement{reward.extraRewardInfo}) ==
                                AchievementManager::AchievementRewardType::Coins;
+        // An achievement's reward is shown when it is collected: the list has already said that it was unlocked.
         return {"Reward.Achievement", "military_tech", paysCoins ? "coin" : ""};
     }
     default: return {"Reward.Payment", "savings", "coin"};

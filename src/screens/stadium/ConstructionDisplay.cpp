@@ -4,10 +4,6 @@
 #include "game/clubs/stadium/ConstructionJob.h"
 #include "text/ScriptLocalization.h"
 
-namespace {
-constexpr int kMostDaysCounted = 28;
-} // namespace
-
 void ConstructionDisplay::Show(const ConstructionJob* job) const
 {
     SetVisible(job != nullptr);

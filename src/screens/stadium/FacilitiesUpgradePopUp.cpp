@@ -3,9 +3,12 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/stadium/BuildingPlans.h"
+#include "game/clubs/stadium/ConstructionJob.h"
 #include "game/core/Utils.h"
 #include "game/core/World.h"
 #include "game/rewards/StoreManager.h"
+#include "screens/stadium/ConstructionDisplay.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace Terms = ScriptLocalization;
@@ -120,6 +123,14 @@ void FacilitiesUpgradePopUp::ShowExpedite(const Club& club)
     Root().Set("boardSpeaks", true);
     descString.SetText(Terms::ExpeditingDevelopmentSpeedUp());
     ShowCoinPrice(expediteCostText, *price);
+    // What the shifts buy: the time left once they start, counted as the works count it, beside the time left now.
+    ConstructionJob hurried = *job;
+    hurried.Expedite();
+    const int before = job->GetRemainingJobDuration();
+    const int after = hurried.GetRemainingJobDuration();
+    expediteFinish.SetText(after > kMostDaysCounted
+                               ? Localization::Format("Grounds.ExpediteWeeks", after / 7 + 1, before / 7 + 1)
+                               : Localization::Format("Grounds.ExpediteDays", after, before));
 }
 
 void FacilitiesUpgradePopUp::FinancePurchasePress()

@@ -48,6 +48,7 @@ private:
     Button coinPurchaseButton = Find("payCoins");
     Node _expediteCosts = Find("expediteCosts");
     Text expediteCostText = Find("expediteCost");
+    Text expediteFinish = Find("expediteFinish");
     Button expediteButton = Find("payExpedite");
     Text purse = Find("coinsHeld");
 };

@@ -31,7 +31,9 @@ Lines StadiumDisplay(const Club& club)
                                                       FormatNumber(full, "#,#"))
                                : Terms::CurrentCapacityAmount(FormatNumber(open, "#,#"))};
     if (const auto seating = club.CanUpgradeSeating()) {
-        lines.push_back(Terms::NewCapacityAmount("+" + FormatNumber(seating->extraSeats, "#,#")));
+        // The ground's size after the next step, with the seats that step adds beside it.
+        lines.push_back(Terms::NewCapacityAmount(FormatNumber(full + seating->extraSeats, "#,#") + " (+" +
+                                                 FormatNumber(seating->extraSeats, "#,#") + ")"));
         lines.push_back(
             Terms::UpgradeCostAmount(GetFormattedCurrency(club.GetSeatingUpgradeCost(club.GetSeatingTier() + 1))));
     } else if (club.CanUpgradeStadium()) {
@@ -43,7 +45,7 @@ Lines StadiumDisplay(const Club& club)
     return lines;
 }
 
-Lines Summary(const Club& club, ConstructionType type)
+Lines Prices(const Club& club, ConstructionType type)
 {
     const int level = BuildingPlans::Level(club, type);
     const int cost = BuildingPlans::Cost(club, type, level + 1);
@@ -64,6 +66,17 @@ Lines Summary(const Club& club, ConstructionType type)
         return {club.GetAcademyRatingString(true), next(Terms::CostUpgradeAcademy(GetFormattedCurrency(cost)))};
     default: return {next(Localization::Format("Grounds.NextLevel", GetFormattedCurrency(cost)))};
     }
+}
+
+/// The card prices the next level, and says so where that level is not yet to be had, as the building's window does.
+Lines Summary(const Club& club, ConstructionType type)
+{
+    Lines lines = Prices(club, type);
+    const std::optional<std::string> obstacle =
+        type == ConstructionType::stadium ? std::nullopt : BuildingPlans::Obstacle(club, type);
+    if (obstacle && BuildingPlans::Level(club, type) < BuildingPlans::TopLevel(type))
+        lines.push_back(*obstacle);
+    return lines;
 }
 
 } // namespace

@@ -80,9 +80,14 @@ TEST_F(JobsTest, TheJobCentresWageBillCountsWhatTheClubWouldPayTheUser)
     // The bill is the players' wages and the back room's, so the two lines on the card add up to it.
     EXPECT_EQ(prospect.weeklyWageBill, club.Finances().GetTotalPlayerWageBill(true) + prospect.weeklyStaffWages);
 
+    const int staffBefore = club.Staffing().GetTotalStaffWage() - club.Staffing().GetDirectorWage();
+
     TakeJob(UserRole::Director, &club);
 
     EXPECT_EQ(prospect.weeklyWageBill - others, club.Staffing().GetDirectorWage());
+    // What was left of the budget is left on the first day, but for the back-room team hired on it.
+    const int backRoomHired = club.Staffing().GetTotalStaffWage() - club.Staffing().GetDirectorWage() - staffBefore;
+    EXPECT_EQ(prospect.WeeklyWageBudgetLeft() - backRoomHired, club.Finances().GetRemainingWageBudget(true));
     // At his own club it is the bill he pays.
     const JobProspect own = JobProspect::At(club, InterviewType::Standard);
     EXPECT_EQ(own.weeklyWageBill, club.Finances().GetTotalWageBill(true));

@@ -66,7 +66,12 @@ void BuyFitnessCentre(Tour& tour, Club& club)
 
     tour.Tap("expedite");
     tour.Picture("Expedite");
+    const std::string offer = tour.Find("expediteFinish").GetText("text");
     PayCoins(tour, "expediteCost", "payExpedite");
+    std::string left = tour.Find("remaining").GetText("text");
+    std::erase_if(left, [](char c) { return c < '0' || c > '9'; });
+    tour.Require(!left.empty() && offer.find(left) != std::string::npos,
+                 "the shifts finish the work when the offer said");
     tour.Require(!tour.Find("expedite").IsEnabled(), "a job is expedited only once");
 }
 

@@ -19,6 +19,10 @@ struct JobProspect {
     int weeklyWageBill = 0;
     int availableFunds = 0;
 
+    /// Negative when the bill is beyond the budget. A new user's own back-room team, hired on his first day, is not
+    /// in it yet.
+    int WeeklyWageBudgetLeft() const { return weeklyWageBudget - weeklyWageBill; }
+
     /// Leaves the club as it was.
     static JobProspect At(Club& club, InterviewType interviewType);
     /// For a club picked in the job centre, whose board redraws its budgets for a candidate who is free to come.
