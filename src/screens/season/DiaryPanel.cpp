@@ -202,11 +202,10 @@ void FriendlyTeamSelect::Refresh()
     const std::vector<Friendlies::Offer> offers = Friendlies::DrawOffers(diaryDate);
     // The offers come with the biggest following first, which the rows do not show.
     Text(Find("order")).SetTextOrHide(offers.empty() ? "" : Localization::Text("Diary.OpponentOrder"));
-    teams.SetListData(offers,
-                      [this, isFixed](const FriendlyTeam& row, Friendlies::Offer offer) {
-                          row.SetTeam(offer, isFixed);
-                          row.book.OnClick([this, offer] { OnSelectTeam(offer); });
-                      });
+    teams.SetListData(offers, [this, isFixed](const FriendlyTeam& row, Friendlies::Offer offer) {
+        row.SetTeam(offer, isFixed);
+        row.book.OnClick([this, offer] { OnSelectTeam(offer); });
+    });
 }
 
 void FriendlyTeamSelect::OnSelectTeam(const Friendlies::Offer& offer)
