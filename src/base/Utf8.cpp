@@ -127,17 +127,19 @@ std::string Utf8::ToLower(std::string_view text)
     return MapLetters(text, Lower);
 }
 
+std::u32string Utf8::AlphabeticalKey(std::string_view text)
+{
+    constexpr char32_t kFirstAccented = U'à';
+    constexpr std::u32string_view kPlain = U"aaaaaaaceeeeiiiidnooooo÷ouuuuyþy";
+    std::u32string letters = Decode(ToLower(text));
+    for (char32_t& letter : letters)
+        if (letter >= kFirstAccented && letter - kFirstAccented < kPlain.size())
+            letter = kPlain[letter - kFirstAccented];
+    return letters;
+}
+
 bool Utf8::AlphabeticalLess(std::string_view a, std::string_view b)
 {
-    const auto plainLetters = [](std::string_view text) {
-        constexpr char32_t kFirstAccented = U'à';
-        constexpr std::u32string_view kPlain = U"aaaaaaaceeeeiiiidnooooo÷ouuuuyþy";
-        std::u32string letters = Decode(ToLower(text));
-        for (char32_t& letter : letters)
-            if (letter >= kFirstAccented && letter - kFirstAccented < kPlain.size())
-                letter = kPlain[letter - kFirstAccented];
-        return letters;
-    };
-    const auto order = plainLetters(a) <=> plainLetters(b);
+    const auto order = AlphabeticalKey(a) <=> AlphabeticalKey(b);
     return order != 0 ? order < 0 : a < b;
 }

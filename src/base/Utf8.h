@@ -23,5 +23,8 @@ std::string ToLower(std::string_view text);
 
 /// Dictionary order: case and the accents of Western letters count only between texts that are otherwise the same.
 bool AlphabeticalLess(std::string_view a, std::string_view b);
+/// The letters that dictionary order compares first: lower case, without accents. For texts compared again and
+/// again, `AlphabeticalLess(a, b)` is `AlphabeticalKey(a) < AlphabeticalKey(b)`, or `a < b` when the keys are equal.
+std::u32string AlphabeticalKey(std::string_view text);
 
 } // namespace Utf8

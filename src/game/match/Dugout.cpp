@@ -102,9 +102,10 @@ int AverageRating(const MatchSquad& squad)
 
 // Nearness to the ball of the four slots from `lane` on, in whole numbers until the end, which are the reals' own
 // values.
-[[gnu::always_inline]] inline Float4 MatchEngine::Shape::NearnessTo(PitchCoord ball, int lane) const
+[[gnu::always_inline]] inline Float4 MatchEngine::Shape::NearnessTo(const SlotDistanceTables::Lines& lines,
+                                                                    PitchCoord ball, int lane) const
 {
-    Mask4 near = 50 - WholeDistances4(&columns[lane], &rows[lane], ball);
+    Mask4 near = 50 - WholeDistances4(lines, columns.data(), rows.data(), ball, lane);
     if (lane == 0)
         near -= Mask4{kKeepersExtraDistance, 0, 0, 0};
     // The greater of two whole numbers is the same as reals.
@@ -114,8 +115,9 @@ int AverageRating(const MatchSquad& squad)
 MatchEngine::PerLane<float> MatchEngine::Shape::NearnessTo(PitchCoord ball) const
 {
     PerLane<float> nearness;
+    const SlotDistanceTables::Lines lines = distances.LinesFor(ball);
     for (int lane = 0; lane < kLanes; lane += 4)
-        Store4(&nearness[lane], NearnessTo(ball, lane));
+        Store4(&nearness[lane], NearnessTo(lines, ball, lane));
     return nearness;
 }
 
@@ -196,8 +198,10 @@ void MatchEngine::TirePlayers()
     // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time, each with his slot's nearness to
     // the ball. An empty lane does not tire, and its figures go nowhere.
     const float* perNearness = tiring[inPossession ? 1 : 0].data();
+    const SlotDistanceTables::Lines lines = shape.distances.LinesFor(ball);
     for (int lane = 0; lane < kLanes; lane += 4) {
-        const Float4 change = Player::NearBallFitnessChange(shape.NearnessTo(ball, lane), Load4(&perNearness[lane]));
+        const Float4 change =
+            Player::NearBallFitnessChange(shape.NearnessTo(lines, ball, lane), Load4(&perNearness[lane]));
         const Float4 fit = Player::FitnessAfter(Load4(&fitness[lane]), change);
         const Float4 modifier = Player::StatModifierOf(Load4(&withoutFitness[lane]), Load4(&perFitness[lane]), fit);
         Store4(&fitness[lane], fit);
@@ -282,7 +286,7 @@ void MatchEngine::RecordSubstitution(int side, Player& on, Player& off)
         currentPlayer = &on;
     ++teams[side]->stats._subsMade;
     teams[side]->UpdateActivePlayers();
-    ReadSides();
+    ReadSide(side);
     SubstitutionEvent(ClubOf(side), on, off);
 }
 
@@ -309,7 +313,7 @@ void MatchEngine::MakeTacticalDecision(int side)
         squad.defenseTactic = Lead(side) == -1 ? DefensiveTactic::HighPressing : DefensiveTactic::Balanced;
         squad.mentality = Mentality::Attacking;
     }
-    ReadSides();
+    ReadSide(side);
 }
 
 void MatchEngine::UpdateGamePlans(int side)

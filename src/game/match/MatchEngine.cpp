@@ -50,13 +50,17 @@ int SubstitutionsAllowed(const Fixture& fixture)
     return fixture._fixtureType == FixtureType::League && fixture._homeTeam->GetCountry() != Country::England ? 5 : 3;
 }
 
-/// A manager who is better than his players reads the game sooner.
+/// A game plan is reviewed on whole steps of so many ticks.
+constexpr int kTicksPerReviewStep = 5;
+
+/// A manager who is better than his players reads the game sooner: 70 ticks and 5 more for each point by which his
+/// players' lines outweigh three times his rating, and at least 35.
 int TicksBetweenPlanReviews(const MatchSquad& squad)
 {
     const int lines = ToInt(squad.GetDefensiveRating(true, false) + squad.GetMidRating(true, false) +
                             squad.GetAttackRating(true, false));
     const int manager = squad.manager ? squad.manager->GetRating() : 0;
-    return std::max((lines - 3 * manager) * 5 + 70, 35);
+    return kTicksPerReviewStep * std::max(lines - 3 * manager + 14, 7);
 }
 
 } // namespace
@@ -182,8 +186,8 @@ void MatchEngine::MatchFrame()
 
 void MatchEngine::MatchUpdate()
 {
-    if (activeCounter > 0)
-        --activeCounter;
+    // Counted down without a branch, which would guess wrong whenever a side has just lost the ball.
+    activeCounter -= activeCounter > 0 ? 1 : 0;
     const bool openPlay = kickoff == kNoKickOff && !freekickGiven && !penaltyGiven && !reboundShot && !cornerGiven;
     if (!openPlay)
         CatchUp();
@@ -213,6 +217,9 @@ void MatchEngine::MatchUpdate()
 
 void MatchEngine::ReviewGamePlans()
 {
+    // Between the steps no review can fall due, so the lines need not be weighed.
+    if (matchTicks % kTicksPerReviewStep != 0)
+        return;
     for (int side : {0, 1})
         if (matchTicks % TicksBetweenPlanReviews(*teams[side]) == 0)
             UpdateGamePlans(side);

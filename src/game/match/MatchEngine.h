@@ -3,6 +3,7 @@
 #include "base/Event.h"
 #include "game/core/PlayerTypes.h"
 #include "game/match/PitchCoord.h"
+#include "game/match/SlotDistances.h"
 #include "game/match/Tactics.h"
 #include "game/match/WeightedSlots.h"
 
@@ -188,6 +189,10 @@ private:
     /// Call it whenever a line-up, a formation, a plan or a tactic may have changed: at the set-up, after every
     /// change that the match itself makes, and at the start of each tick that someone may be watching.
     void ReadSides();
+    /// The same for one side, when nothing of the other has changed.
+    void ReadSide(int side);
+    /// What `ReadSides` takes note of for one side, once the players have caught up.
+    void ReadShape(int side);
     /// Gives the players on the pitch the fitness and stat modifier that the ticks have worked out in their lanes.
     /// Whatever reads or changes a player on the pitch asks for it first; only the weighing of a pass's target, which
     /// reads the lanes, goes without.
@@ -319,6 +324,9 @@ private:
         /// The columns and rows of the slots' cells side by side, for measuring how far each slot is from a cell.
         alignas(16) PerLane<int32_t> columns{};
         alignas(16) PerLane<int32_t> rows{};
+        /// The same distances looked up, for the cells that `measured` points at.
+        SlotDistanceTables distances;
+        const std::array<PitchCoord, 11>* measured = nullptr;
         /// How far the side moves up, without and with the ball.
         std::array<int, 2> rowShift{};
         /// How much of each step to a cell its player's pace leaves each slot to cover, without and with the ball.
@@ -327,8 +335,8 @@ private:
         /// How near to the ball each slot stands, as its players tire: 50 less the distance, the keeper's being
         /// further, and at least 1.
         PerLane<float> NearnessTo(PitchCoord ball) const;
-        /// The same for the four slots from `lane` on.
-        Float4 NearnessTo(PitchCoord ball, int lane) const;
+        /// The same for the four slots from `lane` on, with the lines of the distances for the ball's cell.
+        Float4 NearnessTo(const SlotDistanceTables::Lines& lines, PitchCoord ball, int lane) const;
         PlayStyle playStyle{};
         Mentality mentality{};
         Lanes lanes;

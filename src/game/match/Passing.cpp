@@ -82,19 +82,32 @@ const Row* RowFor(const Row (&table)[kStyles], PlayStyle style)
     return index >= 0 && index < kStyles ? &table[index] : nullptr;
 }
 
-ActionArea AreaOf(int row)
+constexpr ActionArea AreaOfRow(int row)
 {
     using enum ActionArea;
     constexpr int kFirstShootingRow = 21;
     constexpr ActionArea kNearGoal[] = {AttackingLong, AttackingMid, CrossLong, AttackingShort,
                                         CrossShort,    Shooting,     Shooting,  Shooting};
-    if (row < 0 || row > PitchCoord::kLastRow) {
-        Log::Error("Invalid action area: {0}", row);
-        return Possession;
-    }
     if (row >= kFirstShootingRow)
         return kNearGoal[row - kFirstShootingRow];
     return row <= 10 ? Defense : row <= 17 ? Possession : Penetrate;
+}
+
+/// The same for each row, so that finding it takes no branches on where the ball is.
+constexpr auto kAreas = [] {
+    std::array<ActionArea, PitchCoord::kLastRow + 1> areas{};
+    for (int row = 0; row <= PitchCoord::kLastRow; ++row)
+        areas[row] = AreaOfRow(row);
+    return areas;
+}();
+
+ActionArea AreaOf(int row)
+{
+    if (row < 0 || row > PitchCoord::kLastRow) [[unlikely]] {
+        Log::Error("Invalid action area: {0}", row);
+        return ActionArea::Possession;
+    }
+    return kAreas[row];
 }
 
 int DrawPass(const BuildUp* buildUp)
@@ -147,7 +160,9 @@ float AttackersFalloff(int passDist, PlayStyle style)
     float difficulty = kDifficulties[std::clamp(passDist, 0, static_cast<int>(std::ssize(kDifficulties)) - 1)];
     for (int row = std::ssize(kDifficulties); row <= passDist; ++row)
         difficulty *= kGrowthPerRow;
-    return difficulty * 0.0035f + (style == PlayStyle::LongBall ? 0.03f : 0.04f);
+    // Picked from a table rather than by a branch on the style.
+    constexpr float kReach[] = {0.04f, 0.03f};
+    return difficulty * 0.0035f + kReach[style == PlayStyle::LongBall ? 1 : 0];
 }
 
 /// The nearer their own goal, the more defenders get to the ball.
@@ -191,32 +206,46 @@ int RowShiftOf(const MatchSquad& squad, bool inPossession)
 void MatchEngine::ReadSides()
 {
     CatchUp();
-    for (int side : {0, 1}) {
-        const MatchSquad& squad = *teams[side];
-        Shape& shape = shapes[side];
-        shape.outfieldPlayers = static_cast<int>(
-            std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{}));
-        const FormationID formation = squad.GetFormation(true);
-        shape.cells = &FormationManager::GetCells(formation);
-        const float numbers = 0.1f * static_cast<float>(shape.outfieldPlayers);
-        shape.numbers = {numbers, numbers * kCaughtOnTheBreak};
-        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-            shape.columns[slot] = (*shape.cells)[slot].x;
-            shape.rows[slot] = (*shape.cells)[slot].y;
-        }
-        shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
-        shape.playStyle = squad.GetPlayStyle(true);
-        shape.mentality = squad.GetMentality(true);
-        for (const bool attacking : {false, true}) {
-            const int shift = shape.rowShift[attacking ? 1 : 0];
-            for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-                const PitchCoord cell{(*shape.cells)[slot].x, (*shape.cells)[slot].y + shift};
-                const Player* player = squad.activePlayers[slot];
-                shape.slowness[attacking][slot] = player ? 1 - player->_pace * PaceValue(cell, attacking) : 0;
-            }
-        }
-        shape.lanes.Read(squad);
+    for (int side : {0, 1})
+        ReadShape(side);
+}
+
+void MatchEngine::ReadSide(int side)
+{
+    CatchUp();
+    ReadShape(side);
+}
+
+void MatchEngine::ReadShape(int side)
+{
+    const MatchSquad& squad = *teams[side];
+    Shape& shape = shapes[side];
+    shape.outfieldPlayers =
+        static_cast<int>(std::count_if(squad.activePlayers.begin() + 1, squad.activePlayers.end(), std::identity{}));
+    const FormationID formation = squad.GetFormation(true);
+    shape.cells = &FormationManager::GetCells(formation);
+    const float numbers = 0.1f * static_cast<float>(shape.outfieldPlayers);
+    shape.numbers = {numbers, numbers * kCaughtOnTheBreak};
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        shape.columns[slot] = (*shape.cells)[slot].x;
+        shape.rows[slot] = (*shape.cells)[slot].y;
     }
+    if (shape.measured != shape.cells) {
+        shape.distances.Measure(shape.columns.data(), shape.rows.data());
+        shape.measured = shape.cells;
+    }
+    shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
+    shape.playStyle = squad.GetPlayStyle(true);
+    shape.mentality = squad.GetMentality(true);
+    for (const bool attacking : {false, true}) {
+        const int shift = shape.rowShift[attacking ? 1 : 0];
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            const PitchCoord cell{(*shape.cells)[slot].x, (*shape.cells)[slot].y + shift};
+            const Player* player = squad.activePlayers[slot];
+            shape.slowness[attacking][slot] = player ? 1 - player->_pace * PaceValue(cell, attacking) : 0;
+        }
+    }
+    shape.lanes.Read(squad);
 }
 
 void MatchEngine::CatchUp()
@@ -302,7 +331,8 @@ void MatchEngine::Lanes::ReadFitness()
     }
 }
 
-void MatchEngine::PlayBall()
+// Nearly every tick plays a pass, which is worked out here without a call.
+[[gnu::flatten]] void MatchEngine::PlayBall()
 {
     if (!currentPlayer) {
         Log::Error("Null Player");
@@ -335,8 +365,11 @@ void MatchEngine::PlayBall()
     // All the slots at once, the keeper's and the empty ones weighing nothing; a receiver's value is that of
     // `Player::GetReceiverValue`.
     PerLane<float> weights;
+    const SlotDistanceTables::Lines lines = shape.distances.LinesFor(from);
     for (int lane = 0; lane < kLanes; lane += 4) {
-        const Float4 steps = Distances4(&shape.columns[lane], &shape.rows[lane], from) + 1;
+        const Float4 steps = __builtin_convertvector(
+                                 WholeDistances4(lines, shape.columns.data(), shape.rows.data(), from, lane), Float4) +
+                             1;
         const Float4 reach = 1 - Load4(&slowness[lane]) * steps * falloff;
         const Float4 weight = Clamp4(reach * (Load4(&lanes.receiver[lane]) * modifier), 0.1f, 200);
         Store4(&weights[lane], Keep(weight, LoadMask4(&lanes.covers[lane])));
@@ -462,7 +495,8 @@ void MatchEngine::GiveBall(Player& player, int side, PitchCoord cell, bool resta
     if (const int* ticks = RowFor(restart ? kRestartCounterTicks : kCounterTicks, shapes[teamOnBall].playStyle))
         activeCounter = *ticks;
     const Mentality losers = shapes[Defenders()].mentality;
-    activeCounter += losers == Mentality::Cautious ? -2 : losers == Mentality::Attacking ? 1 : 0;
+    // Counted rather than chosen, which spares a branch on how the losers play.
+    activeCounter += (losers == Mentality::Attacking ? 1 : 0) - (losers == Mentality::Cautious ? 2 : 0);
 }
 
 void MatchEngine::KickOff(int side)
@@ -490,6 +524,8 @@ Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, Pit
     const int shift = RowShiftOf(team, inPos);
     const float lossPerStep = loc.IsCentral() ? falloff : falloff * 0.8f;
 
+    // Out on a wing and in the centre; looked up rather than branched on.
+    constexpr float kPacePerStep[] = {10.0f, 20.0f};
     PerLane<float> weights{};
     for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
         Player* player = team.activePlayers[slot];
@@ -500,7 +536,7 @@ Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, Pit
                             (selectionStat & Attacking ? player->GetAttacking(true) : 0) +
                             (selectionStat & Finishing ? player->GetFinishing(true) : 0);
         const PitchCoord cell{cells[slot].x, cells[slot].y + shift};
-        const int steps = ToInt(player->_pace / (cell.IsCentral() ? 20.0f : 10.0f)) - 3 + cell.Distance(loc);
+        const int steps = ToInt(player->_pace / kPacePerStep[cell.IsCentral() ? 1 : 0]) - 3 + cell.Distance(loc);
         weights[slot] = std::max(skill * (1 - static_cast<float>(steps) * lossPerStep), 0.1f);
     }
     const WeightedSlots candidates(team.activePlayers.data(), weights);

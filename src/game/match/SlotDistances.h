@@ -3,6 +3,7 @@
 #include "base/Float4.h"
 #include "game/match/PitchCoord.h"
 
+#include <array>
 #include <cstdint>
 
 /// For four cells, given by their columns and their rows, how far each is from `to` as `PitchCoord::Distance` counts
@@ -22,4 +23,52 @@ inline Mask4 WholeDistances4(const int32_t* columns, const int32_t* rows, PitchC
 inline Float4 Distances4(const int32_t* columns, const int32_t* rows, PitchCoord to)
 {
     return __builtin_convertvector(WholeDistances4(columns, rows, to), Float4);
+}
+
+/// How far each slot of a side is from any cell of the pitch, or a few rows beyond its ends, as `WholeDistances4`
+/// counts it: half the columns across and the rows along are each looked up for the cell's column and row, instead of
+/// worked out again for every pass and every tick. They are measured again only when the slots' cells change.
+class SlotDistanceTables {
+public:
+    static constexpr int kLanes = 12;
+    static constexpr int kFirstRow = -4;
+    static constexpr int kLastRow = PitchCoord::kLastRow + 4;
+
+    /// The lines of the tables for one cell; null when it lies beyond them.
+    struct Lines {
+        const int32_t* across = nullptr;
+        const int32_t* along = nullptr;
+    };
+
+    /// For slots whose cells lie at `columns` and `rows`, twelve of each.
+    void Measure(const int32_t* columns, const int32_t* rows)
+    {
+        const auto magnitude = [](int32_t value) { return value < 0 ? -value : value; };
+        for (int column = 0; column <= PitchCoord::kLastColumn; ++column)
+            for (int lane = 0; lane < kLanes; ++lane)
+                _across[column][lane] = magnitude(columns[lane] - column) >> 1;
+        for (int row = kFirstRow; row <= kLastRow; ++row)
+            for (int lane = 0; lane < kLanes; ++lane)
+                _along[row - kFirstRow][lane] = magnitude(rows[lane] - row);
+    }
+
+    Lines LinesFor(PitchCoord to) const
+    {
+        if (to.x < 0 || to.x > PitchCoord::kLastColumn || to.y < kFirstRow || to.y > kLastRow) [[unlikely]]
+            return {};
+        return {_across[to.x].data(), _along[to.y - kFirstRow].data()};
+    }
+
+private:
+    alignas(16) std::array<std::array<int32_t, kLanes>, PitchCoord::kLastColumn + 1> _across{};
+    alignas(16) std::array<std::array<int32_t, kLanes>, kLastRow - kFirstRow + 1> _along{};
+};
+
+/// The distances of the four slots from `lane` on to `to`, from its lines of the tables when it has them.
+inline Mask4 WholeDistances4(const SlotDistanceTables::Lines& lines, const int32_t* columns, const int32_t* rows,
+                             PitchCoord to, int lane)
+{
+    if (lines.across) [[likely]]
+        return LoadMask4(&lines.along[lane]) + LoadMask4(&lines.across[lane]);
+    return WholeDistances4(&columns[lane], &rows[lane], to);
 }

@@ -49,6 +49,11 @@ TEST_F(Leagues, LevelClubsAreOrderedByGoalDifferenceThenGoalsThenName)
     }
     league.SetClubRanks();
     EXPECT_THAT(std::span(league._teams).first(5), ElementsAre(clubs[4], clubs[3], clubs[2], clubs[1], clubs[0]));
+
+    // A club that changes its name takes its place by the new one.
+    clubs[0]->_clubName = "Abbey";
+    league.SetClubRanks();
+    EXPECT_THAT(std::span(league._teams).first(5), ElementsAre(clubs[4], clubs[3], clubs[0], clubs[2], clubs[1]));
 }
 
 TEST_F(Leagues, SemiFinalsOfTwoLegsLeadToAFinalWhoseWinnerGoesUp)

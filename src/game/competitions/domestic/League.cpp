@@ -77,13 +77,54 @@ void League::PopulateLeague(bool newSeason)
         matchesRemaining = static_cast<int>(std::ranges::count(fixtures, false, &Fixture::_played));
 }
 
+const std::u32string& League::NameKey(const Club& club)
+{
+    auto known = std::ranges::find(_tableNames, &club, &TableName::club);
+    if (known == _tableNames.end())
+        known = _tableNames.insert(_tableNames.end(), {&club});
+    else if (known->name == club._clubName)
+        return known->key;
+    known->name = club._clubName;
+    known->key = Utf8::AlphabeticalKey(club._clubName);
+    return known->key;
+}
+
 void League::Sort()
 {
-    std::ranges::stable_sort(_teams, [](const Club* a, const Club* b) {
-        if (a->GetLeagueInfo().IsAbove(b->GetLeagueInfo()))
+    // Level clubs go in dictionary order of their names.
+    struct Line {
+        Club* club;
+        const std::u32string* key;
+    };
+    // Clubs that have left the league are forgotten once they are as many as those in it.
+    if (_tableNames.size() > 2 * _teams.size())
+        std::erase_if(_tableNames, [this](const TableName& known) { return !Contains(_teams, known.club); });
+    // No more names are learnt than there are clubs, so the keys stay where they are while the lines point at them.
+    _tableNames.reserve(_tableNames.size() + _teams.size());
+    std::vector<Line> lines;
+    lines.reserve(_teams.size());
+    for (Club* club : _teams)
+        lines.push_back({club, &NameKey(*club)});
+    const auto above = [](const Line& a, const Line& b) {
+        if (a.club->GetLeagueInfo().IsAbove(b.club->GetLeagueInfo()))
             return true;
-        return !b->GetLeagueInfo().IsAbove(a->GetLeagueInfo()) && Utf8::AlphabeticalLess(a->_clubName, b->_clubName);
-    });
+        if (b.club->GetLeagueInfo().IsAbove(a.club->GetLeagueInfo()))
+            return false;
+        const auto order = *a.key <=> *b.key;
+        return order != 0 ? order < 0 : a.club->_clubName < b.club->_clubName;
+    };
+    // A result moves only the two clubs that played it, so the table is nearly in order already, and an insertion sort
+    // puts it right in a few comparisons. Like any stable sort it keeps clubs that the order cannot tell apart in the
+    // order they had, so the table comes out as a stable sort of the whole would leave it.
+    for (size_t next = 1; next < lines.size(); ++next) {
+        const Line line = lines[next];
+        size_t place = next;
+        for (; place > 0 && above(line, lines[place - 1]); --place)
+            lines[place] = lines[place - 1];
+        lines[place] = line;
+    }
+    for (size_t place = 0; place < lines.size(); ++place)
+        _teams[place] = lines[place].club;
 }
 
 void League::SetClubRanks()

@@ -3,6 +3,7 @@
 #include "game/calendar/generation/TargetDate.h"
 #include "game/competitions/Competition.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -117,6 +118,16 @@ public:
     PlayoffType _playoffs;
 
 private:
+    /// A club's name as the table last saw it, and its dictionary key, which the table compares when clubs are level.
+    struct TableName {
+        const Club* club = nullptr;
+        std::string name;
+        std::u32string key;
+    };
+    /// The dictionary key of a club's name, worked out again only when the name is new.
+    const std::u32string& NameKey(const Club& club);
+    std::vector<TableName> _tableNames;
+
     /// The club at a place of the table, counted from 1.
     Club& Place(int place) const;
     Club& LastSafeClub() const { return Place(_teamCount - _automaticRelegation); }
