@@ -80,21 +80,23 @@ public:
             field = T{};
     }
 
-    /// A member that a file may hold many times over, such as a club in each of its searches: its text is made once in
-    /// each file and copied where the same `identity` comes again. The value must not change while the file is written.
-    template <class T>
-    void RepeatedMember(JsonKey name, const void* identity, T& field)
+    /// Writing only: a member whose value's text was made beforehand with `WriteValue`, such as a record that a file
+    /// holds many times over, or that changes little from one file to the next.
+    void MadeMember(JsonKey name, std::string_view valueText)
     {
-        if (_reading)
-            return Member(name, field);
-        if (IsDefault(field))
-            return;
         WriteKey(name);
-        const auto [written, isNew] = _writing->repeats.try_emplace(identity, _writing->text.size(), 0);
-        if (!isNew)
-            return (void)_writing->text.append(_writing->text, written->second.first, written->second.second);
-        WriteSlot(field);
-        written->second.second = _writing->text.size() - written->second.first;
+        _text->append(valueText);
+    }
+
+    /// Replaces `text` with the text that a member holding `value` has after its name.
+    template <class T>
+    static void WriteValue(T& value, std::string& text)
+    {
+        text.clear();
+        Writing writing{std::move(text)};
+        JsonIo io(writing);
+        io.WriteSlot(value);
+        text = std::move(writing.text);
     }
 
     /// An enumeration whose values run from 0 to `last`; reading any other fails.
@@ -142,10 +144,9 @@ private:
     /// is found without a search through its object; the order of the members in the file matters to nothing read.
     using Tree = nlohmann::json;
     JsonIo(Tree& node, bool reading) : _node(&node), _reading(reading) {}
-    /// The text being written, and where each repeated member's text lies in it.
+    /// The text being written.
     struct Writing {
         std::string text;
-        std::unordered_map<const void*, std::pair<size_t, size_t>> repeats;
     };
 
     /// Writing goes straight into the text, in the order of the members, as the parser's own writer would put it.

@@ -21,10 +21,16 @@ constexpr auto kTwoDigits = [] {
 /// `Date::ToShortString`.
 constexpr int kFirstFourDigitDay = Date(1000, 1, 1).DayNumber(), kLastFourDigitDay = Date(9999, 12, 31).DayNumber();
 
-/// `Date::ToCivil` for those days, in fewer steps (the Euclidean affine functions of Neri and Schneider): the count is
-/// moved to begin on 1 March of a year that is a multiple of 400, so that the century, the year within it and the
-/// month each come from one multiplication.
-Date::Civil FourDigitCivil(int dayNumber)
+/// A day of those years as its year and its place in a year counted from 1 March, from the Euclidean affine
+/// functions of Neri and Schneider: the count is moved to begin on 1 March of a year that is a multiple of 400, so
+/// that the century and the year within it each come from one multiplication. Counted from March, 29 February is a
+/// year's last day, so that every year's days have the same places.
+struct MarchYearDay {
+    uint32_t hundreds, lastTwo; ///< The year's digits: 10 to 99 and 0 to 99.
+    uint32_t fromMarch;         ///< 0 for 1 March, 305 for 1 January, 365 for 29 February.
+};
+
+[[gnu::always_inline]] inline MarchYearDay FourDigitYearDay(int dayNumber)
 {
     constexpr int kUnixEpoch = Date(1970, 1, 1).DayNumber();
     constexpr uint32_t kEras = 82, kShift = 719'468 + 146'097 * kEras, kYearShift = 400 * kEras;
@@ -33,35 +39,54 @@ Date::Civil FourDigitCivil(int dayNumber)
     const uint32_t century = quarterDays / 146'097, dayOfCentury = quarterDays % 146'097 / 4;
     const uint64_t yearPart = uint64_t{2'939'745} * (4 * dayOfCentury + 3);
     const auto yearOfCentury = static_cast<uint32_t>(yearPart >> 32);
-    const uint32_t dayOfYear = static_cast<uint32_t>(yearPart) / 2'939'745 / 4;
-    const uint32_t monthPart = 2'141 * dayOfYear + 197'913;
-    const uint32_t month = monthPart >> 16, day = (monthPart & 0xFFFF) / 2'141;
-    const bool january = dayOfYear >= 306; // January or February, of the next year.
-    return {static_cast<int>(100 * century + yearOfCentury - kYearShift + (january ? 1 : 0)),
-            static_cast<int>(january ? month - 12 : month), static_cast<int>(day + 1)};
+    const uint32_t fromMarch = static_cast<uint32_t>(yearPart) / 2'939'745 / 4;
+    const uint32_t january = fromMarch >= 306 ? 1 : 0; // January or February, of the next year.
+    // The year's last two digits, and the hundreds that January of a year ending in 99 carries into.
+    const uint32_t lastTwo = yearOfCentury + january, carried = lastTwo == 100 ? 1 : 0;
+    return {century - kYearShift / 100 + carried, lastTwo - 100 * carried, fromMarch};
 }
 
-/// "M/d/yyyy", straight into the record: a save writes some seventy thousand dates.
-uint8_t* WriteShortDate(uint8_t* at, Date::Civil date)
+/// "M/d/" for each place of a year counted from 1 March, with its length in the last of its eight bytes, which go
+/// into a record in one piece.
+constexpr auto kMonthDays = [] {
+    std::array<std::array<char, 8>, 366> texts{};
+    constexpr int kLengths[] = {31, 30, 31, 30, 31, 31, 30, 31, 30, 31, 31, 29}; // March to February.
+    size_t place = 0;
+    for (int fromMarch = 0; fromMarch < 12; ++fromMarch) {
+        const int month = (fromMarch + 2) % 12 + 1;
+        for (int day = 1; day <= kLengths[fromMarch]; ++day) {
+            std::array<char, 8>& text = texts[place++];
+            size_t at = 0;
+            if (month >= 10)
+                text[at++] = '1';
+            text[at++] = static_cast<char>('0' + month % 10);
+            text[at++] = '/';
+            if (day >= 10)
+                text[at++] = static_cast<char>('0' + day / 10);
+            text[at++] = static_cast<char>('0' + day % 10);
+            text[at++] = '/';
+            text[7] = static_cast<char>(at);
+        }
+    }
+    return texts;
+}();
+
+/// "M/d/yyyy" with its count, straight into the record, with no branch on the digits: a save writes some seventy
+/// thousand dates. The eight bytes of the month and day run on past them, under the year's digits.
+uint8_t* WriteFourDigitDate(uint8_t* at, int dayNumber)
 {
-    const auto month = static_cast<unsigned>(date.month), day = static_cast<unsigned>(date.day);
-    const auto year = static_cast<unsigned>(date.year);
-    const auto length = static_cast<int16_t>((month >= 10 ? 2 : 1) + (day >= 10 ? 2 : 1) + 6);
+    static_assert(kMostDateBytes >= sizeof(int16_t) + sizeof(kMonthDays[0]));
+    const MarchYearDay date = FourDigitYearDay(dayNumber);
+    const std::array<char, 8>& monthDay = kMonthDays[date.fromMarch];
+    const auto monthDayLength = static_cast<uint8_t>(monthDay[7]);
+    const auto length = static_cast<int16_t>(monthDayLength + 4);
     std::memcpy(at, &length, sizeof length);
     at += sizeof length;
-    const auto twoDigits = [&at](unsigned number, bool padded) {
-        const char* digits = &kTwoDigits[2 * number];
-        if (padded || number >= 10)
-            *at++ = static_cast<uint8_t>(digits[0]);
-        *at++ = static_cast<uint8_t>(digits[1]);
-    };
-    twoDigits(month, false);
-    *at++ = '/';
-    twoDigits(day, false);
-    *at++ = '/';
-    twoDigits(year / 100, true);
-    twoDigits(year % 100, true);
-    return at;
+    std::memcpy(at, monthDay.data(), monthDay.size());
+    at += monthDayLength;
+    std::memcpy(at, &kTwoDigits[2 * date.hundreds], 2);
+    std::memcpy(at + 2, &kTwoDigits[2 * date.lastTwo], 2);
+    return at + 4;
 }
 
 } // namespace
@@ -86,7 +111,7 @@ uint8_t* WriteDateText(uint8_t* at, Date date)
         return at + sizeof kEmpty;
     }
     if (const int day = date.DayNumber(); day >= kFirstFourDigitDay && day <= kLastFourDigitDay)
-        return WriteShortDate(at, FourDigitCivil(day));
+        return WriteFourDigitDate(at, day);
     const std::string text = date.ToShortString();
     const auto length = static_cast<int16_t>(text.size());
     std::memcpy(at, &length, sizeof length);
@@ -106,9 +131,9 @@ uint8_t* WriteYearText(uint8_t* at, std::string_view prefix, Date date)
     std::memcpy(at, prefix.data(), prefix.size());
     at += prefix.size();
     if (const int day = date.DayNumber(); day >= kFirstFourDigitDay && day <= kLastFourDigitDay) {
-        const auto year = static_cast<unsigned>(FourDigitCivil(day).year);
-        std::memcpy(at, &kTwoDigits[2 * (year / 100)], 2);
-        std::memcpy(at + 2, &kTwoDigits[2 * (year % 100)], 2);
+        const MarchYearDay year = FourDigitYearDay(day);
+        std::memcpy(at, &kTwoDigits[2 * year.hundreds], 2);
+        std::memcpy(at + 2, &kTwoDigits[2 * year.lastTwo], 2);
         at += 4;
     } else
         at = reinterpret_cast<uint8_t*>(

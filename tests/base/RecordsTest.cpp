@@ -159,7 +159,7 @@ TEST(RecordIo, DatesAreWrittenAsTheirShortTextInEveryCentury)
     }
 }
 
-TEST(RecordIo, EveryDayOfTheFourDigitYearsIsWrittenWithItsOwnYearMonthAndDay)
+TEST(RecordIo, EveryDayOfTheFourDigitYearsIsWrittenWithItsOwnYearMonthAndDayAndItsYearAlone)
 {
     ByteWriter writer;
     for (int number = Date(999, 12, 31).DayNumber(); number <= Date(10'000, 1, 1).DayNumber(); ++number) {
@@ -177,6 +177,9 @@ TEST(RecordIo, EveryDayOfTheFourDigitYearsIsWrittenWithItsOwnYearMonthAndDay)
         const ByteSpan written = writer.Data();
         ASSERT_EQ(written.size(), 2 + static_cast<size_t>(end - text)) << number;
         ASSERT_EQ(AsText(written.subspan(2)), std::string_view(text, end)) << number;
+        writer.Clear();
+        WriteYearText(writer, "06/30/", Date::FromDayNumber(number));
+        ASSERT_EQ(AsText(writer.Data().subspan(2)), "06/30/" + std::to_string(civil.year)) << number;
     }
 }
 
@@ -247,25 +250,28 @@ TEST(JsonIo, ACharacterToEscapeIsEscapedWhereverItStandsInANameOrAText)
     }
 }
 
-TEST(JsonIo, ARepeatedMemberIsCopiedAsItWasFirstWritten)
+TEST(JsonIo, AMemberWrittenFromItsMadeTextIsTheMemberAsWrittenInPlace)
 {
     struct Holder {
         std::shared_ptr<Sample> sample;
-        bool repeated = true;
+        bool made = true;
         void Fields(JsonIo& io)
         {
             io.TypeName("Holder");
-            if (repeated)
-                io.RepeatedMember("sample", sample.get(), sample);
-            else
-                io.Member("sample", sample);
+            if (!made || io.IsReading())
+                return io.Member("sample", sample);
+            if (sample) {
+                std::string text = "left from before";
+                JsonIo::WriteValue(sample, text);
+                io.MadeMember("sample", text);
+            }
         }
     };
     const auto one = std::make_shared<Sample>(Filled()), other = std::make_shared<Sample>(Sample{.id = 5});
-    std::vector<Holder> repeated = {{one}, {other}, {one}, {nullptr}, {one}};
-    std::vector<Holder> plain = repeated;
+    std::vector<Holder> made = {{one}, {other}, {one}, {nullptr}, {std::make_shared<Sample>()}};
+    std::vector<Holder> plain = made;
     for (Holder& holder : plain)
-        holder.repeated = false;
-    EXPECT_EQ(JsonIo::ToJSON(repeated), JsonIo::ToJSON(plain));
-    EXPECT_EQ(JsonIo::FromJSON<std::vector<Holder>>(JsonIo::ToJSON(repeated)).at(2).sample->name, "é");
+        holder.made = false;
+    EXPECT_EQ(JsonIo::ToJSON(made), JsonIo::ToJSON(plain));
+    EXPECT_EQ(JsonIo::FromJSON<std::vector<Holder>>(JsonIo::ToJSON(made)).at(2).sample->name, "é");
 }

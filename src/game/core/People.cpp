@@ -33,6 +33,17 @@ int Utils::GetYearsBetween(Date birthDate, Date today)
     return now.year - birth.year - (now.dayOfYear < birth.dayOfYear);
 }
 
+Utils::YearsSpan Utils::GetYearsSpanBetween(Date birthDate, Date today)
+{
+    const Date::YearDay birth = birthDate.ToYearDay(), now = YearDayOfToday(today);
+    // The count moves on at the birth's day of the year; in a year that has no such day (the 366th) it moves on at
+    // the next 1 January, which is where that day would run on to.
+    const auto birthdayIn = [&](int year) { return Date(year, 1, 1).AddDays(birth.dayOfYear - 1); };
+    if (now.dayOfYear < birth.dayOfYear)
+        return {now.year - birth.year - 1, birthdayIn(now.year - 1), birthdayIn(now.year)};
+    return {now.year - birth.year, birthdayIn(now.year), birthdayIn(now.year + 1)};
+}
+
 int Utils::GetAge(Date birthDate)
 {
     if (!birthDate.IsSet()) {

@@ -139,11 +139,12 @@ Date Player::GetDateOfBirth() const
 int Player::GetAge() const
 {
     const Date today = Today(), birth = GetDateOfBirth();
-    if (_age.today != today || _age.birth != birth) {
+    if (_age.birth != birth || today < _age.from || today >= _age.until) {
         // A record read with no birth date is told of once, when his age is first asked for.
-        if (!_age.today.IsSet() && !_dateOfBirth.IsSet())
+        if (!_age.birth.IsSet() && !_dateOfBirth.IsSet())
             Log::Error("Player {0} has invalid birth date of: {1}", _playerName, "");
-        _age = {today, birth, Utils::GetYearsBetween(birth, today)};
+        const Utils::YearsSpan span = Utils::GetYearsSpanBetween(birth, today);
+        _age = {span.from, span.until, birth, span.years};
     }
     return _age.years;
 }

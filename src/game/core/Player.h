@@ -69,10 +69,11 @@ public:
     Club* _currentClub = nullptr; ///< In memory only. Null for free agents, scholars and the retired.
 
 private:
-    /// His age is asked for millions of times a season, so the last answer is kept with the dates it came from, in
-    /// the line of the cache that holds the fields most often read with it.
+    /// His age is asked for millions of times a season, so the last answer is kept with the birth date it came from
+    /// and the days over which it holds (from `from`, up to but not including `until`), in the line of the cache that
+    /// holds the fields most often read with it. Not saved.
     mutable struct {
-        Date today, birth;
+        Date from, until, birth;
         int years = 0;
     } _age;
 

@@ -1,6 +1,7 @@
 // What a player is worth. Every figure is a multiple of a club's average wage.
 
 #include "game/core/Player.h"
+#include "game/core/PlayerValues.h"
 
 #include "base/Rounding.h"
 #include "game/clubs/Club.h"
@@ -8,6 +9,7 @@
 #include "game/squad/SquadController.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -29,6 +31,72 @@ int RoundValue(float value)
     return std::max(rounded, Player::minTransferValue);
 }
 
+float AgePenalty(int age)
+{
+    return 0.05f * std::min(kLastPeakAge - age, 0);
+}
+
+/// What the lowest fee for a player takes from his club, each asked for when first needed: asking for the club's
+/// rating may work it out, and that must happen when a valuation of his alone would do it.
+class ClubTerms {
+public:
+    explicit ClubTerms(const Club& club) : _club(club) {}
+
+    const Club& GetClub() const { return _club; }
+    float AverageWage()
+    {
+        if (!_averageWage)
+            _averageWage = ::AverageWage(_club);
+        return *_averageWage;
+    }
+    int Rating()
+    {
+        if (!_rating)
+            _rating = _club.GetClubRating();
+        return *_rating;
+    }
+
+private:
+    const Club& _club;
+    std::optional<float> _averageWage;
+    std::optional<int> _rating;
+};
+
+/// `Player::GetMinTransferFee` of a player at `terms`'s club, which is his own.
+int MinTransferFee(const Player& player, bool listed, ClubTerms& terms)
+{
+    if (player._squadStatus == SquadStatus::None)
+        return ToInt(8 * player._overall * terms.AverageWage());
+
+    const float clubRating = static_cast<float>(terms.Rating());
+    const float mostlyPromise = (player._overall + 2 * player._potential) / 3;
+    const float halfway = (player._overall + player._potential) / 2;
+    float level;
+    if (player._squadStatus == SquadStatus::Prospects)
+        level = std::max(1 + 0.05f * (mostlyPromise - clubRating), kLowestFactor);
+    else if (player._overall > clubRating)
+        level = std::min(1 + 0.04f * (mostlyPromise - clubRating) + AgePenalty(player.GetAge()), kHighestLevelFactor);
+    else
+        level = std::max(1 + 0.06f * (halfway - clubRating) + AgePenalty(player.GetAge()), kLowestFactor);
+
+    float multiple;
+    if (player._squadStatus == SquadStatus::FirstString)
+        multiple = listed ? 6 * halfway : 8 * mostlyPromise;
+    else if (player._squadStatus == SquadStatus::Prospects)
+        multiple = listed ? 3 * halfway : 4 * mostlyPromise;
+    else if (player._squadStatus == SquadStatus::Surplus)
+        multiple = (listed ? 3 : 4) * player._overall;
+    else
+        multiple = listed ? 4 * halfway : 6 * mostlyPromise;
+    // `Player::IsStarPlayer`, whose squad status is set here.
+    const int rating = player.GetRoundedOverallRating();
+    if (rating > kStarRating || rating >= terms.Rating() + kStarMargin)
+        multiple *= player._squadStatus == SquadStatus::FirstString ? 1.6f : 1.4f;
+
+    const float factor = 0.9f * std::max(level - player.GetLowRatingModifier(), kLowestFactor);
+    return RoundValue(multiple * terms.AverageWage() * factor);
+}
+
 } // namespace
 
 bool Player::IsStarPlayer() const
@@ -48,7 +116,7 @@ float Player::GetLowRatingModifier() const
 
 float Player::GetAgePenalty() const
 {
-    return 0.05f * std::min(kLastPeakAge - GetAge(), 0);
+    return AgePenalty(GetAge());
 }
 
 int Player::GetGenericPlayerValuation() const
@@ -111,34 +179,8 @@ int Player::GetMinTransferFee(bool listed) const
 {
     if (!_currentClub)
         return 0;
-    if (_squadStatus == SquadStatus::None)
-        return ToInt(8 * _overall * AverageWage(*_currentClub));
-
-    const float clubRating = _currentClub->GetClubRating();
-    const float mostlyPromise = (_overall + 2 * _potential) / 3;
-    const float halfway = (_overall + _potential) / 2;
-    float level;
-    if (_squadStatus == SquadStatus::Prospects)
-        level = std::max(1 + 0.05f * (mostlyPromise - clubRating), kLowestFactor);
-    else if (_overall > clubRating)
-        level = std::min(1 + 0.04f * (mostlyPromise - clubRating) + GetAgePenalty(), kHighestLevelFactor);
-    else
-        level = std::max(1 + 0.06f * (halfway - clubRating) + GetAgePenalty(), kLowestFactor);
-
-    float multiple;
-    if (_squadStatus == SquadStatus::FirstString)
-        multiple = listed ? 6 * halfway : 8 * mostlyPromise;
-    else if (_squadStatus == SquadStatus::Prospects)
-        multiple = listed ? 3 * halfway : 4 * mostlyPromise;
-    else if (_squadStatus == SquadStatus::Surplus)
-        multiple = (listed ? 3 : 4) * _overall;
-    else
-        multiple = listed ? 4 * halfway : 6 * mostlyPromise;
-    if (IsStarPlayer())
-        multiple *= _squadStatus == SquadStatus::FirstString ? 1.6f : 1.4f;
-
-    const float factor = 0.9f * std::max(level - GetLowRatingModifier(), kLowestFactor);
-    return RoundValue(multiple * AverageWage(*_currentClub) * factor);
+    ClubTerms terms(*_currentClub);
+    return MinTransferFee(*this, listed, terms);
 }
 
 int Player::GetMinFeeThatTheClubWillAccept() const
@@ -153,4 +195,20 @@ void Player::UpdateValue()
 {
     if (!IsTransferListed() && !IsOnLoan())
         _listedValue = GetMinTransferFee(false);
+}
+
+void UpdateValues(std::span<Player* const> players)
+{
+    std::optional<ClubTerms> terms;
+    for (Player* player : players) {
+        if (player->IsTransferListed() || player->IsOnLoan())
+            continue;
+        if (!player->_currentClub) {
+            player->_listedValue = 0;
+            continue;
+        }
+        if (!terms || &terms->GetClub() != player->_currentClub)
+            terms.emplace(*player->_currentClub);
+        player->_listedValue = MinTransferFee(*player, false, *terms);
+    }
 }

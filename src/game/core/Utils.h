@@ -160,6 +160,13 @@ void UpdateAllAgentsConfidenceInYou();
 // Names and ages (People.cpp).
 /// Whole years, by the day of the year; a birthday counts from its own day.
 int GetYearsBetween(Date birthDate, Date today);
+/// `GetYearsBetween`, with the days around `today` that give the same count: from `from` up to but not including
+/// `until`.
+struct YearsSpan {
+    int years;
+    Date from, until;
+};
+YearsSpan GetYearsSpanBetween(Date birthDate, Date today);
 /// Whole years at the game date, counting a birthday only from the day after it.
 int GetAge(Date birthDate);
 /// A capital letter.

@@ -1,5 +1,6 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/core/PlayerValues.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
@@ -51,8 +52,7 @@ public:
 
         std::ranges::for_each(review.surplus, KeepOffTheList);
         std::ranges::for_each(review.prospects, KeepOffTheList);
-        for (Player* player : squad.allPlayers)
-            player->UpdateValue();
+        UpdateValues(squad.allPlayers);
     }
 
     void Search()

@@ -2,6 +2,7 @@
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "game/calendar/GameController.h"
+#include "game/core/PlayerValues.h"
 #include "game/core/Utils.h"
 #include "game/squad/morale/InjuryData.h"
 
@@ -31,6 +32,26 @@ TEST_F(PlayerTest, AgeFollowsTheCalendar)
 
     player._dateOfBirth = Date(1991, 1, 1);
     EXPECT_EQ(player.GetAge(), 31);
+}
+
+TEST_F(PlayerTest, AnAgeAskedForOnManyDaysIsTheAgeOfEachDayWhicheverWayTheCalendarMoves)
+{
+    // Born on the 366th day of a leap year, whose birthday moves to 1 January in the other years.
+    Player& leapling = AddPlayer();
+    leapling._dateOfBirth = Date(2000, 12, 31);
+    Player& other = AddPlayer();
+    other._dateOfBirth = Date(2003, 7, 1);
+    const Date kDays[] = {{2022, 6, 30}, {2022, 7, 1},   {2022, 12, 31}, {2023, 1, 1},   {2022, 12, 31},
+                          {2023, 6, 30}, {2024, 12, 30}, {2024, 12, 31}, {2024, 12, 30}, {2021, 3, 3},
+                          {2025, 1, 1},  {2025, 7, 1},   {2023, 7, 1},   {2023, 6, 30}};
+    for (const Date day : kDays) {
+        DateManager::SetDate(day);
+        for (Player* player : {&leapling, &other})
+            EXPECT_EQ(player->GetAge(), Utils::GetYearsBetween(player->_dateOfBirth, day))
+                << player->_dateOfBirth.ToShortString() << " on " << day.ToShortString();
+    }
+    other._dateOfBirth = Date(2003, 6, 1); // A birth date put right takes effect at once.
+    EXPECT_EQ(other.GetAge(), 20);
 }
 
 TEST_F(PlayerTest, RatingsWeighSkillsByPosition)
@@ -85,6 +106,51 @@ TEST_F(PlayerTest, RetrainingMovesSkillsBetweenLines)
     EXPECT_EQ(std::tie(player._defending, player._midfielding, player._attacking), std::tuple(65, 67, 50));
     player.SwitchPosition(CM);
     EXPECT_EQ(std::tie(player._defending, player._midfielding, player._attacking), std::tuple(63, 65, 48));
+}
+
+TEST_F(PlayerTest, PlayersValuedTogetherAreValuedAsEachAlone)
+{
+    Club& rich = AddClub(70);
+    rich.Finances()._wageBudget = 2'000'000;
+    Club& poor = AddClub(55);
+    poor.Finances()._wageBudget = 300'000;
+    const struct {
+        Club* club;
+        SquadStatus status;
+        float overall, potential;
+        int age;
+        Player::TransferState state = Player::TransferState::None;
+    } kPlayers[] = {
+        {&rich, SquadStatus::FirstString, 72, 78, 25},
+        {&rich, SquadStatus::FirstString, 86, 86, 31}, // A star anywhere.
+        {&rich, SquadStatus::Reserves, 75, 75, 33},    // A star at this club.
+        {&rich, SquadStatus::None, 60, 70, 22},
+        {&poor, SquadStatus::Surplus, 50, 52, 35},
+        {&poor, SquadStatus::Prospects, 48, 80, 17},
+        {&rich, SquadStatus::Prospects, 60, 85, 19},
+        {&rich, SquadStatus::FirstString, 70, 70, 26, Player::TransferState::Listed},
+        {&poor, SquadStatus::Reserves, 58, 58, 28, Player::TransferState::OnLoan},
+        {nullptr, SquadStatus::None, 65, 65, 24},
+        {&poor, SquadStatus::FirstString, 66, 66, 30},
+    };
+    std::vector<Player*> players;
+    std::vector<int> alone;
+    for (const auto& p : kPlayers) {
+        Player& player = AddPlayer(p.overall, p.age, p.club);
+        player._potential = p.potential;
+        player._squadStatus = p.status;
+        player._transferState = p.state;
+        player._listedValue = 123;
+        Player copy = player;
+        copy.UpdateValue();
+        alone.push_back(copy._listedValue);
+        players.push_back(&player);
+    }
+    UpdateValues(players);
+    for (std::size_t i = 0; i < players.size(); ++i)
+        EXPECT_EQ(players[i]->_listedValue, alone[i]) << i;
+    EXPECT_GT(alone[1], alone[0]);
+    EXPECT_EQ(alone[7], 123);
 }
 
 TEST_F(PlayerTest, ValueDependsOnLevelAgeAndStatus)

@@ -58,6 +58,26 @@ TEST_F(UtilsTest, YearsTurnOnTheDayOfTheYearSoALeapYearMovesABirthdayByADay)
             << c.birth.ToShortString() << " " << c.today.ToShortString();
 }
 
+TEST_F(UtilsTest, TheYearsHoldFromTheLastDayTheyMovedOnToTheDayBeforeTheyMoveOnAgain)
+{
+    // Births over three years and a leap year, on every day of five years that hold two leap years.
+    int wrong = 0;
+    for (Date birth(1999, 1, 1); birth < Date(2001, 1, 1); birth = birth.AddDays(1)) {
+        for (Date today(2022, 1, 1); today < Date(2027, 1, 1); today = today.AddDays(1)) {
+            const auto [years, from, until] = Utils::GetYearsSpanBetween(birth, today);
+            const bool right = years == Utils::GetYearsBetween(birth, today) && from <= today && today < until &&
+                               Utils::GetYearsBetween(birth, from) == years &&
+                               Utils::GetYearsBetween(birth, from.AddDays(-1)) == years - 1 &&
+                               Utils::GetYearsBetween(birth, until.AddDays(-1)) == years &&
+                               Utils::GetYearsBetween(birth, until) == years + 1;
+            if (!right && ++wrong <= 5)
+                ADD_FAILURE() << birth.ToShortString() << " on " << today.ToShortString() << ": " << years << " from "
+                              << from.ToShortString() << " until " << until.ToShortString();
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+}
+
 TEST_F(UtilsTest, AWorkPermitNeedsARatingOrPromise)
 {
     for (const auto& [overall, age, granted] :

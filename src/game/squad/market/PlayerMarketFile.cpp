@@ -5,6 +5,7 @@
 #include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/market/RecordSnapshots.h"
 #include "game/squad/market/TransferMarket.h"
 
 #include <string_view>
@@ -131,7 +132,9 @@ std::string TransferMarket::SaveToText()
         data.scoutSearches[scout] = *kScouts[scout].search;
     for (const Player* player : preOffers)
         data.interests.push_back(player->_pID);
-    return JsonIo::ToJSON(data);
+    std::string text = JsonIo::ToJSON(data);
+    ClubSnapshot::ForgetUnused();
+    return text;
 }
 
 void TransferMarket::LoadFromText(const std::string& text)

@@ -35,10 +35,8 @@ void PlayerSearchRequest::Fields(JsonIo& io)
     io.Member("_maxPrice", _maxPrice);
     io.Member("_requestID", _requestID);
     io.Member("_requesteeID", _requesteeID);
-    if (!io.IsReading() && _requestee) { // Never read back: the club is found by its id.
-        ClubSnapshot requestee{Borrow(_requestee)};
-        io.RepeatedMember("_requestee", _requestee, requestee);
-    }
+    if (!io.IsReading() && _requestee) // Never read back: the club is found by its id.
+        io.MadeMember("_requestee", ClubSnapshot::TextOf(*_requestee));
     io.Member("_searchDuration", _searchDuration);
     io.Member("_active", _active);
     io.Member("_transferNotLoan", _transferNotLoan);

@@ -7,6 +7,10 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -149,6 +153,47 @@ void LedgerSnapshot::Fields(JsonIo& io)
 
 } // namespace
 
+namespace {
+
+// A club's own members in its snapshot, in the order of the file, after its finances.
+constexpr JsonKey kClubMemberNames[] = {
+    "_clubID",     "_clubName",     "_countryID",    "_tier",         "_lastTier",        "_ground",
+    "_boardStyle", "_boardType",    "_playingStyle", "_stadiumLevel", "_facilitiesLevel", "_trainingLevel",
+    "_youthLevel", "_fitnessLevel", "_medicalLevel", "_kitStyle",     "_color1",          "_color2",
+    "_color3",     "_fanbase",      "_expectedRank", "_oldRank",      "_lastSeasonRank",
+};
+
+template <class C>
+auto ClubMembers(C& club)
+{
+    return std::tie(club._clubID, club._clubName, club._countryID, club._tier, club._lastTier, club._ground,
+                    club._boardStyle, club._boardType, club._playingStyle, club._stadiumLevel, club._facilitiesLevel,
+                    club._trainingLevel, club._youthLevel, club._fitnessLevel, club._medicalLevel, club._kitStyle,
+                    club._color1, club._color2, club._color3, club._fanbase, club._expectedRank, club._oldRank,
+                    club._lastSeasonRank);
+}
+
+using ClubMemberValues = decltype(std::apply([](const auto&... member) { return std::tuple(member...); },
+                                             ClubMembers(std::declval<const Club&>())));
+static_assert(std::tuple_size_v<ClubMemberValues> == std::size(kClubMemberNames));
+
+/// What a snapshot was written from, and its text. Its finances are the ledger alone, whose every member is compared.
+struct KeptSnapshot {
+    Ledger ledger;
+    ClubMemberValues members;
+    std::string text;
+    bool asked = true;
+
+    bool IsOf(const Club& club) const
+    {
+        return ledger == static_cast<const Ledger&>(club.Finances()) && members == ClubMembers(club);
+    }
+};
+
+thread_local std::unordered_map<const Club*, KeptSnapshot> t_keptSnapshots;
+
+} // namespace
+
 void ClubSnapshot::Fields(JsonIo& io)
 {
     if (io.IsReading())
@@ -157,29 +202,34 @@ void ClubSnapshot::Fields(JsonIo& io)
     LedgerSnapshot finances{club.Finances()};
     io.TypeName("Club");
     io.Member("_financeController", finances);
-    io.Member("_clubID", club._clubID);
-    io.Member("_clubName", club._clubName);
-    io.Member("_countryID", club._countryID);
-    io.Member("_tier", club._tier);
-    io.Member("_lastTier", club._lastTier);
-    io.Member("_ground", club._ground);
-    io.Member("_boardStyle", club._boardStyle);
-    io.Member("_boardType", club._boardType);
-    io.Member("_playingStyle", club._playingStyle);
-    io.Member("_stadiumLevel", club._stadiumLevel);
-    io.Member("_facilitiesLevel", club._facilitiesLevel);
-    io.Member("_trainingLevel", club._trainingLevel);
-    io.Member("_youthLevel", club._youthLevel);
-    io.Member("_fitnessLevel", club._fitnessLevel);
-    io.Member("_medicalLevel", club._medicalLevel);
-    io.Member("_kitStyle", club._kitStyle);
-    io.Member("_color1", club._color1);
-    io.Member("_color2", club._color2);
-    io.Member("_color3", club._color3);
-    io.Member("_fanbase", club._fanbase);
-    io.Member("_expectedRank", club._expectedRank);
-    io.Member("_oldRank", club._oldRank);
-    io.Member("_lastSeasonRank", club._lastSeasonRank);
+    std::apply(
+        [&](auto&... member) {
+            std::size_t name = 0;
+            (io.Member(kClubMemberNames[name++], member), ...);
+        },
+        ClubMembers(club));
+}
+
+std::string_view ClubSnapshot::TextOf(Club& club)
+{
+    // Members compare equal only where they are written alike: a real is written by its bits but for nought and
+    // minus nought, which are both left out.
+    auto [kept, isNew] = t_keptSnapshots.try_emplace(&club);
+    KeptSnapshot& snapshot = kept->second;
+    snapshot.asked = true;
+    if (isNew || !snapshot.IsOf(club)) {
+        snapshot.ledger = club.Finances();
+        snapshot.members = ClubMembers(std::as_const(club));
+        ClubSnapshot writer{Borrow(&club)};
+        JsonIo::WriteValue(writer, snapshot.text);
+    }
+    return snapshot.text;
+}
+
+void ClubSnapshot::ForgetUnused()
+{
+    for (auto kept = t_keptSnapshots.begin(); kept != t_keptSnapshots.end();)
+        kept = std::exchange(kept->second.asked, false) ? std::next(kept) : t_keptSnapshots.erase(kept);
 }
 
 void StaffSnapshot::Fields(JsonIo& io)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 class Club;
 class JsonIo;
@@ -13,6 +14,13 @@ struct ClubSnapshot {
     std::shared_ptr<Club> record;
 
     void Fields(JsonIo& io);
+
+    /// The text of the club's snapshot as `JsonIo::WriteValue` makes it. A market file holds the snapshots of many
+    /// clubs, few of which change between saves, so each text is kept and made again only when something it is
+    /// written from has changed.
+    static std::string_view TextOf(Club& club);
+    /// Forgets the texts of the clubs not asked for since the last call: called once a file is written.
+    static void ForgetUnused();
 };
 
 struct StaffSnapshot {

@@ -1,5 +1,9 @@
 #include "base/Bytes.h"
+#include "base/JsonIo.h"
 #include "game/squad/market/MarketTest.h"
+#include "game/squad/market/RecordSnapshots.h"
+
+#include <functional>
 
 using enum StaffType;
 using testing::HasSubstr;
@@ -135,4 +139,42 @@ TEST_F(MarketFilesTest, AFailedWriteIsRaised)
     files->FailAfter(0);
     EXPECT_ANY_THROW(TransferMarket::Save());
     EXPECT_ANY_THROW(StaffTransferMarket::Save());
+}
+
+TEST_F(MarketFilesTest, ASearchingClubIsWrittenAsItStandsAtEachSave)
+{
+    Search(third, PlayingPosition::CF, 80, 90);
+    Search(rival, PlayingPosition::GK, 55, 66);
+    const auto holdsAsItStands = [](const std::string& file, Club* club) {
+        ClubSnapshot snapshot{Borrow(club)};
+        return file.find(R"("_requestee":)" + JsonIo::ToJSON(snapshot)) != std::string::npos;
+    };
+    const std::function<void()> kChanges[] = {
+        [] {},
+        [&] { third->Finances()._balance += 1'000; },
+        [&] { third->Finances()._tvMoney = 0.25f; },
+        [&] { rival->Finances()._sponsorshipIds[2] = 7; },
+        [&] { rival->Finances()._payHitSeasonTargetBonus = true; },
+        [&] { rival->Finances()._lastYearsNet = -5; },
+        [&] { third->_clubName = "Renamed"; },
+        [&] { third->_color3 = "#123456"; },
+        [&] { rival->_playingStyle = PlayStyle::max; },
+        [&] { rival->_lastSeasonRank = 3; },
+        [&] { third->Squad().ClearActiveSearch(); },
+        [&] { third->_tier = 4; },
+    };
+    for (std::size_t change = 0; change < std::size(kChanges); ++change) {
+        kChanges[change]();
+        TransferMarket::s_searchRequests.clear();
+        for (Club* club : {third, rival}) {
+            if (const auto& search = club->Squad().activeSearch)
+                TransferMarket::s_searchRequests[search->_position].push_back(search);
+        }
+        const std::string file = TransferMarket::SaveToText();
+        EXPECT_TRUE(holdsAsItStands(file, rival)) << change;
+        EXPECT_EQ(holdsAsItStands(file, third), third->Squad().activeSearch != nullptr) << change;
+    }
+    third->_clubName = "Renamed again";
+    Search(third, PlayingPosition::CF, 80, 90); // Back in the file after a save without it.
+    EXPECT_TRUE(holdsAsItStands(TransferMarket::SaveToText(), third));
 }
