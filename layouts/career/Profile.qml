@@ -21,6 +21,7 @@ Page {
                     portraitSize: 88
                     MeterRow { objectName: "reputation"; caption: qsTr("Profile.Reputation") }
                     MeterRow { objectName: "tactical"; caption: qsTr("Profile.ManagerialRating") }
+                    Label { kind: "quiet"; wrap: true; text: qsTr("Profile.RatingsExplained") }
                     Stat { objectName: "philosophy"; caption: qsTr("Profile.Philosophy") }
                     Button { objectName: "boostReputation"; fill: true; text: qsTr("Boost.Reputation") }
                     RowLayout {

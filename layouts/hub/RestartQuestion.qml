@@ -12,10 +12,16 @@ Dialog {
         RowLayout {
             spacing: Theme.gap
             Portrait { objectName: "portrait" }
-            Label { objectName: "name"; kind: "strong"; wrap: true }
-            Chip { objectName: "rating" }
+            Label { objectName: "name"; kind: "strong"; wrap: true; Layout.fillWidth: true }
         }
         Label { objectName: "detail"; kind: "quiet"; wrap: true }
+        RowLayout {
+            Layout.fillWidth: true
+            Layout.minimumHeight: 26
+            spacing: 8
+            Label { kind: "quiet"; text: qsTr("Restart.Rating"); Layout.fillWidth: true }
+            Chip { objectName: "rating" }
+        }
         Stat { objectName: "coins"; caption: qsTr("Restart.Coins") }
         Stat { objectName: "badge"; caption: qsTr("Restart.Badge") }
         Button { objectName: "accept"; kind: "danger"; fill: true }

@@ -15,6 +15,8 @@ Dialog {
     TextMetrics { id: homeWord; font: probe.font; text: qsTr("Diary.AtHome") }
     TextMetrics { id: awayWord; font: probe.font; text: qsTr("Diary.Away") }
 
+    Label { objectName: "order"; kind: "quiet"; wrap: true }
+
     List {
         objectName: "teams"
         emptyText: qsTr("Diary.NoOpponent")

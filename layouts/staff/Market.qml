@@ -40,6 +40,7 @@ SearchPage {
         Heading { text: qsTr("Squad.Rating"); span: 64 }
     }
     List {
+        id: candidates
         objectName: "candidates"
         visible: !page.closed
         emptyText: qsTr("Staff.NoMatch")
@@ -77,4 +78,5 @@ SearchPage {
             Icon { objectName: "interest"; size: 20; Layout.preferredWidth: 24 }
         }
     }
+    InterestLegend { visible: !page.closed && candidates.rowCount > 0 }
 }

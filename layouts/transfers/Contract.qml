@@ -4,7 +4,11 @@ import "../kit"
 
 // See StaffRenewContractPopUp.
 Talks {
-    aside: Mood { objectName: "agentMood"; size: 32 }
+    // The face is the agent's confidence in the user, which moves with each offer put to him.
+    aside: [
+        Label { kind: "quiet"; fill: false; text: qsTr("Talks.AgentConfidence") },
+        Mood { objectName: "agentMood"; size: 32 }
+    ]
 
     Card {
         inset: true

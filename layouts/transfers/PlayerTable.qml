@@ -18,5 +18,6 @@ ColumnLayout {
         Heading { text: qsTr("Player.Value"); span: 124; align: "right" }
         Heading { text: qsTr("Squad.Rating"); span: 72; leftPadding: 4 }
     }
-    List { objectName: "players"; row: MarketRow {} emptyText: qsTr("Market.NoMatch"); emptyIcon: "person_search" }
+    List { id: players; objectName: "players"; row: MarketRow {} emptyText: qsTr("Market.NoMatch"); emptyIcon: "person_search" }
+    InterestLegend { visible: players.rowCount > 0 }
 }

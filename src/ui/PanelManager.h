@@ -30,6 +30,8 @@ struct NavTab {
     std::function<bool()> available;
     /// Left empty, the panel is simply brought in.
     std::function<void()> open;
+    /// Whether a page of another tab is showing what this tab asks for, and so lights this tab up.
+    std::function<bool(const BasePanel& page)> covers;
 };
 
 /// A scene's place for one panel, which is made when first asked for.

@@ -9,14 +9,64 @@ Ground {
 
     upright: Theme.portrait
 
+    // Only the ball's run along the touchline glides: a new size of the pitch puts it in place at once.
+    property real shownBall: ballPosition
+    Behavior on shownBall { NumberAnimation { duration: Theme.motion } }
+
     Art {
         picture: "ball"
         size: 14
-        x: ground.upright ? 3 : (ground.width - width) * ground.ballPosition
-        y: ground.upright ? (ground.height - height) * ground.ballPosition : ground.height - height - 3
-        Behavior on x { NumberAnimation { duration: Theme.motion } }
-        Behavior on y { NumberAnimation { duration: Theme.motion } }
+        x: ground.upright ? 3 : (ground.width - width) * ground.shownBall
+        y: ground.upright ? (ground.height - height) * ground.shownBall : ground.height - height - 3
     }
+
+    // Players whose places lie close together are moved apart until no card covers another, each along the line
+    // in which they overlap least, and kept on the pitch.
+    function spread() {
+        const cards = []
+        for (let i = 0; i < children.length; ++i) {
+            const card = children[i]
+            if (card.cellX !== undefined) {
+                card.nudgeX = 0
+                card.nudgeY = 0
+                if (card.visible)
+                    cards.push(card)
+            }
+        }
+        const gap = 2
+        for (let round = 0; round < 8; ++round) {
+            let moved = false
+            for (let a = 0; a < cards.length; ++a) {
+                for (let b = a + 1; b < cards.length; ++b) {
+                    const one = cards[a], other = cards[b]
+                    const dx = (other.baseX + other.nudgeX) - (one.baseX + one.nudgeX)
+                    const dy = (other.baseY + other.nudgeY) - (one.baseY + one.nudgeY)
+                    const overX = (one.spanX + other.spanX) / 2 + gap - Math.abs(dx)
+                    const overY = (one.height + other.height) / 2 + gap - Math.abs(dy)
+                    if (overX <= 0 || overY <= 0)
+                        continue
+                    moved = true
+                    if (overX < overY) {
+                        const push = (dx >= 0 ? 1 : -1) * overX / 2
+                        one.nudgeX -= push
+                        other.nudgeX += push
+                    } else {
+                        const push = (dy >= 0 ? 1 : -1) * overY / 2
+                        one.nudgeY -= push
+                        other.nudgeY += push
+                    }
+                }
+            }
+            for (const card of cards) {
+                card.nudgeX = Math.max(-card.baseX, Math.min(width - card.width - card.baseX, card.nudgeX))
+                card.nudgeY = Math.max(-card.baseY, Math.min(height - card.height - card.baseY, card.nudgeY))
+            }
+            if (!moved)
+                break
+        }
+    }
+    onWidthChanged: Qt.callLater(spread)
+    onHeightChanged: Qt.callLater(spread)
 
     component Tag: Rectangle {
         property alias text: figure.text
@@ -53,8 +103,17 @@ Ground {
 
         width: 70
         height: face.height + plate.height
-        x: ground.upright ? 4 + (ground.width - width - 8) * across : depth(ground.width, width)
-        y: ground.upright ? depth(ground.height, height) : 10 + (ground.height - height - 20) * across
+        readonly property real baseX: ground.upright ? 4 + (ground.width - width - 8) * across : depth(ground.width, width)
+        readonly property real baseY: ground.upright ? depth(ground.height, height) : 10 + (ground.height - height - 20) * across
+        // How much of the card's width its portrait, figures and name take.
+        readonly property real spanX: ground.upright ? Math.max(plate.width, face.width + 40) : width
+        property real nudgeX: 0
+        property real nudgeY: 0
+        x: baseX + nudgeX
+        y: baseY + nudgeY
+        onBaseXChanged: Qt.callLater(ground.spread)
+        onBaseYChanged: Qt.callLater(ground.spread)
+        onVisibleChanged: Qt.callLater(ground.spread)
 
         Portrait { id: face; objectName: "portrait"; anchors.horizontalCenter: parent.horizontalCenter; size: ground.upright ? 20 : 44 }
         Tag { x: face.x - width + (ground.upright ? 0 : 5); y: ground.upright ? 5 : 0; text: player.shirtNumber; color: player.shirtColour }

@@ -47,7 +47,7 @@ MatchPage {
 
             Art { objectName: "crest"; size: 26 }
             Cell { objectName: "club"; kind: "strong"; font.capitalization: Font.AllUppercase }
-            Cell { span: 60; kind: "quiet"; align: "right"; text: qsTr("Live.Ability"); visible: !Theme.portrait }
+            Cell { span: 150; kind: "quiet"; align: "right"; text: qsTr("Live.Ability"); visible: !Theme.portrait }
             Cell { span: Theme.portrait ? 48 : 70; kind: "quiet"; align: "centre"; text: qsTr("Live.Fitness") }
             Cell { span: 42; kind: "quiet"; align: "centre"; text: qsTr("Live.Rating") }
         }

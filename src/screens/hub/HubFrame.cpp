@@ -144,10 +144,15 @@ void HubFrame::ShowTabs()
         std::ranges::any_of(slot->tabs, [this](const NavTab& tab) { return &tab == _lastOpened; });
     const NavTab* current = lastOpenedIsHere ? _lastOpened : slot->tabs.empty() ? nullptr : &slot->tabs.front();
     _area = current ? current->area : slot->area.value_or(_area);
+    const std::vector<Tab> tabs = TabsOf(_area);
+    for (const Tab& tab : tabs) {
+        if (tab.tab->covers && tab.tab->covers(*page))
+            current = tab.tab;
+    }
+    _tabInView = current;
     _frame.Set("area", Index(_area));
     _frame.Set("atHome", current && _area == Area::Home);
 
-    const std::vector<Tab> tabs = TabsOf(_area);
     std::vector<std::string> captions;
     int selected = -1;
     for (const Tab& tab : tabs) {

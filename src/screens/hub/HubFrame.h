@@ -14,6 +14,8 @@ public:
     Node Find(std::string_view name) const { return _frame.Find(name); }
     /// The area that the rail or the bottom bar lights up.
     Area AreaInView() const { return _area; }
+    /// The term of the tab that is lit up, or none.
+    const char* TabInView() const { return _tabInView ? _tabInView->term : nullptr; }
 
 private:
     struct Tab {
@@ -38,6 +40,7 @@ private:
     Button _advance = Find("advance");
     Area _area = Area::Home;
     const NavTab* _lastOpened = nullptr;
+    const NavTab* _tabInView = nullptr;
     std::vector<Connection> _connections;
     RoutineOwner _routines;
 };

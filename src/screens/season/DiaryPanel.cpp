@@ -181,7 +181,8 @@ void FriendlyTeam::SetTeam(const Friendlies::Offer& offer, bool isFixed) const
     Text(Find("name")).SetText(club._clubName);
     Text(Find("league")).SetText(league ? CompetitionManager::GetCompetitionName(league->_compID) : "");
     book.SetText(Localization::Text(offer.atHome ? "Diary.AtHome" : "Diary.Away"));
-    book.Set("detail", Facts::Coins(Friendlies::GetFriendlyOpponentFee(MyClub(), &club, offer.atHome, isFixed)));
+    const int fee = Friendlies::GetFriendlyOpponentFee(MyClub(), &club, offer.atHome, isFixed);
+    book.Set("detail", fee == 0 ? Localization::Text("Diary.NoFee") : Facts::Coins(fee));
 }
 
 void FriendlyTeamSelect::SetGameDate(DiaryPanel& planner, Date date)
@@ -198,11 +199,13 @@ void FriendlyTeamSelect::Refresh()
     const DiaryPlan& plan = _planner->Plan();
     const bool isFixed = plan.IsFriendlyFixed(plan.FriendlyOn(diaryDate));
     Root().Set("title", Localization::Format("Diary.FriendlyOn", Dates::Short(diaryDate)));
-    teams.SetListData(Friendlies::DrawOffers(diaryDate),
-                      [this, isFixed](const FriendlyTeam& row, Friendlies::Offer offer) {
-                          row.SetTeam(offer, isFixed);
-                          row.book.OnClick([this, offer] { OnSelectTeam(offer); });
-                      });
+    const std::vector<Friendlies::Offer> offers = Friendlies::DrawOffers(diaryDate);
+    // The offers come with the biggest following first, which the rows do not show.
+    Text(Find("order")).SetTextOrHide(offers.empty() ? "" : Localization::Text("Diary.OpponentOrder"));
+    teams.SetListData(offers, [this, isFixed](const FriendlyTeam& row, Friendlies::Offer offer) {
+        row.SetTeam(offer, isFixed);
+        row.book.OnClick([this, offer] { OnSelectTeam(offer); });
+    });
 }
 
 void FriendlyTeamSelect::OnSelectTeam(const Friendlies::Offer& offer)

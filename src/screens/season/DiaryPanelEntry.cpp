@@ -114,7 +114,13 @@ void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
     SetIcon(entry.IsMatch() ? "" : IconOf(entry.todaysEvent));
     _crest.SetPicture("");
 
-    if (entry.IsMatch())
+    // A day taken by an activity that began before it holds nothing of its own but the activity's name.
+    const auto covering = static_cast<DiaryEvent>(entry.eventParam);
+    if (entry.todaysEvent == DiaryEvent::none && covering > DiaryEvent::match && !NameOf(covering).empty()) {
+        SetIcon(IconOf(covering));
+        SetText(NameOf(covering));
+        Set("detail", Localization::Text("Diary.ActivityGoesOn"));
+    } else if (entry.IsMatch())
         ShowMatch(entry.eventParam);
     else if (trains) {
         SetText(Localization::Text(entry.todaysEvent == DiaryEvent::recovery ? "Recovery"

@@ -10,6 +10,7 @@
 #include "screens/squad/SquadDisplay_Panel.h"
 #include "screens/squad/SquadList_Panel.h"
 #include "screens/squad/YouthAcademyPanel.h"
+#include "screens/transfers/TransferMarket_Panel.h"
 #include "ui/PanelManager.h"
 
 namespace {
@@ -39,7 +40,12 @@ void AddHubPages(PanelManager& scene)
         .Shows(Screen::NationalSquad)
         .Tab({Area::Squad, "Squad.Nations", 70, [] { return true; }});
     scene.Add<ScoutHubPanel>(Groups::Pages).Tab({Area::Transfers, "Scouting.Title", 40});
-    scene.Add<PlayerSearchPanel>(Groups::Pages).Tab({Area::Transfers, "Search.Title", 50});
+    // The market shows what a search by name finds, under this tab.
+    const auto showsANameSearch = [](const BasePanel& page) {
+        const auto* market = dynamic_cast<const TransferMarket_Panel*>(&page);
+        return market && market->SearchesByName();
+    };
+    scene.Add<PlayerSearchPanel>(Groups::Pages).Tab({Area::Transfers, "Search.Title", 50, {}, {}, showsANameSearch});
 
     scene.Add<ShirtNumberPopUp>(Groups::PopUps);
     scene.Add<PlayerRetraining_Popup>(Groups::PopUps);

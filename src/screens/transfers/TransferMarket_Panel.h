@@ -26,6 +26,8 @@ public:
     static inline PlayerFilter filter;
 
     const std::vector<Player*>& Results() const { return validTargets; }
+    /// Whether the market shows a search by name rather than its filters' choice.
+    bool SearchesByName() const { return !searchString.empty(); }
 
 private:
     void Prepare(const ScreenRequest& request) override;

@@ -13,6 +13,7 @@
 #include "game/squad/market/MarketSearch.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
+#include "screens/hub/HubFrame.h"
 #include "screens/messages/NewSigningPanel.h"
 #include "screens/transfers/BidPopUps.h"
 #include "screens/transfers/SettlementPopUps.h"
@@ -166,6 +167,9 @@ const Journey kASummersBusiness([](Tour& tour) {
     tour.Tap("findPlayer");
     tour.Expect<TransferMarket_Panel>();
     tour.Require(Panel<TransferMarket_Panel>().Results().empty(), "a name nobody has finds nobody");
+    const char* lit = HubFrame::Instance()->TabInView();
+    tour.Require(lit && std::string_view(lit) == "Search.Title",
+                 "what a search by name finds stands under the search's tab");
     tour.Picture("Market-empty");
 });
 

@@ -1,10 +1,8 @@
 // The user's own pages, his club's, life without one, and the ways out of a career.
 
 #include "engine/Robot.h"
-#include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/career/Restart.h"
-#include "game/career/jobs/JobManager.h"
 #include "game/career/jobs/JobSearch.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
@@ -87,17 +85,16 @@ const Journey kOutOfWork([](Tour& tour) {
     tour.Wait(2);
     tour.AnswerInterruptions();
     tour.Expect<JobsScreen_Panel>();
-    // Days can pass with the vacancies in view, and the list keeps up with them.
-    const auto topVacancy = [] { return JobSearch{}.PopulateJobsList().front()->_clubName; };
-    const std::string firstSeen = topVacancy();
-    for (int day = 0; day < 100 && topVacancy() == firstSeen; ++day) {
-        DateManager::SetDate(Today().AddDays(1));
-        JobManager::UpdateJobs();
-    }
-    tour.Settle();
-    tour.Require(Text(tour.Row("jobs", 0).Find("name")).GetText() == topVacancy(), "the list follows the vacancies");
     tour.Tap("area0");
     tour.Expect<UnemploymentHub>();
+    // Days can pass with the vacancies in view, and the list keeps up with them; every club closes its books on the
+    // way.
+    const auto topVacancy = [] { return JobSearch{}.PopulateJobsList().front()->_clubName; };
+    const std::string firstSeen = topVacancy();
+    const Date start = Today();
+    tour.AdvanceUntil([&] { return topVacancy() != firstSeen || Today() - start >= 100; });
+    tour.Expect<UnemploymentHub>();
+    tour.Require(Text(tour.Row("jobs", 0).Find("name")).GetText() == topVacancy(), "the list follows the vacancies");
     tour.Picture("UnemploymentHub-jobs");
     tour.TapRow("jobs", 1);
     tour.Tap("seeMore");
