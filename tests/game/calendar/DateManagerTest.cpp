@@ -44,9 +44,9 @@ TEST_F(DateManagerTest, EverySeasonHasFiftyTwoPayDays)
 TEST_F(DateManagerTest, TheBooksLastClosedOnTheLatestPayDayUpToToday)
 {
     // 7 June 2024 is no pay day, so the books closed a fortnight before it.
-    for (const auto& [today, closed] : {std::pair(Date(2022, 8, 16), Date(2022, 8, 12)),
-                                        std::pair(Date(2022, 8, 12), Date(2022, 8, 12)),
-                                        std::pair(Date(2024, 6, 13), Date(2024, 5, 31))}) {
+    for (const auto& [today, closed] :
+         {std::pair(Date(2022, 8, 16), Date(2022, 8, 12)), std::pair(Date(2022, 8, 12), Date(2022, 8, 12)),
+          std::pair(Date(2024, 6, 13), Date(2024, 5, 31))}) {
         DateManager::SetDate(today);
         EXPECT_EQ(DateManager::GetLastWeeklyProcessDay(), closed) << Dates::Medium(today);
     }
