@@ -3,6 +3,9 @@ import QtQuick.Layouts
 import "../kit"
 
 ClubPage {
+    id: page
+    property string closed
+
     title: qsTr("Accounts.Title")
 
     Columns {
@@ -22,6 +25,7 @@ ClubPage {
                 heading: qsTr("Accounts.LastWeek")
                 Layout.fillHeight: true
                 Facts { objectName: "lastWeek" }
+                Label { kind: "quiet"; wrap: true; text: page.closed }
             }
             Projection { objectName: "projection"; Layout.fillHeight: true }
         }

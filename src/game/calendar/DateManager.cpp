@@ -111,10 +111,24 @@ bool DateManager::IsOutOfSeason()
 
 bool DateManager::IsWeeklyProcessDay()
 {
-    if (gameDate.Weekday() != DayOfWeek::Friday || gameDate.Is(startMonth, startDay))
+    return IsWeeklyProcessDay(gameDate);
+}
+
+bool DateManager::IsWeeklyProcessDay(Date date)
+{
+    if (date.Weekday() != DayOfWeek::Friday || date.Is(startMonth, startDay))
         return false;
-    const bool leapSeason = (gameDate.Year() + 1) % 4 == 0;
-    return !(leapSeason && gameDate.Is(startMonth, startDay + 1));
+    const bool leapSeason = (date.Year() + 1) % 4 == 0;
+    return !(leapSeason && date.Is(startMonth, startDay + 1));
+}
+
+Date DateManager::GetLastWeeklyProcessDay()
+{
+    Date day = gameDate;
+    // A skipped Friday in June puts the one before it two weeks back.
+    for (int back = 0; back < 14 && !IsWeeklyProcessDay(day); ++back)
+        day = day.AddDays(-1);
+    return day;
 }
 
 void DateManager::SetDate(Date date)

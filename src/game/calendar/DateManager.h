@@ -38,6 +38,9 @@ public:
     static bool IsOutOfSeason();
     /// Fridays, less those in June that would give a season a 53rd pay day.
     static bool IsWeeklyProcessDay();
+    static bool IsWeeklyProcessDay(Date date);
+    /// The day the books last closed: today on a processing day, else the one before it.
+    static Date GetLastWeeklyProcessDay();
 
     static void SetDate(Date date);
     /// Takes a saved "M/d/yyyy" text. False, with the calendar unchanged, when it is no date.

@@ -1,10 +1,12 @@
 #include "screens/club/FinancialBreakdown_Panel.h"
 
+#include "game/calendar/DateManager.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/Money.h"
 #include "game/clubs/finance/SeasonProjection.h"
 #include "game/core/World.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
 
 #include <span>
@@ -97,5 +99,7 @@ void FinancialBreakdown_Panel::Show(Club& club)
         MoneyFact("Accounts.LoansRepaid", books._lwLoanRepayements),
         MoneyFact("Accounts.Closing", books._balance),
     });
+    // A match counts in last week's figures only once the books have closed after it.
+    Root().Set("closed", Localization::Format("Accounts.Closed", Dates::Short(DateManager::GetLastWeeklyProcessDay())));
     _projection.SetClub(club);
 }

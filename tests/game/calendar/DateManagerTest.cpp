@@ -1,4 +1,5 @@
 #include "game/calendar/DateManager.h"
+#include "text/Dates.h"
 
 #include "support/WorldTest.h"
 
@@ -37,6 +38,17 @@ TEST_F(DateManagerTest, EverySeasonHasFiftyTwoPayDays)
             payDays += DateManager::IsWeeklyProcessDay();
         }
         EXPECT_EQ(payDays, 52) << year;
+    }
+}
+
+TEST_F(DateManagerTest, TheBooksLastClosedOnTheLatestPayDayUpToToday)
+{
+    // 7 June 2024 is no pay day, so the books closed a fortnight before it.
+    for (const auto& [today, closed] :
+         {std::pair(Date(2022, 8, 16), Date(2022, 8, 12)), std::pair(Date(2022, 8, 12), Date(2022, 8, 12)),
+          std::pair(Date(2024, 6, 13), Date(2024, 5, 31))}) {
+        DateManager::SetDate(today);
+        EXPECT_EQ(DateManager::GetLastWeeklyProcessDay(), closed) << Dates::Medium(today);
     }
 }
 
