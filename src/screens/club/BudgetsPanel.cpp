@@ -189,8 +189,9 @@ void NotEnoughFundsPopUp::Refresh()
     std::string cost;
     if (Club* club = MyClub()) {
         const BudgetDesk desk(*club);
-        cost = Localization::Format("Budgets.NotEnoughCost", Cash(ToInt(desk.GetWeeklyStep())),
-                                    Cash(desk.GetAnnualStep()), Cash(club->Finances().GetRemainingTransferBudget(true)));
+        cost =
+            Localization::Format("Budgets.NotEnoughCost", Cash(ToInt(desk.GetWeeklyStep())), Cash(desk.GetAnnualStep()),
+                                 Cash(club->Finances().GetRemainingTransferBudget(true)));
     }
     Root().Set("cost", cost);
 }
