@@ -30,8 +30,7 @@ void ShirtNumberPopUp::ShowFor(Player& player)
             const Player* wearer =
                 FirstWhere(club.Squad().GetPlayers(), [&](const Player* p) { return p->_shirtNumber == number; });
             button.shirt.SetNumber(club, number);
-            button.wearer.SetText(wearer ? wearer->_playerName
-                                         : Localization::Text("Player.ShirtFree"));
+            button.wearer.SetText(wearer ? wearer->_playerName : Localization::Text("Player.ShirtFree"));
             button.wearer.SetTone(wearer ? Tone::Quiet : Tone::Good);
             button.Set("selected", wearer == &player);
             button.OnClick([this, &player, number] {
@@ -46,9 +45,8 @@ void PlayerRetraining_Popup::ShowFor(Player& player)
 {
     PlayerLine{Find("player")}.Draw(player);
     // The second position has the lower base price, so with two on offer the text says why their prices differ.
-    const bool twoOptions = std::ranges::none_of(player.GetPotentialPositions(), [](const auto& option) {
-        return option.position == PlayingPosition::Count;
-    });
+    const bool twoOptions = std::ranges::none_of(
+        player.GetPotentialPositions(), [](const auto& option) { return option.position == PlayingPosition::Count; });
     Text(Find("explanation"))
         .SetText(Localization::Format(twoOptions ? "Player.RetrainingTakes" : "Player.RetrainingTakesOne",
                                       RoundToInt(Retraining::kDays / 7.0f)));

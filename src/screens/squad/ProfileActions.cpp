@@ -167,8 +167,8 @@ void PlayerInfo_Panel::AddRetraining(Actions& actions)
     if (OwnPlayer::IsLentOut(player)) {
         if (const PlayerRetrainingTimer* timer = User().GetPlayerRetrainingTimer(player._pID))
             actions.push_back({"retrainingWaits", "schedule",
-                               Localization::Format("Player.RetrainingWaits",
-                                                    Player::GetExactRoleString(timer->newPos), timer->countdown)});
+                               Localization::Format("Player.RetrainingWaits", Player::GetExactRoleString(timer->newPos),
+                                                    timer->countdown)});
         return;
     }
     if (!OwnPlayer::IsOursAndHere(player) && !player.IsScholar())
