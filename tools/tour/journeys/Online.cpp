@@ -96,7 +96,8 @@ void ExchangeNames(Tour& tour, const std::string& serverFolder)
 
     tour.AnswerInterruptions();
     tour.Tap("import");
-    tour.WaitUntil([&] { return tour.Sees(Localization::Format("Editor.DamagedPackNumbered", 2)); }, "the damaged pack");
+    tour.WaitUntil([&] { return tour.Sees(Localization::Format("Editor.DamagedPackNumbered", 2)); },
+                   "the damaged pack");
     tour.Expect<EditorImport>();
     tour.Picture("EditorImport-listed");
     tour.Tap("use");
