@@ -81,6 +81,7 @@ void ProjectionCard::SetClub(const Club& club)
                               });
     _facts.SetFacts(facts);
     overdraftWarningObj.SetVisible(projection.BreaksOverdraft());
+    Set("noRunningCosts", !projection.runningCostsForecast);
 }
 
 void FinancialBreakdown_Panel::Show(Club& club)
@@ -92,6 +93,7 @@ void FinancialBreakdown_Panel::Show(Club& club)
     ShowLines(_costs, kCosts, books, {costs, books.GetAnnualCosts()});
 
     _annNetText.SetAmount(books.GetAnnualNet());
+    Root().Set("seasonTickets", SeasonTicketsText(club));
     _lastWeek.SetFacts({
         MoneyFact("Accounts.Opening", Money::Difference(books._balance, books.GetLastWeekNet())),
         MoneyFact("Accounts.Net", Money::Difference(income, costs)),

@@ -57,6 +57,8 @@ void MoveBudget(Tour& tour)
     // The rest of the budget goes on a fee to another club, as a signing would spend it.
     Club* seller = *std::ranges::find_if(AllClubs(), [](const Club* club) { return club != MyClub(); });
     Books().PayTransferFee(seller, Books().GetRemainingTransferBudget(true), false);
+    tour.OpenTab("Budgets");
+    tour.Picture("BudgetsPanel-spent");
     const Ledger spentUp = Books();
     tour.Tap("wages/move");
     tour.Expect<NotEnoughFundsPopUp>();
@@ -222,6 +224,9 @@ const Journey kChairman([](Tour& tour) {
     tour.Require(User().DirectorSalary() == 110 && Books().GetTotalWageBill(true) > bill,
                  "and in June his own salary, which the wage bill counts");
     tour.Picture("BudgetsPanel-chairman");
+    // Below the budgets: how the salary follows from its level, and what the forecast leaves out so early.
+    ScrollView(tour.Find("cards")).ScrollToEnd();
+    tour.Picture("BudgetsPanel-chairman-salary");
     tour.OpenTab("Hub.Board");
     tour.Picture("BoardOfDirectorsPanel-chairman");
 
