@@ -232,8 +232,8 @@ Item {
                         Layout.bottomMargin: 4
                         elide: Text.ElideRight
                     }
-                    MeterRow { objectName: "fitness"; caption: qsTr("Hub.Fitness") }
-                    MeterRow { objectName: "sharpness"; caption: qsTr("Hub.Sharpness"); Layout.bottomMargin: 4 }
+                    MeterRow { objectName: "fitness"; caption: qsTr("Hub.AverageFitness") }
+                    MeterRow { objectName: "sharpness"; caption: qsTr("Hub.AverageSharpness"); Layout.bottomMargin: 4 }
                     Stat { objectName: "dressingRoom"; caption: qsTr("Hub.DressingRoom") }
                     Stat { objectName: "staffMorale"; caption: qsTr("Hub.StaffMorale") }
                 }
