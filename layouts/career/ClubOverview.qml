@@ -6,6 +6,7 @@ Page {
     id: page
     property bool editing: false
     property bool mine: false
+    property string seasonTickets
 
     title: qsTr(editing ? "Overview.Editing" : "Overview.Title")
     actions: [
@@ -79,6 +80,7 @@ Page {
                     heading: qsTr("Area.Finances")
                     spacing: 4
                     Facts { objectName: "money" }
+                    Label { kind: "quiet"; wrap: true; visible: page.seasonTickets !== ""; text: page.seasonTickets }
                     Label { kind: "quiet"; wrap: true; visible: !page.mine && !page.editing; text: qsTr("Overview.BackRoom") }
                 }
                 Card {

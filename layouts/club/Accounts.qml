@@ -5,6 +5,7 @@ import "../kit"
 ClubPage {
     id: page
     property string closed
+    property string seasonTickets
 
     title: qsTr("Accounts.Title")
 
@@ -14,7 +15,7 @@ ClubPage {
         Stack {
             Layout.fillHeight: true
             Layout.preferredWidth: 5
-            Tallies { objectName: "income"; title: qsTr("Accounts.Income"); tone: "good"; Layout.fillHeight: true }
+            Tallies { objectName: "income"; title: qsTr("Accounts.Income"); tone: "good"; note: page.seasonTickets; Layout.fillHeight: true }
             Figure { objectName: "net"; heading: qsTr("Finances.Net") }
         }
         Tallies { objectName: "costs"; title: qsTr("Accounts.Costs"); tone: "poor"; Layout.preferredWidth: 5; Layout.fillHeight: true }

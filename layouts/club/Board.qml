@@ -6,6 +6,7 @@ import "../season" as Season
 ClubPage {
     id: page
     property int placesBehind: 0
+    property string seasonTickets
 
     title: qsTr("The Board")
     actions: [
@@ -60,6 +61,7 @@ ClubPage {
                 heading: qsTr("Finances")
                 Layout.fillHeight: true
                 Facts { objectName: "money" }
+                Label { kind: "quiet"; wrap: true; visible: page.seasonTickets !== ""; text: page.seasonTickets }
                 Label { objectName: "reinvestment"; kind: "quiet"; wrap: true }
             }
         }

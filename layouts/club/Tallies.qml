@@ -7,6 +7,7 @@ Card {
     id: card
     property string title
     property string tone
+    property string note
     // The figure columns are as wide as the totals, the widest figures of the card, so that no sum is cut.
     property real weekWidth: 100
     property real seasonWidth: 116
@@ -50,4 +51,5 @@ Card {
             Meter { visible: !line.total; value: line.share; tone: card.tone; implicitHeight: 3 }
         }
     }
+    Label { kind: "quiet"; wrap: true; visible: card.note !== ""; text: card.note; Layout.topMargin: 4 }
 }

@@ -12,6 +12,7 @@
 #include "game/squad/SquadController.h"
 #include "screens/career/InterviewPanel.h"
 #include "screens/career/TextEntryPopUp.h"
+#include "screens/club/MoneyDisplay.h"
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
@@ -137,6 +138,7 @@ void ClubOverviewPanel::Refresh()
     const int net = club->Finances().GetAnnualNet();
     money.push_back({"Overview.Profit", GetFormattedCurrency(net), net < 0 ? Tone::Bad : Tone::Normal});
     _money.SetFacts(money);
+    Root().Set("seasonTickets", SeasonTicketsText(*club));
     ShowStanding(*club);
     ShowGround(*club);
     ShowPeople(*club);

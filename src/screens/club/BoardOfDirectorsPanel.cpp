@@ -84,6 +84,7 @@ void BoardOfDirectorsPanel::ShowMoney(const Club& club)
         MoneyFact("Budgets.FundsSpent", books._transferBudget - fundsLeft),
         Facts::BudgetLeft("Budgets.FundsLeft", "Budget.FundsOverspent", fundsLeft),
     });
+    Root().Set("seasonTickets", SeasonTicketsText(club));
     transferFeeText.SetText(ReinvestmentText(club));
 }
 

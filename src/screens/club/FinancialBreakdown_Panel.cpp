@@ -92,6 +92,7 @@ void FinancialBreakdown_Panel::Show(Club& club)
     ShowLines(_costs, kCosts, books, {costs, books.GetAnnualCosts()});
 
     _annNetText.SetAmount(books.GetAnnualNet());
+    Root().Set("seasonTickets", SeasonTicketsText(club));
     _lastWeek.SetFacts({
         MoneyFact("Accounts.Opening", Money::Difference(books._balance, books.GetLastWeekNet())),
         MoneyFact("Accounts.Net", Money::Difference(income, costs)),

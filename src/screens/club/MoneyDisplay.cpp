@@ -62,3 +62,11 @@ std::string ReinvestmentText(const Club& club)
         FinanceController::GetFinancialHealthModifier(FinanceController::FinancialHealthMod::TransferReinvest, &club);
     return ScriptLocalization::BoardAllowPerOfTransferFee(ToInt(share * 100));
 }
+
+std::string SeasonTicketsText(const Club& club)
+{
+    const FinanceController& books = club.Finances();
+    if (books._seasonTicketSales <= 0 || books._netGateIncome <= 0)
+        return "";
+    return Localization::Format("Money.SeasonTickets", books._seasonTicketSales);
+}

@@ -32,3 +32,6 @@ Facts::Fact HealthFact(const Club& club);
 float ShareOf(int part, int whole);
 /// How much of a transfer fee the board lets the user spend again.
 std::string ReinvestmentText(const Club& club);
+/// Season tickets are paid for in full when they are sold in June, long before the first home game: while their money
+/// is in the season's books, this says so. Empty otherwise.
+std::string SeasonTicketsText(const Club& club);
