@@ -3,6 +3,9 @@ import QtQuick.Layouts
 import "../kit"
 
 Dialog {
+    id: dialog
+    property string cost
+
     title: qsTr("Budgets.NotEnough")
     buttons: [
         Button { objectName: "cancel"; fill: Theme.portrait; text: qsTr("Cancel") },
@@ -10,4 +13,5 @@ Dialog {
     ]
 
     BoardSays { text: qsTr(ask.enabled ? "Budgets.NotEnoughAsk" : "Budgets.NotEnoughFinal") }
+    Label { kind: "quiet"; wrap: true; visible: dialog.cost !== ""; text: dialog.cost; Layout.fillWidth: true }
 }

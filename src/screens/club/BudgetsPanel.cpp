@@ -185,6 +185,15 @@ void NotEnoughFundsPopUp::Refresh()
 {
     avatar.SetBoard(MyClub());
     boardRequestButton.SetEnabled(BoardHasMoreToGive());
+    // What the refused move would have cost, against what is left to pay it with.
+    std::string cost;
+    if (Club* club = MyClub()) {
+        const BudgetDesk desk(*club);
+        cost =
+            Localization::Format("Budgets.NotEnoughCost", Cash(ToInt(desk.GetWeeklyStep())), Cash(desk.GetAnnualStep()),
+                                 Cash(club->Finances().GetRemainingTransferBudget(true)));
+    }
+    Root().Set("cost", cost);
 }
 
 void NotEnoughFundsPopUp::OnRequestFundsFromBoard()

@@ -57,6 +57,8 @@ void MoveBudget(Tour& tour)
     // The rest of the budget goes on a fee to another club, as a signing would spend it.
     Club* seller = *std::ranges::find_if(AllClubs(), [](const Club* club) { return club != MyClub(); });
     Books().PayTransferFee(seller, Books().GetRemainingTransferBudget(true), false);
+    tour.OpenTab("Budgets");
+    tour.Picture("BudgetsPanel-spent");
     const Ledger spentUp = Books();
     tour.Tap("wages/move");
     tour.Expect<NotEnoughFundsPopUp>();
