@@ -2,6 +2,7 @@
 
 #include "base/RecordIo.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,21 @@ std::vector<std::unique_ptr<Record>> ReadRecords(ByteSpan bytes)
     return records;
 }
 
+/// Asks for the memory of the record that the writing reaches some records later. Records lie wherever they were
+/// made, so without it most of a file's time is the wait for each record's first bytes.
+template <class Record>
+void FetchAhead(const std::vector<Record*>& records, size_t index)
+{
+    constexpr size_t kRecordsAhead = 8;
+    constexpr size_t kLine = 64;
+    constexpr size_t kMostLines = 8;
+    if (index + kRecordsAhead >= records.size())
+        return;
+    const char* const record = reinterpret_cast<const char*>(records[index + kRecordsAhead]);
+    for (size_t line = 0; line < std::min(kMostLines, (sizeof(Record) + kLine - 1) / kLine); ++line)
+        __builtin_prefetch(record + line * kLine);
+}
+
 /// Writes the whole file into the writer, after emptying it.
 template <class Record>
 void WriteRecordsInto(ByteWriter& writer, const std::vector<Record*>& records)
@@ -24,12 +40,16 @@ void WriteRecordsInto(ByteWriter& writer, const std::vector<Record*>& records)
     writer.Clear();
     if constexpr (requires(Record & record, RecordWriter & io) { record.Fields(io); }) {
         RecordWriter io(writer);
-        for (Record* record : records)
-            record->Fields(io);
+        for (size_t index = 0; index < records.size(); ++index) {
+            FetchAhead(records, index);
+            records[index]->Fields(io);
+        }
     } else {
         RecordIo io(writer);
-        for (Record* record : records)
-            record->Fields(io);
+        for (size_t index = 0; index < records.size(); ++index) {
+            FetchAhead(records, index);
+            records[index]->Fields(io);
+        }
     }
 }
 

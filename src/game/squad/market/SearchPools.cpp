@@ -34,6 +34,18 @@ bool CanGoTo(const Club& club, const Club::SigningRule& signing, const Player& p
            MarketRules::CanBeSpared(player) && signing.Allows(player);
 }
 
+/// Asks for the first lines of the player whom a pass through a list reaches some places later: the players lie all
+/// over memory, and a pass that looks at each of them would otherwise wait for most.
+void FetchAhead(Player* const* at, Player* const* end)
+{
+    constexpr std::ptrdiff_t kPlacesAhead = 8;
+    if (end - at > kPlacesAhead) {
+        const char* const player = reinterpret_cast<const char*>(at[kPlacesAhead]);
+        __builtin_prefetch(player);
+        __builtin_prefetch(player + 64);
+    }
+}
+
 std::vector<Player*> PlayersOf(const Pool& pool)
 {
     std::vector<Player*> players;
@@ -141,7 +153,10 @@ SearchPools::ByPosition SearchPools::Gather()
             (world[static_cast<std::size_t>(player->_position)].*pool).push_back({rating, player});
         }
     };
-    for (Player* player : AllPlayers()) {
+    const std::vector<Player*>& players = AllPlayers();
+    for (Player* const* at = players.data(); at != players.data() + players.size(); ++at) {
+        FetchAhead(at, players.data() + players.size());
+        Player* const player = *at;
         if (player->IsFreeAgent())
             add(&SearchPools::freeAgents, player);
         else if (player->GetClub() && player->IsPoachable())
