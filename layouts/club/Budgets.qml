@@ -5,6 +5,7 @@ import "../kit"
 ClubPage {
     id: page
     property bool investorsAway: false
+    property string salaryScale
 
     title: qsTr("Budgets")
     actions: [
@@ -53,6 +54,7 @@ ClubPage {
                     Stepper { id: level; objectName: "salaryLevel"; Layout.preferredWidth: 1; caption: qsTr("Budgets.SalaryLevel") }
                     Label { kind: "quiet"; wrap: true; visible: !level.visible; Layout.preferredWidth: 1; text: qsTr("Budgets.SalaryInJune") }
                 }
+                Label { kind: "quiet"; wrap: true; Layout.fillWidth: true; visible: page.salaryScale !== ""; text: page.salaryScale }
             }
         }
         Stack {

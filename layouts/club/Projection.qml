@@ -6,10 +6,11 @@ import "../kit"
 Card {
     id: projection
     property real rowSpacing: Theme.portrait ? 0 : 4
+    property bool noRunningCosts: false
 
     heading: qsTr("Projection.Title")
 
     Facts { objectName: "facts"; rowSpacing: projection.rowSpacing }
-    Label { kind: "quiet"; wrap: true; Layout.fillWidth: true; text: qsTr("Projection.Assumes") }
+    Label { kind: "quiet"; wrap: true; Layout.fillWidth: true; text: qsTr(projection.noRunningCosts ? "Projection.AssumesEarly" : "Projection.Assumes") }
     Remark { objectName: "warning"; tone: "bad"; text: qsTr("Projection.Warning") }
 }

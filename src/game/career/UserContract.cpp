@@ -124,9 +124,14 @@ int ZEFUser::GetDirectorSalaryAsCash() const
 
 int ZEFUser::GetDirectorSalaryAsCashAt(const Club& club) const
 {
+    return GetDirectorSalaryAsCashAt(club, DirectorSalary());
+}
+
+int ZEFUser::GetDirectorSalaryAsCashAt(const Club& club, int salary)
+{
     const int figure = club.Finances()._directorSalary;
     const int recommended = figure != 0 ? figure : FinanceController::GetBoardRecommendWageForDirector(club);
     const int standard = Utils::RoundToSignificantFigure(recommended * 3.0f);
     const int step = Utils::RoundToSignificantFigure(standard * 0.25f);
-    return standard + StepsAboveStandard(DirectorSalary()) * step;
+    return standard + StepsAboveStandard(salary) * step;
 }

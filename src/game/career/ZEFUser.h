@@ -174,6 +174,8 @@ public:
     int GetDirectorSalaryAsCash() const;
     /// The same were the user at `club`, which is left as it is.
     int GetDirectorSalaryAsCashAt(const Club& club) const;
+    /// The same at another salary level.
+    static int GetDirectorSalaryAsCashAt(const Club& club, int salary);
     int GetWinBonus() const { return winBonus; }
     int GetHitTargetBonus() const { return hitTargetBonus; }
     int GetSigningOnBonus() const { return signingOnBonus; }

@@ -108,6 +108,17 @@ void BudgetsPanel::UpdateSalaryText()
     const int level = User().DirectorSalary();
     _salary.SetFacts({MoneyFact("Budgets.SalaryCash", User().GetDirectorSalaryAsCash()),
                       {"Budgets.SalaryCoins", Facts::Coins(User().GetDirectorSalaryAsCoins())}});
+    // How the two figures follow from the level: the post's standard pay, and what each step adds to it.
+    if (const Club* club = MyClub()) {
+        const int standard = 100;
+        const int nextStep = standard + 10;
+        const int cash = ZEFUser::GetDirectorSalaryAsCashAt(*club, standard);
+        const int coins = ZEFUser::GetDirectorSalaryAsCoins(standard);
+        Root().Set("salaryScale",
+                   Localization::Format("Budgets.SalaryScale", FormatPercent(standard), Facts::Coins(coins), Cash(cash),
+                                        Facts::Coins(ZEFUser::GetDirectorSalaryAsCoins(nextStep) - coins),
+                                        Cash(ZEFUser::GetDirectorSalaryAsCashAt(*club, nextStep) - cash)));
+    }
     salaryNegBtns.SetVisible(BudgetDesk::CanSetSalary());
     salaryNegBtns.SetText(FormatPercent(level));
     salaryNegBtns.AllowSteps(level > BudgetDesk::kLowestSalary, level < BudgetDesk::kHighestSalary);

@@ -81,6 +81,7 @@ void ProjectionCard::SetClub(const Club& club)
                               });
     _facts.SetFacts(facts);
     overdraftWarningObj.SetVisible(projection.BreaksOverdraft());
+    Set("noRunningCosts", !projection.runningCostsForecast);
 }
 
 void FinancialBreakdown_Panel::Show(Club& club)

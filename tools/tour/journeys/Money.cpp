@@ -224,6 +224,9 @@ const Journey kChairman([](Tour& tour) {
     tour.Require(User().DirectorSalary() == 110 && Books().GetTotalWageBill(true) > bill,
                  "and in June his own salary, which the wage bill counts");
     tour.Picture("BudgetsPanel-chairman");
+    // Below the budgets: how the salary follows from its level, and what the forecast leaves out so early.
+    ScrollView(tour.Find("cards")).ScrollToEnd();
+    tour.Picture("BudgetsPanel-chairman-salary");
     tour.OpenTab("Hub.Board");
     tour.Picture("BoardOfDirectorsPanel-chairman");
 

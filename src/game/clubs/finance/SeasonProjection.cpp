@@ -106,6 +106,7 @@ SeasonProjection SeasonProjection::UpdateFinanceStrings()
         .projectedNetForRemainderOfSeason = ClampToInt(income - outgoings),
         .loanPaymentsRemaining = repayments,
         .loansArriving = books._twLoansRecieved,
+        .runningCostsForecast = kWeeksPerYear - weeks >= 1,
     };
     Log::Info("projectedIncomeForRemainderOfSeason = {0}, projectedOutgoingsForRemainderSeason = {1}, "
               "projectedIncomeForWholeSeason = {2}, projectedOutgoingsForWholeSeason = {3}",

@@ -12,6 +12,9 @@ struct SeasonProjection {
     int loanPaymentsRemaining = 0;
     /// Loans taken this week, which reach the balance when the week closes.
     int loansArriving = 0;
+    /// The running costs are forecast from the weeks of the season already closed: before the first has closed,
+    /// there is nothing to go by and they are left out.
+    bool runningCostsForecast = false;
 
     /// Works the projection out; all zero without a club.
     static SeasonProjection UpdateFinanceStrings();
