@@ -40,14 +40,15 @@ Card {
             Button { objectName: "newAccount"; text: qsTr("Account.Create"); fill: Theme.portrait }
         }
     }
-    // The account's id, which support asks for, under its name so that nobody takes it for a fault.
+    // The account's id, which support asks for, under its name so that nobody takes it for a fault. Until an e-mail
+    // address is linked, it is the guest account that this device made for itself.
     RowLayout {
         objectName: "playerID"
         property alias text: accountID.text
         Layout.alignment: Qt.AlignRight
         opacity: 0.6
         spacing: 6
-        Label { kind: "quiet"; fill: false; text: qsTr("Account.ID") }
+        Label { kind: "quiet"; fill: false; text: cloud.linked ? qsTr("Account.ID") : qsTr("Account.Guest") }
         Label { id: accountID; kind: "quiet"; fill: false }
     }
 }

@@ -19,6 +19,8 @@ Page {
     Scroll {
         objectName: "scroll"
         fadeInto: Theme.page
+        markAlways: true
+        gutter: 14
         ClubBanner {
             objectName: "banner"
             Art { objectName: "awayKit"; implicitWidth: 48; implicitHeight: 72; visible: !Theme.portrait || page.editing }

@@ -33,7 +33,7 @@ Page {
             stretch: true
             visible: !Theme.portrait
             Layout.preferredWidth: 7
-            Scroll { visible: page.chosen; JobPreview { objectName: "preview" } }
+            Scroll { visible: page.chosen; fadeInto: Theme.card; JobPreview { objectName: "preview" } }
             EmptyState { visible: !page.chosen; iconName: "work"; text: qsTr("Jobs.Pick") }
         }
     }

@@ -14,6 +14,7 @@ Page {
     ]
 
     Scroll {
+        fadeInto: Theme.page
         Columns {
             Stack {
                 UserCard {

@@ -17,6 +17,12 @@ Item {
             objectName: "days"
 
             readonly property real cardWidth: width / 5.25
+            function anyDay(mark) {
+                for (let i = 0; i < children.length; ++i)
+                    if (children[i][mark])
+                        return true
+                return false
+            }
             property Component row: Item {
                 id: day
 
@@ -70,13 +76,18 @@ Item {
             clip: true
         }
 
+        // The key names only the marks that a day on the strip carries, and keeps its line while it names none.
         RowLayout {
+            readonly property bool transferWindow: strip.anyDay("transferWindow")
+            readonly property bool internationalBreak: strip.anyDay("internationalBreak")
+
             Layout.alignment: Qt.AlignHCenter
             Layout.fillWidth: false
-            Icon { text: "swap_horiz"; tone: "caution"; size: 18 }
-            Label { kind: "quiet"; fill: false; text: qsTr("Calendar.TransferWindow"); rightPadding: Theme.gap }
-            Icon { text: "public"; tone: "info"; size: 18 }
-            Label { kind: "quiet"; fill: false; text: qsTr("Calendar.InternationalBreak") }
+            Layout.preferredHeight: 20
+            Icon { visible: parent.transferWindow; text: "swap_horiz"; tone: "caution"; size: 18 }
+            Label { visible: parent.transferWindow; kind: "quiet"; fill: false; text: qsTr("Calendar.TransferWindow"); rightPadding: Theme.gap }
+            Icon { visible: parent.internationalBreak; text: "public"; tone: "info"; size: 18 }
+            Label { visible: parent.internationalBreak; kind: "quiet"; fill: false; text: qsTr("Calendar.InternationalBreak") }
         }
         Label { objectName: "advice"; align: "centre" }
     }

@@ -41,6 +41,7 @@ Item {
                 objectName: "body"
                 stretch: dialog.tall
                 gutter: contentHeight > height + 1 ? 10 : 0
+                fadeInto: Theme.card
             }
 
             GridLayout {

@@ -14,6 +14,8 @@ Flickable {
     // With a colour, the text fades into it at an edge beyond which more lies, so that a line cut by the edge reads
     // as the start of what scrolling shows rather than as lost.
     property color fadeInto: "transparent"
+    // With `markAlways` the scroll mark stands out on its track at rest too, for a page whose first view ends mid-card.
+    property bool markAlways: false
 
     function scrollToTop() { contentY = 0 }
     function scrollToEnd() { column.ensurePolished(); contentY = Math.max(0, contentHeight - height) }
@@ -25,7 +27,7 @@ Flickable {
     contentHeight: column.height
     clip: true
     boundsBehavior: Flickable.StopAtBounds
-    T.ScrollIndicator.vertical: ScrollMark {}
+    T.ScrollIndicator.vertical: ScrollMark { always: view.markAlways }
 
     component Fade: Rectangle {
         id: fade

@@ -11,5 +11,7 @@ Page {
         padding: 8
 
         MailList { objectName: "mails" }
+        // Mail runs out after its days in the inbox, so that a mail that is gone reads as expected rather than lost.
+        Label { kind: "quiet"; wrap: true; Layout.margins: 8; text: qsTr("Mail.Expires") }
     }
 }

@@ -20,7 +20,7 @@ Page {
         Card {
             visible: !Theme.portrait
             Layout.fillWidth: false
-            Layout.preferredWidth: 280
+            Layout.preferredWidth: 330
             stretch: true
             padding: 8
 

@@ -55,7 +55,7 @@ Dialog {
                 RowLayout {
                     spacing: Theme.padding
 
-                    Portrait { objectName: "portrait"; size: Theme.portrait ? 96 : 220; Layout.alignment: Qt.AlignTop }
+                    Portrait { objectName: "portrait"; size: Theme.portrait ? 96 : 190; Layout.alignment: Qt.AlignTop }
                     Stack {
                         Print { objectName: "story"; kind: Theme.portrait ? "strong" : "speech"; font.weight: Font.Bold }
                         Print { id: quote; objectName: "quote"; font.italic: true; visible: !Theme.portrait }
@@ -64,7 +64,10 @@ Dialog {
                 Print { text: quote.text; font.italic: true; visible: Theme.portrait }
             }
 
+            // Room enough for a long club name in the table, whole.
             Stack {
+                Layout.minimumWidth: Theme.portrait ? 0 : 340
+                Layout.maximumWidth: Theme.portrait ? -1 : 340
                 spacing: 8
 
                 LeagueSnapshot { objectName: "table"; places: Theme.portrait ? 3 : 5; compact: true; enabled: false; padding: 8 }

@@ -49,7 +49,8 @@ Scroll {
         readonly property real legWidth: Math.max(28, firstLegHeading.implicitWidth + 4)
         readonly property real secondLegWidth: Math.max(28, secondLegHeading.implicitWidth + 4)
 
-        Layout.preferredWidth: 1
+        // A round with two scores a tie gives its names the room that the second score takes.
+        Layout.preferredWidth: twoLegs ? 1.35 : 1
         spacing: 2
 
         RowLayout {

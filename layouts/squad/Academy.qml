@@ -55,7 +55,7 @@ Page {
                     Portrait { objectName: "avatar" }
                     Named { Label { kind: "quiet"; text: scholar.secondYear ? qsTr("Academy.SecondYear") : qsTr("Academy.FirstYear") } }
                     Cell { objectName: "nation"; kind: "quiet"; span: 100; visible: !Theme.portrait }
-                    Cell { objectName: "age"; span: 24 }
+                    Cell { objectName: "age"; span: 64 }
                     Position {}
                     Rating {}
                 }

@@ -3,34 +3,22 @@ import QtQuick.Layouts
 import "../kit"
 
 Dialog {
-    dialogWidth: 900
+    dialogWidth: 1000
 
     Label { kind: "quiet"; wrap: true; text: qsTr("Player.ShirtSwap") }
     Cards {
         objectName: "shirts"
-        narrowest: 78
+        narrowest: 88
         spacing: 6
         row: Tile {
-            width: parent?.cell ?? 78
+            width: parent?.cell ?? 88
             inset: true
             padding: 6
             spacing: 2
 
             ShirtBack { objectName: "shirt"; size: 48; Layout.alignment: Qt.AlignHCenter }
-            // Two lines, in every tile alike, so that a long name can be read whole.
-            Label {
-                id: wearer
-                objectName: "wearer"
-                kind: "quiet"
-                align: "centre"
-                wrap: true
-                wrapMode: Text.WrapAtWordBoundaryOrAnywhere
-                maximumLineCount: 2
-                lineHeight: 1
-                Layout.preferredHeight: 2 * wearerMetrics.height
-
-                FontMetrics { id: wearerMetrics; font: wearer.font }
-            }
+            // The name as every screen writes it, cut with an ellipsis where the tile is too narrow.
+            Label { objectName: "wearer"; kind: "quiet"; align: "centre" }
         }
     }
 }

@@ -34,6 +34,7 @@ ColumnLayout {
     }
     Label { objectName: "lacksDepth"; kind: "quiet"; tone: "caution"; wrap: true; align: "centre"; text: qsTr("Squad.LacksDepth") }
     Divider { Layout.topMargin: 4; Layout.bottomMargin: 4 }
+    Label { objectName: "lentCounted"; kind: "quiet"; wrap: true; align: "centre" }
     RowLayout {
         Figure { objectName: "role0"; align: "centre"; caption: qsTr("Squad.GK") }
         Figure { objectName: "role1"; align: "centre"; caption: qsTr("Squad.Def") }

@@ -38,7 +38,8 @@ TableRow {
         Position {}
         Label { objectName: "age"; kind: "quiet"; align: "centre"; fill: false }
     }
-    TwoLines { upper: "nation"; lower: "style"; span: 110; shrink: false; visible: !Theme.portrait }
+    // Wide enough for the longest nation, such as Northern Ireland, whole.
+    TwoLines { upper: "nation"; lower: "style"; span: 136; shrink: false; visible: !Theme.portrait }
     ColumnLayout {
         visible: !Theme.portrait
         Layout.fillWidth: false

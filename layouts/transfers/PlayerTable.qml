@@ -13,7 +13,7 @@ ColumnLayout {
 
         Heading { text: qsTr("Market.Player") }
         Heading { text: qsTr("Squad.Age"); span: 46; align: "centre" }
-        Heading { text: qsTr("Market.NationAndStyle"); span: 110 }
+        Heading { text: qsTr("Market.NationAndStyle"); span: 136 }
         Heading { text: qsTr("Market.Contract"); span: 116 }
         Heading { text: qsTr("Player.Value"); span: 124; align: "right" }
         Heading { text: qsTr("Squad.Rating"); span: 72; leftPadding: 4 }

@@ -40,8 +40,9 @@ constexpr float kSecondsToRead = 6;
 constexpr float kLongestAdvance = 600;
 constexpr int kMostStepsHome = 20;
 
-// The tour's device stands on a fixed day, so that its careers start on the same date every run. The files it writes
-// are dated on that day too, or a save would read as made years after the cloud copy the device took of it.
+// The tour's device stands still at noon of the day the tour is run, so that every scene of one run sees the same
+// day and a save reads as made today. The files it writes are dated on that day too, or a save would read as made
+// on another day than the cloud copy the device took of it.
 class FilesOnTheTourDay final : public FileSystem {
 public:
     FilesOnTheTourDay(std::shared_ptr<FileSystem> disk, std::shared_ptr<Clock> clock)
@@ -115,7 +116,8 @@ std::vector<const Journey*>& Journey::All()
 
 Tour::Tour(Options options)
     : _options(std::move(options)),
-      _dataFolder(std::filesystem::temp_directory_path() / ("touchline-tour-" + std::to_string(getpid())))
+      _dataFolder(std::filesystem::temp_directory_path() / ("touchline-tour-" + std::to_string(getpid()))),
+      _day(Platform::RealDevice(_dataFolder).clock->Today())
 {
     std::filesystem::create_directories(_options.out);
     Platform::Install(Platform::RealDevice(_dataFolder));
@@ -150,7 +152,7 @@ void Tour::Relaunch()
 {
     _game->LeaveScene();
     Platform::Device device = Platform::RealDevice(_dataFolder);
-    device.clock = std::make_shared<FixedClock>(Date(2024, 3, 9));
+    device.clock = std::make_shared<FixedClock>(_day);
     device.files = std::make_shared<FilesOnTheTourDay>(device.files, device.clock);
     const std::vector<std::string> code = Split(_options.language, '-');
     device.locale = {code.front(), code.back()};

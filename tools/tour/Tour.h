@@ -126,6 +126,7 @@ private:
 
     Options _options;
     std::string _dataFolder;
+    Date _day;
     std::unique_ptr<Game> _game;
     std::set<std::string> _known, _reached, _flaws;
     std::string _popUpWithoutMessage; ///< The player's pop-up that was open with no message in front of it.

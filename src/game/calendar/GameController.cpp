@@ -52,19 +52,18 @@ Routine SaveBehindNotice()
 
 } // namespace
 
-// Beside the instance, so that the question costs no further call: every skill of every player in a match asks it.
-Club* MyClub()
-{
-    return s_instance ? s_instance->GetMyClub() : nullptr;
-}
-
-bool IsMyClub(const Club* club)
-{
-    return club && s_instance && club == s_instance->GetMyClub();
-}
-
 GameController::GameController() = default;
-GameController::~GameController() = default;
+
+GameController::~GameController()
+{
+    WorldState::usersClub = nullptr;
+}
+
+void GameController::SetMyClub(Club* club)
+{
+    _myClub = club;
+    WorldState::usersClub = club;
+}
 
 void GameController::Create()
 {
@@ -76,7 +75,7 @@ void GameController::Create()
 
 void GameController::Initialise()
 {
-    _myClub = FindClub(User()._club);
+    SetMyClub(FindClub(User()._club));
     RaiseLaggingReputationOnce(_myClub);
 }
 

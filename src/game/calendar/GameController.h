@@ -126,6 +126,9 @@ private:
     void ResetSeasonRecords();
     void OpenSeasonAtUsersClub();
 
+    /// Keeps `MyClub()` in step.
+    void SetMyClub(Club* club);
+
     Club* _myClub = nullptr;
     Fixture* _todaysFixture = nullptr;
     std::unique_ptr<Fixture> _u23Fixture;

@@ -136,7 +136,7 @@ Date Player::GetDateOfBirth() const
     return _dateOfBirth.IsSet() ? _dateOfBirth : kStandInBirthDate;
 }
 
-int Player::GetAge() const
+int Player::WorkOutAge() const
 {
     const Date today = Today(), birth = GetDateOfBirth();
     if (_age.birth != birth || today < _age.from || today >= _age.until) {

@@ -3,6 +3,8 @@
 #include "base/Colour.h"
 #include "base/Date.h"
 #include "base/Float4.h"
+#include "base/Rounding.h"
+#include "game/calendar/DateManager.h"
 #include "game/core/Country.h"
 #include "game/core/PlayerStats.h"
 #include "game/core/PlayerTypes.h"
@@ -42,6 +44,10 @@ public:
     /// The six skills from which an outfield rating is made.
     struct OutfieldSkills {
         float defending = 0, midfielding = 0, attacking = 0, finishing = 0, crossing = 0, pace = 0;
+    };
+    /// How much each skill counts towards a rating in a position.
+    struct SkillWeights {
+        float defending, midfielding, attacking, finishing, pace;
     };
     /// A position he could be retrained for; `Count` with rating 0 when there is none.
     struct RetrainingOption {
@@ -143,7 +149,13 @@ public:
     /// Reading draws the traits that a record lacks.
     void Fields(RecordIo& io);
     void Fields(RecordWriter& io);
-    int GetAge() const;
+    int GetAge() const
+    {
+        const Date today = DateManager::GetDate();
+        if (_dateOfBirth.IsSet() && _age.birth == _dateOfBirth && today >= _age.from && today < _age.until)
+            return _age.years;
+        return WorkOutAge();
+    }
     /// A stand-in when the record has none.
     Date GetDateOfBirth() const;
     /// Rounds the wage to a figure that would be written into a contract.
@@ -210,7 +222,7 @@ public:
 
     // Ratings and positions (PlayerRatings.cpp, PlayerPositions.cpp).
     void UpdateOverallRating();
-    int GetRoundedOverallRating() const;
+    int GetRoundedOverallRating() const { return FloorToInt(_overall); }
     /// The blend of potential and present level by which he judges a club.
     int GetRoundedOverllRatingWithPotential() const;
     float GetRatingForLocation(PitchCoord loc, bool withMods, bool usePositionalModifier) const;
@@ -228,11 +240,18 @@ public:
     static float GetRatingForPositionFromStats(PlayingPosition pos, const OutfieldSkills& skills);
     /// What he loses by playing away from his own position; never positive.
     float PositionalModifier(PitchCoord loc) const;
-    float PositionalModifier(PlayingPosition pitchPosition) const;
+    float PositionalModifier(PlayingPosition pitchPosition) const
+    {
+        if (_position == PlayingPosition::GK)
+            return 0;
+        if (_position > PlayingPosition::CF || pitchPosition > PlayingPosition::CF)
+            return kUnknownPositionPenalty;
+        return kOutOfPosition[static_cast<int>(_position)][static_cast<int>(pitchPosition)];
+    }
     float GetPositionalEffectiveness(PlayingPosition pos) const;
-    static float GetDefenseWeighting(int row);
-    static float GetMidfieldWeighting(int row);
-    static float GetAttackWeighting(int row);
+    static float GetDefenseWeighting(int row) { return kDefendingByRow[WeightedRow(row)]; }
+    static float GetMidfieldWeighting(int row) { return kMidfieldingByRow[WeightedRow(row)]; }
+    static float GetAttackWeighting(int row) { return kAttackingByRow[WeightedRow(row)]; }
     float GetDefenseWeighting() const { return GetDefenseWeighting(_lastActivePos.y); }
     float GetMidfieldWeighting() const { return GetMidfieldWeighting(_lastActivePos.y); }
     float GetAttackWeighting() const { return GetAttackWeighting(_lastActivePos.y); }
@@ -266,7 +285,16 @@ public:
     static std::string GetRoleString(PlayingPosition position);
     std::string GetRoleString() const { return GetRoleString(_position); }
     static std::string GetExactRoleString(PlayingPosition position);
-    static bool IsWidePosition(PlayingPosition position);
+    static bool IsWidePosition(PlayingPosition position)
+    {
+        using enum PlayingPosition;
+        constexpr unsigned kWide = 1u << static_cast<int>(LB) | 1u << static_cast<int>(RB) |
+                                   1u << static_cast<int>(LWB) | 1u << static_cast<int>(RWB) |
+                                   1u << static_cast<int>(LM) | 1u << static_cast<int>(RM) |
+                                   1u << static_cast<int>(LW) | 1u << static_cast<int>(RW);
+        const auto bit = static_cast<unsigned>(position);
+        return bit < 32 && (kWide >> bit & 1u) != 0;
+    }
     bool IsWidePlayer() const { return IsWidePosition(_position); }
     bool IsSuitableForRole(PlayingPosition pos, bool includeSecondaryPosition = false) const
     {
@@ -425,12 +453,31 @@ public:
     /// The same for a player whose nearness to the ball, max(50 - distance, 1), is already known.
     void ApplyNearBallFitnessChange(float nearness, bool inPoss);
     void DecrementFitness(float matchEvents = 1) { ApplyFitnessChange(_fitnessDecrement * matchEvents); }
-    float GetGoalkeeping(bool withMods, float matchMod = 1) const;
+    // Asked for many times a tick, so they are worked out here and only the user's own players go the longer way.
+    float GetGoalkeeping(bool withMods, float matchMod = 1) const
+    {
+        return MatchSkill(_goalkeeping, withMods, matchMod);
+    }
     // The one that the user's training focus names is a little higher for his own players.
-    float GetDefense(bool withMods, float matchMod = 1) const;
-    float GetPossession(bool withMods, float matchMod = 1) const;
-    float GetAttacking(bool withMods, float matchMod = 1) const;
-    float GetFinishing(bool withMods, float matchMod = 1) const;
+    float GetDefense(bool withMods, float matchMod = 1) const
+    {
+        return FocusedSkill(_defending, withMods, matchMod, kDefendingFocus);
+    }
+    float GetPossession(bool withMods, float matchMod = 1) const
+    {
+        const float possession = FocusedSkill(_midfielding, withMods, matchMod, kPossessionFocus);
+        if (possession < 0)
+            LogNegativePossession();
+        return possession;
+    }
+    float GetAttacking(bool withMods, float matchMod = 1) const
+    {
+        return FocusedSkill(_attacking, withMods, matchMod, kAttackingFocus);
+    }
+    float GetFinishing(bool withMods, float matchMod = 1) const
+    {
+        return FocusedSkill(_finishing, withMods, matchMod, kFinishingFocus);
+    }
     float GetTrainingFocusMultiplier() const;
     float GetReceiverValue(float matchMod) const { return _activeRating * _statModifier * matchMod; }
     void SetActivePosition(int index, PitchCoord pos);
@@ -443,7 +490,15 @@ public:
     /// The same where the position of the cell, `FormationManager::GetPosForPitchCoord(loc)`, is already known.
     int GetSelectionRating(PitchCoord loc, PlayingPosition pitchPosition, SelectionPreference pref) const;
     void NewMatchRating();
-    void AdjustMatchRating(MatchRatingEvent source);
+    void AdjustMatchRating(MatchRatingEvent source)
+    {
+        int rating = _matchRating[0];
+        if (rating >= kInspiredMatchRating)
+            rating += kInspiredBonus;
+        if (_lastActiveRole != PlayerRole::None)
+            rating += kRatingChanges[static_cast<int>(source)][static_cast<int>(_lastActiveRole)];
+        _matchRating[0] = std::clamp(rating, kLowestMatchRating, kHighestMatchRating);
+    }
     void ForceSetMatchRating(int amount) { _matchRating[0] = amount; }
     /// Over his last three matches, out of 10.
     float GetAverageMatchRating() const;
@@ -452,9 +507,74 @@ public:
     static Colour GetAverageMatchRatingColor(float rating);
     void ClearLastMatchStats();
 
+    static float WeightedSum(const SkillWeights& weights, const OutfieldSkills& skills)
+    {
+        return weights.defending * skills.defending + weights.midfielding * skills.midfielding +
+               weights.attacking * skills.attacking + weights.finishing * skills.finishing + weights.pace * skills.pace;
+    }
+
 private:
+    static constexpr int kPositionCount = 14;
+    /// Each position's weights of the skills, in the order of `PlayingPosition`.
+    static const SkillWeights kPositionWeights[kPositionCount];
+    /// What a player loses away from his own position: rows are his own, columns the one he is asked to play.
+    static const float kOutOfPosition[kPositionCount][kPositionCount];
+    static constexpr float kCrossingBonus = 1.025f;
+    static constexpr float kCrossingForBonus = 0.75f;
+    static constexpr float kUnknownPositionPenalty = -4;
+
+    // How much of a player's effort goes to each job, by his row of the pitch.
+    static constexpr int kFirstWeightedRow = 7;
+    static constexpr int kLastWeightedRow = 21;
+    static constexpr float kDefendingByRow[] = {80, 75, 75, 70, 55, 40, 30, 18, 10, 10, 10, 8, 7, 5, 5};
+    static constexpr float kMidfieldingByRow[] = {15, 18, 18, 22, 35, 50, 60, 64, 60, 50, 35, 22, 18, 15, 15};
+    static constexpr float kAttackingByRow[] = {5, 7, 7, 8, 10, 10, 10, 18, 30, 41, 55, 70, 75, 80, 80};
+    static int WeightedRow(int row) { return std::clamp(row, kFirstWeightedRow, kLastWeightedRow) - kFirstWeightedRow; }
+
+    static constexpr float kHighestMatchSkill = 200;
+    // The user's training focus that lifts each skill; the order of `TrainingSettings::TrainingFocus`.
+    static constexpr int kDefendingFocus = 0;
+    static constexpr int kPossessionFocus = 1;
+    static constexpr int kAttackingFocus = 2;
+    static constexpr int kFinishingFocus = 3;
+
+    static constexpr int kLowestMatchRating = 400;
+    static constexpr int kHighestMatchRating = 950;
+    static constexpr int kInspiredMatchRating = 901; // From here on everything he does earns a little more.
+    static constexpr int kInspiredBonus = 5;
+    // Hundredths of a point for a goalkeeper, a defender, a midfielder and a forward.
+    static constexpr int kRatingChanges[][4] = {
+        {10, 10, 10, 10},         // SuccessfulPass
+        {-40, -20, -20, -20},     // FailedPass
+        {40, 40, 50, 20},         // Assist
+        {200, 180, 180, 130},     // Goal
+        {-80, 0, 0, 0},           // Conceded
+        {0, 20, 20, 10},          // OnTargetShot
+        {0, -10, -10, -20},       // MissedShot
+        {0, 15, 10, 10},          // Tackle
+        {30, 0, 0, 0},            // Save
+        {-200, -200, -200, -200}, // RedCard
+        {30, 25, 25, 30},         // TeamGoal
+        {0, -25, -30, -25},       // TeamConceded
+    };
+
+    float MatchSkill(float skill, bool withMods, float matchMod) const
+    {
+        return withMods ? std::clamp(_statModifier * matchMod * skill, 0.0f, kHighestMatchSkill) : skill;
+    }
+    float FocusedSkill(float skill, bool withMods, float matchMod, int focus) const
+    {
+        const float value = MatchSkill(skill, withMods, matchMod);
+        return IsMyClub(_currentClub) ? WithUsersFocus(value, focus) : value;
+    }
+    /// The skill of one of the user's players, lifted when his training focuses on it.
+    [[gnu::noinline]] float WithUsersFocus(float value, int focus) const;
+    [[gnu::cold]] static void LogNegativePossession();
+
     template <class Io>
     void FieldsOf(Io& io);
+    /// His age today, kept for the days over which it holds.
+    int WorkOutAge() const;
     void DrawMissingTraits();
     /// The wage in his contract, of which a borrowing club pays only a part.
     int GetContractWage() const { return IsOnLoan() ? _listedValue : _wages; }
@@ -462,7 +582,15 @@ private:
     WageDemands SetPlayerMinWageFromModifier(const Club& biddingClub, float ratingModifier, float minWageMod,
                                              bool renewing, float baseWage) const;
     float GetAgePenalty() const;
-    float GetOutfieldRating(PlayingPosition pitchPosition, bool withMods, bool usePositionalModifier) const;
+    float GetOutfieldRating(PlayingPosition pitchPosition, bool withMods, bool usePositionalModifier) const
+    {
+        float rating = WeightedSum(kPositionWeights[static_cast<int>(pitchPosition)], GetOutfieldSkills());
+        if (IsWidePosition(_position) == (_crossing >= kCrossingForBonus))
+            rating *= kCrossingBonus;
+        if (usePositionalModifier)
+            rating += PositionalModifier(pitchPosition);
+        return withMods ? rating * _statModifier : rating;
+    }
     float GetCoachingLevel() const;
     void ScaleTechnicalSkills(float factor);
     void Decline(int growthMonth);

@@ -13,20 +13,14 @@ namespace {
 
 using enum PlayingPosition;
 
-constexpr int kPositionCount = 14;
 constexpr float kGoalkeeperBonus = 2;
 constexpr float kMainSkillBonus = 1.025f;
-constexpr float kCrossingBonus = 1.025f;
 constexpr float kRetrainedCrossingBonus = 1.02f;
-constexpr float kCrossingForBonus = 0.75f;
-constexpr float kUnknownPositionPenalty = -4;
 constexpr float kFavouredFlankBonus = 100;
 constexpr int kLastLeftColumn = 7;
 constexpr int kFirstRightColumn = 13;
 
-struct SkillWeights {
-    float defending, midfielding, attacking, finishing, pace;
-};
+using SkillWeights = Player::SkillWeights;
 
 constexpr SkillWeights kFullBack{0.8f, 0.13f, 0.02f, 0.01f, 0.04f};
 constexpr SkillWeights kWingBack{0.8f, 0.06f, 0.09f, 0.02f, 0.03f};
@@ -34,7 +28,9 @@ constexpr SkillWeights kWideMidfielder{0.065f, 0.8f, 0.065f, 0.04f, 0.03f};
 constexpr SkillWeights kWideMidfielderOverall{0.08125f, 0.75f, 0.08125f, 0.05f, 0.0375f};
 constexpr SkillWeights kWinger{0.0175f, 0.0525f, 0.65f, 0.2275f, 0.0525f};
 
-constexpr SkillWeights kWeights[kPositionCount] = {
+} // namespace
+
+const SkillWeights Player::kPositionWeights[kPositionCount] = {
     {},                                        // GK
     {0.9f, 0.07f, 0.015f, 0.015f, 0},          // CB
     kFullBack,                                 // LB
@@ -51,9 +47,8 @@ constexpr SkillWeights kWeights[kPositionCount] = {
     {0.0135f, 0.0225f, 0.55f, 0.405f, 0.009f}, // CF
 };
 
-// Rows are a player's own position, columns the one he is asked to play.
 // clang-format off
-constexpr float kOutOfPosition[kPositionCount][kPositionCount] = {
+const float Player::kOutOfPosition[kPositionCount][kPositionCount] = {
     // GK  CB    LB    RB   LWB   RWB CDM    CM    LM    RM   CAM  LW  RW    CF
     {   0,  0,    0,    0,    0,    0,  0,    0,    0,    0,    0,  0,  0,    0}, // GK
     {  -2,  0,   -4,   -4,   -5,   -5, -1,   -2,   -5,   -5,   -5, -4, -4,   -4}, // CB
@@ -72,40 +67,14 @@ constexpr float kOutOfPosition[kPositionCount][kPositionCount] = {
 };
 // clang-format on
 
-// How much of a player's effort goes to each job, by his row of the pitch.
-constexpr int kFirstWeightedRow = 7;
-constexpr int kLastWeightedRow = 21;
-constexpr float kDefendingByRow[] = {80, 75, 75, 70, 55, 40, 30, 18, 10, 10, 10, 8, 7, 5, 5};
-constexpr float kMidfieldingByRow[] = {15, 18, 18, 22, 35, 50, 60, 64, 60, 50, 35, 22, 18, 15, 15};
-constexpr float kAttackingByRow[] = {5, 7, 7, 8, 10, 10, 10, 18, 30, 41, 55, 70, 75, 80, 80};
-
-int WeightedRow(int row)
-{
-    return std::clamp(row, kFirstWeightedRow, kLastWeightedRow) - kFirstWeightedRow;
-}
+namespace {
 
 bool IsOutfield(PlayingPosition position)
 {
     return position >= CB && position <= CF;
 }
 
-float WeightedSum(const SkillWeights& weights, const Player::OutfieldSkills& skills)
-{
-    return weights.defending * skills.defending + weights.midfielding * skills.midfielding +
-           weights.attacking * skills.attacking + weights.finishing * skills.finishing + weights.pace * skills.pace;
-}
-
-bool CrossingSuits(PlayingPosition position, float crossing)
-{
-    return Player::IsWidePosition(position) == (crossing >= kCrossingForBonus);
-}
-
 } // namespace
-
-bool Player::IsWidePosition(PlayingPosition position)
-{
-    return (position >= LB && position <= RWB) || position == LM || position == RM || position == LW || position == RW;
-}
 
 void Player::UpdateOverallRating()
 {
@@ -114,7 +83,8 @@ void Player::UpdateOverallRating()
     if (!IsOutfield(_position))
         return;
 
-    SkillWeights weights = _position == LM || _position == RM ? kWideMidfielderOverall : kWeights[Index(_position)];
+    SkillWeights weights =
+        _position == LM || _position == RM ? kWideMidfielderOverall : kPositionWeights[Index(_position)];
     if (GetRole() == PlayerRole::Defender)
         weights.defending *= kMainSkillBonus;
     else if (GetRole() == PlayerRole::Midfielder)
@@ -124,24 +94,9 @@ void Player::UpdateOverallRating()
     _overall = WeightedSum(weights, GetOutfieldSkills());
 }
 
-int Player::GetRoundedOverallRating() const
-{
-    return FloorToInt(_overall);
-}
-
 int Player::GetRoundedOverllRatingWithPotential() const
 {
     return ToInt(55 * _potential + 45.0f * GetRoundedOverallRating()) / 100;
-}
-
-float Player::GetOutfieldRating(PlayingPosition pitchPosition, bool withMods, bool usePositionalModifier) const
-{
-    float rating = WeightedSum(kWeights[Index(pitchPosition)], GetOutfieldSkills());
-    if (CrossingSuits(_position, _crossing))
-        rating *= kCrossingBonus;
-    if (usePositionalModifier)
-        rating += PositionalModifier(pitchPosition);
-    return withMods ? rating * _statModifier : rating;
 }
 
 float Player::GetRatingForLocation(PitchCoord loc, bool withMods, bool usePositionalModifier) const
@@ -186,8 +141,8 @@ float Player::GetRatingForPositionFromStats(PlayingPosition pos, const OutfieldS
 {
     if (!IsOutfield(pos))
         return 0;
-    const float rating = WeightedSum(kWeights[Index(pos)], skills);
-    return CrossingSuits(pos, skills.crossing) ? rating * kRetrainedCrossingBonus : rating;
+    const float rating = WeightedSum(kPositionWeights[Index(pos)], skills);
+    return IsWidePosition(pos) == (skills.crossing >= kCrossingForBonus) ? rating * kRetrainedCrossingBonus : rating;
 }
 
 float Player::PositionalModifier(PitchCoord loc) const
@@ -195,33 +150,9 @@ float Player::PositionalModifier(PitchCoord loc) const
     return PositionalModifier(FormationManager::GetPosForPitchCoord(loc));
 }
 
-float Player::PositionalModifier(PlayingPosition pitchPosition) const
-{
-    if (_position == GK)
-        return 0;
-    if (_position > CF || pitchPosition > CF)
-        return kUnknownPositionPenalty;
-    return kOutOfPosition[Index(_position)][Index(pitchPosition)];
-}
-
 float Player::GetPositionalEffectiveness(PlayingPosition pos) const
 {
     return _overall > 0 ? GetRatingForPosition(pos) / _overall : 0;
-}
-
-float Player::GetDefenseWeighting(int row)
-{
-    return kDefendingByRow[WeightedRow(row)];
-}
-
-float Player::GetMidfieldWeighting(int row)
-{
-    return kMidfieldingByRow[WeightedRow(row)];
-}
-
-float Player::GetAttackWeighting(int row)
-{
-    return kAttackingByRow[WeightedRow(row)];
 }
 
 float Player::GetCrossWeighting(PitchCoord loc)

@@ -32,10 +32,22 @@ ZEFUser& User();
 UserMessageData& UserMsgData();
 UserMoraleData& UserMorale();
 
+namespace WorldState {
+/// The running career's club of the user, null while he has none or no career is running. Only the career's
+/// controller writes it; every skill of every player in a match asks after it, so it is read without a call.
+inline Club* usersClub = nullptr;
+} // namespace WorldState
+
 /// The user's club; null while he has none or no career is running.
-Club* MyClub();
+inline Club* MyClub()
+{
+    return WorldState::usersClub;
+}
 /// False for null.
-bool IsMyClub(const Club* club);
+inline bool IsMyClub(const Club* club)
+{
+    return club && club == WorldState::usersClub;
+}
 
 Date Today();
 

@@ -115,7 +115,7 @@ int AverageRating(const MatchSquad& squad)
 MatchEngine::PerLane<float> MatchEngine::Shape::NearnessTo(PitchCoord ball) const
 {
     PerLane<float> nearness;
-    const SlotDistanceTables::Lines lines = distances.LinesFor(ball);
+    const SlotDistanceTables::Lines lines = distances->LinesFor(ball);
     for (int lane = 0; lane < kLanes; lane += 4)
         Store4(&nearness[lane], NearnessTo(lines, ball, lane));
     return nearness;
@@ -198,7 +198,7 @@ void MatchEngine::TirePlayers()
     // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time, each with his slot's nearness to
     // the ball. An empty lane does not tire, and its figures go nowhere.
     const float* perNearness = tiring[inPossession ? 1 : 0].data();
-    const SlotDistanceTables::Lines lines = shape.distances.LinesFor(ball);
+    const SlotDistanceTables::Lines lines = shape.distances->LinesFor(ball);
     for (int lane = 0; lane < kLanes; lane += 4) {
         const Float4 change =
             Player::NearBallFitnessChange(shape.NearnessTo(lines, ball, lane), Load4(&perNearness[lane]));

@@ -324,8 +324,8 @@ private:
         /// The columns and rows of the slots' cells side by side, for measuring how far each slot is from a cell.
         alignas(16) PerLane<int32_t> columns{};
         alignas(16) PerLane<int32_t> rows{};
-        /// The same distances looked up, for the cells that `measured` points at.
-        SlotDistanceTables distances;
+        /// The same distances looked up, for the cells that `measured` points at; each formation's are measured once.
+        const SlotDistanceTables* distances = nullptr;
         const std::array<PitchCoord, 11>* measured = nullptr;
         /// How far the side moves up, without and with the ball.
         std::array<int, 2> rowShift{};

@@ -25,8 +25,8 @@ constexpr float kStaffOutOfTune = -0.3f;
 constexpr float kPlayerInTune = 0.2f;
 
 /// Each outfield slot counts by what its row means to the line, whether or not somebody stands there.
-float LineRating(const MatchSquad& squad, int rowShift, float (*rowWeight)(int),
-                 float (Player::*skill)(bool, float) const, bool withMods)
+template <float (*rowWeight)(int), auto skill>
+float LineRating(const MatchSquad& squad, int rowShift, bool withMods)
 {
     if (!squad.initialised)
         return 0;
@@ -37,7 +37,7 @@ float LineRating(const MatchSquad& squad, int rowShift, float (*rowWeight)(int),
         const float weight = rowWeight(cells[slot].y + rowShift);
         weights += weight;
         if (const Player* player = squad.activePlayers[slot])
-            total += weight * (player->*skill)(withMods, 1);
+            total += weight * (player->*skill)(withMods, 1.0f);
     }
     return weights > 0 ? total / weights : 0;
 }
@@ -150,19 +150,19 @@ void MatchSquad::SubstitutePlayer(int index, Player& sub)
 float MatchSquad::GetAttackRating(bool withMods, bool useMentality) const
 {
     const int shift = useMentality ? FormationManager::RowShift(mentality) : 0;
-    return LineRating(*this, shift, Player::GetAttackWeighting, &Player::GetAttacking, withMods);
+    return LineRating<Player::GetAttackWeighting, &Player::GetAttacking>(*this, shift, withMods);
 }
 
 float MatchSquad::GetMidRating(bool withMods, bool useMentality) const
 {
     const int shift = useMentality ? FormationManager::RowShift(mentality) : 0;
-    return LineRating(*this, shift, Player::GetMidfieldWeighting, &Player::GetPossession, withMods);
+    return LineRating<Player::GetMidfieldWeighting, &Player::GetPossession>(*this, shift, withMods);
 }
 
 float MatchSquad::GetDefensiveRating(bool withMods, bool useDefTactic) const
 {
     const int shift = useDefTactic ? FormationManager::RowShift(defenseTactic) : 0;
-    return LineRating(*this, shift, Player::GetDefenseWeighting, &Player::GetDefense, withMods);
+    return LineRating<Player::GetDefenseWeighting, &Player::GetDefense>(*this, shift, withMods);
 }
 
 float MatchSquad::GetStyleRating() const

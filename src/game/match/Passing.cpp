@@ -13,6 +13,9 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -38,6 +41,19 @@ struct FinalBall {
     int rows = 0;
 };
 using FinalBalls = std::array<FinalBall, 3>;
+
+/// The distance tables of a formation's cells, whose columns and rows are given beside them. The cells are the
+/// formation's own constants, so each formation is measured once.
+const SlotDistanceTables& DistancesOf(const FormationManager::Cells& cells, const int32_t* columns, const int32_t* rows)
+{
+    thread_local std::vector<std::pair<const FormationManager::Cells*, std::unique_ptr<SlotDistanceTables>>> measured;
+    for (const auto& [known, tables] : measured)
+        if (known == &cells)
+            return *tables;
+    auto& tables = *measured.emplace_back(&cells, std::make_unique<SlotDistanceTables>()).second;
+    tables.Measure(columns, rows);
+    return tables;
+}
 
 // clang-format off
 // All by style: possession, direct, long ball, counter.
@@ -231,7 +247,7 @@ void MatchEngine::ReadShape(int side)
         shape.rows[slot] = (*shape.cells)[slot].y;
     }
     if (shape.measured != shape.cells) {
-        shape.distances.Measure(shape.columns.data(), shape.rows.data());
+        shape.distances = &DistancesOf(*shape.cells, shape.columns.data(), shape.rows.data());
         shape.measured = shape.cells;
     }
     shape.rowShift = {RowShiftOf(squad, false), RowShiftOf(squad, true)};
@@ -365,7 +381,7 @@ void MatchEngine::Lanes::ReadFitness()
     // All the slots at once, the keeper's and the empty ones weighing nothing; a receiver's value is that of
     // `Player::GetReceiverValue`.
     PerLane<float> weights;
-    const SlotDistanceTables::Lines lines = shape.distances.LinesFor(from);
+    const SlotDistanceTables::Lines lines = shape.distances->LinesFor(from);
     for (int lane = 0; lane < kLanes; lane += 4) {
         const Float4 steps = __builtin_convertvector(
                                  WholeDistances4(lines, shape.columns.data(), shape.rows.data(), from, lane), Float4) +

@@ -82,7 +82,9 @@ SquadReview::Candidate SquadReview::CandidateOf(Player& player)
 
 void SquadReview::PickFirstString(FormationID formation)
 {
-    for (const PlayingPosition role : FirstStringRoles(formation)) {
+    const std::vector<PlayingPosition> roles = FirstStringRoles(formation);
+    firstString.reserve(roles.size());
+    for (const PlayingPosition role : roles) {
         const auto natural = [&](const Candidate& c) { return c.position == role && c.overall >= minimumRating; };
         firstString.push_back({role, TakeBest(pool, natural)});
     }
@@ -107,7 +109,9 @@ void SquadReview::PickFirstString(FormationID formation)
 
 void SquadReview::PickReserves(FormationID formation)
 {
-    for (const PlayingPosition role : ReserveRoles(formation)) {
+    const std::vector<PlayingPosition> roles = ReserveRoles(formation);
+    reserves.reserve(roles.size());
+    for (const PlayingPosition role : roles) {
         Player* reserve = TakeBest(pool, [role](const Candidate& c) { return c.position == role; });
         if (reserve)
             reserve->SetSquadStatus(SquadStatus::Reserves);
@@ -151,10 +155,14 @@ void SquadReview::SortOutTheRest(int squadRating)
             continue;
         const bool young = player->GetAge() <= kOldestProspect;
         player->SetSquadStatus(young ? SquadStatus::Prospects : SquadStatus::Surplus);
+        std::vector<Player*>& list = young ? prospects : surplus;
+        // Room for all that are left, at the first: a review is made for every club on each day of a window.
+        if (list.empty())
+            list.reserve(pool.size());
         if (young)
-            InsertInOrder(prospects, player, &Player::_potential);
+            InsertInOrder(list, player, &Player::_potential);
         else
-            InsertInOrder(surplus, player, &Player::_overall);
+            InsertInOrder(list, player, &Player::_overall);
     }
 }
 

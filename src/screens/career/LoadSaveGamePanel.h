@@ -11,6 +11,7 @@ public:
     void ShowLoading();
     /// Says what went wrong, and lets the user choose again.
     void ShowError(const std::string& errorMsg);
+    void ClearMessage() { SetState(LoadSaveState::none, {}); }
 
     // The answers to its two questions.
     void OnLoadCloudSave();

@@ -22,9 +22,9 @@ protected:
     virtual void OnDecline() {}
     /// The words of the question, when they depend on more than their term.
     virtual std::string Words() const;
+    void Refresh() override;
 
 private:
-    void Refresh() override;
     void OnBack() override;
 
     Wording _wording;

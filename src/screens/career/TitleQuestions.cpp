@@ -56,6 +56,14 @@ void DeleteCloudSaveWarning::OnConfirm()
 CorruptData::CorruptData() : QuestionPopUp({"report", "Slots.Damaged", "Slots.DamagedAbout", "Back", "Slots.NewCareer"})
 {}
 
+/// The question says why the career cannot be loaded. The slots' own line behind it would only say it again, with
+/// the question standing over its words.
+void CorruptData::Refresh()
+{
+    QuestionPopUp::Refresh();
+    Panel<LoadSaveGamePanel>().ClearMessage();
+}
+
 void CorruptData::OnConfirm()
 {
     DataManager::Instance().RestartLoadProcess();

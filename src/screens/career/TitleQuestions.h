@@ -37,6 +37,7 @@ public:
     CorruptData();
 
 private:
+    void Refresh() override;
     void OnConfirm() override;
     void OnDecline() override;
 };

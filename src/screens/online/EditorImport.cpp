@@ -55,9 +55,15 @@ void EditorImport::DataSetExists(ByteSpan bytes)
     _rows.SetListData(exports, [this](const ImportEntry& row, const auto& pack) { SetEntryInfo(row, pack); });
 }
 
+/// A damaged pack has no name of its own, so it goes by its number in the service's list, which is the order it was
+/// fetched in.
 void EditorImport::SetEntryInfo(const ImportEntry& row, const std::optional<NamePack>& pack)
 {
-    row.description.SetText(pack ? pack->description : Localization::Text("Editor.DamagedPack"));
+    const auto number = static_cast<int>(&pack - exports.data()) + 1;
+    const std::string name = !pack                       ? Localization::Format("Editor.DamagedPackNumbered", number)
+                             : pack->description.empty() ? Localization::Text("Editor.UnnamedPack")
+                                                         : pack->description;
+    row.description.SetText(name);
     row.description.SetTone(pack ? Tone::Normal : Tone::Bad);
     row.import.SetEnabled(pack.has_value());
     row.import.OnClick([this, &pack, button = row.import] {

@@ -9,17 +9,7 @@
 #include "game/squad/dealings/Retraining.h"
 #include "text/Localization.h"
 
-namespace {
-
-/// A short name ("B.Cartwright") with a break allowed after the initial, so that a narrow label wraps there rather
-/// than inside the surname.
-std::string BreakableAfterInitial(const std::string& name)
-{
-    const size_t dot = name.find('.');
-    return dot == std::string::npos ? name : name.substr(0, dot + 1) + "\u200B" + name.substr(dot + 1);
-}
-
-} // namespace
+#include <algorithm>
 
 void ShirtBack::SetNumber(const Club& club, int number) const
 {
@@ -40,8 +30,7 @@ void ShirtNumberPopUp::ShowFor(Player& player)
             const Player* wearer =
                 FirstWhere(club.Squad().GetPlayers(), [&](const Player* p) { return p->_shirtNumber == number; });
             button.shirt.SetNumber(club, number);
-            button.wearer.SetText(wearer ? BreakableAfterInitial(wearer->_playerName)
-                                         : Localization::Text("Player.ShirtFree"));
+            button.wearer.SetText(wearer ? wearer->_playerName : Localization::Text("Player.ShirtFree"));
             button.wearer.SetTone(wearer ? Tone::Quiet : Tone::Good);
             button.Set("selected", wearer == &player);
             button.OnClick([this, &player, number] {
@@ -55,8 +44,12 @@ void ShirtNumberPopUp::ShowFor(Player& player)
 void PlayerRetraining_Popup::ShowFor(Player& player)
 {
     PlayerLine{Find("player")}.Draw(player);
+    // The second position has the lower base price, so with two on offer the text says why their prices differ.
+    const bool twoOptions = std::ranges::none_of(
+        player.GetPotentialPositions(), [](const auto& option) { return option.position == PlayingPosition::Count; });
     Text(Find("explanation"))
-        .SetText(Localization::Format("Player.RetrainingTakes", RoundToInt(Retraining::kDays / 7.0f)));
+        .SetText(Localization::Format(twoOptions ? "Player.RetrainingTakes" : "Player.RetrainingTakesOne",
+                                      RoundToInt(Retraining::kDays / 7.0f)));
     ShowOption({Find("option1")}, player, 0);
     ShowOption({Find("option2")}, player, 1);
     BringIn();

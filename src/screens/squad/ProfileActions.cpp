@@ -163,6 +163,14 @@ void PlayerInfo_Panel::AddScouting(Actions& actions)
 void PlayerInfo_Panel::AddRetraining(Actions& actions)
 {
     const Player& player = *_player;
+    // A lent player's course stands still until he is back, so his profile says how much of it is left.
+    if (OwnPlayer::IsLentOut(player)) {
+        if (const PlayerRetrainingTimer* timer = User().GetPlayerRetrainingTimer(player._pID))
+            actions.push_back({"retrainingWaits", "schedule",
+                               Localization::Format("Player.RetrainingWaits", Player::GetExactRoleString(timer->newPos),
+                                                    timer->countdown)});
+        return;
+    }
     if (!OwnPlayer::IsOursAndHere(player) && !player.IsScholar())
         return;
     const auto isOption = [](const Player::RetrainingOption& option) {

@@ -52,6 +52,11 @@ void SquadFigures::Show(const Club& club, SquadSummary::SquadList list) const
     RatingColour(Find("bestEleven")).SetRating(squad.bestEleven);
     RatingColour(Find("depth")).SetRating(squad.depth);
     Offer("lacksDepth", !under23 && squad.LacksDepth());
+    // The list above names those lent out only among everyone, while every figure from here on counts them.
+    const bool lentUnlisted = list != SquadSummary::SquadList::All && !squad.loanedOut.empty();
+    Offer("lentCounted", lentUnlisted);
+    if (lentUnlisted)
+        Put("lentCounted", Localization::Format("Squad.CountsLentOut", Count(squad.loanedOut)));
     for (int role = 0; role < Count(squad.roleCounts); ++role)
         Put("role" + std::to_string(role), squad.roleCounts[role]);
     Put("available", Utils::StringFormat("{0}/{1}", squad.available, squad.Total()));

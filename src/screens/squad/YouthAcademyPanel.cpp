@@ -7,6 +7,7 @@
 #include "game/squad/YouthManager.h"
 #include "screens/Links.h"
 #include "text/Localization.h"
+#include "text/ScriptLocalization.h"
 
 YouthAcademyPanel::YouthAcademyPanel() : BasePanel("squad/Academy")
 {
@@ -56,6 +57,8 @@ void YouthAcademyPanel::ShowPlayers()
     OnSelectPlayer(nullptr);
     youthPlayers.SetListData(scholars, [this](const PlayerLine& row, Player* scholar) {
         row.Draw(*scholar);
+        // The rows have no headings, so the age says what it is.
+        row.Put("age", ScriptLocalization::Aged() + " " + std::to_string(scholar->GetAge()));
         row.Set("secondYear", scholar->_clubID == kSecondYearScholarClub);
         row.Set("selected", scholar == selectedPlayer);
         row.OnClick([this, scholar] { OnSelectPlayer(scholar); });

@@ -11,6 +11,7 @@
 #include "screens/online/EditorMain.h"
 #include "screens/online/LoginPanel.h"
 #include "server/HttpServer.h"
+#include "text/Localization.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -95,7 +96,8 @@ void ExchangeNames(Tour& tour, const std::string& serverFolder)
 
     tour.AnswerInterruptions();
     tour.Tap("import");
-    Await(tour, "Editor.DamagedPack");
+    tour.WaitUntil([&] { return tour.Sees(Localization::Format("Editor.DamagedPackNumbered", 2)); },
+                   "the damaged pack");
     tour.Expect<EditorImport>();
     tour.Picture("EditorImport-listed");
     tour.Tap("use");

@@ -174,7 +174,7 @@ void GameController::SetClub(Club* club, int term, bool customClub, bool anyClub
     pauseMessagesWhileNewClubSetUp = true;
     LeaveOldJob(change);
 
-    _myClub = club;
+    SetMyClub(club);
     _matchDay = false;
     user._club = club ? club->_clubID : kNoUserClub;
     user.CustomClub = club && customClub ? club->_clubID : ZEFUser::kNoCustomClub;
