@@ -21,12 +21,13 @@ Centred {
 
     Label { kind: "figure"; align: "centre"; wrap: true; text: qsTr("Start.Title") }
     Label { tone: "quiet"; align: "centre"; wrap: true; text: qsTr("Start.About"); Layout.bottomMargin: Theme.gap }
+    // The cards are the ways a career can go, not a choice to make before it begins.
+    Label { kind: "heading"; align: "centre"; text: qsTr("Start.Ways") }
     Columns {
         Promise { iconName: "work"; term: "Start.Director" }
         Promise { iconName: "account_balance"; term: "Start.Chairman" }
         Promise { iconName: "sports"; term: "Start.Manager" }
     }
-    // The cards are the ways a career can go, not a choice to make before it begins.
     Label { tone: "quiet"; align: "centre"; wrap: true; text: qsTr("Start.Paths"); Layout.topMargin: Theme.gap }
     RowLayout {
         Layout.alignment: Qt.AlignHCenter

@@ -15,34 +15,36 @@ Item {
         Label { objectName: "name"; kind: Theme.portrait ? "strong" : "title"; align: "centre"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11 }
         readonly property bool hasForm: sideForm.hasResults
 
-        Form { id: sideForm; objectName: "form"; captioned: !Theme.portrait; Layout.alignment: Qt.AlignHCenter }
+        Form { id: sideForm; objectName: "form"; captioned: false; Layout.alignment: Qt.AlignHCenter }
     }
 
-    // A sum of the finances card beside its caption, or under it where the two do not fit side by side (always in
-    // portrait's narrow column), so that neither the caption nor a long sum gives way to the other.
+    // A sum of the finances card on its caption's row, kept to the right like every other figure of the card; a
+    // caption that does not fit beside it takes a second line, and the sum stands by the caption's last line.
     component MoneyLine: GridLayout {
-        id: line
         property alias caption: lineCaption.text
         property alias text: lineFigure.text
         property alias tone: lineFigure.tone
-        readonly property bool stacked: Theme.portrait
-            || Math.ceil(lineCaption.implicitWidth + lineFigure.implicitWidth) + columnSpacing > width
 
         Layout.fillWidth: true
         Layout.fillHeight: false
-        Layout.minimumHeight: stacked ? 0 : 26
-        columns: stacked ? 1 : 2
+        Layout.minimumHeight: Theme.portrait ? 0 : 26
+        // Portrait's narrow column has no room for a caption beside its sum: the sum takes the line under it, still
+        // to the right.
+        columns: Theme.portrait ? 1 : 2
         columnSpacing: 8
         rowSpacing: 0
 
-        Label { id: lineCaption; kind: "quiet" }
+        Label { id: lineCaption; kind: "quiet"; wrap: true; Layout.alignment: Qt.AlignVCenter }
         Label {
             id: lineFigure
             kind: "strong"
-            align: line.stacked ? "left" : "right"
-            fontSizeMode: line.stacked ? Text.HorizontalFit : Text.FixedSize
-            minimumPixelSize: 12
-            Layout.maximumWidth: line.stacked ? Number.POSITIVE_INFINITY : Math.ceil(implicitWidth)
+            fill: false
+            align: "right"
+            shrink: true
+            // A long sum leaves its caption at least half the row.
+            Layout.maximumWidth: Math.ceil(Math.min(implicitWidth, Theme.portrait ? parent.width : parent.width / 2))
+            Layout.alignment: Theme.portrait || lineCaption.lineCount === 1 ? Qt.AlignRight | Qt.AlignVCenter
+                                                                          : Qt.AlignRight | Qt.AlignBottom
         }
     }
 
@@ -90,8 +92,9 @@ Item {
                 spacing: 4
 
                 Label { objectName: "competition"; kind: "heading" }
+                Item { Layout.fillHeight: true }
                 RowLayout {
-                    Layout.fillHeight: true
+                    Layout.fillHeight: false
                     spacing: 4
 
                     Side { id: homeSide; objectName: "home" }
@@ -105,11 +108,12 @@ Item {
                         Label { objectName: "date"; kind: Theme.portrait ? "strong" : "title"; align: "centre" }
                         Label { objectName: "round"; kind: "quiet"; align: "centre"; wrap: true }
                         Label { objectName: "venue"; kind: "quiet"; align: "centre"; wrap: true }
-                        // Portrait's narrow sides have no room to say it beside each strip.
-                        Label { visible: Theme.portrait && homeSide.hasForm; kind: "quiet"; align: "centre"; wrap: true; text: qsTr("Form.LatestFirst") }
                     }
                     Side { objectName: "away" }
                 }
+                // Said once under both strips: a side has no room to say it beside its own.
+                Label { visible: homeSide.hasForm; kind: "quiet"; align: "centre"; wrap: true; text: qsTr("Form.LatestFirst") }
+                Item { Layout.fillHeight: true }
             }
 
             LeagueSnapshot {
@@ -232,7 +236,7 @@ Item {
                         Layout.bottomMargin: 4
                         elide: Text.ElideRight
                     }
-                    MeterRow { objectName: "fitness"; caption: qsTr("Hub.Fitness") }
+                    MeterRow { objectName: "fitness"; caption: qsTr("Hub.SquadFitness") }
                     MeterRow { objectName: "sharpness"; caption: qsTr("Hub.Sharpness"); Layout.bottomMargin: 4 }
                     Stat { objectName: "dressingRoom"; caption: qsTr("Hub.DressingRoom") }
                     Stat { objectName: "staffMorale"; caption: qsTr("Hub.StaffMorale") }

@@ -126,6 +126,7 @@ Draggable {
             color: Theme.faded(Theme.page, 0.88)
 
             Label {
+                id: nameLabel
                 x: 2
                 width: parent.width - 4
                 height: parent.height - (gauges.visible ? 6 : 0)
@@ -133,9 +134,10 @@ Draggable {
                 font { pixelSize: marker.small ? Theme.tinyText : Theme.tinyText + 2; weight: Font.DemiBold }
                 // A name elides at one size rather than shrinking below what can be read.
                 shrink: false
-                // A small marker has room for the surname alone.
-                text: marker.small ? marker.name.replace(/^.\./, "") : marker.name
+                // A small marker has room for the surname alone, and so does a name too long for its plate.
+                text: marker.small || wholeName.advanceWidth > width ? marker.name.replace(/^.\./, "") : marker.name
             }
+            TextMetrics { id: wholeName; font: nameLabel.font; text: marker.name }
             Item {
                 id: gauges
                 anchors { left: parent.left; right: parent.right; bottom: parent.bottom; margins: 4; bottomMargin: 3 }

@@ -36,7 +36,8 @@ Page {
             Divider { visible: !Theme.portrait }
             Columns {
                 across: 1
-                acrossInPortrait: 2
+                // The form strip with its caption needs the whole width of portrait's card.
+                acrossInPortrait: 1
 
                 Stat { objectName: "leaguePosition"; caption: qsTr("LineUp.LeaguePosition") }
                 RowLayout {

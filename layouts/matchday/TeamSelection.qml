@@ -90,7 +90,7 @@ Item {
                     MeterRow { objectName: "defence"; caption: qsTr("LineUp.Defence"); Layout.preferredWidth: 1 }
                     MeterRow { objectName: "midfield"; caption: qsTr("LineUp.Midfield"); Layout.preferredWidth: 1 }
                     MeterRow { objectName: "attack"; caption: qsTr("LineUp.Attack"); Layout.preferredWidth: 1 }
-                    MeterRow { objectName: "fitness"; caption: qsTr("LineUp.Fitness"); Layout.preferredWidth: 1 }
+                    MeterRow { objectName: "fitness"; caption: qsTr(Theme.portrait ? "LineUp.Fitness" : "LineUp.ElevenFitness"); Layout.preferredWidth: 1 }
                 }
             }
             Card {

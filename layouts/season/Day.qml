@@ -57,7 +57,8 @@ Tile {
                     font.weight: day.trains ? Font.Normal : Font.Bold
                     text: day.text
                     wrapMode: Text.Wrap
-                    maximumLineCount: day.detail ? 1 : 2
+                    // A long name takes a second line, unless a shoot-out's line needs the room.
+                    maximumLineCount: day.detail && day.shootOut ? 1 : 2
                 }
                 Label { kind: "quiet"; text: day.detail; visible: text !== "" }
                 Label { kind: "quiet"; text: day.shootOut; visible: text !== ""; wrap: true }

@@ -17,6 +17,8 @@ Rectangle {
     property bool injured: false
     property bool cameOn: false
     property bool wentOff: false
+    // The width of the match rating's column, heading included.
+    readonly property int ratingSpan: Theme.portrait ? 76 : 100
 
     Layout.fillWidth: true
     Layout.fillHeight: true
@@ -46,7 +48,14 @@ Rectangle {
             Icon { visible: row.cameOn || row.wentOff; text: row.wentOff ? "arrow_downward" : "arrow_upward"; tone: row.wentOff ? "bad" : "good"; size: 18 }
         }
         Label { objectName: "overall"; property bool soft; visible: !Theme.portrait; fill: false; kind: "quiet"; align: "right"; Layout.preferredWidth: 48 }
-        Meter { objectName: "fitness"; Layout.fillWidth: false; implicitWidth: Theme.portrait ? 30 : 70 }
-        Chip { objectName: "matchRating"; Layout.preferredWidth: 40; implicitHeight: 24 }
+        Meter { objectName: "fitness"; Layout.fillWidth: false; implicitWidth: Theme.portrait ? 44 : 70 }
+        // Centred in a column as wide as its heading, "Match rating".
+        Chip {
+            objectName: "matchRating"
+            Layout.preferredWidth: 40
+            Layout.leftMargin: (row.ratingSpan - 40) / 2
+            Layout.rightMargin: (row.ratingSpan - 40) / 2
+            implicitHeight: 24
+        }
     }
 }

@@ -48,8 +48,9 @@ MatchPage {
             Art { objectName: "crest"; size: 26 }
             Cell { objectName: "club"; kind: "strong"; font.capitalization: Font.AllUppercase }
             Cell { span: 150; kind: "quiet"; align: "right"; text: qsTr("Live.Ability"); visible: !Theme.portrait }
-            Cell { span: Theme.portrait ? 48 : 70; kind: "quiet"; align: "centre"; text: qsTr("Live.Fitness") }
-            Cell { span: 42; kind: "quiet"; align: "centre"; text: qsTr("Live.Rating") }
+            Cell { span: Theme.portrait ? 68 : 70; kind: "quiet"; align: "centre"; text: qsTr("Live.Fitness") }
+            // As wide as the rows' rating column (RatingRow.ratingSpan); two lines where portrait has no room for one.
+            Cell { span: Theme.portrait ? 76 : 100; kind: "quiet"; align: "centre"; wrap: Theme.portrait; text: qsTr("Live.Rating") }
         }
         Scroll {
             stretch: true

@@ -18,6 +18,8 @@
 #include "ui/PanelManager.h"
 #include "ui/art/PictureOf.h"
 
+#include <algorithm>
+
 namespace {
 
 using Utils::GetFormattedCurrency;
@@ -135,6 +137,11 @@ void ClubOverviewPanel::Refresh()
 
     const JobProspect job = JobProspect::At(*club, interviewType);
     Facts::List money = Facts::OfMoney(*club, job);
+    // The staff wages count the user's own post, which costs the club more than the board pays him: its share stands
+    // beneath them.
+    const auto staffWages = std::ranges::find(money, std::string_view("Overview.StaffWages"), &Facts::Fact::term);
+    if (staffWages != money.end())
+        money.insert(std::next(staffWages), {"Overview.PostWage", GetFormattedCurrency(job.weeklyPostWage)});
     const int net = club->Finances().GetAnnualNet();
     money.push_back({"Overview.Profit", GetFormattedCurrency(net), net < 0 ? Tone::Bad : Tone::Normal});
     _money.SetFacts(money);

@@ -29,6 +29,8 @@
 #include "text/Localization.h"
 #include "tour/Tour.h"
 
+#include <set>
+
 namespace {
 
 constexpr float kLongestPeriod = 180;
@@ -262,9 +264,19 @@ void PlayTheLeagueMatch(Tour& tour)
     LeaveTheResults(tour);
 }
 
-/// Plays a copy of the match for as long as it may still end level, and puts everybody back as he was.
+/// Plays a copy of the match for as long as it may still end level, and puts everybody back as he was, withdrawing
+/// the mails that the copy's cards and injuries posted.
 bool WouldGoToPenalties(MatchEngine rehearsal)
 {
+    const auto mailsNow = [] {
+        std::set<std::uint32_t> ids;
+        for (const auto& mail : MailManager::GetMail())
+            ids.insert(mail->_mailID);
+        for (const auto& mail : MailManager::GetPendingMail())
+            ids.insert(mail->_mailID);
+        return ids;
+    };
+    const std::set<std::uint32_t> mailsBefore = mailsNow();
     const RandomSource dice = Random::source;
     const Fixture fixture = *rehearsal.GetFixture();
     const std::array<MatchSquad, 2> sides{rehearsal.GetTeam(0), rehearsal.GetTeam(1)};
@@ -288,6 +300,12 @@ bool WouldGoToPenalties(MatchEngine rehearsal)
         rehearsal.GetTeam(side) = sides[side];
     *rehearsal.GetFixture() = fixture;
     Random::source = dice;
+    for (const auto& mail : MailManager::GetMail())
+        if (!mailsBefore.contains(mail->_mailID))
+            MailManager::DestroyMail(*mail);
+    for (const auto& mail : MailManager::Mails(MailManager::GetPendingMail()))
+        if (!mailsBefore.contains(mail->_mailID))
+            MailManager::DestroyPendingMail(*mail);
     return rehearsal.IsShootOut();
 }
 

@@ -231,34 +231,10 @@ const Journey kOneAfterAnother([](Tour& tour) {
     tour.Require(tour.Showing<HomeScreen_Panel>() && tour.Find("advance").IsEnabled(), "the hub is free again");
 });
 
-const Journey kANewSigning([](Tour& tour) {
-    tour.StartCareer();
-    // Clubs sign players once the window opens in July.
-    tour.SkipTo(Date(2022, 7, 2));
-    // A player of another club as good as ours whom both budgets can pay for, signed through the bid and his
-    // contract's talks: the fans are shown him.
-    const FinanceController& finances = MyClub()->Finances();
-    Player* signing = FirstWhere(AllPlayers(), [&](const Player* player) {
-        const int rating = player->GetRoundedOverallRating();
-        return player->GetClub() && !IsMyClub(player->GetClub()) && !player->IsStarPlayer() &&
-               std::abs(rating - MyClub()->GetClubRating()) <= 1 && rating < MyClub()->GetManager()->GetRating() + 3 &&
-               PlayerApproach::CanApproach(*player) && !PlayerApproach::CheckApproach(*player) &&
-               player->GetApproachResponsForRole(MyClub()) == ClubApproachResponse::Interested &&
-               2 * player->GetGenericPlayerValuation() <= finances.GetRemainingTransferBudget(true) &&
-               player->GetWageEstimateForClub(*MyClub()) <= finances.GetRemainingWageBudget(true);
-    });
-    tour.Require(signing != nullptr, "a player of our standard is within both budgets");
-    Links::OpenPlayer(*signing);
-    tour.Settle();
-    bool presented = false;
-    const Connection watching = Panel<NewSigningPanel>().BringInComplete.Connect([&] { presented = true; });
-    BidAndSign(tour, "Contract-signing");
-    tour.Require(IsMyClub(signing->GetClub()) && presented, "the club's new signing is presented");
-    tour.Require(finances.GetRemainingWageBudget(true) >= 0, "his wage is within the budget");
-});
-
-const Journey kCalls([](Tour& tour) {
-    tour.StartCareer();
+/// A loan, a sponsor and at last the board ring the user.
+void TakeTheCalls(Tour& tour)
+{
+    tour.AnswerInterruptions();
     PhoneCall::StartLoanCall(*Rival().GetManager(), PlayerOf(*MyClub()), 12, {900, 100, 1050});
     tour.Settle();
     tour.Back();
@@ -293,6 +269,34 @@ const Journey kCalls([](Tour& tour) {
     tour.Picture("PhoneCallPopUp-sacking");
     tour.Tap("agree");
     tour.Require(!MyClub() && User().GetFiredFromJob(), "the sack cannot be dodged by leaving the scene");
+}
+
+const Journey kANewSigning([](Tour& tour) {
+    tour.StartCareer();
+    // Clubs sign players once the window opens in July.
+    tour.SkipTo(Date(2022, 7, 2));
+    // A player of another club as good as ours whom both budgets can pay for, signed through the bid and his
+    // contract's talks: the fans are shown him.
+    const FinanceController& finances = MyClub()->Finances();
+    Player* signing = FirstWhere(AllPlayers(), [&](const Player* player) {
+        const int rating = player->GetRoundedOverallRating();
+        return player->GetClub() && !IsMyClub(player->GetClub()) && !player->IsStarPlayer() &&
+               std::abs(rating - MyClub()->GetClubRating()) <= 1 && rating < MyClub()->GetManager()->GetRating() + 3 &&
+               PlayerApproach::CanApproach(*player) && !PlayerApproach::CheckApproach(*player) &&
+               player->GetApproachResponsForRole(MyClub()) == ClubApproachResponse::Interested &&
+               2 * player->GetGenericPlayerValuation() <= finances.GetRemainingTransferBudget(true) &&
+               player->GetWageEstimateForClub(*MyClub()) <= finances.GetRemainingWageBudget(true);
+    });
+    tour.Require(signing != nullptr, "a player of our standard is within both budgets");
+    Links::OpenPlayer(*signing);
+    tour.Settle();
+    bool presented = false;
+    const Connection watching = Panel<NewSigningPanel>().BringInComplete.Connect([&] { presented = true; });
+    BidAndSign(tour, "Contract-signing");
+    tour.Require(IsMyClub(signing->GetClub()) && presented, "the club's new signing is presented");
+    tour.Require(finances.GetRemainingWageBudget(true) >= 0, "his wage is within the budget");
+    // The calls come in the signing's career, so that the board's call quotes the budgets he has left.
+    TakeTheCalls(tour);
 });
 
 const Journey kNewSeason([](Tour& tour) {

@@ -85,6 +85,8 @@ void SignAnAdvertiser(Tour& tour)
     Books().ClearAllAdvertiseringSlots();
     Books()._remainingStadiumAdvertisingOffers = 0;
     MailManager::ClearMail(true);
+    // A user without coins is refused; afterwards his own coins are his again.
+    const int coins = User()._coins;
     User()._coins = 0;
     tour.OpenTab("Advertising.Tab");
     PicturePartners(tour, "StadiumAdvertisingPanel-partners");
@@ -92,9 +94,9 @@ void SignAnAdvertiser(Tour& tour)
     tour.Require(tour.Sees(Words("Money.NotEnoughCoins")) && !AdvertisingSales::AreAdvertisingOffersPending(),
                  "no coins, no campaign");
     tour.AnswerInterruptions();
-    User().AddCoins(50'000);
+    User()._coins = coins;
     const int price = Buy(tour, tour.Row("boards", 0).Find("buy"));
-    tour.Require(User()._coins == 50'000 - price && AdvertisingSales::AreAdvertisingOffersPending(),
+    tour.Require(User()._coins == coins - price && AdvertisingSales::AreAdvertisingOffersPending(),
                  "the campaign costs what it said");
 
     OpenMail(tour, MailType::AdvertisingOffer, {.value1 = 3, .value2 = 400});

@@ -30,14 +30,15 @@ JobProspect JobProspect::At(Club& club, InterviewType interviewType)
 {
     const bool unpaid = interviewType == InterviewType::AnyClub;
     const Ledger books = unpaid && !MyClub() ? LedgerInAnyClubMode(club) : static_cast<const Ledger&>(club.Finances());
-    const int staffWages = club.Staffing().GetTotalStaffWage() - club.Staffing().GetDirectorWage() +
-                           User().GetDirectorSalaryAsCashAt(club);
+    const int postWage = User().GetDirectorSalaryAsCashAt(club);
+    const int staffWages = club.Staffing().GetTotalStaffWage() - club.Staffing().GetDirectorWage() + postWage;
     return {.monthWage = unpaid ? 0 : club.GetMonthlyWageCalc(),
             .winBonus = unpaid ? 0 : club.GetWinBonusCalc(),
             .hitTargetBonus = club.GetHitTargetBonusCalc(unpaid),
             .signingOnBonus = unpaid ? 0 : club.GetSigningOnBonusCalc(MyClub(), &club),
             .weeklyWageBudget = books.GetWeeklyWageBudget(),
             .weeklyStaffWages = staffWages,
+            .weeklyPostWage = postWage,
             .weeklyLentOutWages =
                 club.Finances().GetTotalPlayerWageBill(true) - club.Finances().GetTotalPlayerWageBill(false),
             .weeklyWageBill = club.Finances().GetTotalPlayerWageBill(true) + staffWages,

@@ -13,6 +13,8 @@ struct JobProspect {
     int weeklyWageBudget = 0;
     /// The back room's wages a week, the user's own salary in place of the one the club pays its chairman now.
     int weeklyStaffWages = 0;
+    /// What the user's own post adds to them a week.
+    int weeklyPostWage = 0;
     /// What the club still pays a week towards the wages of its players out on loan.
     int weeklyLentOutWages = 0;
     /// The players' wages, loanees' shares included, and the back room's, a week.
