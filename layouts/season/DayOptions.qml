@@ -26,6 +26,7 @@ Dialog {
                     spacing: 0
                     Label { objectName: "name"; kind: "strong"; wrap: true }
                     Label { objectName: "duration"; kind: "quiet" }
+                    Label { objectName: "clubCost"; kind: "quiet"; wrap: true; Layout.fillWidth: true }
                 }
                 Button { objectName: "add"; Layout.fillWidth: false; text: qsTr("Diary.Book") }
                 IconButton { objectName: "edit"; iconName: "edit"; filled: true }

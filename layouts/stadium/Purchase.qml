@@ -17,6 +17,7 @@ Dialog {
             spacing: 2
             Label { objectName: "work"; kind: "speech"; font.weight: Font.Bold; tone: "good"; wrap: true }
             Label { objectName: "role"; kind: "quiet"; visible: purchase.boardSpeaks }
+            Label { objectName: "duration"; kind: "quiet"; visible: !purchase.boardSpeaks && text !== "" }
         }
     }
     Label { objectName: "description"; tone: "quiet"; wrap: true }

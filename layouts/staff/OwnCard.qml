@@ -32,26 +32,37 @@ Page {
                     visible: page.employed
                     padding: Theme.gap
 
-                    GridLayout {
-                        columns: 2
-                        columnSpacing: 8
-                        rowSpacing: 8
+                    ColumnLayout {
+                        spacing: 8
 
-                        Action { objectName: "meet"; text: qsTr("Staff.Meet") }
-                        Action { objectName: "instruct"; text: qsTr("Staff.Instruct") }
-                        Action { objectName: "training"; text: qsTr("Staff.Training") }
-                        Action { objectName: "playingStyle"; text: qsTr("Staff.TeachMyStyle") }
-                        Action { objectName: "shortlist"; text: qsTr("Market.Shortlist") }
-                        Action { objectName: "finances"; text: qsTr("Staff.Finances") }
-                        Action { objectName: "campaigns"; text: qsTr("Staff.Campaigns") }
-                        Action { objectName: "fitnessCamp"; text: qsTr("Staff.FitnessCamp") }
-                        Action { objectName: "squadRehab"; text: qsTr("Staff.SquadRehab") }
-                        Action { objectName: "u23Players"; text: qsTr("Staff.SeeSquad") }
-                        Action { objectName: "course" }
-                        Action { objectName: "moraleBoost"; text: qsTr("Boost.StaffMorale") }
-                        Action { objectName: "newRole"; text: qsTr("Staff.NewRole") }
-                        Action { objectName: "promote"; text: qsTr("Staff.Promote") }
-                        Action { objectName: "demote"; text: qsTr("Staff.Demote") }
+                        GridLayout {
+                            Layout.fillWidth: true
+                            columns: 2
+                            columnSpacing: 8
+                            rowSpacing: 8
+
+                            Action { objectName: "meet"; text: qsTr("Staff.Meet") }
+                            Action { objectName: "instruct"; text: qsTr("Staff.Instruct") }
+                            Action { objectName: "training"; text: qsTr("Staff.Training") }
+                            Action { objectName: "playingStyle"; text: qsTr("Staff.TeachMyStyle") }
+                            Action { objectName: "shortlist"; text: qsTr("Market.Shortlist") }
+                            Action { objectName: "finances"; text: qsTr("Staff.Finances") }
+                            Action { objectName: "campaigns"; text: qsTr("Staff.Campaigns") }
+                            Action { objectName: "fitnessCamp"; text: qsTr("Staff.FitnessCamp") }
+                            Action { objectName: "squadRehab"; text: qsTr("Staff.SquadRehab") }
+                            Action { objectName: "u23Players"; text: qsTr("Staff.SeeSquad") }
+                            Action { objectName: "course" }
+                            Action { objectName: "moraleBoost"; text: qsTr("Boost.StaffMorale") }
+                            Action { objectName: "newRole"; text: qsTr("Staff.NewRole") }
+                            Action { objectName: "promote"; text: qsTr("Staff.Promote") }
+                            Action { objectName: "demote"; text: qsTr("Staff.Demote") }
+                        }
+                        // In portrait the third column lies far below; the note stands under the prices.
+                        Sentence {
+                            visible: Theme.portrait && text !== ""
+                            text: priceScale.text
+                            Layout.fillWidth: true
+                        }
                     }
                 }
             }
@@ -126,6 +137,11 @@ Page {
                     heading: qsTr("Academy.Title")
 
                     AcademySection { objectName: "academy" }
+                }
+                Card {
+                    visible: !Theme.portrait && priceScale.text !== ""
+
+                    Sentence { id: priceScale; objectName: "priceScale" }
                 }
             }
         }

@@ -12,6 +12,7 @@ Rectangle {
     Item { objectName: "canvas"; anchors.fill: parent }
 
     Column {
+        objectName: "buttons"
         x: 20
         y: 40
         spacing: 4

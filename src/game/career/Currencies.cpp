@@ -76,3 +76,12 @@ int ZEFUser::GetStoreMultiplier() const
     }
     return 1;
 }
+
+int ZEFUser::GetStoreMultiplierThreshold() const
+{
+    for (const WealthBand& band : kWealthBands) {
+        if (_coins > band.coinsAbove)
+            return band.coinsAbove;
+    }
+    return 0;
+}

@@ -92,6 +92,8 @@ public:
     void OverrideDPBalance(int amount);
     // The richer the user, the more his coin purchases cost.
     int GetStoreMultiplier() const;
+    // The holding above which the present multiplier applies; 0 when prices are as listed.
+    int GetStoreMultiplierThreshold() const;
     int GetCoinBalance() const { return _coins; }
     int GetDPBalance() const { return _directorsPoints; }
 

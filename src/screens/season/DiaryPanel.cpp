@@ -117,6 +117,12 @@ void EventsButton::SetupButton(DiaryEvent eventType) const
     Text(Find("name")).SetText(DiaryPanelEntry::NameOf(eventType));
     Text(Find("duration")).SetText(Localization::Format(days == 1 ? "Diary.OneDay" : "Diary.Days", days));
     add.Set("detail", isFriendly ? "" : Facts::Coins(DiaryManager::GetActivityIAPCost(eventType, true)));
+    // The coins on the button are the user's; the club's own share is paid from its accounts beside them.
+    const int clubCost = isFriendly ? 0 : DiaryManager::GetActivityCostToClub(eventType);
+    const Text clubShare = Find("clubCost");
+    clubShare.SetVisible(clubCost > 0);
+    clubShare.SetText(clubCost > 0 ? Localization::Format("Diary.ClubShare", Utils::GetFormattedCurrency(clubCost))
+                                   : "");
     effects.SetVisible(!isFriendly);
     effects.SetActivity(eventType);
 }

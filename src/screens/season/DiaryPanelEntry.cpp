@@ -147,6 +147,16 @@ void DiaryPanelEntry::ShowLegend(ScrollList<Widget>& legend)
     });
 }
 
+std::string DiaryPanelEntry::ResultOf(const Fixture& fixture, bool atHome)
+{
+    // The stored score holds the kicks of a shoot-out, whose tallies decide it.
+    const int kicks = fixture._homePenalties - fixture._awayPenalties;
+    const int homeMargin = kicks != 0 ? kicks : fixture._homeScore - fixture._awayScore;
+    const int margin = atHome ? homeMargin : -homeMargin;
+    const char* outcome = margin > 0 ? "WonShort" : margin < 0 ? "LostShort" : "DrawnShort";
+    return Localization::Text(outcome) + " " + FixturesSnapshotPanel::Entry::ScoreOf(fixture, atHome);
+}
+
 void DiaryPanelEntry::ShowMatch(int gameID) const
 {
     const Fixture* fixture = FixtureManager::GetFixture(gameID);
@@ -161,7 +171,7 @@ void DiaryPanelEntry::ShowMatch(int gameID) const
     // A day that is behind us tells how it went, the club's own goals first as on the hub's strip: the row names
     // only the opponent.
     if (fixture->_played) {
-        Set("score", FixturesSnapshotPanel::Entry::ScoreOf(*fixture, atHome));
+        Set("score", ResultOf(*fixture, atHome));
         Set("shootOut", FixturesSnapshotPanel::Entry::ShootOutOf(*fixture, atHome));
         Set("scoreTone", ToneName(FixtureEntry::OutcomeOf(*fixture)));
     }

@@ -2,6 +2,7 @@
 
 #include "base/Date.h"
 #include "game/calendar/diary/DiaryEntry.h"
+#include "game/core/Fixture.h"
 #include "ui/ClubBadge.h"
 #include "ui/Lists.h"
 
@@ -18,6 +19,9 @@ struct DiaryPanelEntry : Button {
     static const char* ToneOf(const DiaryEntry& entry);
     /// What each tone of a day's swatch means: a `row` of a `Flow` in `season/Month`.
     static void ShowLegend(ScrollList<Widget>& legend);
+    /// A played match as the day names it: its outcome's letter, then the club's own goals first on either ground,
+    /// so that "L 0–3" cannot be read as the home side's three goals.
+    static std::string ResultOf(const Fixture& fixture, bool atHome);
 
 private:
     void ShowMatch(int gameID) const;

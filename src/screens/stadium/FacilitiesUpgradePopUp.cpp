@@ -64,6 +64,9 @@ void FacilitiesUpgradePopUp::ShowUpgrade(const Club& club)
     Root().Set("boardSpeaks", false);
     upgradeString.SetText(WorkText(club));
     descString.SetText(Terms::ThanksForInvestingInUpgrading());
+    // Whoever pays should know how long the builders will be at it, as the building's own window says.
+    durationText.SetText(
+        Terms::ConstructionDurationAmountWeeks(BuildingPlans::Days(club, _offer.upgrade, _offer.upgradeToLevel) / 7));
 
     const Term fundsClause = User().IsChairman() ? Terms::DevelopmentWBankBalance : Terms::DevelopmentWAvailableFunds;
     const bool affordable = _offer.CanAffordUpgrade();

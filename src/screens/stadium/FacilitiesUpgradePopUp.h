@@ -36,6 +36,7 @@ private:
     Avatar speakerAvatar = Find("portrait");
     Text speakerRole = Find("role");
     Text descString = Find("description");
+    Text durationText = Find("duration");
     Node _realCosts = Find("realCosts");
     Node _moneyCosts = Find("moneyCosts");
     Text moneyCostText = Find("moneyCost");

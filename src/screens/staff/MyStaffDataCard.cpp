@@ -104,6 +104,12 @@ void MyStaffDataCard::OfferActions(Staff& staff) const
     const int boostPrice = StoreManager::GetBasePrice(PurchaseID::MoraleBoost);
     Find("moraleBoost").Set("detail", Facts::Coins(boostPrice));
     Find("moraleBoost").SetEnabled(User().CanAfford(boostPrice));
+    // Coin prices follow the coins held, so the same action can cost more today than yesterday.
+    const int multiplier = User().GetStoreMultiplier();
+    Text(Find("priceScale"))
+        .SetText(multiplier > 1 ? Localization::Format("Boost.PriceScale", multiplier,
+                                                       Facts::Coins(User().GetStoreMultiplierThreshold()))
+                                : "");
 
     const bool course = OwnStaff::HasCourseOnOffer(staff);
     Find("course").SetEnabled(course);

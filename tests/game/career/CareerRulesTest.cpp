@@ -26,9 +26,14 @@ TEST_F(CareerRules, CoinsCannotBeOverspentAndWealthRaisesPrices)
     EXPECT_FALSE(user.SpendCoins(101));
     EXPECT_TRUE(user.SpendCoins(100));
     EXPECT_EQ(changes, 1);
-    for (const auto& [coins, multiplier] : {std::pair{300'000, 1}, {300'001, 2}, {1'000'000, 5}, {5'000'001, 40}}) {
-        user._coins = coins;
-        EXPECT_EQ(user.GetStoreMultiplier(), multiplier);
+    struct Band {
+        int coins, multiplier, threshold;
+    };
+    for (const Band& band :
+         {Band{300'000, 1, 0}, {300'001, 2, 300'000}, {1'000'000, 5, 500'000}, {5'000'001, 40, 5'000'000}}) {
+        user._coins = band.coins;
+        EXPECT_EQ(user.GetStoreMultiplier(), band.multiplier);
+        EXPECT_EQ(user.GetStoreMultiplierThreshold(), band.threshold);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "game/core/Fixture.h"
 #include "screens/hub/Snapshots.h"
+#include "screens/season/DiaryPanelEntry.h"
 #include "screens/season/FixtureList.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,24 @@ TEST(FixtureScore, RowsNamingOnlyTheOpponentWriteTheClubsOwnGoalsFirst)
         EXPECT_EQ(Strip::ScoreOf(each.fixture, each.atHome), each.score) << each.score;
         EXPECT_EQ(Strip::ShootOutOf(each.fixture, each.atHome), each.shootOut) << each.score;
     }
+}
+
+TEST(FixtureScore, TheDiaryNamesTheOutcomeBeforeTheClubsOwnGoals)
+{
+    const struct {
+        Fixture fixture;
+        bool atHome;
+        const char* result;
+    } kCases[] = {
+        {Played(3, 0), false, "L 0–3"}, // beaten away: our nil comes first
+        {Played(3, 0), true, "W 3–0"},
+        {Played(1, 1), false, "D 1–1"},
+        // Level after extra time, the home side's three kicks to one win it: the visitors lost.
+        {Played(4, 2, 3, 1), false, "L (1)–(3)"},
+        {Played(6, 7, 4, 5), false, "W (5)–(4)"},
+    };
+    for (const auto& each : kCases)
+        EXPECT_EQ(DiaryPanelEntry::ResultOf(each.fixture, each.atHome), each.result) << each.result;
 }
 
 } // namespace

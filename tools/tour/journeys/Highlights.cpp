@@ -148,15 +148,23 @@ const Journey kViewer([](Tour& tour) {
 const Journey kHarness([](Tour& tour) {
     tour.StartCareer();
     const HighlightTestHarness harness(Window::Instance().Stage());
+    // The harness is a developer's bench that no screen opens; its buttons stay out of the pictures, which show
+    // what it draws.
+    const auto picture = [&](const std::string& name) {
+        const Node buttons = tour.Find("buttons");
+        buttons.SetVisible(false);
+        tour.Picture(name);
+        buttons.SetVisible(true);
+    };
     tour.Wait(2);
-    tour.Picture("Harness");
+    picture("Harness");
     tour.Tap("shutDown");
     tour.Require(!tour.FindOptional("findAny"), "nothing can be played without a scene");
     tour.Tap("createSnow");
     tour.Require(!harness.IsPlaying() && !tour.FindOptional("create"), "a new scene waits for a highlight");
     tour.Tap("findShot");
     tour.Wait(3);
-    tour.Picture("HarnessInSnow");
+    picture("HarnessInSnow");
     tour.WaitUntil([&] { return !harness.IsPlaying(); }, "the end of the highlight");
 });
 

@@ -8,8 +8,10 @@
 #include "game/clubs/Club.h"
 #include "game/competitions/domestic/League.h"
 #include "game/core/Fixture.h"
+#include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/rewards/AchievementManager.h"
+#include "game/squad/SquadController.h"
 #include "screens/career/ClubOverviewPanel.h"
 #include "screens/season/AchievementPanel.h"
 #include "screens/season/RecordsPanel.h"
@@ -44,6 +46,41 @@ void ServedAnEarlierSpell()
     spell.leagueTitles = 1;
     spell.promotions = 1;
     spell.cupWins = 2;
+    // Four seasons leave records of their own, which the whole career weighs against the new job's.
+    const Club& rival = *clubs[1 % clubs.size()];
+    const Club& nemesis = *clubs[2 % clubs.size()];
+    spell.highestAttendanceAmount = 4'812;
+    spell.highestAttendanceSeason = 2021;
+    spell.highestAttendanceOpponent = rival._clubID;
+    spell.recordWinOpponent = rival._clubID;
+    spell.recordWinHomeScore = 6;
+    spell.recordWinAwayScore = 0;
+    spell.recordWinSeason = 2021;
+    spell.recordLossOpponent = nemesis._clubID;
+    spell.recordLossHomeScore = 3;
+    spell.recordLossAwayScore = 0;
+    spell.recordLossSeason = 2019;
+    spell.mostGoalsScoredAmount = 81;
+    spell.mostGoalsScoredSeason = 2021;
+    spell.leastGoalsConceededAmount = 38;
+    spell.leastGoalsConceededSeason = 2021;
+    spell.longestwinningStreak = 9;
+    spell.longestwinningStreakSeason = 2021;
+    spell.longestUnbeatenStreak = 17;
+    spell.longestUnbeatenStreakSeason = 2021;
+    const std::vector<Player*>& squad = clubs.front()->Squad().GetPlayers();
+    if (squad.size() >= 2) {
+        const Player& scorer =
+            **std::ranges::max_element(squad, {}, [](const Player* player) { return player->GetFinishing(false); });
+        const Player& regular = *(squad[0] == &scorer ? squad[1] : squad[0]);
+        spell.leadingScorerName = scorer._playerName;
+        spell.leadingScorerAvatar = scorer._avatarID;
+        spell.leadingScorerGoals = 27;
+        spell.leadingScorerSeason = 2021;
+        spell.mostPlayedGamesName = regular._playerName;
+        spell.mostPlayedGamesAvatar = regular._avatarID;
+        spell.mostPlayedGamesAmount = 171;
+    }
     User()._playerClubRecords.insert(User()._playerClubRecords.begin(), spell);
     User().trophiesWon = {{"E_C4", 2019}, {"E_C4", 2020}, {"E_5", 2021}};
 }
