@@ -145,6 +145,28 @@ void TreatTheInjured()
     }
 }
 
+/// Each club's daily duties look at its key staff, three steps of memory from the list of clubs: the club, its staff
+/// controller, and each member of staff. Each step is asked for a few clubs before the duties reach it, once the step
+/// before it has had time to arrive.
+void FetchDutiesAhead(const std::vector<Club*>& clubs, std::size_t index)
+{
+    constexpr std::size_t kClubAhead = 6;
+    constexpr std::size_t kControllerAhead = 4;
+    constexpr std::size_t kStaffAhead = 2;
+    if (index + kClubAhead < clubs.size()) {
+        const char* const club = reinterpret_cast<const char*>(clubs[index + kClubAhead]);
+        for (std::size_t line = 0; line < sizeof(Club); line += 64)
+            __builtin_prefetch(club + line);
+    }
+    if (index + kControllerAhead < clubs.size())
+        __builtin_prefetch(clubs[index + kControllerAhead]->Staffing().GetAllStaff().data());
+    if (index + kStaffAhead < clubs.size()) {
+        for (const Staff* staff : clubs[index + kStaffAhead]->Staffing().GetAllStaff())
+            if (staff)
+                __builtin_prefetch(staff);
+    }
+}
+
 } // namespace
 
 void GameController::RunJuneDuties(Date date)
@@ -277,8 +299,11 @@ void GameController::RunDailyDuties(Date date)
         StartUsersWeek(*_myClub, date, inTransferWindow);
     if (_myClub)
         HearFromU23Manager(*_myClub, inTransferWindow);
-    for (Club* club : AllClubs())
-        club->DailyUpdate(weekday);
+    const std::vector<Club*>& clubs = AllClubs();
+    for (std::size_t index = 0; index < clubs.size(); ++index) {
+        FetchDutiesAhead(clubs, index);
+        clubs[index]->DailyUpdate(weekday);
+    }
     TransferMarket::UpdateScoutReports();
     TreatTheInjured();
 
