@@ -39,21 +39,7 @@ static_assert(std::ssize(kFormations) == Index(FormationID::Count));
 constexpr Cells kNoFormation = {kGoal,    kNowhere, kNowhere, kNowhere, kNowhere, kNowhere,
                                 kNowhere, kNowhere, kNowhere, kNowhere, kNowhere};
 
-struct Band {
-    int fromRow;
-    PlayingPosition left;
-    PlayingPosition centre;
-    PlayingPosition right;
-};
-
 using enum PlayingPosition;
-
-/// Front to back.
-constexpr Band kBands[] = {{20, LW, CF, RW}, {17, LW, CAM, RW},   {16, LM, CAM, RM},
-                           {14, LM, CM, RM}, {10, LWB, CDM, RWB}, {0, LB, CB, RB}};
-
-constexpr int kFirstMidfieldRow = 10;
-constexpr int kFirstForwardRow = 17;
 
 PitchCoord Shifted(FormationID form, int posNum, int rows)
 {
@@ -83,23 +69,6 @@ PitchCoord GetPositionOrigin(FormationID form, int posNum, DefensiveTactic defSt
 PitchCoord GetPositionOrigin(FormationID form, int posNum, Mentality ment)
 {
     return Shifted(form, posNum, RowShift(ment));
-}
-
-PlayingPosition GetPosForPitchCoord(PitchCoord loc)
-{
-    const Band* band = kBands;
-    while (loc.y < band->fromRow && band != std::end(kBands) - 1)
-        ++band;
-    return loc.IsCentral() ? band->centre : loc.x < kGoal.x ? band->left : band->right;
-}
-
-PlayerRole GetRoleForPitchCoord(PitchCoord loc)
-{
-    if (loc.y == 0)
-        return PlayerRole::GoalKeeper;
-    if (loc.y < kFirstMidfieldRow)
-        return PlayerRole::Defender;
-    return loc.y < kFirstForwardRow ? PlayerRole::Midfielder : PlayerRole::Forward;
 }
 
 PlayingPosition GetRoleForPos(FormationID form, int posID)
