@@ -33,23 +33,32 @@ void FetchAhead(const std::vector<Record*>& records, size_t index)
         __builtin_prefetch(record + line * kLine);
 }
 
-/// Writes the whole file into the writer, after emptying it.
-template <class Record>
-void WriteRecordsInto(ByteWriter& writer, const std::vector<Record*>& records)
+/// For records that keep nothing of their own elsewhere.
+struct NoPartsApart {
+    void operator()(const auto&) const {}
+};
+
+/// Writes the whole file into the writer, after emptying it. `fetchParts(record)` may ask for the memory of what a
+/// record keeps apart from itself: it is called a few records ahead, once the record's own memory has come.
+template <class Record, class FetchParts = NoPartsApart>
+void WriteRecordsInto(ByteWriter& writer, const std::vector<Record*>& records, FetchParts fetchParts = {})
 {
+    constexpr size_t kPartsAhead = 4;
+    const auto write = [&](auto& io) {
+        for (size_t index = 0; index < records.size(); ++index) {
+            FetchAhead(records, index);
+            if (index + kPartsAhead < records.size())
+                fetchParts(*records[index + kPartsAhead]);
+            records[index]->Fields(io);
+        }
+    };
     writer.Clear();
     if constexpr (requires(Record & record, RecordWriter & io) { record.Fields(io); }) {
         RecordWriter io(writer);
-        for (size_t index = 0; index < records.size(); ++index) {
-            FetchAhead(records, index);
-            records[index]->Fields(io);
-        }
+        write(io);
     } else {
         RecordIo io(writer);
-        for (size_t index = 0; index < records.size(); ++index) {
-            FetchAhead(records, index);
-            records[index]->Fields(io);
-        }
+        write(io);
     }
 }
 

@@ -7,6 +7,7 @@
 #include "game/calendar/LeftMatchMark.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/BackupKey.h"
 #include "game/core/Player.h"
 #include "game/core/RecordFile.h"
@@ -67,7 +68,12 @@ void DataManager::WriteFolder(int64_t saveNumber)
         _saveWriter = std::make_unique<SaveWriter>(GlobalFilePath);
         WriteRecordsInto(_recordFiles[0], Players);
         WriteRecordFile(0);
-        WriteRecordsInto(_recordFiles[1], Clubs);
+        // A club's books lie apart from it.
+        WriteRecordsInto(_recordFiles[1], Clubs, [](const Club& club) {
+            const char* const books = reinterpret_cast<const char*>(&club.Finances());
+            for (size_t line = 0; line < sizeof(FinanceController); line += 64)
+                __builtin_prefetch(books + line);
+        });
         WriteRecordFile(1);
         WriteRecordsInto(_recordFiles[2], Staff);
         WriteRecordFile(2);
