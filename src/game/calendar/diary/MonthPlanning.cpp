@@ -183,8 +183,8 @@ std::optional<Date> DiaryManager::GetMatchTrainedTowards(const Month& days, Date
         return at >= 0 && at < Count(days) && days[at].todaysEvent == DiaryEvent::recovery;
     };
 
-    const auto fixtures =
-        FixtureManager::GetAllFixturesForClubBetweenDates(forClub->_clubID, day.AddDays(1), day.AddDays(preMatchTrainingDays));
+    const auto fixtures = FixtureManager::GetAllFixturesForClubBetweenDates(forClub->_clubID, day.AddDays(1),
+                                                                            day.AddDays(preMatchTrainingDays));
     if (fixtures.empty() || intensity == GetTrainingIntensityForPreMatchDay(fixtures.front()->_matchDate - day))
         return std::nullopt;
     // The count-back from a later match passes over the earlier ones until it meets a recovery day.
