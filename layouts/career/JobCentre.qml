@@ -6,6 +6,8 @@ Page {
     id: page
     property bool anyClub: false
     property bool chosen: false
+    property bool vacancies: false
+    property bool beyondReach: false
 
     title: qsTr("Jobs.Title")
     actions: Button { objectName: "seeMore"; kind: "main"; visible: !Theme.portrait && page.chosen; text: qsTr("Jobs.SeeMore"); iconName: "arrow_forward" }
@@ -26,7 +28,11 @@ Page {
                 Art { objectName: "competitionBadge"; size: 36; visible: !Theme.portrait }
                 Dropdown { objectName: "competition"; Layout.preferredWidth: 3 }
             }
-            Label { kind: "quiet"; wrap: true; text: qsTr("Jobs.Key") }
+            Label {
+                kind: "quiet"
+                wrap: true
+                text: !page.vacancies ? qsTr("Jobs.Key") : page.beyondReach ? qsTr("Jobs.VacanciesAndBeyondKey") : qsTr("Jobs.VacanciesKey")
+            }
             JobList { objectName: "jobs" }
         }
         Card {

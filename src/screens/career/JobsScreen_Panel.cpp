@@ -87,6 +87,10 @@ void JobsScreen_Panel::Refresh()
         SetupCountryOptions();
         ShowLeagueChoice();
     }
+    // The vacancies are every advertised job, in whichever country; the home screen lists them newest first.
+    const bool vacancies = !IsAnyClub() && _search.careerMode == CareerModeSelection::Standard;
+    Root().Set("vacancies", vacancies);
+    Root().Set("beyondReach", vacancies && _search.fakeJobs);
     PopulateJobsList();
 }
 
