@@ -92,6 +92,8 @@ Item {
                     MeterRow { objectName: "attack"; caption: qsTr("LineUp.Attack"); Layout.preferredWidth: 1 }
                     MeterRow { objectName: "fitness"; caption: qsTr(Theme.portrait ? "LineUp.Fitness" : "LineUp.ElevenFitness"); Layout.preferredWidth: 1 }
                 }
+                // A line's figure is not the sum of the ratings on the pitch, which are for each player's place.
+                Label { kind: "quiet"; wrap: true; text: qsTr("LineUp.LinesCount") }
             }
             Card {
                 visible: !Theme.portrait
