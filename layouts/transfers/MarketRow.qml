@@ -32,7 +32,7 @@ TableRow {
         parent: Theme.portrait ? named.detailsRow : marketRow.contentItem
         Layout.fillWidth: false
         // As wide as its heading, which names both.
-        Layout.preferredWidth: Theme.portrait ? -1 : 76
+        Layout.preferredWidth: Theme.portrait ? -1 : 86
         columns: Theme.portrait ? 2 : 1
         columnSpacing: 6
         rowSpacing: 0

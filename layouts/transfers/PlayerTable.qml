@@ -13,7 +13,7 @@ ColumnLayout {
 
         Heading { text: qsTr("Market.Player") }
         // The column holds the position's chip over the age.
-        Heading { text: qsTr("Squad.Pos") + " · " + qsTr("Squad.Age"); span: 76; align: "centre" }
+        Heading { text: qsTr("Squad.Pos") + " · " + qsTr("Squad.Age"); span: 86; align: "centre" }
         Heading { text: qsTr("Market.NationAndStyle"); span: 136 }
         Heading { text: qsTr("Market.Contract"); span: 116 }
         Heading { text: qsTr("Player.Value"); span: 124; align: "right" }
