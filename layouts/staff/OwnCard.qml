@@ -22,15 +22,21 @@ Page {
     Scroll {
         objectName: "body"
         stretch: !Theme.portrait
+        // A long list of players runs below the page's foot: the edge fades and the mark shows that more lies there.
+        fadeInto: Theme.page
+        markAlways: true
 
         Columns {
             Layout.fillHeight: true
 
             TallStack {
-                Identity {}
+                // The actions stand right under the person and take the column's spare height, so that they are in
+                // view when another column runs long.
+                Identity { Layout.fillHeight: !page.employed }
                 Card {
                     visible: page.employed
                     padding: Theme.gap
+                    Layout.fillHeight: true
 
                     ColumnLayout {
                         spacing: 8

@@ -67,7 +67,7 @@ void DiaryPanel::SetupDiaryEntries()
     const int weeks = (indent + kFewestDaysShown + kDaysInWeek - 1) / kDaysInWeek;
     diaryEntries.Show(std::min(weeks * kDaysInWeek - indent, Count(days)), [&](const DiaryPanelEntry& row, int index) {
         const Date date = first.AddDays(index);
-        row.SetEntry(date, days[index]);
+        row.SetEntry(date, days[index], DiaryManager::GetMatchTrainedTowards(days, first, date, MyClub()));
         row.Set("place", indent + index);
         row.Set("thisMonth", index < daysInMonth);
         row.SetEnabled(!readOnly && index < daysInMonth);
@@ -139,7 +139,9 @@ void DiaryAddRemoveEventPopUp::Refresh()
     const DiaryPlan& plan = _planner->Plan();
     const DiaryEntry& entry = plan.EntryOf(today);
     Root().Set("title", Dates::Long(today));
-    _day.SetEntry(today, entry);
+    DiaryManager::Month days = plan.GetDiaryWithChanges();
+    Append(days, plan.FollowingMonth());
+    _day.SetEntry(today, entry, DiaryManager::GetMatchTrainedTowards(days, plan.StartDate(), today, MyClub()));
     _day.SetVisible(!_day.GetText().empty() && (entry.IsMatch() || !entry.IsActivity()));
 
     const bool booked = entry.IsActivity();

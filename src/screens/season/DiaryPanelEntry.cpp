@@ -100,7 +100,7 @@ const char* DiaryPanelEntry::IconOf(DiaryEvent activity)
     return look ? look->icon : "";
 }
 
-void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
+void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry, std::optional<Date> trainedTowards) const
 {
     const bool trains = IsOneOf(entry.todaysEvent, DiaryEvent::training, DiaryEvent::recovery);
     Set("date", Dates::Short(date));
@@ -123,9 +123,11 @@ void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry) const
     } else if (entry.IsMatch())
         ShowMatch(entry.eventParam);
     else if (trains) {
-        SetText(Localization::Text(entry.todaysEvent == DiaryEvent::recovery ? "Recovery"
-                                   : entry.IsDayOff()                        ? "DayOff"
-                                                                             : "Training"));
+        // A load that does not fit the next match counts back from a later one: the day names it.
+        SetText(entry.todaysEvent == DiaryEvent::recovery ? Localization::Text("Recovery")
+                : entry.IsDayOff()                        ? Localization::Text("DayOff")
+                : trainedTowards ? Localization::Format("Diary.TrainingTowards", Dates::Short(*trainedTowards))
+                                 : Localization::Text("Training"));
         Set("detail", IntensityOf(entry));
     } else
         SetText(NameOf(entry.todaysEvent));

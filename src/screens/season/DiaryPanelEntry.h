@@ -6,6 +6,8 @@
 #include "ui/ClubBadge.h"
 #include "ui/Lists.h"
 
+#include <optional>
+
 /// `season/Day`: one day of the diary.
 struct DiaryPanelEntry : Button {
     ClubBadge _crest = Find("crest");
@@ -14,7 +16,8 @@ struct DiaryPanelEntry : Button {
     /// A Material Icons name; empty for what is no activity.
     static const char* IconOf(DiaryEvent activity);
 
-    void SetEntry(Date date, const DiaryEntry& entry) const;
+    /// `trainedTowards` is the later match that a training day is planned towards, where it is not the next one.
+    void SetEntry(Date date, const DiaryEntry& entry, std::optional<Date> trainedTowards = std::nullopt) const;
     /// The kit's tone of a day of rest or training, as its swatch shows it; empty for any other day.
     static const char* ToneOf(const DiaryEntry& entry);
     /// What each tone of a day's swatch means: a `row` of a `Flow` in `season/Month`.

@@ -72,7 +72,8 @@ void StaffAgreeCompensationPopUp::ShowFor(Staff& staff)
     SetSpeaker(AvatarSeed::GetSeedForBoard(MyClub()), MailManager::GetFromMyClubAddress(), MyClub()->_clubName);
     Say(T::StaffUnderContractDiscussedCompensation(GetFormattedCurrency(compensationAmount)));
     ShowSum(Root(), T::ForHeader(staff._name), staff.GetClub()->_clubName, compensationAmount);
-    SetButtons(T::Reject(), T::Accept());
+    // The user is the one who pays here: the buttons say what he does with the sum.
+    SetButtons(Localization::Text("Talks.DontOffer"), Localization::Text("Talks.OfferThisSum"));
     acceptButton.OnClick([this, &staff, compensationAmount] {
         Dismiss();
         Settlements::OfferCompensation(staff, compensationAmount);

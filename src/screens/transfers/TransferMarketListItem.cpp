@@ -26,8 +26,10 @@ void TransferMarketListItem::SetPlayer(Player* player) const
     Link(*player);
     const bool scouted = player->PlayerScouted();
     Put("style", scouted ? Utils::GetPlayingStyleString(player->_preferredPlaystyle) : "?");
-    // A free agent earns nothing until he signs: what he would ask is for the talks to find out.
-    Put("wage", player->IsFreeAgent()           ? ""
+    // A free agent earns nothing until he signs: unless he still names his last wage, what he asks is for the talks to
+    // find out.
+    const bool wageToAgree = player->IsFreeAgent() && player->_wages <= 0;
+    Put("wage", wageToAgree                     ? Localization::Text("Market.WageToAgree")
                 : scouted || !player->GetClub() ? ScriptLocalization::WageAmount(GetFormattedCurrency(player->_wages))
                                                 : "?");
     Put("value", ValueText(*player));

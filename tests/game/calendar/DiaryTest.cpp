@@ -78,6 +78,25 @@ TEST_F(DiaryTest, ANewFixtureRefundsTheActivityThatItPushesOut)
     EXPECT_EQ(Spell(diary.thisMonthsDiary).substr(8, 3), "1Mr");
 }
 
+TEST_F(DiaryTest, TrainingPlannedPastAnEarlierMatchNamesTheLaterOne)
+{
+    Schedule({2022, 12, 10});
+    Schedule({2022, 12, 17});
+    PlanDecember();
+    const auto towards = [&](int day) {
+        return DiaryManager::GetMatchTrainedTowards(diary.thisMonthsDiary, Today(), {2022, 12, day}, &club);
+    };
+    EXPECT_EQ(towards(9), std::nullopt);
+
+    // A night out takes the recovery day after the first match, so the walk from the second goes on past it.
+    diary.thisMonthsDiary[10].SetEvent(teamNightOut, -1);
+    diary.UpdateForNewFixtures();
+    EXPECT_EQ(towards(9), Date(2022, 12, 17));
+    EXPECT_EQ(towards(5), Date(2022, 12, 17));
+    EXPECT_EQ(towards(16), std::nullopt);
+    EXPECT_EQ(towards(10), std::nullopt);
+}
+
 TEST_F(DiaryTest, TodaysDayOffSurvivesOtherResultsButNotAMatch)
 {
     Schedule({2022, 11, 30})._played = true;

@@ -5,6 +5,7 @@
 #include "base/Event.h"
 #include "game/calendar/diary/DiaryEntry.h"
 
+#include <optional>
 #include <vector>
 
 class Club;
@@ -65,6 +66,9 @@ public:
     /// Puts the activity on the first recovery day with room for it.
     static bool ScheduleEvent(Month& monthsDiary, DiaryEvent diaryEvent);
     static TrainingIntensity GetTrainingIntensityForPreMatchDay(int daysBeforeMatch);
+    /// The day of the later match that a training day was planned towards, where no recovery day lies between the next
+    /// match and that one; none where the day is planned towards the next match. `days` runs from `firstDay`.
+    static std::optional<Date> GetMatchTrainedTowards(const Month& days, Date firstDay, Date day, const Club* forClub);
 
     // What a day does.
     static void RunActivity(DiaryEntry activity);

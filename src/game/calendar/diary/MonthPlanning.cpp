@@ -171,6 +171,35 @@ TrainingIntensity DiaryManager::GetTrainingIntensityForPreMatchDay(int daysBefor
     return setting == Index(Setting::Balanced) ? plan.balanced : plan.relaxed;
 }
 
+std::optional<Date> DiaryManager::GetMatchTrainedTowards(const Month& days, Date firstDay, Date day,
+                                                         const Club* forClub)
+{
+    const int index = day - firstDay;
+    if (!forClub || index < 0 || index >= Count(days) || days[index].todaysEvent != DiaryEvent::training)
+        return std::nullopt;
+    const auto intensity = static_cast<TrainingIntensity>(days[index].eventParam);
+    const auto isRecovery = [&](Date date) {
+        const int at = date - firstDay;
+        return at >= 0 && at < Count(days) && days[at].todaysEvent == DiaryEvent::recovery;
+    };
+
+    const auto fixtures = FixtureManager::GetAllFixturesForClubBetweenDates(forClub->_clubID, day.AddDays(1),
+                                                                            day.AddDays(preMatchTrainingDays));
+    if (fixtures.empty() || intensity == GetTrainingIntensityForPreMatchDay(fixtures.front()->_matchDate - day))
+        return std::nullopt;
+    // The count-back from a later match passes over the earlier ones until it meets a recovery day.
+    Date walked = day;
+    for (const Fixture* later : fixtures) {
+        for (; walked < later->_matchDate; walked = walked.AddDays(1)) {
+            if (isRecovery(walked))
+                return std::nullopt;
+        }
+        if (later != fixtures.front() && intensity == GetTrainingIntensityForPreMatchDay(later->_matchDate - day))
+            return later->_matchDate;
+    }
+    return std::nullopt;
+}
+
 Month DiaryManager::SetUpMonth(const Month& lastMonthDiary, const Club* forClub, Date firstDay, bool scheduleEvents)
 {
     Month month(firstDay.EndOfMonth().Day());
