@@ -11,4 +11,7 @@ Dialog {
     Remark { objectName: "manager" }
     Divider {}
     Remark { objectName: "scout" }
+    Divider {}
+    // The team sheet's line figures, which portrait's sheet has no room to explain.
+    Label { kind: "quiet"; wrap: true; text: qsTr("LineUp.LinesCount") }
 }

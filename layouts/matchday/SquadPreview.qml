@@ -40,9 +40,10 @@ Page {
                 acrossInPortrait: 1
 
                 Stat { objectName: "leaguePosition"; caption: qsTr("LineUp.LeaguePosition") }
+                // Six chips and their caption take the card's whole width, so the word stands on a line of its own.
+                Label { kind: "quiet"; text: qsTr("LineUp.Form"); visible: !Theme.portrait; Layout.topMargin: 4 }
                 RowLayout {
                     Layout.minimumHeight: 26
-                    Label { kind: "quiet"; text: qsTr("LineUp.Form"); visible: !Theme.portrait }
                     Form { objectName: "form" }
                     Label { objectName: "noForm"; kind: "quiet"; align: "right"; text: qsTr("LineUp.NoForm") }
                 }

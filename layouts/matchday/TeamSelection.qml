@@ -92,6 +92,9 @@ Item {
                     MeterRow { objectName: "attack"; caption: qsTr("LineUp.Attack"); Layout.preferredWidth: 1 }
                     MeterRow { objectName: "fitness"; caption: qsTr(Theme.portrait ? "LineUp.Fitness" : "LineUp.ElevenFitness"); Layout.preferredWidth: 1 }
                 }
+                // A line's figure is not the sum of the ratings on the pitch, which are for each player's place. Portrait
+                // has no room above its pitch and says it in the briefing.
+                Label { kind: "quiet"; wrap: true; visible: !Theme.portrait; text: qsTr("LineUp.LinesCount") }
             }
             Card {
                 visible: !Theme.portrait

@@ -50,7 +50,11 @@ Card {
             property int home: 0
             property int away: 0
             readonly property real half: (width - 4) / 2
-            function written(value) { return unit === "%" ? qsTr("Number.Percent").replace("{0}", value) : value }
+            // Below zero: a share of nothing yet, such as the pass accuracy of a side that has made no pass.
+            function written(value) {
+                return value < 0 ? "–" : unit === "%" ? qsTr("Number.Percent").replace("{0}", value) : value
+            }
+            function bar(value) { return figure.half * Math.max(0, value) / Math.max(1, Math.max(0, figure.home) + Math.max(0, figure.away)) }
 
             Layout.fillWidth: true
             Layout.fillHeight: true
@@ -71,13 +75,13 @@ Card {
 
                     Rectangle {
                         x: figure.half - width
-                        width: figure.half * figure.home / Math.max(1, figure.home + figure.away)
+                        width: figure.bar(figure.home)
                         height: parent.height; radius: parent.radius
                         color: stats.lifted(stats.homeColour)
                     }
                     Rectangle {
                         x: parent.width - figure.half
-                        width: figure.half * figure.away / Math.max(1, figure.home + figure.away)
+                        width: figure.bar(figure.away)
                         height: parent.height; radius: parent.radius
                         color: stats.lifted(stats.awayColour)
                     }

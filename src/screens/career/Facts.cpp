@@ -35,7 +35,7 @@ Facts::List Facts::OfBoard(const Club& club)
     const bool started = club.GetLeagueInfo().played > 0;
     const bool behind = started && club._leagueRank > club._expectedRank;
     return {{"Overview.Target", club.GetExpectedFinishAsString()},
-            {"Overview.Position", started ? club.GetCurrentPositionString() : "–",
+            {"Overview.Position", started ? club.GetCurrentPositionString() : Localization::Text("Targets.NoGamesYet"),
              !started ? Tone::Normal
              : behind ? Tone::Poor
                       : Tone::Good},

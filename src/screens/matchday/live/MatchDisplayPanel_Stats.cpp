@@ -16,14 +16,25 @@ struct Figure {
     const char* unit = "";
 };
 
+// A share of nothing: no side has had the ball, or this side has made no pass yet. The row shows a dash.
+constexpr int kNotYet = -1;
+
 constexpr Figure kFigures[] = {
-    {"Possession", MatchReport::PossessionShare, "%"},
+    {"Possession",
+     [](Stats side, Stats other) {
+         return side._possession + other._possession > 0 ? MatchReport::PossessionShare(side, other) : kNotYet;
+     },
+     "%"},
     {"Live.Shots", [](Stats side, Stats) { return side._shotsOnTarget + side._shotsOffTarget; }},
     {"Live.OnTarget", [](Stats side, Stats) { return side._shotsOnTarget; }},
     {"Off Target", [](Stats side, Stats) { return side._shotsOffTarget; }},
     {"Live.Corners", [](Stats side, Stats) { return side._corners; }},
     {"Live.Passes", [](Stats side, Stats) { return side._successfulPasses + side._failedPasses; }},
-    {"Live.PassAccuracy", [](Stats side, Stats) { return ToInt(side.GetPassAccuracy()); }, "%"},
+    {"Live.PassAccuracy",
+     [](Stats side, Stats) {
+         return side._successfulPasses + side._failedPasses > 0 ? ToInt(side.GetPassAccuracy()) : kNotYet;
+     },
+     "%"},
     {"Live.Fouls", [](Stats side, Stats) { return side._foulsMade; }},
     {"Live.YellowCards", [](Stats side, Stats) { return side._yellowCards; }},
     {"Live.RedCards", [](Stats side, Stats) { return side._redCards; }},
