@@ -15,10 +15,10 @@ ClubPage {
         Stack {
             Layout.fillHeight: true
             Layout.preferredWidth: 5
-            Tallies { objectName: "income"; title: qsTr("Accounts.Income"); tone: "good"; note: page.seasonTickets; Layout.fillHeight: true }
+            Tallies { objectName: "income"; title: qsTr("Accounts.Income"); tone: "good"; note: qsTr("Accounts.GateHolds") + (page.seasonTickets !== "" ? "\n" + page.seasonTickets : ""); Layout.fillHeight: true }
             Figure { objectName: "net"; heading: qsTr("Finances.Net") }
         }
-        Tallies { objectName: "costs"; title: qsTr("Accounts.Costs"); tone: "poor"; Layout.preferredWidth: 5; Layout.fillHeight: true }
+        Tallies { objectName: "costs"; title: qsTr("Accounts.Costs"); tone: "poor"; note: qsTr("Accounts.OtherWagesAre"); Layout.preferredWidth: 5; Layout.fillHeight: true }
         Stack {
             Layout.fillHeight: true
             Layout.preferredWidth: 4

@@ -174,6 +174,8 @@ BudgetIncreasePopUp::BudgetIncreasePopUp() : BasePanel("club/BudgetRequest")
 void BudgetIncreasePopUp::Refresh()
 {
     boardAvatar.SetBoard(MyClub());
+    // With no transfer money to spare the board can only refuse, or help a squad that is short of players.
+    Root().Set("spareFunds", MyClub() && MyClub()->Finances().WouldMoveSpareFundsToWages());
 }
 
 void BudgetIncreasePopUp::Request(void (FinanceController::*request)())

@@ -85,6 +85,10 @@ const Journey kLeavingTheClub([](Tour& tour) {
 
 const Journey kSavingAndRestarting([](Tour& tour) {
     tour.StartCareer();
+    // The rating that a restart keeps is this career's own, as its profile shows it.
+    tour.OpenTab("Profile.Tab");
+    tour.Picture("MyProfilePanel-before-restart");
+    tour.Back();
     tour.Tap("options");
     tour.Tap("save");
     tour.Wait(3);

@@ -104,6 +104,11 @@ bool FinanceController::CanAffordWageBudgetIncrease() const
     return GetNewBudgetsIfWageIncreaseRequestAccepted().has_value();
 }
 
+bool FinanceController::WouldMoveSpareFundsToWages() const
+{
+    return BoardHearsRequests() && CanAffordWageBudgetIncrease();
+}
+
 void FinanceController::RequestWageBudgetIncrease()
 {
     const std::optional<Budgets> offer = GetNewBudgetsIfWageIncreaseRequestAccepted();

@@ -181,6 +181,9 @@ public:
     /// The budgets after spare transfer money has gone to wages; nothing when the board would refuse.
     std::optional<Budgets> GetNewBudgetsIfWageIncreaseRequestAccepted() const;
     bool CanAffordWageBudgetIncrease() const;
+    /// Whether a wage request today would be met from spare transfer money, rather than refused or met by a
+    /// threadbare squad's emergency rise.
+    bool WouldMoveSpareFundsToWages() const;
     void RequestWageBudgetIncrease();
     void AcceptWageBudgetIncreaseRequest();
     void AcceptEmergencyWageBudgetIncreaseRequest(int emergencyAmount);

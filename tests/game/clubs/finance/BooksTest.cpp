@@ -258,6 +258,21 @@ TEST_F(Books, TheBoardMovesLimitedMoneyToWagesThreeTimesASeason)
     EXPECT_FALSE(books.CanAffordWageBudgetIncrease());
 }
 
+TEST_F(Books, TheBoardOffersTransferMoneyForWagesOnlyWhenThereIsSomeToMoveAndItHearsRequests)
+{
+    books._wageBudget = 5'200'000;
+    struct Case {
+        int weeksLeft;
+        int transferBudget;
+        bool moves;
+    };
+    for (const Case& c : {Case{20, 1'000'000, true}, Case{20, 0, false}, Case{5, 1'000'000, false}}) {
+        SetWeeksLeft(c.weeksLeft);
+        books._transferBudget = c.transferBudget;
+        EXPECT_EQ(books.WouldMoveSpareFundsToWages(), c.moves) << c.weeksLeft << " weeks, " << c.transferBudget;
+    }
+}
+
 TEST_F(Books, AnOverspendIsCoveredFromTheOtherBudgetOnlyIfItHasRoom)
 {
     SetWeeksLeft(20);
