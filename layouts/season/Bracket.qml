@@ -49,8 +49,9 @@ Scroll {
         readonly property real legWidth: Math.max(28, firstLegHeading.implicitWidth + 4)
         readonly property real secondLegWidth: Math.max(28, secondLegHeading.implicitWidth + 4)
 
-        // A round with two scores a tie gives its names the room that the second score takes.
-        Layout.preferredWidth: twoLegs ? 1.35 : 1
+        // A round with two scores a tie gives its names the room that the second score takes; the final, one tie
+        // under the trophy, has the room to write its two clubs whole.
+        Layout.preferredWidth: twoLegs ? 1.35 : trophy ? 1.15 : 1
         spacing: 2
 
         RowLayout {

@@ -31,12 +31,14 @@ TableRow {
     GridLayout {
         parent: Theme.portrait ? named.detailsRow : marketRow.contentItem
         Layout.fillWidth: false
+        // As wide as its heading, which names both.
+        Layout.preferredWidth: Theme.portrait ? -1 : 86
         columns: Theme.portrait ? 2 : 1
         columnSpacing: 6
         rowSpacing: 0
 
-        Position {}
-        Label { objectName: "age"; kind: "quiet"; align: "centre"; fill: false }
+        Position { Layout.alignment: Theme.portrait ? Qt.AlignLeft : Qt.AlignHCenter }
+        Label { objectName: "age"; kind: "quiet"; align: "centre"; fill: false; Layout.alignment: Theme.portrait ? Qt.AlignLeft : Qt.AlignHCenter }
     }
     // Wide enough for the longest nation, such as Northern Ireland, whole.
     TwoLines { upper: "nation"; lower: "style"; span: 136; shrink: false; visible: !Theme.portrait }

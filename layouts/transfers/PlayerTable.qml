@@ -12,7 +12,8 @@ ColumnLayout {
         spacing: 8
 
         Heading { text: qsTr("Market.Player") }
-        Heading { text: qsTr("Squad.Age"); span: 46; align: "centre" }
+        // The column holds the position's chip over the age.
+        Heading { text: qsTr("Squad.Pos") + " · " + qsTr("Squad.Age"); span: 86; align: "centre" }
         Heading { text: qsTr("Market.NationAndStyle"); span: 136 }
         Heading { text: qsTr("Market.Contract"); span: 116 }
         Heading { text: qsTr("Player.Value"); span: 124; align: "right" }

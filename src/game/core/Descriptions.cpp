@@ -171,6 +171,13 @@ std::string Utils::GetRoleString(StaffType role)
     return TextAt(kRoles, Index(role));
 }
 
+std::string Utils::GetPostString(StaffType role)
+{
+    // A club has two assistants' posts of one name: a list of posts numbers them.
+    const int post = role == StaffType::AssistantManager1 ? 1 : role == StaffType::AssistantManager2 ? 2 : 0;
+    return post > 0 ? Localization::Format("Staff.PostNumber", GetRoleString(role), post) : GetRoleString(role);
+}
+
 std::string Utils::GetRoleString(const Staff& staff)
 {
     return staff.GetClub() ? GetRoleString(staff.GetStaffRole()) : GetStaffTypeString(staff.GetStaffType());

@@ -92,6 +92,8 @@ std::string GetRoleString(StaffType role);
 /// The role as a sentence names it after its first word: small, as most languages write a job there ("joins them as
 /// assistant manager"). German keeps the capital of its nouns, and a role that opens with an abbreviation keeps it.
 std::string GetRoleInSentence(StaffType role);
+/// The post's name where a club's posts stand side by side: the two assistants' posts are numbered.
+std::string GetPostString(StaffType role);
 /// His role; without a club, his line of work.
 std::string GetRoleString(const Staff& staff);
 std::string GetStaffTypeString(StaffType role);

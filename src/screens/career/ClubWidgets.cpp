@@ -13,6 +13,8 @@
 #include "ui/Indicators.h"
 #include "ui/PanelManager.h"
 
+#include <algorithm>
+
 std::string PostOf(const ZEFUser& user)
 {
     namespace Terms = ScriptLocalization;
@@ -45,11 +47,14 @@ void ClubBanner::SetClub(const Club& club) const
 
 void StaffFaces::SetStaff(const Club& club, const std::vector<StaffType>& roles)
 {
+    // Both assistants' posts side by side are told apart by their numbers; one alone keeps its plain name.
+    const auto lists = [&roles](StaffType role) { return std::ranges::find(roles, role) != roles.end(); };
+    const bool bothAssistants = lists(StaffType::AssistantManager1) && lists(StaffType::AssistantManager2);
     SetListData(roles, [&](Widget& face, StaffType role) {
         const Staff* holder = club.GetStaffMember(role);
         Avatar(face.Find("avatar")).SetFromSeed(holder ? holder->_avatarID : AvatarSeed::kNoPortrait);
         Text(face.Find("name")).SetText(holder ? holder->_name : Localization::Text("Overview.Vacant"));
-        Text(face.Find("role")).SetText(Utils::GetRoleString(role));
+        Text(face.Find("role")).SetText(bothAssistants ? Utils::GetPostString(role) : Utils::GetRoleString(role));
     });
 }
 

@@ -128,9 +128,12 @@ void ProfileHeader::ShowContract(const Player& player) const
                  : lender           ? GetFormattedCurrency(player.GetGenericPlayerValuationAt(*lender))
                                     : ValueText(player));
     Put("wage", WageOf(player));
-    // On loan the wage in brackets is the part that the club he plays for pays.
+    // On loan the wage in brackets is the part that the club he plays for pays. A free agent is paid nothing until a
+    // club signs him, and his wage is agreed in the talks.
     const Club* borrower = player.IsOnLoan() ? player.GetClub() : nullptr;
-    Find("wage").Set("note", borrower ? Localization::Format("Player.WageOnLoan", borrower->_clubName) : "");
+    Find("wage").Set("note", borrower               ? Localization::Format("Player.WageOnLoan", borrower->_clubName)
+                             : player.IsFreeAgent() ? Localization::Text("Player.WageFreeAgent")
+                                                    : "");
     Put("expiry", ContractEndOf(player));
 }
 

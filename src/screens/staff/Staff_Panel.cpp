@@ -80,12 +80,8 @@ void Staff_Panel::ShowPost(const StaffDataCard& tile, Club& club, StaffType role
 {
     Staff* holder = club.GetPermanentStaffMember(role);
     holder ? tile.UpdateDisplayData(*holder) : tile.SetBlankCard(role);
-    // The club has two assistants' posts of one name: the tiles number them.
-    if (const int post = role == AssistantManager1   ? 1
-                         : role == AssistantManager2 ? 2
-                                                     : 0;
-        post > 0 && !(holder && OwnStaff::IsInterimManager(*holder)))
-        tile.Put("role", Localization::Format("Staff.PostNumber", Utils::GetRoleString(role), post));
+    if (!(holder && OwnStaff::IsInterimManager(*holder)))
+        tile.Put("role", Utils::GetPostString(role));
     tile.Set("vacant", !holder);
     tile.SetEnabled(editorMode || IsMyClub(&club));
     tile.OnClick([this, &club, role] { OnClickStaffMember(club, role); });

@@ -9,6 +9,7 @@
 #include "game/competitions/domestic/League.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
+#include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/rewards/AchievementManager.h"
 #include "game/squad/SquadController.h"
@@ -80,6 +81,12 @@ void ServedAnEarlierSpell()
         spell.mostPlayedGamesName = regular._playerName;
         spell.mostPlayedGamesAvatar = regular._avatarID;
         spell.mostPlayedGamesAmount = 171;
+    }
+    // The manager the user worked beside for the last three of those seasons.
+    if (const Staff* manager = clubs.front()->GetManager()) {
+        spell.longestManagerName = manager->_name;
+        spell.longestManagerAvatar = manager->_avatarID;
+        spell.longestManagerGames = 148;
     }
     User()._playerClubRecords.insert(User()._playerClubRecords.begin(), spell);
     User().trophiesWon = {{"E_C4", 2019}, {"E_C4", 2020}, {"E_5", 2021}};
