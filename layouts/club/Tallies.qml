@@ -19,7 +19,7 @@ Card {
     }
     Rows {
         objectName: "lines"
-        spacing: Theme.portrait ? 9 : 14
+        spacing: 9
         row: ColumnLayout {
             id: line
             property string caption
