@@ -68,10 +68,8 @@ const Journey kScouting([](Tour& tour) {
     tour.AnswerInterruptions();
 
     TransferMarket::ClearShortlistedPlayers();
-    for (int day = 0; day <= TransferMarket::GetSearchDuration(); ++day) {
-        TransferMarket::UpdateScoutSearches();
-        TransferMarket::UpdateScoutReports();
-    }
+    // The search takes its days on the calendar, and the scout's word that it is over is answered here.
+    tour.AdvanceUntil([] { return !TransferMarket::GetScoutSearch(StaffType::HeadScout); }, false);
     const std::vector<int> finds = TransferMarket::GetShortlistedPlayerIDs();
     tour.Require(!finds.empty() && !TransferMarket::GetScoutSearch(StaffType::HeadScout), "the search ends with finds");
     tour.WaitUntil([&] { return tour.Sees(ScriptLocalization::PlayerShortlists()); }, "the scout's return");
