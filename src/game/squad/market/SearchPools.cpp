@@ -46,6 +46,23 @@ void FetchAhead(Player* const* at, Player* const* end)
     }
 }
 
+/// Those of the pool whom their clubs could lend, the lines of the record that hold his club and his squad status
+/// asked for some places ahead.
+void AddLoanable(Pool& loanable, const Pool& pool)
+{
+    constexpr std::size_t kPlacesAhead = 8;
+    const Entry* const entries = pool.data();
+    for (std::size_t at = 0; at < pool.size(); ++at) {
+        if (at + kPlacesAhead < pool.size()) {
+            const Player* const ahead = entries[at + kPlacesAhead].player;
+            __builtin_prefetch(&ahead->_currentClub);
+            __builtin_prefetch(&ahead->_squadStatus);
+        }
+        if (entries[at].player->IsPlayerLoanable())
+            loanable.push_back(entries[at]);
+    }
+}
+
 std::vector<Player*> PlayersOf(const Pool& pool)
 {
     std::vector<Player*> players;
@@ -90,8 +107,7 @@ public:
     {
         const int lowest = std::max(search._minRating, best + 1);
         for (const Entry& entry : listed) {
-            if (entry.level >= lowest && entry.level < search._targetRating &&
-                entry.player->GetListedValue() <= search._maxPrice &&
+            if (entry.level >= lowest && entry.level < search._targetRating && entry.listedValue <= search._maxPrice &&
                 CanGoTo(club, signing, *entry.player, Reach::Anywhere))
                 found.push_back(entry);
         }
@@ -114,28 +130,32 @@ public:
         }
     }
 
+    /// Most of the pool is outside the band or too dear, which its entries tell without a look at the player.
     Pool Poachable(const Pool& contracted, int ceiling, Reach reach) const
     {
         const float floor = std::max(best, search._minRating);
         return Filter(contracted, [&](const Entry& entry) {
-            const Player& player = *entry.player;
-            return entry.level > floor && entry.level < ceiling && player.GetListedValue() < search._maxPrice &&
-                   !player.IsTransferLocked() && player.GetTimeInJob() > kDaysAtClubBeforeMoving &&
-                   CanGoTo(club, signing, player, reach);
+            return entry.level > floor && entry.level < ceiling && entry.listedValue < search._maxPrice &&
+                   MayPoach(*entry.player, reach);
         });
     }
 
     /// Players who are worth more to the club than their price are preferred to everything found before.
     void ChooseBargains(Pool poachable)
     {
-        std::erase_if(poachable, [&](const Entry& entry) {
-            return entry.player->GetListedValue() >= entry.player->GetBaseValueToClub(club);
-        });
+        std::erase_if(poachable,
+                      [&](const Entry& entry) { return entry.listedValue >= entry.player->GetBaseValueToClub(club); });
         if (!poachable.empty())
             chosen = std::move(poachable);
     }
 
 private:
+    bool MayPoach(const Player& player, Reach reach) const
+    {
+        return !player.IsTransferLocked() && player.GetTimeInJob() > kDaysAtClubBeforeMoving &&
+               CanGoTo(club, signing, player, reach);
+    }
+
     const PlayerSearchRequest& search;
     const Club& club;
     const Club::SigningRule signing;
@@ -150,7 +170,8 @@ SearchPools::ByPosition SearchPools::Gather()
     const auto add = [&](Pool SearchPools::*pool, Player* player) {
         if (player->_position < PlayingPosition::Count) {
             const float rating = player->GetRoundedOverallRating();
-            (world[static_cast<std::size_t>(player->_position)].*pool).push_back({rating, player});
+            (world[static_cast<std::size_t>(player->_position)].*pool)
+                .push_back({rating, player->GetListedValue(), player});
         }
     };
     const std::vector<Player*>& players = AllPlayers();
@@ -175,7 +196,7 @@ SearchPools SearchPools::YoungPlayers() const
     for (Pool SearchPools::*pool : {&SearchPools::freeAgents, &SearchPools::listed, &SearchPools::contracted}) {
         for (const Entry& entry : this->*pool) {
             if (entry.player->GetAge() < kProspectsAreYoungerThan)
-                (young.*pool).push_back({entry.player->_potential, entry.player});
+                (young.*pool).push_back({entry.player->_potential, entry.listedValue, entry.player});
         }
     }
     SortByDescending(young.freeAgents, &Entry::level);
@@ -221,9 +242,8 @@ std::vector<Player*> SearchPools::ChooseProspectsFor(const PlayerSearchRequest& 
 std::vector<Player*> SearchPools::LoanTargetsFor(const PlayerSearchRequest& search)
 {
     if (loanable.empty()) {
-        const auto isLoanable = [](const Entry& entry) { return entry.player->IsPlayerLoanable(); };
-        loanable = Filter(contracted, isLoanable);
-        Append(loanable, Filter(listed, isLoanable));
+        AddLoanable(loanable, contracted);
+        AddLoanable(loanable, listed);
     }
     const Club::SigningRule signing(*search._requestee);
     const auto within = [&](Reach reach) {
