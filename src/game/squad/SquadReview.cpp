@@ -75,8 +75,12 @@ SquadReview::SquadReview(Club& club, bool earlyInWindow)
 {
     const std::vector<Player*>& players = club.Squad().allPlayers;
     pool.Reserve(players.size() + std::size(kPlayingPositions));
-    for (Player* player : players) {
-        if (player)
+    // The records lie all over memory: each is asked for a few places before it is read.
+    constexpr std::size_t kPlacesAhead = 4;
+    for (std::size_t at = 0; at < players.size(); ++at) {
+        if (at + kPlacesAhead < players.size() && players[at + kPlacesAhead])
+            __builtin_prefetch(&players[at + kPlacesAhead]->_overall);
+        if (Player* player = players[at])
             pool.Add(*player);
     }
     const Staff& manager = *club.GetManager();

@@ -34,23 +34,27 @@ bool CanGoTo(const Club& club, const Club::SigningRule& signing, const Player& p
            MarketRules::CanBeSpared(player) && signing.Allows(player);
 }
 
-/// Asks for the first lines of the player whom a pass through a list reaches some places later: the players lie all
+constexpr std::size_t kPlacesAhead = 8;
+
+/// Asks for the first lines of a player whom a pass through a list reaches some places later: the players lie all
 /// over memory, and a pass that looks at each of them would otherwise wait for most.
+void FetchPlayer(const Player* player)
+{
+    const char* const lines = reinterpret_cast<const char*>(player);
+    __builtin_prefetch(lines);
+    __builtin_prefetch(lines + 64);
+}
+
 void FetchAhead(Player* const* at, Player* const* end)
 {
-    constexpr std::ptrdiff_t kPlacesAhead = 8;
-    if (end - at > kPlacesAhead) {
-        const char* const player = reinterpret_cast<const char*>(at[kPlacesAhead]);
-        __builtin_prefetch(player);
-        __builtin_prefetch(player + 64);
-    }
+    if (end - at > static_cast<std::ptrdiff_t>(kPlacesAhead))
+        FetchPlayer(at[kPlacesAhead]);
 }
 
 /// Those of the pool whom their clubs could lend, the lines of the record that hold his club and his squad status
 /// asked for some places ahead.
 void AddLoanable(Pool& loanable, const Pool& pool)
 {
-    constexpr std::size_t kPlacesAhead = 8;
     const Entry* const entries = pool.data();
     for (std::size_t at = 0; at < pool.size(); ++at) {
         if (at + kPlacesAhead < pool.size()) {
@@ -130,14 +134,22 @@ public:
         }
     }
 
-    /// Most of the pool is outside the band or too dear, which its entries tell without a look at the player.
+    /// Most of the pool is outside the band or too dear, which its entries tell without a look at the player; the
+    /// records of the others are asked for some places before they are looked at.
     Pool Poachable(const Pool& contracted, int ceiling, Reach reach) const
     {
         const float floor = std::max(best, search._minRating);
-        return Filter(contracted, [&](const Entry& entry) {
-            return entry.level > floor && entry.level < ceiling && entry.listedValue < search._maxPrice &&
-                   MayPoach(*entry.player, reach);
+        const Pool candidates = Filter(contracted, [&](const Entry& entry) {
+            return entry.level > floor && entry.level < ceiling && entry.listedValue < search._maxPrice;
         });
+        Pool poachable;
+        for (std::size_t at = 0; at < candidates.size(); ++at) {
+            if (at + kPlacesAhead < candidates.size())
+                FetchPlayer(candidates[at + kPlacesAhead].player);
+            if (MayPoach(*candidates[at].player, reach))
+                poachable.push_back(candidates[at]);
+        }
+        return poachable;
     }
 
     /// Players who are worth more to the club than their price are preferred to everything found before.
@@ -175,6 +187,9 @@ SearchPools::ByPosition SearchPools::Gather()
         }
     };
     const std::vector<Player*>& players = AllPlayers();
+    // Room for a position's share of the world and half as much again, which holds all but the commonest.
+    for (SearchPools& pools : world)
+        pools.contracted.reserve(players.size() * 3 / 2 / world.size());
     for (Player* const* at = players.data(); at != players.data() + players.size(); ++at) {
         FetchAhead(at, players.data() + players.size());
         Player* const player = *at;
