@@ -44,21 +44,27 @@ template <class Record, class FetchParts = NoPartsApart>
 void WriteRecordsInto(ByteWriter& writer, const std::vector<Record*>& records, FetchParts fetchParts = {})
 {
     constexpr size_t kPartsAhead = 4;
-    const auto write = [&](auto& io) {
+    const auto write = [&](auto& io, auto beforeRecord) {
         for (size_t index = 0; index < records.size(); ++index) {
             FetchAhead(records, index);
             if (index + kPartsAhead < records.size())
                 fetchParts(*records[index + kPartsAhead]);
+            beforeRecord(io, index);
             records[index]->Fields(io);
         }
     };
     writer.Clear();
     if constexpr (requires(Record & record, RecordWriter & io) { record.Fields(io); }) {
+        // The texts of the dates that each place of the file held last time. A text is its day's alone, so a record
+        // that has moved to another place finds the wrong ones and writes its own.
+        thread_local std::vector<DateTexts::Kept> t_dates;
+        t_dates.resize(records.size() * DateTexts::kPerRecord);
+        DateTexts::Kept* const dates = t_dates.data();
         RecordWriter io(writer);
-        write(io);
+        write(io, [&](RecordWriter& each, size_t index) { each.KeepDatesIn(dates + index * DateTexts::kPerRecord); });
     } else {
         RecordIo io(writer);
-        write(io);
+        write(io, [](RecordIo&, size_t) {});
     }
 }
 
