@@ -151,8 +151,6 @@ private:
 /// is its day's alone, and most records' dates are the same from one save to the next: a birthday, the start of a
 /// contract, the year it ends. The text of a day that is found here is copied, not worked out again.
 struct DateTexts {
-    /// The most date fields of a record that are kept; those after them are always worked out.
-    static constexpr size_t kPerRecord = 4;
     /// The most bytes of a kept text, its count included: "12/31/yyyy" or "06/30/yyyy".
     static constexpr size_t kMostBytes = 12;
 
@@ -231,8 +229,12 @@ class RecordWriter : public FieldWriter<RecordWriter> {
 public:
     explicit RecordWriter(ByteWriter& writer) : _writer(writer) {}
 
-    /// The texts of the next record's dates, kept and looked up by `Bounded`; null for none.
-    void KeepDatesIn(DateTexts::Kept* kept) { _keptDates = kept; }
+    /// The places of the texts of the next record's dates, kept and looked up by `Bounded`.
+    void KeepDatesIn(DateTexts::Kept* kept, size_t count)
+    {
+        _keptDates = kept;
+        _keptDatesEnd = kept + count;
+    }
 
     void WriteText(std::string_view text) { _writer.WriteText(text); }
     void DateText(const Date& field) { WriteDateText(_writer, field); }
@@ -254,6 +256,7 @@ public:
 private:
     ByteWriter& _writer;
     DateTexts::Kept* _keptDates = nullptr;
+    DateTexts::Kept* _keptDatesEnd = nullptr;
 };
 
 /// Goes through a record's list of fields as a writer would, and adds up the most bytes that each can take. The sum
@@ -317,8 +320,8 @@ private:
 /// through it sees all of it (`RecordWriter::Bounded`).
 class RecordCursor : public FieldWriter<RecordCursor> {
 public:
-    explicit RecordCursor(uint8_t* at, DateTexts::Kept* keptDates = nullptr)
-        : _at(at), _kept(keptDates), _keptEnd(keptDates ? keptDates + DateTexts::kPerRecord : nullptr)
+    explicit RecordCursor(uint8_t* at, DateTexts::Kept* keptDates = nullptr, DateTexts::Kept* keptDatesEnd = nullptr)
+        : _at(at), _kept(keptDates), _keptEnd(keptDatesEnd)
     {}
 
     /// Throws `std::length_error` for a text of more than 32,767 bytes.
@@ -397,7 +400,7 @@ void RecordWriter::Bounded(Fields fields)
     fields(bound);
     const size_t most = bound.Most();
     uint8_t* const start = _writer.Claim(most);
-    RecordCursor cursor(start, std::exchange(_keptDates, nullptr));
+    RecordCursor cursor(start, std::exchange(_keptDates, nullptr), std::exchange(_keptDatesEnd, nullptr));
     fields(cursor);
     // The bound is worked out from the same list of fields, so this cannot happen; if it ever did, memory beyond the
     // buffer is gone already, and nothing after it could be trusted.

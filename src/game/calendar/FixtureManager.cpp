@@ -14,9 +14,6 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
-#include <array>
-#include <cstdint>
-#include <cstring>
 #include <functional>
 #include <numeric>
 #include <stdexcept>
@@ -138,85 +135,9 @@ Bytes FixtureManager::Serialize()
     return writer.Release();
 }
 
-namespace {
-
-/// The numbers that a fixture's record holds, side by side, so that two of them compare at once.
-struct FixtureNumbers {
-    int32_t gameID = 0, matchDay = 0, round = 0, replay = 0, played = 0, homeScore = 0, awayScore = 0,
-            homePenalties = 0, awayPenalties = 0, homeTeamID = 0, awayTeamID = 0, fixtureType = 0;
-
-    FixtureNumbers() = default;
-    explicit FixtureNumbers(const Fixture& fixture)
-        : gameID(fixture._gameID), matchDay(fixture._matchDate.DayNumber()), round(fixture._round),
-          replay(fixture._replay), played(fixture._played), homeScore(fixture._homeScore),
-          awayScore(fixture._awayScore), homePenalties(fixture._homePenalties), awayPenalties(fixture._awayPenalties),
-          homeTeamID(fixture._homeTeamID), awayTeamID(fixture._awayTeamID),
-          fixtureType(static_cast<int32_t>(fixture._fixtureType))
-    {}
-    /// All of them at once, with no branch for each.
-    bool operator==(const FixtureNumbers& other) const { return std::memcmp(this, &other, sizeof other) == 0; }
-};
-static_assert(sizeof(FixtureNumbers) == 12 * sizeof(int32_t), "Side by side, with nothing between");
-
-/// A record as the last save wrote it in its place in the file, with what it was written from. Most fixtures of a
-/// season are the same from one save to the next, played long ago or still to come, and their records are copied from
-/// here: a record's bytes are those of its competition and its numbers alone.
-struct KeptFixture {
-    static constexpr size_t kMostBytes = 64;
-
-    FixtureNumbers numbers;
-    size_t length = 0; ///< 0 for none, or a record too long to keep.
-    std::array<uint8_t, kMostBytes> bytes{};
-
-    /// Whether the record would be written as it was: the same numbers and the same competition.
-    bool Holds(const Fixture& record, const FixtureNumbers& now) const
-    {
-        if (length == 0 || !(numbers == now))
-            return false;
-        int16_t idLength;
-        std::memcpy(&idLength, bytes.data(), sizeof idLength);
-        // A competition's id is a few letters, quicker looked at one by one than through a call.
-        const std::string& id = record._compID;
-        if (static_cast<size_t>(idLength) != id.size())
-            return false;
-        const uint8_t* const kept = bytes.data() + sizeof idLength;
-        for (size_t letter = 0; letter < id.size(); ++letter) {
-            if (static_cast<char>(kept[letter]) != id.data()[letter])
-                return false;
-        }
-        return true;
-    }
-};
-
-thread_local std::vector<KeptFixture> t_keptFixtures;
-
-} // namespace
-
 void FixtureManager::WriteRecordsInto(ByteWriter& writer)
 {
-    const List& fixtures = AllFixtures.All();
-    t_keptFixtures.resize(fixtures.size());
-    KeptFixture* const kept = t_keptFixtures.data();
-    writer.Clear();
-    RecordWriter io(writer);
-    for (size_t index = 0; index < fixtures.size(); ++index) {
-        FetchAhead(fixtures, index);
-        Fixture& fixture = *fixtures.data()[index];
-        KeptFixture& keeping = kept[index];
-        const FixtureNumbers now(fixture);
-        if (keeping.Holds(fixture, now)) {
-            uint8_t* const at = writer.Claim(KeptFixture::kMostBytes);
-            std::memcpy(at, keeping.bytes.data(), KeptFixture::kMostBytes);
-            writer.GiveBack(at + keeping.length);
-            continue;
-        }
-        const size_t begin = writer.Data().size();
-        fixture.Fields(io);
-        const ByteSpan written = writer.Data().subspan(begin);
-        keeping.numbers = now;
-        keeping.length = written.size() <= KeptFixture::kMostBytes ? written.size() : 0;
-        std::memcpy(keeping.bytes.data(), written.data(), keeping.length);
-    }
+    ::WriteRecordsInto(writer, AllFixtures.All());
 }
 
 void FixtureManager::SaveFixtureListBinary(const std::string& filePath)

@@ -66,7 +66,7 @@ TEST_F(FixtureListTest, ALoadSortsByDateCarriesOnTheIdsAndFindsTheSeasonsWeekOne
 
 TEST_F(FixtureListTest, TheFileWrittenAgainHoldsEachFixtureAsItNowStands)
 {
-    // Each fixture written on its own, as the file had it before it kept what did not change.
+    // Each fixture written on its own, with nothing kept from the file before.
     const auto fresh = [] {
         ByteWriter writer;
         RecordWriter io(writer);
