@@ -55,7 +55,31 @@ Page {
                     spacing: 4
 
                     PositionMap { objectName: "pitch" }
-                    Stat { objectName: "couldLearn"; caption: qsTr("Player.CouldLearn") }
+                    // The positions worth learning can be a long list: when they do not fit beside their caption, they
+                    // go under it whole rather than cut it short.
+                    GridLayout {
+                        id: couldLearn
+                        objectName: "couldLearn"
+                        property alias text: couldLearnFigure.text
+                        readonly property bool stacked: couldLearnCaption.implicitWidth + columnSpacing
+                                                        + couldLearnFigure.implicitWidth > width
+                        Layout.fillWidth: true
+                        Layout.fillHeight: false
+                        Layout.minimumHeight: 26
+                        columns: stacked ? 1 : 2
+                        columnSpacing: 8
+                        rowSpacing: 0
+
+                        Label { id: couldLearnCaption; kind: "quiet"; text: qsTr("Player.CouldLearn") }
+                        Label {
+                            id: couldLearnFigure
+                            kind: "strong"
+                            wrap: couldLearn.stacked
+                            align: couldLearn.stacked ? "left" : "right"
+                            fill: couldLearn.stacked
+                            Layout.maximumWidth: couldLearn.stacked ? Infinity : Math.ceil(implicitWidth)
+                        }
+                    }
                     Label { objectName: "couldLearnNote"; kind: "quiet"; wrap: true; text: qsTr("Player.CouldLearnNote") }
                 }
             }

@@ -81,7 +81,11 @@ Page {
             Layout.fillWidth: false
             Layout.preferredWidth: 264
 
-            Scroll { SquadFigures { objectName: "figures" } }
+            // When the figures scroll, the mark keeps a lane of its own beside them.
+            Scroll {
+                gutter: contentHeight > height + 1 ? 10 : 0
+                SquadFigures { objectName: "figures" }
+            }
         }
     }
 }

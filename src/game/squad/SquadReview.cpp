@@ -16,29 +16,40 @@ namespace {
 constexpr int kChoosyMargin = 3; // Below the club's rating.
 constexpr int kOldestProspect = 22;
 
-/// The eligible candidate with the highest score, the earlier one on a tie; the pool's end when nobody is eligible.
-template <typename Pool, typename Score, typename Eligible>
-auto BestOf(Pool& pool, Score score, Eligible eligible)
+using Candidate = SquadReview::Candidate;
+using Pool = SquadReview::Pool;
+
+/// Along one link of the pool from `first`: the eligible candidate with the highest score, the earlier one on a tie;
+/// -1 when nobody is eligible. `best` and `bestScore` carry the search on from another link.
+template <typename Score, typename Eligible>
+void BestAlong(const Pool& pool, int first, int Candidate::*link, Score score, Eligible eligible, int& best,
+               decltype(score(std::declval<const Candidate&>()))& bestScore)
 {
-    auto best = pool.end();
-    for (auto candidate = pool.begin(); candidate != pool.end(); ++candidate) {
-        if (eligible(*candidate) && (best == pool.end() || score(*candidate) > score(*best)))
-            best = candidate;
+    for (int at = first; at >= 0; at = pool.After(at, link)) {
+        const Candidate& candidate = pool[at];
+        if (!eligible(candidate))
+            continue;
+        const auto value = score(candidate);
+        if (best < 0 || value > bestScore || (value == bestScore && at < best)) {
+            best = at;
+            bestScore = value;
+        }
     }
-    return best;
 }
 
-/// The same, and he leaves the pool; null when nobody is eligible.
-template <typename Pool, typename Eligible>
-Player* TakeBest(Pool& pool, Eligible eligible)
+int Hundredths(const Candidate& candidate)
 {
-    const auto best = BestOf(
-        pool, [](const auto& candidate) { return candidate.overallHundredths; }, eligible);
-    if (best == pool.end())
-        return nullptr;
-    Player* player = best->player;
-    pool.erase(best);
-    return player;
+    return candidate.overallHundredths;
+}
+
+/// The best of the position's players who are eligible; he leaves the pool. Null when nobody is eligible.
+template <typename Eligible>
+Player* TakeBestOf(Pool& pool, PlayingPosition role, Eligible eligible)
+{
+    int best = -1;
+    int bestScore = 0;
+    BestAlong(pool, pool.FirstOf(role), &Candidate::nextOfPosition, Hundredths, eligible, best, bestScore);
+    return best < 0 ? nullptr : pool.Take(best);
 }
 
 /// Positions, and one more for anything else.
@@ -63,10 +74,14 @@ SquadReview::SquadReview(Club& club, bool earlyInWindow)
     : minimumRating(earlyInWindow ? static_cast<float>(club.GetClubRating() - kChoosyMargin) : 0)
 {
     const std::vector<Player*>& players = club.Squad().allPlayers;
-    pool.reserve(players.size());
-    for (Player* player : players) {
-        if (player)
-            pool.push_back(CandidateOf(*player));
+    pool.Reserve(players.size() + std::size(kPlayingPositions));
+    // The records lie all over memory: each is asked for a few places before it is read.
+    constexpr std::size_t kPlacesAhead = 4;
+    for (std::size_t at = 0; at < players.size(); ++at) {
+        if (at + kPlacesAhead < players.size() && players[at + kPlacesAhead])
+            __builtin_prefetch(&players[at + kPlacesAhead]->_overall);
+        if (Player* player = players[at])
+            pool.Add(*player);
     }
     const Staff& manager = *club.GetManager();
     PickFirstString(manager._preferredFormation);
@@ -75,9 +90,26 @@ SquadReview::SquadReview(Club& club, bool earlyInWindow)
     SortOutTheRest(club.Squad().GetClubRating());
 }
 
-SquadReview::Candidate SquadReview::CandidateOf(Player& player)
+void SquadReview::Pool::Add(Player& player)
 {
-    return {&player, player._overall, OverallHundredths(player), player._position, player._secondaryPosition};
+    const int at = static_cast<int>(candidates.size());
+    candidates.push_back(
+        {&player, player._overall, OverallHundredths(player), player._position, player._secondaryPosition});
+    const auto link = [&](std::array<int, kTallies>& first, std::array<int, kTallies>& last, PlayingPosition position,
+                          int Candidate::*next) {
+        int& tail = last[Tally(position)];
+        (tail < 0 ? first[Tally(position)] : candidates.data()[tail].*next) = at;
+        tail = at;
+    };
+    link(firstOfPosition, lastOfPosition, player._position, &Candidate::nextOfPosition);
+    link(firstOfSecondary, lastOfSecondary, player._secondaryPosition, &Candidate::nextOfSecondary);
+}
+
+Player* SquadReview::Pool::Take(int at)
+{
+    Candidate& candidate = candidates.data()[at];
+    candidate.placed = true;
+    return candidate.player;
 }
 
 void SquadReview::PickFirstString(FormationID formation)
@@ -86,21 +118,23 @@ void SquadReview::PickFirstString(FormationID formation)
     firstString.reserve(roles.size());
     for (const PlayingPosition role : roles) {
         const auto natural = [&](const Candidate& c) { return c.position == role && c.overall >= minimumRating; };
-        firstString.push_back({role, TakeBest(pool, natural)});
+        firstString.push_back({role, TakeBestOf(pool, role, natural)});
     }
     for (Place& place : firstString | std::views::reverse) {
         const auto versatile = [&](const Candidate& c) {
             return c.secondaryPosition == place.role && c.overall >= minimumRating;
         };
-        const auto challenger = BestOf(
-            pool, [](const Candidate& c) { return c.overall; }, versatile);
+        int challenger = -1;
+        float challengerOverall = 0;
+        BestAlong(
+            pool, pool.FirstOfSecondary(place.role), &Candidate::nextOfSecondary,
+            [](const Candidate& c) { return c.overall; }, versatile, challenger, challengerOverall);
         // A player from another position displaces the natural choice only when he is clearly better there.
-        if (challenger != pool.end() && (!place.player || OutplaysAt(place.role, *challenger->player, *place.player))) {
+        if (challenger >= 0 && (!place.player || OutplaysAt(place.role, *pool[challenger].player, *place.player))) {
             Player* holder = place.player;
-            place.player = challenger->player;
-            pool.erase(challenger);
+            place.player = pool.Take(challenger);
             if (holder)
-                pool.push_back(CandidateOf(*holder));
+                pool.Add(*holder);
         }
         if (place.player)
             place.player->SetSquadStatus(SquadStatus::FirstString);
@@ -112,7 +146,7 @@ void SquadReview::PickReserves(FormationID formation)
     const std::vector<PlayingPosition> roles = ReserveRoles(formation);
     reserves.reserve(roles.size());
     for (const PlayingPosition role : roles) {
-        Player* reserve = TakeBest(pool, [role](const Candidate& c) { return c.position == role; });
+        Player* reserve = TakeBestOf(pool, role, [role](const Candidate& c) { return c.position == role; });
         if (reserve)
             reserve->SetSquadStatus(SquadStatus::Reserves);
         reserves.push_back({role, reserve});
@@ -137,10 +171,14 @@ void SquadReview::PickSecondString(FormationID secondaryFormation)
         const int demand = Demand(role);
         int excess = placesInFormation - demand;
         for (; demand > 0 && excess > 0; --excess) {
-            Player* cover = TakeBest(pool, suitable);
-            if (!cover)
+            int cover = -1;
+            int coverScore = 0;
+            BestAlong(pool, pool.FirstOf(role), &Candidate::nextOfPosition, Hundredths, suitable, cover, coverScore);
+            BestAlong(pool, pool.FirstOfSecondary(role), &Candidate::nextOfSecondary, Hundredths, suitable, cover,
+                      coverScore);
+            if (cover < 0)
                 break;
-            cover->SetSquadStatus(SquadStatus::SecondString);
+            pool.Take(cover)->SetSquadStatus(SquadStatus::SecondString);
         }
         if (excess > 0)
             secondFormationNeeds.push_back(role);
@@ -149,7 +187,9 @@ void SquadReview::PickSecondString(FormationID secondaryFormation)
 
 void SquadReview::SortOutTheRest(int squadRating)
 {
-    for (const Candidate& candidate : pool) {
+    for (const Candidate& candidate : pool.All()) {
+        if (candidate.placed)
+            continue;
         Player* player = candidate.player;
         if (player->GetRoundedOverallRating() >= squadRating)
             continue;
@@ -158,7 +198,7 @@ void SquadReview::SortOutTheRest(int squadRating)
         std::vector<Player*>& list = young ? prospects : surplus;
         // Room for all that are left, at the first: a review is made for every club on each day of a window.
         if (list.empty())
-            list.reserve(pool.size());
+            list.reserve(pool.All().size());
         if (young)
             InsertInOrder(list, player, &Player::_potential);
         else

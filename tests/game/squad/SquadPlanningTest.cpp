@@ -1,4 +1,5 @@
 #include "game/squad/SquadNeeds.h"
+#include "game/squad/SquadReview.h"
 #include "game/squad/SquadTest.h"
 #include "game/squad/YouthManager.h"
 #include "game/squad/market/TransferMarket.h"
@@ -43,6 +44,29 @@ TEST_F(SquadPlanning, FirstElevenWearTheClassicNumbersAndTheRestAreGraded)
 
     roster[9]->_shirtNumber = 40;
     EXPECT_EQ(rival.Squad().GetNewShirtNumber(*roster[11]), 23) << "a goalkeeper passes over the free outfield number";
+}
+
+TEST_F(SquadPlanning, ReviewPrefersTheEarlierOfEqualsAndLetsAClearlyBetterOutsiderTakeAPlace)
+{
+    const std::vector<Player*> roster = PlainRoster(rival);
+    const auto firstOf = [&](PlayingPosition position) {
+        return *std::ranges::find(roster, position, &Player::_position);
+    };
+    Player* const naturalLeft = firstOf(LB);
+    Player* const naturalRight = firstOf(RB);
+    Player& equalLeft = Add(rival, LB);
+    Player& outsider = Add(rival, CDM, kRating + 10);
+    outsider._secondaryPosition = RB;
+
+    const SquadReview review(rival, false);
+    const auto holder = [](const std::vector<SquadReview::Place>& places, PlayingPosition role) {
+        return std::ranges::find(places, role, &SquadReview::Place::role)->player;
+    };
+    EXPECT_EQ(holder(review.firstString, LB), naturalLeft) << "of two equals the one who came first";
+    EXPECT_EQ(holder(review.reserves, LB), &equalLeft);
+    EXPECT_EQ(holder(review.firstString, RB), &outsider);
+    EXPECT_EQ(outsider._squadStatus, SquadStatus::FirstString);
+    EXPECT_EQ(holder(review.reserves, RB), naturalRight) << "the holder goes back to the pool and is the best left";
 }
 
 TEST_F(SquadPlanning, ClubRatingIsTheTruncatedMeanOfTheBestFifteenWhateverTheirOrder)

@@ -100,10 +100,21 @@ bool WouldCome(const Player& player, const Brief& brief, const Club& club)
 /// Everyone the scout could report today, in the order in which he would.
 std::vector<Player*> TodaysFinds(const Brief& brief, StaffType scoutRole, Club& club)
 {
-    const auto pool = Filter(AllPlayers(), [&](const Player* player) {
-        return FitsBrief(*player, brief, club) && WouldCome(*player, brief, club) &&
-               !Contains(brief.playersFound, player->_pID);
-    });
+    // The records lie all over memory: each is asked for some places before it is looked at.
+    constexpr std::size_t kPlacesAhead = 8;
+    const std::vector<Player*>& players = AllPlayers();
+    std::vector<Player*> pool;
+    for (std::size_t at = 0; at < players.size(); ++at) {
+        if (at + kPlacesAhead < players.size()) {
+            const Player* const ahead = players.data()[at + kPlacesAhead];
+            __builtin_prefetch(&ahead->_currentClub);
+            __builtin_prefetch(&ahead->_position);
+        }
+        Player* const player = players.data()[at];
+        if (FitsBrief(*player, brief, club) && WouldCome(*player, brief, club) &&
+            !Contains(brief.playersFound, player->_pID))
+            pool.push_back(player);
+    }
     const bool young = brief._age == Brief::Young;
     int lowest = club.GetClubRating() - (young ? 0 : 2);
     if (brief._transferNotLoan)

@@ -34,15 +34,36 @@ bool CanGoTo(const Club& club, const Club::SigningRule& signing, const Player& p
            MarketRules::CanBeSpared(player) && signing.Allows(player);
 }
 
-/// Asks for the first lines of the player whom a pass through a list reaches some places later: the players lie all
+constexpr std::size_t kPlacesAhead = 8;
+
+/// Asks for the first lines of a player whom a pass through a list reaches some places later: the players lie all
 /// over memory, and a pass that looks at each of them would otherwise wait for most.
+void FetchPlayer(const Player* player)
+{
+    const char* const lines = reinterpret_cast<const char*>(player);
+    __builtin_prefetch(lines);
+    __builtin_prefetch(lines + 64);
+}
+
 void FetchAhead(Player* const* at, Player* const* end)
 {
-    constexpr std::ptrdiff_t kPlacesAhead = 8;
-    if (end - at > kPlacesAhead) {
-        const char* const player = reinterpret_cast<const char*>(at[kPlacesAhead]);
-        __builtin_prefetch(player);
-        __builtin_prefetch(player + 64);
+    if (end - at > static_cast<std::ptrdiff_t>(kPlacesAhead))
+        FetchPlayer(at[kPlacesAhead]);
+}
+
+/// Those of the pool whom their clubs could lend, the lines of the record that hold his club and his squad status
+/// asked for some places ahead.
+void AddLoanable(Pool& loanable, const Pool& pool)
+{
+    const Entry* const entries = pool.data();
+    for (std::size_t at = 0; at < pool.size(); ++at) {
+        if (at + kPlacesAhead < pool.size()) {
+            const Player* const ahead = entries[at + kPlacesAhead].player;
+            __builtin_prefetch(&ahead->_currentClub);
+            __builtin_prefetch(&ahead->_squadStatus);
+        }
+        if (entries[at].player->IsPlayerLoanable())
+            loanable.push_back(entries[at]);
     }
 }
 
@@ -90,8 +111,7 @@ public:
     {
         const int lowest = std::max(search._minRating, best + 1);
         for (const Entry& entry : listed) {
-            if (entry.level >= lowest && entry.level < search._targetRating &&
-                entry.player->GetListedValue() <= search._maxPrice &&
+            if (entry.level >= lowest && entry.level < search._targetRating && entry.listedValue <= search._maxPrice &&
                 CanGoTo(club, signing, *entry.player, Reach::Anywhere))
                 found.push_back(entry);
         }
@@ -114,28 +134,44 @@ public:
         }
     }
 
+    /// Most of the pool is outside the band or too dear, which its entries tell without a look at the player; the
+    /// records of the others are asked for some places before they are looked at.
     Pool Poachable(const Pool& contracted, int ceiling, Reach reach) const
     {
         const float floor = std::max(best, search._minRating);
-        return Filter(contracted, [&](const Entry& entry) {
-            const Player& player = *entry.player;
-            return entry.level > floor && entry.level < ceiling && player.GetListedValue() < search._maxPrice &&
-                   !player.IsTransferLocked() && player.GetTimeInJob() > kDaysAtClubBeforeMoving &&
-                   CanGoTo(club, signing, player, reach);
-        });
+        // A search's band and purse leave a few of the pool: room for a quarter of it spares the list's regrowing.
+        std::vector<const Entry*> candidates;
+        candidates.reserve(contracted.size() / 4);
+        for (const Entry& entry : contracted) {
+            if (entry.level > floor && entry.level < ceiling && entry.listedValue < search._maxPrice)
+                candidates.push_back(&entry);
+        }
+        Pool poachable;
+        for (std::size_t at = 0; at < candidates.size(); ++at) {
+            if (at + kPlacesAhead < candidates.size())
+                FetchPlayer(candidates[at + kPlacesAhead]->player);
+            if (MayPoach(*candidates[at]->player, reach))
+                poachable.push_back(*candidates[at]);
+        }
+        return poachable;
     }
 
     /// Players who are worth more to the club than their price are preferred to everything found before.
     void ChooseBargains(Pool poachable)
     {
-        std::erase_if(poachable, [&](const Entry& entry) {
-            return entry.player->GetListedValue() >= entry.player->GetBaseValueToClub(club);
-        });
+        std::erase_if(poachable,
+                      [&](const Entry& entry) { return entry.listedValue >= entry.player->GetBaseValueToClub(club); });
         if (!poachable.empty())
             chosen = std::move(poachable);
     }
 
 private:
+    bool MayPoach(const Player& player, Reach reach) const
+    {
+        return !player.IsTransferLocked() && player.GetTimeInJob() > kDaysAtClubBeforeMoving &&
+               CanGoTo(club, signing, player, reach);
+    }
+
     const PlayerSearchRequest& search;
     const Club& club;
     const Club::SigningRule signing;
@@ -150,10 +186,14 @@ SearchPools::ByPosition SearchPools::Gather()
     const auto add = [&](Pool SearchPools::*pool, Player* player) {
         if (player->_position < PlayingPosition::Count) {
             const float rating = player->GetRoundedOverallRating();
-            (world[static_cast<std::size_t>(player->_position)].*pool).push_back({rating, player});
+            (world[static_cast<std::size_t>(player->_position)].*pool)
+                .push_back({rating, player->GetListedValue(), player});
         }
     };
     const std::vector<Player*>& players = AllPlayers();
+    // Room for a position's share of the world and half as much again, which holds all but the commonest.
+    for (SearchPools& pools : world)
+        pools.contracted.reserve(players.size() * 3 / 2 / world.size());
     for (Player* const* at = players.data(); at != players.data() + players.size(); ++at) {
         FetchAhead(at, players.data() + players.size());
         Player* const player = *at;
@@ -175,7 +215,7 @@ SearchPools SearchPools::YoungPlayers() const
     for (Pool SearchPools::*pool : {&SearchPools::freeAgents, &SearchPools::listed, &SearchPools::contracted}) {
         for (const Entry& entry : this->*pool) {
             if (entry.player->GetAge() < kProspectsAreYoungerThan)
-                (young.*pool).push_back({entry.player->_potential, entry.player});
+                (young.*pool).push_back({entry.player->_potential, entry.listedValue, entry.player});
         }
     }
     SortByDescending(young.freeAgents, &Entry::level);
@@ -221,9 +261,8 @@ std::vector<Player*> SearchPools::ChooseProspectsFor(const PlayerSearchRequest& 
 std::vector<Player*> SearchPools::LoanTargetsFor(const PlayerSearchRequest& search)
 {
     if (loanable.empty()) {
-        const auto isLoanable = [](const Entry& entry) { return entry.player->IsPlayerLoanable(); };
-        loanable = Filter(contracted, isLoanable);
-        Append(loanable, Filter(listed, isLoanable));
+        AddLoanable(loanable, contracted);
+        AddLoanable(loanable, listed);
     }
     const Club::SigningRule signing(*search._requestee);
     const auto within = [&](Reach reach) {

@@ -10,7 +10,8 @@ class SearchPools {
 public:
     /// A player with the figure that searches go by, kept beside him because most are turned down on it alone.
     struct Entry {
-        float level; ///< His rating; among young players, his potential.
+        float level;     ///< His rating; among young players, his potential.
+        int listedValue; ///< Only a loan changes it while the searches run, and whoever is borrowed is withdrawn.
         Player* player;
     };
     using Pool = std::vector<Entry>;

@@ -28,18 +28,23 @@ constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
 constexpr int MatchingRegionApplicants = 2;
 
-/// One who might apply. What he asks of a club is worked out once a run: nothing that a run of the searches does
-/// changes a person, his contract or the date, only the searches themselves.
+/// One who might apply. Nothing that a run of the searches does changes a person, his contract or the date, only the
+/// searches themselves, so what he asks of a club is worked out once a run, and only when a search first asks it:
+/// most people lie outside the band of most searches.
 struct JobSeeker {
     Staff* staff;
     float rating; ///< In the role searched for.
     bool freeAgent;
     bool longContract;
-    float minimumWage;
-    Staff::RoleTerms terms; ///< For the role searched for.
+    std::optional<Staff::RoleTerms> terms; ///< For the role searched for.
+    std::optional<float> minimumWage;
 };
 
-using JobSeekers = std::vector<JobSeeker>;
+/// Those who might apply for one role in a run.
+struct JobSeekers {
+    StaffType role;
+    std::vector<JobSeeker> seekers;
+};
 /// Some of a run's job seekers, who stay where the run keeps them.
 using Shortlist = std::vector<const JobSeeker*>;
 
@@ -50,27 +55,29 @@ StaffTransferMarket::Requests& RequestsFor(StaffType role)
 
 JobSeekers JobSeekersFor(StaffType role)
 {
-    JobSeekers seekers;
-    for (Staff* staff : DataManager::Instance().GetStaffListForRole(role)) {
+    JobSeekers pool{.role = role};
+    const std::vector<Staff*> staffOfRole = DataManager::Instance().GetStaffListForRole(role);
+    pool.seekers.reserve(staffOfRole.size());
+    for (Staff* staff : staffOfRole) {
         const bool freeAgent = staff->IsFreeAgent();
         if (freeAgent || (staff->GetClub() && staff->GetTimeInJob() > kDaysInJobBeforeApplying))
-            seekers.push_back({.staff = staff,
-                               .rating = staff->GetRatingForRole(role),
-                               .freeAgent = freeAgent,
-                               .longContract = !freeAgent && staff->GetRemainingContractMonths() > 12,
-                               .minimumWage = staff->GetMinimumWage(),
-                               .terms = staff->GetRoleTerms(role)});
+            pool.seekers.push_back({.staff = staff,
+                                    .rating = staff->GetRatingForRole(role),
+                                    .freeAgent = freeAgent,
+                                    .longContract = !freeAgent && staff->GetRemainingContractMonths() > 12});
     }
-    return seekers;
+    return pool;
 }
 
-bool IsWageGoodEnough(const JobSeeker& seeker, int offer)
+bool IsWageGoodEnough(JobSeeker& seeker, int offer)
 {
     if (!seeker.freeAgent) {
         if ((seeker.longContract ? kShareOfOfferThatLuresFromALongContract * offer : offer) < seeker.staff->_wage)
             return false;
     }
-    return seeker.minimumWage <= offer;
+    if (!seeker.minimumWage)
+        seeker.minimumWage = seeker.staff->GetMinimumWage();
+    return *seeker.minimumWage <= offer;
 }
 
 bool IsRuledOut(const Staff& staff, const StaffSearchRequest& search)
@@ -101,7 +108,7 @@ private:
 };
 
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
-Shortlist WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& search)
+Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
 {
     const Club& club = *search._requestee;
     const float clubRating = club.GetClubRating();
@@ -111,8 +118,10 @@ Shortlist WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& search
     const float highest = std::min((1.1f - slack) * clubRating, attractiveness);
     const float highestFreeAgent = std::min(highest + 2, attractiveness);
     WageOffers offers(search);
-    const auto wouldTakeTheJob = [&](const JobSeeker& seeker) {
-        return seeker.terms.Accept([=] { return attractiveness; }) &&
+    const auto wouldTakeTheJob = [&](JobSeeker& seeker) {
+        if (!seeker.terms)
+            seeker.terms = seeker.staff->GetRoleTerms(pool.role);
+        return seeker.terms->Accept([=] { return attractiveness; }) &&
                IsWageGoodEnough(seeker, offers.For(seeker.rating));
     };
 
@@ -120,12 +129,12 @@ Shortlist WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& search
     // work are, and are passed over only when their turn comes.
     const auto shortlist = [&pool](auto test) {
         Shortlist found;
-        for (const JobSeeker& seeker : pool)
+        for (JobSeeker& seeker : pool.seekers)
             if (test(seeker))
                 found.push_back(&seeker);
         return found;
     };
-    Shortlist seekers = shortlist([&](const JobSeeker& seeker) {
+    Shortlist seekers = shortlist([&](JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
                !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker);
     });
@@ -133,7 +142,7 @@ Shortlist WhoWouldApply(const JobSeekers& pool, const StaffSearchRequest& search
     // it has lowered its sights as far as it will, it hears from the free agents above them who still want the job,
     // so that the post is not left empty for good while such people are out of work.
     if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
-        seekers = shortlist([&](const JobSeeker& seeker) {
+        seekers = shortlist([&](JobSeeker& seeker) {
             return seeker.freeAgent && seeker.rating > highestFreeAgent && !IsRuledOut(*seeker.staff, search) &&
                    wouldTakeTheJob(seeker);
         });
@@ -180,7 +189,7 @@ void TakeFirstFrom(StaffSearchRequest& search, Shortlist& seekers, int wanted, a
     }
 }
 
-void CollectApplicants(StaffSearchRequest& search, const JobSeekers& pool)
+void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
 {
     Shortlist seekers = WhoWouldApply(pool, search);
     const Country home = search._requestee->GetCountry();
