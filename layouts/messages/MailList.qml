@@ -39,7 +39,7 @@ List {
             }
             RowLayout {
                 Label { objectName: "from"; kind: "quiet"; shrink: false }
-                Label { kind: "quiet"; fill: false; text: sent.text; visible: Theme.portrait }
+                Label { kind: "quiet"; fill: false; text: sent.text; visible: Theme.portrait || list.compact }
             }
         }
         Chip { visible: entry.needsAction && list.wide; text: qsTr("Mail.NeedsAction"); tone: "caution"; soft: true }

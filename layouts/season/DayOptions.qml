@@ -3,13 +3,14 @@ import QtQuick.Layouts
 import "../kit"
 
 Dialog {
-    dialogWidth: events.columns > 1 ? 920 : 500
+    // Beside the ten choices of a free day in July, two columns would leave the last one under the dialog's edge.
+    dialogWidth: events.columns > 2 ? 1240 : events.columns > 1 ? 920 : 500
 
     Day { objectName: "day"; asLine: true; enabled: false }
     Rows {
         id: events
         objectName: "events"
-        columns: Theme.portrait || visibleChildren.length < 3 ? 1 : 2
+        columns: Theme.portrait || visibleChildren.length < 3 ? 1 : visibleChildren.length > 8 ? 3 : 2
         spacing: 8
         row: Card {
             id: activity

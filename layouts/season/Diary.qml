@@ -6,5 +6,5 @@ Page {
     actions: Costs {}
 
     Month {}
-    Label { kind: "quiet"; wrap: true; text: qsTr("CalText") }
+    Label { objectName: "planning"; kind: "quiet"; wrap: true }
 }

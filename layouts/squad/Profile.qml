@@ -56,6 +56,7 @@ Page {
 
                     PositionMap { objectName: "pitch" }
                     Stat { objectName: "couldLearn"; caption: qsTr("Player.CouldLearn") }
+                    Label { objectName: "couldLearnNote"; kind: "quiet"; wrap: true; text: qsTr("Player.CouldLearnNote") }
                 }
             }
             Section {

@@ -315,10 +315,27 @@ void JsonIo::Value(std::string& field)
         WriteText(field);
 }
 
+void JsonIo::WriteIsoDate(Date date)
+{
+    // A market file holds thousands of dates: the text of a year of four digits goes in without the pattern.
+    const Date::Civil civil = date.ToCivil();
+    if (civil.year > 9999)
+        return WriteText(date.ToIsoString());
+    char text[] = R"("0000-00-00T00:00:00")";
+    const auto digits = [&](size_t at, int number, int count) {
+        for (int digit = count - 1; digit >= 0; --digit, number /= 10)
+            text[at + static_cast<size_t>(digit)] = static_cast<char>('0' + number % 10);
+    };
+    digits(1, civil.year, 4);
+    digits(6, civil.month, 2);
+    digits(9, civil.day, 2);
+    _text->append(text, sizeof text - 1);
+}
+
 void JsonIo::Value(Date& field)
 {
     if (!_reading) {
-        WriteText(field.ToIsoString());
+        WriteIsoDate(field);
         return;
     }
     const std::optional<Date> date = Date::Parse(_node->get<std::string>());

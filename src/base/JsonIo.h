@@ -196,6 +196,8 @@ private:
     /// A comma unless the next item or member is the first of its list or object.
     void Separate();
     void WriteText(std::string_view text);
+    /// "yyyy-MM-ddT00:00:00", as `Date::ToIsoString` gives it.
+    void WriteIsoDate(Date date);
     void EndObject() { *_text += '}'; }
 
     /// A value that writes nothing, such as an empty pointer in a list, stands as null.

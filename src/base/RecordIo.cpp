@@ -108,6 +108,15 @@ void RecordIo::Name(std::string& field)
     Require(field.size() <= kLongestName, "name");
 }
 
+int YearOf(Date date)
+{
+    if (const int day = date.DayNumber(); day >= kFirstFourDigitDay && day <= kLastFourDigitDay) [[likely]] {
+        const MarchYearDay year = FourDigitYearDay(day);
+        return static_cast<int>(100 * year.hundreds + year.lastTwo);
+    }
+    return date.Year();
+}
+
 void WriteDateText(ByteWriter& writer, Date date)
 {
     writer.GiveBack(WriteDateText(writer.Claim(kMostDateBytes), date));

@@ -19,6 +19,8 @@ inline constexpr size_t kMostYearDigits = [] {
 /// The most bytes of a date as a record stores it: its count, "12/31/" at most and the year.
 inline constexpr size_t kMostDateBytes = sizeof(int16_t) + 6 + kMostYearDigits;
 
+/// The date's year, as `Date::Year` gives it, by the shorter road of the records' dates.
+int YearOf(Date date);
 /// "M/d/yyyy" straight into the buffer, as `RecordIo::DateText` writes it; the unset date is the empty text.
 void WriteDateText(ByteWriter& writer, Date date);
 /// The same at `at`, where at least `kMostDateBytes` are free; returns the end of what it wrote.

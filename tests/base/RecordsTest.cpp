@@ -170,6 +170,7 @@ TEST(RecordIo, EveryDayOfTheFourDigitYearsIsWrittenWithItsOwnYearMonthAndDayAndI
         end = std::to_chars(end, std::end(text), civil.day).ptr;
         *end++ = '/';
         end = std::to_chars(end, std::end(text), civil.year).ptr;
+        ASSERT_EQ(YearOf(Date::FromDayNumber(number)), civil.year) << number;
         if (civil.year < 1000)
             continue; // Padded by `Date::ToShortString`, which the test above covers.
         writer.Clear();
@@ -180,6 +181,21 @@ TEST(RecordIo, EveryDayOfTheFourDigitYearsIsWrittenWithItsOwnYearMonthAndDayAndI
         writer.Clear();
         WriteYearText(writer, "06/30/", Date::FromDayNumber(number));
         ASSERT_EQ(AsText(writer.Data().subspan(2)), "06/30/" + std::to_string(civil.year)) << number;
+    }
+}
+
+TEST(JsonIo, DatesAreWrittenAsTheirIsoTextInEveryCentury)
+{
+    struct Day {
+        Date date;
+        void Fields(JsonIo& io) { io.Member("date", date); }
+    };
+    for (int number = 1; number < Date(10'100, 1, 1).DayNumber(); number += 89) {
+        Day day{Date::FromDayNumber(number)};
+        ASSERT_EQ(JsonIo::ToJSON(day), R"({"date":")" + day.date.ToIsoString() + R"("})") << number;
+        if (day.date.Year() <= 9999) { // The last year that a date is read in.
+            ASSERT_EQ(JsonIo::FromJSON<Day>(JsonIo::ToJSON(day)).date, day.date) << number;
+        }
     }
 }
 

@@ -409,7 +409,7 @@ void Tour::AnswerMail(Mail& mail)
         mail._requiresAction = MailAnswer::None;
 }
 
-void Tour::AdvanceUntil(const std::function<bool()>& done)
+void Tour::AdvanceUntil(const std::function<bool()>& done, bool answerTheLastDay)
 {
     for (GoHome(); !done() && AdvanceButton::NextStep() != AdvanceButton::Step::Match; GoHome()) {
         const std::shared_ptr<Mail> mail = MailManager::GetMailWaitingForUser();
@@ -423,6 +423,8 @@ void Tour::AdvanceUntil(const std::function<bool()>& done)
         };
         WaitUntil(stopped, "the calendar to stop", kLongestAdvance);
         WaitUntil([] { return PanelManager::Instance().IsHub(); }, "the hub");
+        if (!answerTheLastDay && done())
+            return;
     }
     // A mail that came with the eve of a match is answered too: until it is, the button leads to the inbox.
     while (GameController::Instance().IsMatchDay()) {

@@ -68,8 +68,10 @@ public:
     /// seen before.
     void PictureMessage(std::string words, std::string name) { _messagesToPicture.emplace_back(words, name); }
     /// Presses the advance button, refusing what mails ask and answering messages, until the condition holds or it is
-    /// match day. Ends on the home page; on a match day, `Tap("advance")` then goes to the match.
-    void AdvanceUntil(const std::function<bool()>& done = [] { return false; });
+    /// match day. Ends on the home page; on a match day, `Tap("advance")` then goes to the match. Without
+    /// `answerTheLastDay` what the day that fulfils the condition brings is left standing, to be answered by hand.
+    void AdvanceUntil(
+        const std::function<bool()>& done = [] { return false; }, bool answerTheLastDay = true);
 
     // Time.
 

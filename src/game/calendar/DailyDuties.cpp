@@ -25,7 +25,6 @@
 namespace {
 
 constexpr int kDaysInJobForOwnIntake = 15; // A user who has only just arrived was given scholars on arrival.
-constexpr int kDaysToPlanNextMonth = 8;
 constexpr int kLowestRankToShare = 6;
 constexpr int kLowestRankForCommunity = 12;
 constexpr float kTakeoverOdds = 320;
@@ -46,9 +45,7 @@ bool IsOddWeek()
 
 bool IsDayToPlanNextMonth(Date date)
 {
-    if (IsOneOf(date.Month(), May, June))
-        return date.Is(June, 15);
-    return date.EndOfMonth() - date == kDaysToPlanNextMonth;
+    return date == DiaryManager::DayToPlanNextMonth(date);
 }
 
 void AskForSeasonTicketPrice(const Club& club)

@@ -76,6 +76,8 @@ void Player::FieldsOf(Io& io)
         &Player::_aggression,  &Player::_potential, &Player::_fitness,     &Player::_matchSharpness,
         &Player::_goalkeeping, &Player::_defending, &Player::_midfielding, &Player::_attacking,
         &Player::_finishing,   &Player::_crossing,  &Player::_pace,        &Player::_cumulativeGrowth};
+    // Unrolled, each skill's place is known when the writer is compiled.
+#pragma GCC unroll 16
     for (float Player::*skill : kSkills)
         io.F32(this->*skill);
     io.I32(_avatarID);
@@ -91,6 +93,7 @@ void Player::FieldsOf(Io& io)
     io.I8(_injuryIndex);
     io.Enum(_secondaryPosition, PlayingPosition::Count);
     _seasonStats.FieldsOf(io);
+#pragma GCC unroll 4
     for (int& rating : _matchRating)
         io.I16(rating);
     io.F32(_personality);

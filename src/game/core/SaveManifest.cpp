@@ -5,12 +5,35 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 namespace {
 
 using Json = nlohmann::json;
 
 /// The manifest's own digest covers the rest of it, so that a changed length or number is seen too.
 constexpr const char* kCheckKey = "check";
+
+/// The texts of the manifests last written or read, with what they hold: the same text always reads as the same
+/// manifest, and a save reads both of its slot's.
+thread_local std::array<std::pair<std::string, std::optional<SaveManifest>>, 2> t_known;
+
+std::optional<SaveManifest> Known(std::string_view text)
+{
+    for (const auto& [known, manifest] : t_known) {
+        if (known == text)
+            return manifest;
+    }
+    return std::nullopt;
+}
+
+void Remember(std::string text, const SaveManifest& manifest)
+{
+    std::ranges::rotate(t_known, t_known.end() - 1);
+    t_known.front() = {std::move(text), manifest};
+}
 
 } // namespace
 
@@ -67,9 +90,13 @@ std::string SaveManifest::Text() const
 
 void SaveManifest::Write(const std::string& folder) const
 {
-    Json json = Json::parse(Text());
-    json[kCheckKey] = Secrets::Digest(Text());
-    Platform::Files().WriteText(folder + std::string(kFileName), json.dump());
+    // The parser writes an object's members in the order of their names, so the check goes in first.
+    const std::string text = Text();
+    std::string written = Json{{kCheckKey, Secrets::Digest(text)}}.dump();
+    written.back() = ',';
+    written.append(text, 1);
+    Platform::Files().WriteText(folder + std::string(kFileName), written);
+    Remember(std::move(written), *this);
 }
 
 std::optional<SaveManifest> SaveManifest::Read(const std::string& folder)
@@ -77,7 +104,9 @@ std::optional<SaveManifest> SaveManifest::Read(const std::string& folder)
     const std::string path = folder + std::string(kFileName);
     if (!Platform::Files().Exists(path))
         return std::nullopt;
-    const std::string text = Platform::Files().ReadText(path);
+    std::string text = Platform::Files().ReadText(path);
+    if (std::optional<SaveManifest> known = Known(text))
+        return known;
     try {
         Json json = Json::parse(text);
         const std::string check = json.at(kCheckKey).get<std::string>();
@@ -87,6 +116,7 @@ std::optional<SaveManifest> SaveManifest::Read(const std::string& folder)
         // Written as the parser gives it back, so that not even a byte outside the values can change unseen.
         if (Secrets::Digest(manifest.Text()) != check || json.dump() != text)
             throw ReadError("it is not as it was written");
+        Remember(std::move(text), manifest);
         return manifest;
     } catch (const std::exception&) {
         throw ReadError(path + " is damaged");

@@ -22,7 +22,7 @@ constexpr Date kStandInBirthDate(1975, 4, 30);
 template <class Io>
 void ContractEndField(Io& io, Date& end)
 {
-    int year = end.IsSet() ? end.Year() : 0;
+    int year = end.IsSet() ? YearOf(end) : 0;
     io.U16(year);
     if (io.IsReading())
         end = year == 0 ? Date() : Contract::EndDate(year);
@@ -76,8 +76,11 @@ void Staff::FieldsOf(Io& io)
     io.Bool(_wontRenew);
     io.Bool(_retiring);
     io.I8(_selection);
-    for (float* attribute : {&_attribute1, &_attribute2, &_attribute3, &_attribute4, &_attribute5})
-        io.F32(*attribute);
+    io.F32(_attribute1);
+    io.F32(_attribute2);
+    io.F32(_attribute3);
+    io.F32(_attribute4);
+    io.F32(_attribute5);
 
     if (!io.IsReading())
         return;

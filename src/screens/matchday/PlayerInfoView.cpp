@@ -1,5 +1,6 @@
 #include "screens/matchday/PlayerInfoView.h"
 
+#include "base/Rounding.h"
 #include "game/core/Player.h"
 #include "ui/Avatar.h"
 #include "ui/Indicators.h"
@@ -11,15 +12,22 @@ void PlayerInfoView::SetPlayer(const Player& player)
     PositionChip(Find("position")).SetPlayingPosition(player._position);
     RatingColour(Find("overall")).SetRating(player.GetRoundedOverallRating());
 
-    const std::pair<const char*, float> figures[] = {
-        {"goalkeeping", player.GetGoalkeeping(false)}, {"defending", player.GetDefense(false)},
-        {"possession", player.GetPossession(false)},   {"attacking", player.GetAttacking(false)},
-        {"finishing", player.GetFinishing(false)},     {"fitness", player._fitness},
-        {"sharpness", player.GetMatchSharpness()},     {"morale", player._morale},
+    // The skills are written in whole points as the overall beside them is, dropping the fraction: a keeper's
+    // goalkeeping then reads two below his overall, never one.
+    struct Figure {
+        const char* name;
+        float value;
+        bool skill;
     };
-    for (const auto& [name, figure] : figures) {
+    const Figure figures[] = {
+        {"goalkeeping", player.GetGoalkeeping(false), true}, {"defending", player.GetDefense(false), true},
+        {"possession", player.GetPossession(false), true},   {"attacking", player.GetAttacking(false), true},
+        {"finishing", player.GetFinishing(false), true},     {"fitness", player._fitness, false},
+        {"sharpness", player.GetMatchSharpness(), false},    {"morale", player._morale, false},
+    };
+    for (const auto& [name, value, skill] : figures) {
         const Meter meter = Find(name);
-        meter.SetValue(figure / 100);
-        meter.SetText(RoundToInt(figure));
+        meter.SetValue(value / 100);
+        meter.SetText(skill ? FloorToInt(value) : RoundToInt(value));
     }
 }

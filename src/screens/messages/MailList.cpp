@@ -1,6 +1,8 @@
 #include "screens/messages/MailList.h"
 
 #include "game/Presenter.h"
+#include "game/clubs/finance/SponsorshipManager.h"
+#include "game/messages/mail/MailCard.h"
 #include "game/messages/mail/MailManager.h"
 #include "text/Dates.h"
 
@@ -21,7 +23,10 @@ void MailList::SetMail(const EmailEntry& row, const std::shared_ptr<Mail>& mail)
     row.avatar.SetFromSeed(mail->GetAvatar());
     // The sender's post follows his name, where the name alone does not say it.
     const std::string role = mail->GetSenderRole();
-    const std::string sender = mail->GetSenderName();
+    std::string sender = mail->GetSenderName();
+    // Mails about one sponsorship share a subject, so the sponsor each is about leads the line.
+    if (const MailCard card = MailCard::For(*mail); card.layout == MailCard::Layout::Sponsor && card.sponsor >= 0)
+        sender = SponsorshipManager::GetSponsorName(card.sponsor) + " · " + sender;
     row._senderText.SetText(role.empty() ? sender : sender + " · " + role);
     row._headerText.SetText(mail->GetHeader());
     row._dateText.SetText(Dates::Short(mail->_appearDate));

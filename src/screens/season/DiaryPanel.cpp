@@ -48,6 +48,8 @@ void DiaryPanel::Refresh()
     Root().Set("title",
                Localization::Format(readOnly ? "Diary.Title" : "Diary.Plan", Dates::MonthAndYear(_plan->StartDate())));
     SetupDiaryEntries();
+    if (readOnly)
+        ShowWhenPlanningOpens();
     DiaryPanelEntry::ShowLegend(_legend);
     // The month opens at today, and follows the days as they pass.
     if (readOnly && _todayShown != Today()) {
@@ -74,6 +76,13 @@ void DiaryPanel::SetupDiaryEntries()
         row.OnClick([this, date] { Panel<DiaryAddRemoveEventPopUp>().SetupOptions(*this, date); });
     });
     ShowCosts();
+}
+
+void DiaryPanel::ShowWhenPlanningOpens()
+{
+    const Date opens = DiaryManager::DayToPlanNextMonth(Today());
+    Text(Find("planning"))
+        .SetText(Localization::Format(Today() < opens ? "CalText" : "Diary.PlanningOpened", Dates::Short(opens)));
 }
 
 void DiaryPanel::ShowCosts()

@@ -18,6 +18,7 @@ private:
     void Refresh() override;
     void OnDismissed() override;
     void ShowCosts();
+    void ShowWhenPlanningOpens();
     void OnConfirm();
 
     const DiaryView diaryView;

@@ -213,6 +213,7 @@ void PositionsCard::SetPlayer(const Player& player)
             options.push_back(Utils::StringFormat("{0} ({1})", Player::GetExactRoleString(position), rating));
     }
     Put("couldLearn", options.empty() ? Localization::Text("Player.NothingWorthLearning") : Join(options, ", "));
+    Find("couldLearnNote").SetVisible(!options.empty());
 }
 
 void ConditionCard::SetPlayer(const Player& player)

@@ -65,7 +65,10 @@ void SquadFigures::Show(const Club& club, SquadSummary::SquadList list) const
                       ? Localization::Format("Squad.AbsentBoth", squad.injured, squad.suspended,
                                              squad.injuredAndSuspended, Count(squad.loanedOut))
                       : Localization::Format("Squad.Absent", squad.injured, squad.suspended, Count(squad.loanedOut)));
-    Put("limit", ScriptLocalization::MaxSquad(club.Squad().GetTargetSquadSize()));
+    // A club with an under-23 side has one limit for both sides, its under-23 places added to the senior ones.
+    const int limit = club.Squad().GetTargetSquadSize();
+    Put("limit",
+        u23Manager ? Localization::Format("Squad.LimitWithUnder23s", limit) : ScriptLocalization::MaxSquad(limit));
     Offer("short", !under23 && squad.IsShortOfPlayers());
     ShowCondition(Find("squadFitness"), squad.fitness, squad.Total() > 0);
     ShowCondition(Find("squadSharpness"), squad.sharpness, squad.Total() > 0);

@@ -130,3 +130,12 @@ TEST_F(Planning, OpponentLeavesItsOwnFriendlyToAStandIn)
 }
 
 } // namespace
+
+TEST(PlanningDay, FallsEightDaysBeforeTheMonthEndsAndInMidJuneForThePreSeason)
+{
+    for (const auto& [day, opens] : {std::pair{Date{2022, 7, 5}, Date{2022, 7, 23}},
+                                     {Date{2023, 2, 28}, Date{2023, 2, 20}},
+                                     {Date{2023, 5, 10}, Date{2023, 6, 15}},
+                                     {Date{2022, 6, 30}, Date{2022, 6, 15}}})
+        EXPECT_EQ(DiaryManager::DayToPlanNextMonth(day), opens) << day.Month();
+}

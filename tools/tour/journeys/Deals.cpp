@@ -59,6 +59,11 @@ Player& FindTarget(Tour& tour)
                      "a row names a lister only while there is one");
     }
     tour.TapRow("players", row);
+    // In portrait the positions he could learn lie below the skills.
+    if (tour.IsPortrait()) {
+        tour.ScrollToEnd("body");
+        tour.Picture("Profile-could-learn");
+    }
     return *target;
 }
 

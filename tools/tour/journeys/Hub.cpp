@@ -2,24 +2,17 @@
 
 #include "game/calendar/AdvanceButton.h"
 #include "game/core/World.h"
+#include "game/messages/mail/MailManager.h"
 #include "screens/hub/CalendarDisplay.h"
 #include "screens/hub/HintsAndTipsPanel.h"
 #include "screens/hub/HomeScreen_Panel.h"
+#include "screens/messages/MailBox_Panel.h"
 #include "text/Localization.h"
 #include "tour/Tour.h"
 
 namespace {
 
-const Journey kToTheFirstMatch([](Tour& tour) {
-    tour.StartCareer(UserRole::Chairman);
-    tour.Expect<HomeScreen_Panel>();
-    tour.Require(!tour.FindOptional("board"), "a chairman has no board to please");
-    tour.AdvanceUntil();
-    tour.Require(AdvanceButton::NextStep() == AdvanceButton::Step::Match && tour.Sees(Words("Hub.MatchDay")),
-                 "it is match day");
-    tour.Picture("HomeScreen_Panel-match-day");
-});
-
+// The manager's home page comes first: a chairman's has no board card.
 const Journey kInSeason([](Tour& tour) {
     tour.StartCareer();
     tour.SkipTo({2022, 8, 28});
@@ -36,6 +29,22 @@ const Journey kInSeason([](Tour& tour) {
     tour.Tap("month");
     tour.WaitUntil([&] { return !tour.Showing<CalendarDisplay>(); }, "the strip to leave");
     tour.Require(Today() > start && Today() - start <= 2, "a tap stops the calendar");
+});
+
+const Journey kToTheFirstMatch([](Tour& tour) {
+    tour.StartCareer(UserRole::Chairman);
+    tour.Expect<HomeScreen_Panel>();
+    tour.Require(!tour.FindOptional("board"), "a chairman has no board to please");
+    tour.Picture("HomeScreen_Panel-chairman");
+    // The inbox is looked at as the first mail comes in, before the mail is opened and answered.
+    tour.AdvanceUntil([] { return MailManager::GetMailWaitingForUser() != nullptr; });
+    tour.OpenTab("Mail.Title");
+    tour.Expect<MailBox_Panel>();
+    tour.Picture("MailBox_Panel");
+    tour.AdvanceUntil();
+    tour.Require(AdvanceButton::NextStep() == AdvanceButton::Step::Match && tour.Sees(Words("Hub.MatchDay")),
+                 "it is match day");
+    tour.Picture("HomeScreen_Panel-match-day");
 });
 
 const Journey kOutOfWork([](Tour& tour) {

@@ -1,5 +1,6 @@
 // A scout's search from its brief to its finds, a report on one player, and the search by name.
 
+#include "base/Format.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -49,11 +50,26 @@ const Journey kScouting([](Tour& tour) {
     tour.Require(tour.Sees(watched._playerName), "a new search leaves the reports in view");
     tour.Picture("Scouting-busy");
 
+    // A second report asked of the same scout while the first is still running costs more, on the day it is asked.
+    Player& freeAgent =
+        *FirstWhere(AllPlayers(), [](const Player* p) { return p->IsFreeAgent() && !p->PlayerScouted(); });
+    Links::OpenPlayer(freeAgent);
+    tour.Settle();
+    tour.Require(!tour.Sees("??") && tour.Sees(Words("Player.NoFee")),
+                 "a free agent has no contract for a scout to find out, and costs no fee");
+    if (tour.IsPortrait())
+        tour.Choose("sections", 3);
+    const int secondCost = TransferMarket::GetScoutReportCost(freeAgent, StaffType::HeadScout);
+    tour.Require(TransferMarket::GetNumActiveScoutingAssignments(StaffType::HeadScout) == 1 &&
+                     tour.Sees(FormatNumber(secondCost, "N0")),
+                 "the price in view counts the report still running");
+    tour.Picture("Profile-free-agent");
+    tour.Tap("scout");
+    tour.AnswerInterruptions();
+
     TransferMarket::ClearShortlistedPlayers();
-    for (int day = 0; day <= TransferMarket::GetSearchDuration(); ++day) {
-        TransferMarket::UpdateScoutSearches();
-        TransferMarket::UpdateScoutReports();
-    }
+    // The search takes its days on the calendar, and the scout's word that it is over is answered here.
+    tour.AdvanceUntil([] { return !TransferMarket::GetScoutSearch(StaffType::HeadScout); }, false);
     const std::vector<int> finds = TransferMarket::GetShortlistedPlayerIDs();
     tour.Require(!finds.empty() && !TransferMarket::GetScoutSearch(StaffType::HeadScout), "the search ends with finds");
     tour.WaitUntil([&] { return tour.Sees(ScriptLocalization::PlayerShortlists()); }, "the scout's return");
@@ -64,17 +80,6 @@ const Journey kScouting([](Tour& tour) {
     Links::OpenPlayer(*FindPlayer(finds.front()));
     tour.Expect<PlayerInfo_Panel>();
     tour.Require(!tour.Sees("??"), "a find comes with his report");
-
-    Links::OpenPlayer(
-        *FirstWhere(AllPlayers(), [](const Player* p) { return p->IsFreeAgent() && !p->PlayerScouted(); }));
-    tour.Settle();
-    tour.Require(!tour.Sees("??") && tour.Sees(Words("Player.NoFee")),
-                 "a free agent has no contract for a scout to find out, and costs no fee");
-    if (tour.IsPortrait())
-        tour.Choose("sections", 3);
-    tour.Picture("Profile-free-agent");
-    tour.Tap("scout");
-    tour.AnswerInterruptions();
 
     tour.OpenTab("Scouting.Title");
     BriefTheHeadScout(tour);

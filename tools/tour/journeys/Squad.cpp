@@ -248,6 +248,12 @@ void ReadTheReports(Tour& tour)
     tour.Settle();
     tour.Choose("selection", 2);
     tour.Picture("Squad-under-23s");
+    // In portrait the side's figures open from the list.
+    if (tour.IsPortrait()) {
+        tour.Tap("info");
+        tour.Picture("Squad-under-23s-figures");
+        tour.Back();
+    }
 
     Presenter::Current().Open({.screen = Screen::SquadEditor, .club = MyClub()});
     tour.Settle();

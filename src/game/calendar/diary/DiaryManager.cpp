@@ -17,6 +17,9 @@ using Month = DiaryManager::Month;
 
 namespace {
 
+constexpr int kDaysToPlanNextMonth = 8;
+constexpr int kPreSeasonPlanningDay = 15;
+
 Date FirstOfNextMonth(Date date)
 {
     return date.EndOfMonth().AddDays(1);
@@ -81,6 +84,13 @@ void DiaryManager::StartNewMonth(Date monthStart)
     const Month endedMonth = std::exchange(thisMonthsDiary, nextMonthsDiary);
     thisMonthsDiary.resize(monthStart.EndOfMonth().Day());
     nextMonthsDiary = SetUpMonth(endedMonth, MyClub(), FirstOfNextMonth(monthStart), true);
+}
+
+Date DiaryManager::DayToPlanNextMonth(Date day)
+{
+    if (IsOneOf(day.Month(), May, June))
+        return {day.Year(), June, kPreSeasonPlanningDay};
+    return day.EndOfMonth().AddDays(-kDaysToPlanNextMonth);
 }
 
 void DiaryManager::SetupNextMonthsDiary(Date today)

@@ -40,6 +40,10 @@ public:
     void StartNewMonth(Date monthStart);
     /// Plans next month afresh and invites the user to look it over.
     void SetupNextMonthsDiary(Date today);
+    /// The day on which the user is invited to plan a month ahead, counted from a day of `day`'s month: eight
+    /// days before the month's end, and mid-June for the pre-season month, since the season's last weeks
+    /// plan themselves. The month planned that day is the one after it.
+    static Date DayToPlanNextMonth(Date day);
     /// Fits newly drawn or booked fixtures in, refunding the activities they push out.
     void UpdateForNewFixtures();
     void SetTodaysEvent(DiaryEvent diaryEvent, int param);

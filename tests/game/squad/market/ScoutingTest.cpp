@@ -1,3 +1,4 @@
+#include "game/rewards/StoreManager.h"
 #include "game/squad/market/MarketTest.h"
 
 using enum StaffType;
@@ -66,6 +67,19 @@ TEST_F(ScoutingTest, ReportsCostMoreAndTakeLongerAbroadAndBehindOthers)
     EXPECT_EQ(TransferMarket::GetScoutReportCost(atHome, HeadScout), 150);
     EXPECT_EQ(mine->Staffing().GetPotentialReportDetails(atHome)->days, 5);
     EXPECT_EQ(mine->Staffing().GetPotentialReportDetails(abroad)->days, 6);
+}
+
+TEST_F(ScoutingTest, ASecondReportOfTheSameScoutIsChargedForTheOneStillRunning)
+{
+    Employ(mine, HeadScout, 60);
+    Player& first = AddPlayer(rival, 60);
+    Player& second = AddPlayer(rival, 60);
+    User()._coins = 1000;
+    ASSERT_TRUE(StoreManager::PurchaseScoutReport(first, HeadScout));
+    EXPECT_EQ(User().GetCoinBalance(), 950);
+    EXPECT_EQ(TransferMarket::GetScoutReportCost(second, HeadScout), 100);
+    ASSERT_TRUE(StoreManager::PurchaseScoutReport(second, HeadScout));
+    EXPECT_EQ(User().GetCoinBalance(), 850);
 }
 
 TEST_F(ScoutingTest, APotentialReportArrivesOnceAndAlsoCountsAsAScoutReport)
