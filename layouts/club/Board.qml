@@ -31,6 +31,7 @@ ClubPage {
                 heading: qsTr("Board.Confidence")
                 Layout.fillHeight: true
                 Rows { objectName: "confidence"; spacing: Theme.gap; row: MeterRow {} }
+                Label { objectName: "confidenceNote"; kind: "quiet"; wrap: true; Layout.fillWidth: true }
             }
         }
         Card {

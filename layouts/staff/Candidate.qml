@@ -38,6 +38,7 @@ Page {
                     }
                     Label { objectName: "replaces"; kind: "quiet"; tone: "caution"; wrap: true }
                     Label { objectName: "standIn"; kind: "quiet"; wrap: true }
+                    Label { objectName: "upFront"; kind: "quiet"; wrap: true }
                 }
             }
             TallStack {

@@ -37,6 +37,7 @@ Page {
                 Figure { objectName: "paid"; caption: qsTr("Market.Paid"); kind: Theme.portrait ? "strong" : "title" }
                 Figure { objectName: "received"; caption: qsTr("Market.Received"); kind: Theme.portrait ? "strong" : "title" }
             }
+            Label { objectName: "reinvestment"; kind: "quiet"; wrap: true; Layout.fillWidth: true }
         }
     }
     Card {

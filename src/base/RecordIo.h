@@ -3,10 +3,13 @@
 #include "base/Bytes.h"
 #include "base/Date.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 /// The most digits of a date's year: a day number is a 32-bit integer, and one below 0 is taken as 0.
@@ -144,6 +147,27 @@ private:
     ByteWriter* _writer = nullptr;
 };
 
+/// The texts that the last file gave a record's dates, one for each of its date fields in their order. A date's text
+/// is its day's alone, and most records' dates are the same from one save to the next: a birthday, the start of a
+/// contract, the year it ends. The text of a day that is found here is copied, not worked out again.
+struct DateTexts {
+    /// The most bytes of a kept text, its count included: "12/31/yyyy" or "06/30/yyyy".
+    static constexpr size_t kMostBytes = 12;
+
+    struct Kept {
+        uint32_t key = 0; ///< The day and the kind of text, 0 for none.
+        std::array<uint8_t, kMostBytes> bytes{};
+    };
+
+    /// The key of a day's text of a kind, or 0 for a day that is not kept.
+    static constexpr uint32_t Key(Date date, uint32_t kind)
+    {
+        const int day = date.DayNumber();
+        return day > 0 && day < (1 << 29) ? static_cast<uint32_t>(day) * 4 + kind : 0;
+    }
+    static constexpr uint32_t kDate = 1, kContractYear = 2;
+};
+
 /// The named fields of a record as a writer takes them, each put in terms of the writer's own `Number` and
 /// `WriteText`: `RecordWriter` and `RecordCursor` differ only in where their bytes go.
 template <class Writer>
@@ -205,6 +229,13 @@ class RecordWriter : public FieldWriter<RecordWriter> {
 public:
     explicit RecordWriter(ByteWriter& writer) : _writer(writer) {}
 
+    /// The places of the texts of the next record's dates, kept and looked up by `Bounded`.
+    void KeepDatesIn(DateTexts::Kept* kept, size_t count)
+    {
+        _keptDates = kept;
+        _keptDatesEnd = kept + count;
+    }
+
     void WriteText(std::string_view text) { _writer.WriteText(text); }
     void DateText(const Date& field) { WriteDateText(_writer, field); }
     void YearText(std::string_view prefix, const Date& date) { WriteYearText(_writer, prefix, date); }
@@ -224,6 +255,8 @@ public:
 
 private:
     ByteWriter& _writer;
+    DateTexts::Kept* _keptDates = nullptr;
+    DateTexts::Kept* _keptDatesEnd = nullptr;
 };
 
 /// Goes through a record's list of fields as a writer would, and adds up the most bytes that each can take. The sum
@@ -287,7 +320,9 @@ private:
 /// through it sees all of it (`RecordWriter::Bounded`).
 class RecordCursor : public FieldWriter<RecordCursor> {
 public:
-    explicit RecordCursor(uint8_t* at) : _at(at) {}
+    explicit RecordCursor(uint8_t* at, DateTexts::Kept* keptDates = nullptr, DateTexts::Kept* keptDatesEnd = nullptr)
+        : _at(at), _kept(keptDates), _keptEnd(keptDatesEnd)
+    {}
 
     /// Throws `std::length_error` for a text of more than 32,767 bytes.
     void WriteText(std::string_view text)
@@ -300,8 +335,19 @@ public:
             std::memcpy(_at + sizeof length, text.data(), text.size());
         _at += sizeof length + text.size();
     }
-    void DateText(const Date& field) { _at = WriteDateText(_at, field); }
-    void YearText(std::string_view prefix, const Date& date) { _at = WriteYearText(_at, prefix, date); }
+    void DateText(const Date& field)
+    {
+        if (!Copied(DateTexts::Key(field, DateTexts::kDate)))
+            Keep(DateTexts::Key(field, DateTexts::kDate), WriteDateText(_at, field));
+    }
+    void YearText(std::string_view prefix, const Date& date)
+    {
+        // Only the contract's end is kept: the text is the year's with the prefix that it always has.
+        if (prefix != "06/30/")
+            _at = WriteYearText(_at, prefix, date);
+        else if (!Copied(DateTexts::Key(date, DateTexts::kContractYear)))
+            Keep(DateTexts::Key(date, DateTexts::kContractYear), WriteYearText(_at, prefix, date));
+    }
 
     template <class Stored, class Field>
     void Number(const Field& field)
@@ -315,7 +361,36 @@ public:
     uint8_t* At() const { return _at; }
 
 private:
+    /// Copies the kept text of the key, if it is the one that the next kept place holds. Every date's room is at least
+    /// as long as a kept text, so the whole of one is copied, and the cursor moves on by its length.
+    bool Copied(uint32_t key)
+    {
+        static_assert(kMostDateBytes >= DateTexts::kMostBytes);
+        if (_kept == _keptEnd || _kept->key != key || key == 0)
+            return false;
+        std::memcpy(_at, _kept->bytes.data(), DateTexts::kMostBytes);
+        int16_t length;
+        std::memcpy(&length, _at, sizeof length);
+        _at += sizeof length + static_cast<size_t>(length);
+        ++_kept;
+        return true;
+    }
+    /// Moves on past the text just written at the cursor, and keeps it in the next kept place if it fits.
+    void Keep(uint32_t key, uint8_t* end)
+    {
+        if (_kept != _keptEnd) {
+            const auto size = static_cast<size_t>(end - _at);
+            _kept->key = size <= DateTexts::kMostBytes ? key : 0;
+            if (_kept->key != 0)
+                std::memcpy(_kept->bytes.data(), _at, size);
+            ++_kept;
+        }
+        _at = end;
+    }
+
     uint8_t* _at;
+    DateTexts::Kept* _kept;
+    DateTexts::Kept* _keptEnd;
 };
 
 template <class Fields>
@@ -325,7 +400,7 @@ void RecordWriter::Bounded(Fields fields)
     fields(bound);
     const size_t most = bound.Most();
     uint8_t* const start = _writer.Claim(most);
-    RecordCursor cursor(start);
+    RecordCursor cursor(start, std::exchange(_keptDates, nullptr), std::exchange(_keptDatesEnd, nullptr));
     fields(cursor);
     // The bound is worked out from the same list of fields, so this cannot happen; if it ever did, memory beyond the
     // buffer is gone already, and nothing after it could be trusted.

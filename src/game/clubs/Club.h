@@ -331,6 +331,11 @@ public:
     static constexpr int GetMaxFacilityTier() { return 6; }
     int GetStadiumTier() const;
     int GetSeatingTier() const;
+    /// The level that the board and the people at the club expect of the training ground, the academy and the club's
+    /// own facilities: the ground's.
+    int GetExpectedFacilityTier() const;
+    /// Whether any of the three lags behind that level, which wears away the board's trust every fortnight.
+    bool HasFacilitiesBelowTheGround() const;
     static int GetCapacity(int level);
     static int GetCapacity(int stadiumTier, int seatingTier);
     // With the flag, a fifth of the seats are closed while seating work is under way.

@@ -47,6 +47,8 @@ public:
 
     void Fields(RecordIo& io);
     void Fields(RecordWriter& io);
+    /// A file keeps the text of its day, which seldom changes from one save to the next.
+    static constexpr size_t kKeptDates = 1;
     /// Finds the two clubs by their ids.
     void Initialise();
 

@@ -149,6 +149,9 @@ public:
     /// Reading draws the traits that a record lacks.
     void Fields(RecordIo& io);
     void Fields(RecordWriter& io);
+    /// A file keeps the texts of its birthday, contract start and the year the contract ends, which seldom change from
+    /// one save to the next.
+    static constexpr size_t kKeptDates = 3;
     int GetAge() const
     {
         const Date today = DateManager::GetDate();

@@ -33,6 +33,16 @@ void FetchAhead(const std::vector<Record*>& records, size_t index)
         __builtin_prefetch(record + line * kLine);
 }
 
+/// How many of a record's dates a file keeps the texts of: the first `kKeptDates` that it writes.
+template <class Record>
+constexpr size_t KeptDates()
+{
+    if constexpr (requires { Record::kKeptDates; })
+        return Record::kKeptDates;
+    else
+        return 0;
+}
+
 /// For records that keep nothing of their own elsewhere.
 struct NoPartsApart {
     void operator()(const auto&) const {}
@@ -44,21 +54,28 @@ template <class Record, class FetchParts = NoPartsApart>
 void WriteRecordsInto(ByteWriter& writer, const std::vector<Record*>& records, FetchParts fetchParts = {})
 {
     constexpr size_t kPartsAhead = 4;
-    const auto write = [&](auto& io) {
+    const auto write = [&](auto& io, auto beforeRecord) {
         for (size_t index = 0; index < records.size(); ++index) {
             FetchAhead(records, index);
             if (index + kPartsAhead < records.size())
                 fetchParts(*records[index + kPartsAhead]);
+            beforeRecord(io, index);
             records[index]->Fields(io);
         }
     };
     writer.Clear();
     if constexpr (requires(Record & record, RecordWriter & io) { record.Fields(io); }) {
+        // The texts of the dates that each place of the file held last time. A text is its day's alone, so a record
+        // that has moved to another place finds the wrong ones and writes its own.
+        constexpr size_t kDates = KeptDates<Record>();
+        thread_local std::vector<DateTexts::Kept> t_dates;
+        t_dates.resize(records.size() * kDates);
+        DateTexts::Kept* const dates = t_dates.data();
         RecordWriter io(writer);
-        write(io);
+        write(io, [&](RecordWriter& each, size_t index) { each.KeepDatesIn(dates + index * kDates, kDates); });
     } else {
         RecordIo io(writer);
-        write(io);
+        write(io, [](RecordIo&, size_t) {});
     }
 }
 

@@ -72,6 +72,8 @@ public:
     // Record, club and life (Staff.cpp).
     void Fields(RecordIo& io);
     void Fields(RecordWriter& io);
+    /// A file keeps the texts of its birthday and contract start, which seldom change from one save to the next.
+    static constexpr size_t kKeptDates = 2;
     void InitialiseAsNewStaffMember(std::string name, int rating, Country country, StaffType position);
     /// Sends him back to the market with new habits and his old name and ability.
     void ResetRecycledStaffMember();

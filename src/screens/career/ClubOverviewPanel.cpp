@@ -206,12 +206,16 @@ void ClubOverviewPanel::ShowPeople(Club& club)
     });
     RatingColour(Find("squadRating")).SetRating(club.GetClubRating());
     RatingColour(Find("staffRating")).SetRating(club.GetStaffRating());
-    _squad.SetFacts({{"Overview.Players", std::to_string(Count(players))},
-                     {"Overview.Under23s", std::to_string(Count(club.Squad().GetU23Squad()))},
-                     {"Overview.Expiring", std::to_string(expiring)},
-                     {"Overview.PlayerWages", Weekly(club.Finances().GetTotalPlayerWageBill(false))},
-                     {"Overview.AverageWage", Weekly(club.Finances().GetAveragePlayerWageBill())},
-                     {"Overview.HighestEarner", HighestEarner(players)}});
+    Facts::List facts = {{"Overview.Players", std::to_string(Count(players))}};
+    // The squad here is the players registered with the club: those lent out play for others and are counted there.
+    if (const int lent = club.Squad().GetNumLoanedPlayers(); lent > 0)
+        facts.push_back({"Overview.LentOutNotCounted", std::to_string(lent)});
+    facts.insert(facts.end(), {{"Overview.Under23s", std::to_string(Count(club.Squad().GetU23Squad()))},
+                               {"Overview.Expiring", std::to_string(expiring)},
+                               {"Overview.PlayerWages", Weekly(club.Finances().GetTotalPlayerWageBill(false))},
+                               {"Overview.AverageWage", Weekly(club.Finances().GetAveragePlayerWageBill())},
+                               {"Overview.HighestEarner", HighestEarner(players)}});
+    _squad.SetFacts(facts);
     // The first row names the same three posts as a job's preview; the second assistant opens the row below.
     _staff.SetStaff(club, {Manager, AssistantManager1, HeadCoach, AssistantManager2, AcademyManager, U23Manager});
 }

@@ -68,6 +68,9 @@ void BoardOfDirectorsPanel::ShowConfidence(const Club& club)
         meter.Set("caption", Localization::Text(reading.first));
         meter.SetConfidence(ToInt(reading.second));
     });
+    // The board's trust in the user is a running tally, and nothing else on the page says what feeds it.
+    const char* note = club.HasFacilitiesBelowTheGround() ? "Board.FacilitiesLag" : "Board.TrustMoves";
+    Text(Find("confidenceNote")).SetTextOrHide(User().IsChairman() ? "" : Localization::Text(note));
 }
 
 void BoardOfDirectorsPanel::ShowMoney(const Club& club)

@@ -58,9 +58,10 @@ float ShareOf(int part, int whole)
 
 std::string ReinvestmentText(const Club& club)
 {
-    const float share =
-        FinanceController::GetFinancialHealthModifier(FinanceController::FinancialHealthMod::TransferReinvest, &club);
-    return ScriptLocalization::BoardAllowPerOfTransferFee(ToInt(share * 100));
+    // What a sale adds to the budget: the board's share by the club's health, less the agent's cut of the whole fee.
+    const FinanceController& books = club.Finances();
+    return Localization::Format("BoardAllowPerOfTransferFee", ToInt(books.GetSaleReinvestmentShare() * 100),
+                                books.GetFinancialHealthString(), ToInt(FinanceController::GetAgentRate() * 100));
 }
 
 std::string SeasonTicketsText(const Club& club)

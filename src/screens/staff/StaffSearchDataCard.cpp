@@ -125,14 +125,19 @@ void StaffSearchDataCard::ShowQuickHire(Staff& staff)
     const bool caretaker = !holder && standIn && standIn->IsCaretaker();
     std::string standInWords;
     if (caretaker) {
-        const int rise =
-            Utils::RoundToSignificantFigure(std::max(quickHire->wage, Staff::minStaffWage)) - standIn->_wage;
+        const int rise = quickHire->SignedWage() - standIn->_wage;
         standInWords =
             rise > 0 ? Localization::Format("Staff.ReplacesCaretaker", GetFormattedCurrency(standIn->_wage),
                                             GetFormattedCurrency(rise))
                      : Localization::Format("Staff.ReplacesCaretakerSameWage", GetFormattedCurrency(standIn->_wage));
     }
     Text(box.Find("standIn")).SetTextOrHide(standInWords);
+    // The wage is not all he costs: his agent and his signing-on fee are paid the day he signs.
+    const int agent = quickHire->AgentFee();
+    const int signingOn = quickHire->SigningOnFee();
+    Text(box.Find("upFront"))
+        .SetText(Localization::Format("Staff.HireUpFront", GetFormattedCurrency(agent + signingOn),
+                                      GetFormattedCurrency(agent), GetFormattedCurrency(signingOn)));
 }
 
 void StaffSearchDataCard::GoToSalary() const

@@ -121,10 +121,12 @@ void MyStaffDataCard::ShowCommercial() const
     box.Put("sponsorship", GetFormattedCurrency(finances.GetSponsorshipRevenue(SponsorshipType::max, true)));
     box.Put("commercial",
             GetFormattedCurrency(Money::Product(finances.GetWeeklyCommercialIncome(), Money::kWeeksPerYear)));
-    // The season tickets are paid for in June, so the season's gate divided by its games is no match's gate.
-    box.Put("gate", GetFormattedCurrency(finances._netGateIncome));
     // Before the first gate of the season there is no game to take an average over.
     const bool played = finances.GetGamesWithGate() > 0;
+    // The season tickets are paid for in June, so the season's gate divided by its games is no match's gate. With
+    // neither a game nor a season ticket yet, there is nothing to count.
+    box.Put("gate", played || finances._netGateIncome != 0 ? GetFormattedCurrency(finances._netGateIncome)
+                                                           : Localization::Text("Fans.NoGameYet"));
     const auto perGame = [&](float amount) {
         return played ? GetFormattedCurrency(ToInt(amount)) : Localization::Text("Fans.NoGameYet");
     };

@@ -9,6 +9,7 @@
 #include "game/squad/dealings/PlayerApproach.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
+#include "screens/club/MoneyDisplay.h"
 #include "screens/squad/ScoutPanels.h"
 #include "screens/transfers/TransferMarket_Panel.h"
 #include "text/Dates.h"
@@ -67,6 +68,7 @@ void TransferMarketMain_Panel::Refresh()
     page.Put("received", GetFormattedCurrency(fees.received));
     ProfitLossTextColour(Find("funds")).SetBudgetLeft(MyClub()->Finances().GetRemainingTransferBudget(true));
     ProfitLossTextColour(Find("wages")).SetBudgetLeft(MyClub()->Finances().GetRemainingWageBudget(true));
+    Text(Find("reinvestment")).SetText(ReinvestmentText(*MyClub()));
 }
 
 void TransferMarketMain_Panel::BringInCompleteEvent()

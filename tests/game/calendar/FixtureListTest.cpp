@@ -1,4 +1,5 @@
 #include "base/Lists.h"
+#include "base/RecordIo.h"
 #include "game/calendar/CalendarTest.h"
 #include "game/calendar/generation/FixtureGenerator.h"
 #include "game/competitions/CompetitionManager.h"
@@ -61,6 +62,31 @@ TEST_F(FixtureListTest, ALoadSortsByDateCarriesOnTheIdsAndFindsTheSeasonsWeekOne
     EXPECT_TRUE(std::ranges::is_sorted(FixtureManager::GetAllFixtures(), {}, &Fixture::_matchDate));
     EXPECT_EQ(Schedule({2025, 7, 2})._gameID, count);
     EXPECT_THROW(FixtureManager::LoadFixtures(ByteSpan(file).first(file.size() - 1)), ReadError);
+}
+
+TEST_F(FixtureListTest, TheFileWrittenAgainHoldsEachFixtureAsItNowStands)
+{
+    // Each fixture written on its own, with nothing kept from the file before.
+    const auto fresh = [] {
+        ByteWriter writer;
+        RecordWriter io(writer);
+        for (Fixture* fixture : FixtureManager::GetAllFixtures())
+            fixture->Fields(io);
+        return writer.Release();
+    };
+    ASSERT_EQ(FixtureManager::Serialize(), fresh());
+    const FixtureManager::List& all = FixtureManager::GetAllFixtures();
+    Fixture& result = *all.at(3);
+    result._played = true;
+    result._homeScore = 2;
+    all.at(5)->_compID.back() = '9';            // The same length, in place.
+    all.at(7)->_compID += std::string(70, 'x'); // Too long to be kept.
+    all.at(9)->_matchDate = all.at(9)->_matchDate.AddDays(1);
+    all.at(11)->_awayPenalties = 4;
+    for (int save = 0; save < 2; ++save)
+        ASSERT_EQ(FixtureManager::Serialize(), fresh()) << save;
+    FixtureManager::RemoveFixture(*all.at(2));
+    EXPECT_EQ(FixtureManager::Serialize(), fresh());
 }
 
 TEST_F(FixtureListTest, ALeagueMatchMakesWayForANewCupTieUnlessItHasBeenPlayed)

@@ -150,6 +150,44 @@ TEST_F(RecordsTest, ARecordWrittenInOnePieceIsTheFieldByFieldBytesHoweverLongIts
     EXPECT_THROW(WriteRecords(std::vector{&fixture}), std::length_error);
 }
 
+TEST_F(RecordsTest, AFileWrittenAgainHoldsEveryDateAsItNowStandsWhereverItsRecordHasMoved)
+{
+    // The texts of the dates are kept from one file to the next by each record's place in the file.
+    std::vector<Player> players(6);
+    std::vector<Staff> staff(3);
+    for (Player& player : players)
+        Deserialize(player, kPlayerBytes);
+    for (Staff& member : staff)
+        Deserialize(member, kStaffBytes);
+    const auto fileOf = [](auto& records) {
+        std::vector<std::remove_reference_t<decltype(records[0])>*> list;
+        Bytes expected;
+        for (auto& record : records) {
+            list.push_back(&record);
+            const Bytes alone = Serialize(record);
+            expected.insert(expected.end(), alone.begin(), alone.end());
+        }
+        EXPECT_EQ(WriteRecords(list), expected);
+    };
+    const Date kDates[] = {Date(), Date(999, 12, 31), Date(2025, 12, 31), Date(2026, 1, 1), Date(10'000, 10, 10)};
+    for (int file = 0; file < 12; ++file) {
+        for (size_t at = 0; at < players.size(); ++at) {
+            Player& player = players[at];
+            // Some dates stay as they were, some change, and two records trade places.
+            if ((file + at) % 3 == 0)
+                player._dateOfBirth = kDates[(file + at) % std::size(kDates)];
+            if ((file + at) % 4 == 1)
+                player._contractEndDate = kDates[(file * 2 + at) % std::size(kDates)];
+            if (file % 5 == 2)
+                player._contractStartDate = kDates[at % std::size(kDates)];
+        }
+        std::swap(players[file % players.size()], players[(file + 1) % players.size()]);
+        staff[file % staff.size()]._contractStartDate = kDates[file % std::size(kDates)];
+        fileOf(players);
+        fileOf(staff);
+    }
+}
+
 TEST_F(RecordsTest, ReadingMendsMissingTraitsAndBadBirthDates)
 {
     Player blank;

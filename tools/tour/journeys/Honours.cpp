@@ -164,6 +164,11 @@ const Journey kHonours([](Tour& tour) {
     // The ground's size is judged against the ticket demand, which stands beside it.
     tour.ScrollToEnd("scroll");
     tour.Picture("ClubOverviewPanel-ground");
+    // A season with the facilities left as they were has worn the board's trust away, target met or not; its page
+    // says what the trust follows.
+    tour.OpenTab("Hub.Board");
+    tour.Require(MyClub()->HasFacilitiesBelowTheGround() && tour.Sees(Words("Board.FacilitiesLag")),
+                 "the board names the facilities that cost its trust");
 });
 
 const Journey kOutOfWork([](Tour& tour) {

@@ -37,11 +37,20 @@ void FinanceController::PayTransferFee(Club* payee, int amount, bool usingWithel
 
 void FinanceController::ReceiveTransferFee(int amount)
 {
-    // All of a sale may be spent again at the best health, none of it at the worst.
-    const float reinvested = 1.25f - 0.25f * _financialHealth;
     Money::Add(_twTransferFeesIncome, amount);
-    Money::Add(_transferBudget, ToInt(reinvested * amount));
+    Money::Add(_transferBudget, ToInt(GetSaleReinvestmentShare() * amount));
     CountTowardsLeavingAdministration(amount);
+}
+
+float FinanceController::GetSaleReinvestmentShare() const
+{
+    // All of a sale may be spent again at the best health, none of it at the worst.
+    return 1.25f - 0.25f * _financialHealth;
+}
+
+float FinanceController::GetAgentRate()
+{
+    return AgentRate();
 }
 
 void FinanceController::WitholdTransferFunds(int amount)

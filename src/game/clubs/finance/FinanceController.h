@@ -102,9 +102,13 @@ public:
     /// `payee` is null for a player without a club.
     void PayTransferFee(Club* payee, int amount, bool usingWitheldFunds);
     void ReceiveTransferFee(int amount);
+    /// The share of a fee received that goes back into the transfer budget, by the club's financial health.
+    float GetSaleReinvestmentShare() const;
     void WitholdTransferFunds(int amount);
     void ReleaseWitheldTransferFunds(int amount);
     void ResetTransferCosts();
+    /// The rate of the agent's cut of a deal: the user's agent's, whichever club pays.
+    static float GetAgentRate();
     /// The agent's cut of a fee, at the rate of the user's agent whichever club pays.
     static int GetAgentFee(int amount);
     /// The agent's cut of a contract of `term` years at a weekly wage.

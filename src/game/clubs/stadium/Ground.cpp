@@ -36,6 +36,17 @@ int Club::GetStadiumTier() const
     return (Capped(_stadiumLevel) - 1) / kSeatingSteps + 1;
 }
 
+int Club::GetExpectedFacilityTier() const
+{
+    return std::min(GetStadiumTier(), GetMaxFacilityTier());
+}
+
+bool Club::HasFacilitiesBelowTheGround() const
+{
+    const int expected = GetExpectedFacilityTier();
+    return _trainingLevel < expected || _youthLevel < expected || _facilitiesLevel < expected;
+}
+
 int Club::GetSeatingTier() const
 {
     return (Capped(_stadiumLevel) - 1) % kSeatingSteps + 1;

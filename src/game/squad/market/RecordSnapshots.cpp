@@ -166,13 +166,17 @@ bool IsSameIn(const LedgerMember& member, const Ledger& one, const Ledger& other
 
 } // namespace
 
+/// A club's own members in its snapshot, after its books.
+constexpr std::size_t kClubMemberCount = 23;
+
 /// Where the pieces of a club's snapshot end in its text: the opening up to the first member of the books, each
-/// member of the books (an empty piece for one left out), the books' close, and the club's own members, after which
-/// only the club's close follows.
+/// member of the books (an empty piece for one left out), the books' close, and each of the club's own members, after
+/// which only the club's close follows.
 struct SnapshotLayout {
     uint32_t booksBegin = 0;
     std::array<uint32_t, std::size(kLedgerMembers)> bookEnds{};
-    uint32_t clubBegin = 0, clubEnd = 0;
+    uint32_t clubBegin = 0;
+    std::array<uint32_t, kClubMemberCount> clubEnds{};
 };
 
 namespace {
@@ -201,7 +205,7 @@ void LedgerSnapshot::Fields(JsonIo& io)
 namespace {
 
 // A club's own members in its snapshot, in the order of the file, after its finances.
-constexpr JsonKey kClubMemberNames[] = {
+constexpr JsonKey kClubMemberNames[kClubMemberCount] = {
     "_clubID",     "_clubName",     "_countryID",    "_tier",         "_lastTier",        "_ground",
     "_boardStyle", "_boardType",    "_playingStyle", "_stadiumLevel", "_facilitiesLevel", "_trainingLevel",
     "_youthLevel", "_fitnessLevel", "_medicalLevel", "_kitStyle",     "_color1",          "_color2",
@@ -222,12 +226,19 @@ using ClubMemberValues = decltype(std::apply([](const auto&... member) { return 
                                              ClubMembers(std::declval<const Club&>())));
 static_assert(std::tuple_size_v<ClubMemberValues> == std::size(kClubMemberNames));
 
-void ClubMemberFields(JsonIo& io, Club& club)
+/// The club's own members, each noted where it ends when there is a layout.
+void ClubMemberFields(JsonIo& io, Club& club, SnapshotLayout* layout)
 {
     std::apply(
         [&](auto&... member) {
             std::size_t name = 0;
-            (io.Member(kClubMemberNames[name++], member), ...);
+            const auto write = [&](auto& field) {
+                io.Member(kClubMemberNames[name], field);
+                if (layout)
+                    layout->clubEnds[name] = static_cast<uint32_t>(io.WrittenSize());
+                ++name;
+            };
+            (write(member), ...);
         },
         ClubMembers(club));
 }
@@ -269,15 +280,28 @@ void KeptSnapshot::Rewrite(Club& club)
         layout.bookEnds[member] = static_cast<uint32_t>(rewritten.size() + (memberEnd - runBegin));
         memberBegin = memberEnd;
     }
-    const uint32_t clubBegin = layout.clubBegin, clubEnd = layout.clubEnd;
-    rewritten.append(text, runBegin, clubBegin - runBegin);
-    layout.clubBegin = static_cast<uint32_t>(rewritten.size());
-    if (members == ClubMembers(std::as_const(club)))
-        rewritten.append(text, clubBegin, clubEnd - clubBegin);
-    else
-        JsonIo::AppendMembers(rewritten, [&](JsonIo& io) { ClubMemberFields(io, club); });
-    layout.clubEnd = static_cast<uint32_t>(rewritten.size());
-    rewritten.append(text, clubEnd);
+    // The books' close lies in the run, and then the club's own members are taken the same way.
+    const uint32_t clubBegin = layout.clubBegin;
+    layout.clubBegin = static_cast<uint32_t>(rewritten.size() + (clubBegin - runBegin));
+    memberBegin = clubBegin;
+    const auto now = ClubMembers(club);
+    const auto rewriteMember = [&]<std::size_t member>(std::integral_constant<std::size_t, member>) {
+        const uint32_t memberEnd = layout.clubEnds[member];
+        if (!(std::get<member>(members) == std::get<member>(now))) {
+            rewritten.append(text, runBegin, memberBegin - runBegin);
+            JsonIo::AppendMembers(rewritten,
+                                  [&](JsonIo& io) { io.Member(kClubMemberNames[member], std::get<member>(now)); });
+            runBegin = memberEnd;
+        }
+        layout.clubEnds[member] = static_cast<uint32_t>(rewritten.size() + (memberEnd - runBegin));
+        memberBegin = memberEnd;
+    };
+    [&]<std::size_t... member>(std::index_sequence<member...>)
+    {
+        (rewriteMember(std::integral_constant<std::size_t, member>{}), ...);
+    }
+    (std::make_index_sequence<kClubMemberCount>{});
+    rewritten.append(text, runBegin);
     std::swap(text, rewritten);
 }
 
@@ -295,9 +319,7 @@ void ClubSnapshot::Fields(JsonIo& io)
     io.Member("_financeController", finances);
     if (layout)
         layout->clubBegin = static_cast<uint32_t>(io.WrittenSize());
-    ClubMemberFields(io, club);
-    if (layout)
-        layout->clubEnd = static_cast<uint32_t>(io.WrittenSize());
+    ClubMemberFields(io, club, layout);
 }
 
 std::string_view ClubSnapshot::TextOf(Club& club)

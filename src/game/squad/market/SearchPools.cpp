@@ -139,15 +139,19 @@ public:
     Pool Poachable(const Pool& contracted, int ceiling, Reach reach) const
     {
         const float floor = std::max(best, search._minRating);
-        const Pool candidates = Filter(contracted, [&](const Entry& entry) {
-            return entry.level > floor && entry.level < ceiling && entry.listedValue < search._maxPrice;
-        });
+        // A search's band and purse leave a few of the pool: room for a quarter of it spares the list's regrowing.
+        std::vector<const Entry*> candidates;
+        candidates.reserve(contracted.size() / 4);
+        for (const Entry& entry : contracted) {
+            if (entry.level > floor && entry.level < ceiling && entry.listedValue < search._maxPrice)
+                candidates.push_back(&entry);
+        }
         Pool poachable;
         for (std::size_t at = 0; at < candidates.size(); ++at) {
             if (at + kPlacesAhead < candidates.size())
-                FetchPlayer(candidates[at + kPlacesAhead].player);
-            if (MayPoach(*candidates[at].player, reach))
-                poachable.push_back(candidates[at]);
+                FetchPlayer(candidates[at + kPlacesAhead]->player);
+            if (MayPoach(*candidates[at]->player, reach))
+                poachable.push_back(*candidates[at]);
         }
         return poachable;
     }

@@ -75,7 +75,7 @@ struct Climate {
 
     void WeighFacilities()
     {
-        const int expected = std::min(club.GetStadiumTier(), club.GetMaxFacilityTier());
+        const int expected = club.GetExpectedFacilityTier();
         training = club._trainingLevel < expected ? settings.trainingGroundFacilitiesInSdequateChange
                                                   : settings.trainingGroundFacilitiesAdequateChange;
         facilities = training;

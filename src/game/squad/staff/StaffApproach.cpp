@@ -3,8 +3,10 @@
 #include "base/Enums.h"
 #include "base/Log.h"
 #include "base/Random.h"
+#include "base/Rounding.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
 #include "game/messages/PaidApproach.h"
@@ -220,6 +222,22 @@ void StaffApproach::PromiseControl(StaffType role, int score)
 {
     if (role == StaffType::Manager)
         User().SetManagerHireConditionsPreInterview(ControlFor(score));
+}
+
+int StaffApproach::QuickHire::SignedWage() const
+{
+    return Utils::RoundToSignificantFigure(std::max(wage, Staff::minStaffWage));
+}
+
+int StaffApproach::QuickHire::AgentFee() const
+{
+    return FinanceController::GetAgentFee(SignedWage(), term);
+}
+
+int StaffApproach::QuickHire::SigningOnFee() const
+{
+    // A free agent comes from no club, so his fee is the one for a renewal.
+    return FinanceController::GetSigningOnFee(SignedWage(), term, false);
 }
 
 std::optional<StaffApproach::QuickHire> StaffApproach::DrawQuickHire(Staff& staff)

@@ -36,6 +36,12 @@ void PromiseControl(StaffType role, int score);
 struct QuickHire {
     int wage = 0;
     int term = 0;
+
+    /// The wage he is signed on: at least the staff minimum, rounded as every staff wage is.
+    int SignedWage() const;
+    /// Paid out of the transfer budget the day he signs, on top of his wage.
+    int AgentFee() const;
+    int SigningOnFee() const;
 };
 std::optional<QuickHire> DrawQuickHire(Staff& staff);
 void OnQuickHire(Staff& staff, QuickHire terms);

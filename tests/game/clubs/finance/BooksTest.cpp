@@ -131,6 +131,25 @@ TEST_F(Books, TheSellerPaysTheAgentAndReinvestsByHealth)
     EXPECT_EQ(FinanceController::GetSigningOnFee(1'000, 3, false), 7'800);
 }
 
+TEST_F(Books, WhatASaleAddsToTheBudgetLeftIsTheBoardsShareLessTheAgentsCut)
+{
+    // At the worst health the agent's cut still comes out: the sale leaves less to spend than before.
+    for (const auto& [health, share, budgetLeftRise] : {std::tuple{1, 1.0f, 900'000},
+                                                        {2, 0.75f, 650'000},
+                                                        {3, 0.5f, 400'000},
+                                                        {4, 0.25f, 150'000},
+                                                        {5, 0.0f, -100'000}}) {
+        books._financialHealth = health;
+        books._transferBudget = 0;
+        books._twAgentCosts = 0;
+        const int before = books.GetRemainingTransferBudget(true);
+        OtherClub().Finances().PayTransferFee(&club, 1'000'000, false);
+        EXPECT_FLOAT_EQ(books.GetSaleReinvestmentShare(), share) << health;
+        EXPECT_EQ(books.GetRemainingTransferBudget(true) - before, budgetLeftRise) << health;
+    }
+    EXPECT_FLOAT_EQ(FinanceController::GetAgentRate(), 0.1f);
+}
+
 TEST_F(Books, AProfitIsTaxedBeforeTheOwnersTakeTheirDividend)
 {
     books._financialHealth = 2;

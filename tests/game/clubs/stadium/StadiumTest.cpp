@@ -47,6 +47,22 @@ TEST(Ground, OnlyABiggerStadiumWinsFansAndOnlyASaleShrinksIt)
     EXPECT_FALSE(club.CanUpgradeSeating());
 }
 
+TEST(Ground, FacilitiesAreExpectedToKeepUpWithTheStadiumUpToTheirTopLevel)
+{
+    Club club;
+    club._trainingLevel = club._youthLevel = club._facilitiesLevel = 3;
+    for (const auto& [stadiumTier, expected, below] :
+         {std::tuple{2, 2, false}, {3, 3, false}, {4, 4, true}, {7, 6, true}}) {
+        club.SetStadiumTier(stadiumTier, 1, true);
+        EXPECT_EQ(club.GetExpectedFacilityTier(), expected) << stadiumTier;
+        EXPECT_EQ(club.HasFacilitiesBelowTheGround(), below) << stadiumTier;
+    }
+    club._trainingLevel = club._youthLevel = 6;
+    EXPECT_TRUE(club.HasFacilitiesBelowTheGround()); // One is enough.
+    club._facilitiesLevel = 6;
+    EXPECT_FALSE(club.HasFacilitiesBelowTheGround());
+}
+
 TEST(Ground, WorksArePricedBySize)
 {
     constexpr int kMillions[] = {0, 4, 19, 61, 150, 311, 576};

@@ -175,6 +175,15 @@ TEST_F(MarketFilesTest, ASearchingClubIsWrittenAsItStandsAtEachSave)
             rival->_fanbase += 1;
         },
         [&] { rival->Finances()._balance = 5; },
+        [&] { // Two of the club's own members apart, one left out from now on and one written from now on.
+            rival->_color1.clear();
+            rival->_oldRank = 9;
+        },
+        [&] {
+            rival->_color1 = "#ABCDEF";
+            rival->_oldRank = 0;
+            rival->_clubName = "R";
+        },
     };
     for (std::size_t change = 0; change < std::size(kChanges); ++change) {
         kChanges[change]();

@@ -1,5 +1,6 @@
 #include "game/messages/news/Newspaper.h"
 #include "game/squad/market/MarketTest.h"
+#include "game/squad/staff/StaffApproach.h"
 
 using enum StaffType;
 using StaffControllerTest = MarketTest;
@@ -157,6 +158,23 @@ TEST_F(StaffControllerTest, NewSupportStaffSendThePreviousHolderAway)
     EXPECT_EQ(mine->GetStaffMember(Physiotherapist), physio);
     EXPECT_TRUE(previous.IsFreeAgent());
     EXPECT_EQ(mine->Staffing().CreateSupportStaff(*mine, Manager), nullptr);
+}
+
+TEST_F(StaffControllerTest, AQuickHireTakesFromTheTransferBudgetTheFeesItsCardNames)
+{
+    // Below the staff minimum the wage is raised before the fees are worked out on it.
+    User().currentAgent = ZEFUser::kNoAgent; // The usual agent's rate, a tenth.
+    for (const auto& [terms, wage, agent, signingOn] :
+         {std::tuple{StaffApproach::QuickHire{200, 1}, 200, 1'040, 520}, {{120, 2}, 150, 1'560, 780}}) {
+        Staff& physio = AddStaff(Physiotherapist, 50);
+        const int before = mine->Finances().GetRemainingTransferBudget(true);
+        mine->Staffing().Hire(physio, terms.wage, 0, terms.term);
+        EXPECT_EQ(physio._wage, wage);
+        EXPECT_EQ(terms.SignedWage(), wage);
+        EXPECT_EQ(terms.AgentFee(), agent);
+        EXPECT_EQ(terms.SigningOnFee(), signingOn);
+        EXPECT_EQ(before - mine->Finances().GetRemainingTransferBudget(true), agent + signingOn);
+    }
 }
 
 TEST_F(StaffControllerTest, AVacantSupportRoleDrawsSixApplicantsOfTheFacilitiesStandard)
