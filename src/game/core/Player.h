@@ -245,11 +245,16 @@ public:
     float PositionalModifier(PitchCoord loc) const;
     float PositionalModifier(PlayingPosition pitchPosition) const
     {
-        if (_position == PlayingPosition::GK)
+        return PositionalModifier(_position, pitchPosition);
+    }
+    /// The same for any player whose own position is `own`.
+    static float PositionalModifier(PlayingPosition own, PlayingPosition pitchPosition)
+    {
+        if (own == PlayingPosition::GK)
             return 0;
-        if (_position > PlayingPosition::CF || pitchPosition > PlayingPosition::CF)
+        if (own > PlayingPosition::CF || pitchPosition > PlayingPosition::CF)
             return kUnknownPositionPenalty;
-        return kOutOfPosition[static_cast<int>(_position)][static_cast<int>(pitchPosition)];
+        return kOutOfPosition[static_cast<int>(own)][static_cast<int>(pitchPosition)];
     }
     float GetPositionalEffectiveness(PlayingPosition pos) const;
     static float GetDefenseWeighting(int row) { return kDefendingByRow[WeightedRow(row)]; }
@@ -492,6 +497,8 @@ public:
     int GetSelectionRating(PitchCoord loc, SelectionPreference pref) const;
     /// The same where the position of the cell, `FormationManager::GetPosForPitchCoord(loc)`, is already known.
     int GetSelectionRating(PitchCoord loc, PlayingPosition pitchPosition, SelectionPreference pref) const;
+    /// The flank of a cell as the selection rating tells it: two cells of a position on the same one score alike.
+    static int FavouredFlankOf(PitchCoord loc);
     void NewMatchRating();
     void AdjustMatchRating(MatchRatingEvent source)
     {

@@ -125,6 +125,11 @@ int Player::GetSelectionRating(PitchCoord loc, PlayingPosition pitchPosition, Se
     return ToInt(score);
 }
 
+int Player::FavouredFlankOf(PitchCoord loc)
+{
+    return loc.x <= kLastLeftColumn ? 0 : loc.x >= kFirstRightColumn ? 2 : 1;
+}
+
 float Player::GetRatingForPosition(PlayingPosition pos, bool withMods, bool usePositionalModifier) const
 {
     if (pos == GK)

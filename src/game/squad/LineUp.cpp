@@ -9,6 +9,7 @@
 #include "game/squad/YouthManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -51,11 +52,36 @@ void LogEmptySlot()
     Log::Error("No player found to fill position");
 }
 
-/// Fills the outfield and the bench of a squad from a pool of available players, and leaves the rest in the pool.
-/// It runs for both sides of every fixture, so it allocates nothing.
-class TeamSheet {
+/// Seats the bench from what is left of the pool, and takes its players out of the pool.
+void SeatBench(MatchSquad& squad, std::vector<Player*>& pool)
+{
+    const auto playsIn = [](PlayerRole role) { return [role](const Player& p) { return p.GetRole() == role; }; };
+    const auto goalkeeping = [](const Player& p) { return Utils::ToBigInt(p.GetGoalkeeping(true)); };
+    const auto defending = [](const Player& p) { return Utils::ToBigInt(p.GetDefense(true)); };
+    const auto possession = [](const Player& p) { return Utils::ToBigInt(p.GetPossession(true)); };
+    const auto attack = [](const Player& p) { return Utils::ToBigInt(p.GetAttacking(true) + p.GetFinishing(true)); };
+
+    const auto seat = [&squad](Player* reserve) {
+        if (reserve)
+            squad.reserves.push_back(reserve);
+    };
+    squad.reserves.clear();
+    seat(TakeBestPlayer(pool, goalkeeping, AnyPlayer));
+    seat(TakeBestPlayer(pool, defending, playsIn(PlayerRole::Defender)));
+    seat(TakeBestPlayer(pool, defending, playsIn(PlayerRole::Defender)));
+    seat(TakeBestPlayer(pool, possession, playsIn(PlayerRole::Midfielder)));
+    seat(TakeBestPlayer(pool, possession, playsIn(PlayerRole::Midfielder)));
+    seat(TakeBestPlayer(pool, attack, playsIn(PlayerRole::Forward)));
+    while (std::ssize(squad.reserves) < kBenchSize && !pool.empty())
+        seat(TakeBestPlayer(pool, OverallHundredths, AnyPlayer));
+    if (std::ssize(squad.reserves) <= kThinBench)
+        Log::Warning("Lack of subs");
+}
+
+/// Picks as `TeamSheet` does, for a pool too large for it, looking at each player of the pool in turn.
+class LargePoolTeamSheet {
 public:
-    TeamSheet(MatchSquad& matchSquad, std::vector<Player*>& available, SelectionPreference method)
+    LargePoolTeamSheet(MatchSquad& matchSquad, std::vector<Player*>& available, SelectionPreference method)
         : squad(matchSquad), pool(available), policy(method)
     {}
 
@@ -69,28 +95,7 @@ public:
         std::erase_if(pool, [this](const Player* player) { return IsChosen(*player); });
     }
 
-    void PickBench()
-    {
-        const auto playsIn = [](PlayerRole role) { return [role](const Player& p) { return p.GetRole() == role; }; };
-        const auto goalkeeping = [](const Player& p) { return Utils::ToBigInt(p.GetGoalkeeping(true)); };
-        const auto defending = [](const Player& p) { return Utils::ToBigInt(p.GetDefense(true)); };
-        const auto possession = [](const Player& p) { return Utils::ToBigInt(p.GetPossession(true)); };
-        const auto attack = [](const Player& p) {
-            return Utils::ToBigInt(p.GetAttacking(true) + p.GetFinishing(true));
-        };
-
-        squad.reserves.clear();
-        Seat(TakeBestPlayer(pool, goalkeeping, AnyPlayer));
-        Seat(TakeBestPlayer(pool, defending, playsIn(PlayerRole::Defender)));
-        Seat(TakeBestPlayer(pool, defending, playsIn(PlayerRole::Defender)));
-        Seat(TakeBestPlayer(pool, possession, playsIn(PlayerRole::Midfielder)));
-        Seat(TakeBestPlayer(pool, possession, playsIn(PlayerRole::Midfielder)));
-        Seat(TakeBestPlayer(pool, attack, playsIn(PlayerRole::Forward)));
-        while (std::ssize(squad.reserves) < kBenchSize && !pool.empty())
-            Seat(TakeBestPlayer(pool, OverallHundredths, AnyPlayer));
-        if (std::ssize(squad.reserves) <= kThinBench)
-            Log::Warning("Lack of subs");
-    }
+    void PickBench() { SeatBench(squad, pool); }
 
 private:
     struct Pick {
@@ -104,20 +109,14 @@ private:
         return slot >= 0 && slot < kSlots && squad.activePlayers[slot] == &player;
     }
 
-    /// The best of the eligible players not yet chosen. With `withForm` a quarter of his last rating counts too.
+    /// The best of the eligible players not yet chosen, the first in the pool on a tie. With `withForm` a quarter of
+    /// his last rating counts too.
     template <typename Eligible>
     Pick BestFor(int slot, bool withForm, Eligible eligible) const
     {
-        return BestAmong(pool, slot, withForm, eligible);
-    }
-
-    /// The same among some of the pool, in the pool's order.
-    template <typename Players, typename Eligible>
-    Pick BestAmong(const Players& players, int slot, bool withForm, Eligible eligible) const
-    {
         Pick best;
         int bestTotal = 0;
-        for (Player* player : players) {
+        for (Player* player : pool) {
             if (IsChosen(*player) || !eligible(*player))
                 continue;
             const int slotScore = player->GetSelectionRating(locations[slot], pitchPositions[slot], policy);
@@ -138,64 +137,16 @@ private:
             pick.player->SetActivePosition(slot, locations[slot]);
     }
 
-    void Seat(Player* reserve)
-    {
-        if (reserve)
-            squad.reserves.push_back(reserve);
-    }
-
-    /// The pool's players of each position, each position's in the pool's order, so that a slot looks only at
-    /// those who play there.
-    class ByPosition {
-    public:
-        /// Empty when the pool is too large to be sorted into its positions without allocating.
-        explicit ByPosition(const std::vector<Player*>& pool)
-        {
-            if (pool.size() > players.size())
-                return;
-            for (const Player* player : pool)
-                ++starts[Bucket(player->_position) + 1];
-            for (std::size_t bucket = 1; bucket < starts.size(); ++bucket)
-                starts[bucket] += starts[bucket - 1];
-            std::array<std::uint8_t, kBuckets> next{};
-            std::copy(starts.begin(), starts.end() - 1, next.begin());
-            for (Player* player : pool)
-                players[next[Bucket(player->_position)]++] = player;
-            sorted = true;
-        }
-
-        bool IsSorted() const { return sorted; }
-        std::span<Player* const> At(PlayingPosition position) const
-        {
-            const std::size_t bucket = Bucket(position);
-            return std::span(players).subspan(starts[bucket], starts[bucket + 1] - starts[bucket]);
-        }
-
-    private:
-        static constexpr std::size_t kBuckets = std::size(kPlayingPositions) + 1; // The last for anything else.
-        static std::size_t Bucket(PlayingPosition position)
-        {
-            return std::min(static_cast<std::size_t>(position), kBuckets - 1);
-        }
-
-        std::array<Player*, 64> players{};
-        std::array<std::uint8_t, kBuckets + 1> starts{};
-        bool sorted = false;
-    };
-
     /// Starts the outfield afresh with players in their own positions; returns how many slots stay empty.
     int FillExactPositions(bool withForm)
     {
         const FormationID formation = squad.GetFormation(true);
         std::fill(squad.activePlayers.begin() + 1, squad.activePlayers.end(), nullptr);
-        const ByPosition byPosition(pool);
         int misses = 0;
         for (int slot = 1; slot < kSlots; ++slot) {
             locations[slot] = FormationManager::GetPositionOrigin(formation, slot);
             pitchPositions[slot] = FormationManager::GetPosForPitchCoord(locations[slot]);
-            const PlayingPosition role = FormationManager::GetRoleForPos(formation, slot);
-            Place(slot, byPosition.IsSorted() ? BestAmong(byPosition.At(role), slot, withForm, PlaysAt(role))
-                                              : BestFor(slot, withForm, PlaysAt(role)));
+            Place(slot, BestFor(slot, withForm, PlaysAt(pitchPositions[slot])));
             misses += squad.activePlayers[slot] ? 0 : 1;
         }
         return misses;
@@ -238,6 +189,198 @@ private:
     std::array<PitchCoord, kSlots> locations{};
     std::array<PlayingPosition, kSlots> pitchPositions{}; ///< Of each slot's location.
     std::array<int, kSlots> slotScores{};
+};
+
+/// For each position, the positions whose players may stand in there, a bit for each in the order of
+/// `kPlayingPositions`. Nobody may stand in at a position that is none of the pitch's, nor anybody whose own position
+/// is none of them.
+const std::array<unsigned, std::size(kPlayingPositions) + 1> kStandInsFor = [] {
+    std::array<unsigned, std::size(kPlayingPositions) + 1> standIns{};
+    for (std::size_t at = 0; at < std::size(kPlayingPositions); ++at)
+        for (std::size_t own = 0; own < std::size(kPlayingPositions); ++own)
+            if (Player::PositionalModifier(kPlayingPositions[own], kPlayingPositions[at]) >= kWorstRivalModifier)
+                standIns[at] |= 1u << own;
+    return standIns;
+}();
+
+/// Fills the outfield and the bench of a squad from a pool of available players, and leaves the rest in the pool.
+/// It runs for both sides of every fixture, so it allocates nothing. The pool, of at most 64 players, is kept as bits
+/// of a word, the lowest for the first in the pool: who has been chosen, who plays in each position. So a slot looks
+/// only at the players that it may take, still in the pool's order. A player's score for a slot stays what it was
+/// while the line-up is chosen, so it is worked out once for each slot of a formation, or once for two slots whose
+/// cells play the same position on the same flank.
+class TeamSheet {
+public:
+    static constexpr std::size_t kLargestPool = 64;
+
+    TeamSheet(MatchSquad& matchSquad, std::vector<Player*>& available, SelectionPreference method)
+        : squad(matchSquad), pool(available), policy(method)
+    {
+        for (std::size_t index = 0; index < pool.size(); ++index)
+            ofPosition[Bucket(pool[index]->_position)] |= Bit(static_cast<int>(index));
+    }
+
+    void PickEleven(bool mayChangeFormation)
+    {
+        const int misses = FillExactPositions(true);
+        if (mayChangeFormation && misses >= kMissesThatChangeFormation)
+            TrySecondaryFormation(misses);
+        FillGaps();
+        Improve();
+        std::size_t kept = 0;
+        for (std::size_t index = 0; index < pool.size(); ++index)
+            if (!(chosen & Bit(static_cast<int>(index))))
+                pool[kept++] = pool[index];
+        pool.resize(kept);
+    }
+
+    void PickBench() { SeatBench(squad, pool); }
+
+private:
+    using Bits = std::uint64_t;
+    /// The player's place in the pool, -1 for none.
+    struct Pick {
+        int index = -1;
+        int slotScore = std::numeric_limits<int>::min();
+    };
+    static constexpr std::size_t kBuckets = std::size(kPlayingPositions) + 1; // The last for anything else.
+
+    static Bits Bit(int index) { return Bits{1} << index; }
+    static std::size_t Bucket(PlayingPosition position)
+    {
+        return std::min(static_cast<std::size_t>(position), kBuckets - 1);
+    }
+    Bits Everybody() const { return pool.size() == kLargestPool ? ~Bits{0} : Bit(static_cast<int>(pool.size())) - 1; }
+    /// Those who could stand in at a position.
+    Bits CanStandInAt(PlayingPosition position) const
+    {
+        Bits players = 0;
+        for (unsigned positions = kStandInsFor[Bucket(position)]; positions != 0; positions &= positions - 1)
+            players |= ofPosition[static_cast<std::size_t>(std::countr_zero(positions))];
+        return players;
+    }
+
+    int ScoreFor(int index, int slot)
+    {
+        const int kind = kinds[slot];
+        if (!(scored[index] & 1u << kind)) {
+            scores[index][kind] = pool[index]->GetSelectionRating(locations[slot], pitchPositions[slot], policy);
+            scored[index] |= static_cast<std::uint16_t>(1u << kind);
+        }
+        return scores[index][kind];
+    }
+
+    /// The best of some players not yet chosen, the first in the pool on a tie. With `withForm` a quarter of his last
+    /// rating counts too.
+    Pick BestAmong(Bits players, int slot, bool withForm)
+    {
+        Pick best;
+        int bestTotal = 0;
+        for (Bits left = players & ~chosen; left != 0; left &= left - 1) {
+            const int index = std::countr_zero(left);
+            const int slotScore = ScoreFor(index, slot);
+            const int total = slotScore + (withForm ? pool[index]->_matchRating[0] / 4 : 0);
+            if (best.index < 0 || total > bestTotal) {
+                best = {index, slotScore};
+                bestTotal = total;
+            }
+        }
+        return best;
+    }
+
+    /// Whoever held the slot is no longer chosen.
+    void Place(int slot, Pick pick)
+    {
+        if (occupants[slot] >= 0)
+            chosen &= ~Bit(occupants[slot]);
+        occupants[slot] = pick.index;
+        Player* player = pick.index >= 0 ? pool[pick.index] : nullptr;
+        squad.activePlayers[slot] = player;
+        slotScores[slot] = pick.slotScore;
+        if (player) {
+            chosen |= Bit(pick.index);
+            player->SetActivePosition(slot, locations[slot]);
+        }
+    }
+
+    /// The slots of the formation, and which of them score alike; nothing is known of any score yet.
+    void ReadFormation(FormationID formation)
+    {
+        std::array<int, kSlots> flanks{};
+        int distinct = 0;
+        for (int slot = 1; slot < kSlots; ++slot) {
+            locations[slot] = FormationManager::GetPositionOrigin(formation, slot);
+            pitchPositions[slot] = FormationManager::GetPosForPitchCoord(locations[slot]);
+            flanks[slot] = Player::FavouredFlankOf(locations[slot]);
+            kinds[slot] = distinct;
+            for (int earlier = 1; earlier < slot; ++earlier) {
+                if (pitchPositions[earlier] == pitchPositions[slot] && flanks[earlier] == flanks[slot]) {
+                    kinds[slot] = kinds[earlier];
+                    break;
+                }
+            }
+            distinct += kinds[slot] == distinct ? 1 : 0;
+        }
+        std::fill(scored.begin(), scored.begin() + static_cast<std::ptrdiff_t>(pool.size()), 0);
+    }
+
+    /// Starts the outfield afresh with players in their own positions; returns how many slots stay empty.
+    int FillExactPositions(bool withForm)
+    {
+        std::fill(squad.activePlayers.begin() + 1, squad.activePlayers.end(), nullptr);
+        chosen = 0;
+        occupants.fill(-1);
+        ReadFormation(squad.GetFormation(true));
+        int misses = 0;
+        for (int slot = 1; slot < kSlots; ++slot) {
+            // A slot's own position is that of its cell.
+            Place(slot, BestAmong(ofPosition[Bucket(pitchPositions[slot])], slot, withForm));
+            misses += squad.activePlayers[slot] ? 0 : 1;
+        }
+        return misses;
+    }
+
+    void TrySecondaryFormation(int missesToBeat)
+    {
+        squad.formation = squad.manager->GetSecondaryFormation();
+        if (FillExactPositions(false) < missesToBeat)
+            return;
+        squad.formation = squad.manager->_preferredFormation;
+        FillExactPositions(false);
+    }
+
+    void FillGaps()
+    {
+        for (int slot = 1; slot < kSlots; ++slot) {
+            if (!squad.activePlayers[slot])
+                Place(slot, BestAmong(Everybody(), slot, false));
+            if (!squad.activePlayers[slot])
+                LogEmptySlot();
+        }
+    }
+
+    void Improve()
+    {
+        for (int slot = 1; slot < kSlots; ++slot) {
+            const Pick rival = BestAmong(CanStandInAt(pitchPositions[slot]), slot, false);
+            if (rival.slotScore > slotScores[slot])
+                Place(slot, rival);
+        }
+    }
+
+    MatchSquad& squad;
+    std::vector<Player*>& pool;
+    SelectionPreference policy;
+    std::array<Bits, kBuckets> ofPosition{};
+    Bits chosen = 0;
+    std::array<int, kSlots> occupants{};
+    std::array<PitchCoord, kSlots> locations{};
+    std::array<PlayingPosition, kSlots> pitchPositions{}; ///< Of each slot's location.
+    std::array<int, kSlots> kinds{};                      ///< Slots that score alike share a kind.
+    std::array<int, kSlots> slotScores{};
+    /// Each player's scores for the kinds of slot, and which of them are known.
+    std::array<std::array<int, kSlots>, kLargestPool> scores;
+    std::array<std::uint16_t, kLargestPool> scored{};
 };
 
 void AdoptManagersTactics(MatchSquad& squad)
@@ -284,9 +427,15 @@ void SquadController::AutoSelectSquad(SelectionPreference method, bool resetPref
     if (resetPrefs)
         squad.formation = squad.manager->_preferredFormation;
 
-    TeamSheet sheet(squad, pool, method);
-    sheet.PickEleven(resetPrefs);
-    sheet.PickBench();
+    if (pool.size() <= TeamSheet::kLargestPool) {
+        TeamSheet sheet(squad, pool, method);
+        sheet.PickEleven(resetPrefs);
+        sheet.PickBench();
+    } else {
+        LargePoolTeamSheet sheet(squad, pool, method);
+        sheet.PickEleven(resetPrefs);
+        sheet.PickBench();
+    }
     if (resetPrefs)
         AdoptManagersTactics(squad);
     squad.initialised = true;

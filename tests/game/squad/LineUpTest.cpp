@@ -38,6 +38,56 @@ TEST_F(LineUp, EveryClubNamesEighteenDifferentAvailablePlayersOfItsOwn)
     }
 }
 
+TEST_F(LineUp, APoolTooLargeForItsBitsIsPickedAlike)
+{
+    int compared = 0;
+    for (std::size_t index = 0; index < AllClubs().size(); index += 9) {
+        Club& club = *AllClubs()[index];
+        SquadController& squad = club.Squad();
+        if (squad.GetAvailablePlayerCount() < SquadController::kMatchDaySquadSize)
+            continue;
+        // Some play out of their usual positions, so that gaps are filled and rivals come from other positions; some
+        // are in form, and some are the twins of the one before them, whom they tie with.
+        for (std::size_t i = 1; i < squad.allPlayers.size(); ++i) {
+            Player& player = *squad.allPlayers[i];
+            if (player._position == GK)
+                continue;
+            if (i % 3 == 0)
+                player._position = kPlayingPositions[1 + (i * 5 + index) % 13];
+            if (i % 4 == 1)
+                player._matchRating[0] = 400 + static_cast<int>(i * 53 % 550);
+            if (const Player& before = *squad.allPlayers[i - 1]; i % 5 == 2 && before._position != GK) {
+                player._position = before._position;
+                std::tie(player._defending, player._midfielding, player._attacking, player._finishing, player._crossing,
+                         player._pace, player._dominantFoot, player._fitness, player._matchSharpness, player._morale,
+                         player._matchRating) =
+                    std::tie(before._defending, before._midfielding, before._attacking, before._finishing,
+                             before._crossing, before._pace, before._dominantFoot, before._fitness,
+                             before._matchSharpness, before._morale, before._matchRating);
+            }
+        }
+        // A choice brings each player's fitness up to the day, which before the first day of training wears it down.
+        std::vector<std::pair<float, float>> condition;
+        for (const Player* player : squad.allPlayers)
+            condition.emplace_back(player->_fitness, player->_matchSharpness);
+        squad.AutoSelectSquad(SelectionPreference::Default);
+        const std::vector<Player*> named = Named(*squad.matchSquad);
+        const FormationID formation = squad.matchSquad->formation;
+
+        for (std::size_t i = 0; i < condition.size(); ++i)
+            std::tie(squad.allPlayers[i]->_fitness, squad.allPlayers[i]->_matchSharpness) = condition[i];
+        // Keepers with no goalkeeping, who could stand in anywhere but would never displace anybody, until the
+        // outfield has more than 64 to choose from.
+        while (squad.GetAvailablePlayerCount() <= 65)
+            Add(club, GK, 0)._matchSharpness = 100;
+        squad.AutoSelectSquad(SelectionPreference::Default);
+        ASSERT_EQ(Named(*squad.matchSquad), named) << club._clubName;
+        ASSERT_EQ(squad.matchSquad->formation, formation) << club._clubName;
+        ++compared;
+    }
+    EXPECT_GT(compared, 20);
+}
+
 TEST_F(LineUp, BestNaturalPlayersStartAndTheBenchCoversEveryLine)
 {
     PlainRoster(rival);
