@@ -1,7 +1,7 @@
 # Shared by ./play and ./check: installs what is missing and builds.
 
 build_packages="g++ cmake ninja-build ccache mold pkg-config libfmt-dev libspdlog-dev nlohmann-json3-dev libpcg-cpp-dev
-    libopenal-dev libcpp-httplib-dev libsqlite3-dev libsodium-dev qt6-shadertools-dev
+    libopenal-dev libcpp-httplib-dev libsqlite3-dev libsodium-dev libxxhash-dev qt6-shadertools-dev
     qt6-quick3d-dev qml6-module-quick3d
     qt6-base-dev qt6-declarative-dev qt6-svg-dev qt6-qpa-plugins qml6-module-qtquick
     qml6-module-qtquick-controls qml6-module-qtquick-layouts qml6-module-qtquick-templates qml6-module-qtquick-window

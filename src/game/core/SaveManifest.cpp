@@ -1,6 +1,6 @@
 #include "game/core/SaveManifest.h"
 
-#include "base/Secrets.h"
+#include "base/Checksum.h"
 #include "platform/Platform.h"
 
 #include <nlohmann/json.hpp>
@@ -39,7 +39,7 @@ void Remember(std::string text, const SaveManifest& manifest)
 
 void SaveManifest::Add(std::string_view fileName, ByteSpan bytes)
 {
-    Add(fileName, bytes.size(), Secrets::Digest(AsText(bytes)));
+    Add(fileName, bytes.size(), Checksum::Of(AsText(bytes)));
 }
 
 void SaveManifest::Add(std::string_view fileName, size_t length, std::string digest)
@@ -57,7 +57,7 @@ void SaveManifest::Check(const std::string& folder, std::string_view fileName, B
         throw ReadError(path + " is cut short");
     if (bytes.size() > entry->second.length)
         throw ReadError(path + " is longer than it was saved");
-    if (Secrets::Digest(AsText(bytes)) != entry->second.digest)
+    if (!Checksum::Matches(AsText(bytes), entry->second.digest))
         throw ReadError(path + " has changed since it was saved, or belongs to another save");
 }
 
@@ -92,7 +92,7 @@ void SaveManifest::Write(const std::string& folder) const
 {
     // The parser writes an object's members in the order of their names, so the check goes in first.
     const std::string text = Text();
-    std::string written = Json{{kCheckKey, Secrets::Digest(text)}}.dump();
+    std::string written = Json{{kCheckKey, Checksum::Of(text)}}.dump();
     written.back() = ',';
     written.append(text, 1);
     Platform::Files().WriteText(folder + std::string(kFileName), written);
@@ -114,7 +114,7 @@ std::optional<SaveManifest> SaveManifest::Read(const std::string& folder)
         for (const auto& [fileName, entry] : json.at("files").items())
             manifest._files[fileName] = {entry.at("length").get<size_t>(), entry.at("digest").get<std::string>()};
         // Written as the parser gives it back, so that not even a byte outside the values can change unseen.
-        if (Secrets::Digest(manifest.Text()) != check || json.dump() != text)
+        if (!Checksum::Matches(manifest.Text(), check) || json.dump() != text)
             throw ReadError("it is not as it was written");
         Remember(std::move(text), manifest);
         return manifest;

@@ -1,7 +1,7 @@
 #include "game/core/SaveWriter.h"
 
+#include "base/Checksum.h"
 #include "base/Log.h"
-#include "base/Secrets.h"
 #include "game/core/SaveManifest.h"
 #include "platform/Platform.h"
 
@@ -97,7 +97,7 @@ SaveWriter::~SaveWriter() = default;
 void SaveWriter::Add(std::string_view fileName, ByteSpan bytes, std::shared_ptr<const void> keep, bool sideFile)
 {
     File& file = _files.emplace_back(File{std::string(fileName), bytes.size(), {}, keep});
-    _digests.Post([&file, bytes] { file.digest = Secrets::Digest(AsText(bytes)); });
+    _digests.Post([&file, bytes] { file.digest = Checksum::Of(AsText(bytes)); });
     _writes.Post([this, path = _folder + file.name, &file, bytes, sideFile] {
         try {
             Platform::Files().Write(path, bytes);
@@ -116,7 +116,7 @@ void SaveWriter::Add(std::string_view fileName, ByteWriter& writer)
     const ByteSpan bytes = writer.Data();
     File& file = _files.emplace_back(File{std::string(fileName), bytes.size(), {}, nullptr});
     // Without threads the digest is made here and now, before the storage can take the writer's memory.
-    _digests.Post([&file, bytes] { file.digest = Secrets::Digest(AsText(bytes)); });
+    _digests.Post([&file, bytes] { file.digest = Checksum::Of(AsText(bytes)); });
     _writes.Post([path = _folder + file.name, &writer] { Platform::Files().WriteFrom(path, writer); });
 }
 

@@ -1,6 +1,10 @@
 #include "game/core/SaveWriter.h"
+#include "base/Checksum.h"
+#include "base/Secrets.h"
 #include "game/core/SaveManifest.h"
 #include "support/DeviceTest.h"
+
+#include <nlohmann/json.hpp>
 
 #include <filesystem>
 #include <unistd.h>
@@ -55,6 +59,35 @@ TEST_F(SaveWriterTest, AFileThatCannotBeStoredFailsTheSaveAndNoLaterFileIsWritte
     EXPECT_FALSE(disk->Exists(folder + "TickerMessage.txt"));
     EXPECT_FALSE(manifest.Lists("StaffBinary.zef"));
     EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("no such folder/Mailbox.txt")));
+}
+
+TEST_F(SaveWriterTest, AFolderSavedWithTheOlderDigestsStillChecksAndAChangedFileIsSeenByEitherKind)
+{
+    // The checksum of a save is stored in its manifest, so it may never change.
+    EXPECT_EQ(Checksum::Of(""), "99aa06d3014798d86001c324468d497f");
+    EXPECT_EQ(Checksum::Of("touchline"), "7b6e0935cf8db38f62901d145542f7cc");
+
+    using Json = nlohmann::json;
+    disk->CreateFolder(folder);
+    disk->WriteText(folder + "Mailbox.txt", "{}");
+    const Json files = {{"Mailbox.txt", {{"digest", Secrets::Digest("{}")}, {"length", 2}}}};
+    const std::string listed = Json{{"files", files}, {"save", 3}}.dump();
+    Json older = Json::parse(listed);
+    older["check"] = Secrets::Digest(listed);
+    disk->WriteText(folder + std::string(SaveManifest::kFileName), older.dump());
+
+    const std::optional<SaveManifest> read = SaveManifest::Read(folder);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->Number(), 3);
+    EXPECT_TRUE(read->MatchesFolder(folder));
+    disk->WriteText(folder + "Mailbox.txt", "[]");
+    EXPECT_FALSE(read->MatchesFolder(folder));
+
+    SaveManifest newer(4);
+    newer.Add("Mailbox.txt", AsBytes(std::string_view("[]")));
+    EXPECT_TRUE(newer.MatchesFolder(folder));
+    disk->WriteText(folder + "Mailbox.txt", "[[");
+    EXPECT_FALSE(newer.MatchesFolder(folder));
 }
 
 } // namespace
