@@ -65,8 +65,8 @@ Change MostUrgentChange(const MatchSquad& squad, bool cruising, BenchMemo& memo)
         if (const Player* player = squad.activePlayers[slot]; player && player->IsInjured())
             return {slot, squad.GetBestSub(cells[slot]), kInjuryCase};
 
-    // Each position's best substitute and his rating there, looked for once however many slots play it, and while
-    // the bench stays as it is, once a match.
+    // Each position's best substitute and his rating there, looked for once however many slots play it; each reserve
+    // is rated for a position once a match.
     const bool remembered = memo.See(squad);
     std::array<std::optional<std::pair<Player*, float>>, Index(PlayingPosition::Count) + 1> subs;
     Change best;
@@ -90,10 +90,6 @@ Change MostUrgentChange(const MatchSquad& squad, bool cruising, BenchMemo& memo)
     }
     return best;
 }
-
-} // namespace
-
-namespace {
 
 int AverageRating(const MatchSquad& squad)
 {
