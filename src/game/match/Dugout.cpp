@@ -58,14 +58,16 @@ struct Change {
 };
 
 /// An injured player, or else the starter whose tiredness, booking and understudy make the best case.
-Change MostUrgentChange(const MatchSquad& squad, bool cruising)
+Change MostUrgentChange(const MatchSquad& squad, bool cruising, BenchMemo& memo)
 {
     const FormationManager::Cells& cells = FormationManager::GetCells(squad.GetFormation(true));
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot)
         if (const Player* player = squad.activePlayers[slot]; player && player->IsInjured())
             return {slot, squad.GetBestSub(cells[slot]), kInjuryCase};
 
-    // Each position's best substitute and his rating there, looked for once however many slots play it.
+    // Each position's best substitute and his rating there, looked for once however many slots play it; each reserve
+    // is rated for a position once a match.
+    const bool remembered = memo.See(squad);
     std::array<std::optional<std::pair<Player*, float>>, Index(PlayingPosition::Count) + 1> subs;
     Change best;
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
@@ -76,7 +78,7 @@ Change MostUrgentChange(const MatchSquad& squad, bool cruising)
         std::optional<std::pair<Player*, float>>& known =
             subs.at(std::min(Index(position), Index(PlayingPosition::Count)));
         if (!known)
-            known = squad.GetBestSub(position);
+            known = remembered ? memo.BestSub(squad, position) : squad.GetBestSub(position);
         const auto [sub, subsRating] = *known;
         if (!sub)
             continue;
@@ -257,7 +259,7 @@ void MatchEngine::ProcessSubstitution(int side, bool activePlay)
     if (squad.stats._subsMade >= subCount)
         return;
     const bool cruising = Lead(side) >= 2;
-    const Change change = MostUrgentChange(squad, cruising);
+    const Change change = MostUrgentChange(squad, cruising, benchMemos[side]);
     if (!change.replacement) {
         Log::Info("No available subs");
         return;

@@ -91,6 +91,8 @@ void MatchEngine::SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away)
 {
     activeFixture = &fixture;
     teams = {&home, &away};
+    for (BenchMemo& memo : benchMemos)
+        memo.Forget();
     goals = {};
     isNeutral = CompetitionManager::GetRevenueType(fixture) == RevenueType::kNeutralVenue;
     subCount = SubstitutionsAllowed(fixture);

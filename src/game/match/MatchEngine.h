@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "game/core/PlayerTypes.h"
+#include "game/match/BenchMemo.h"
 #include "game/match/PitchCoord.h"
 #include "game/match/SlotDistances.h"
 #include "game/match/Tactics.h"
@@ -286,6 +287,7 @@ private:
 
     Fixture* activeFixture = nullptr;
     std::array<MatchSquad*, 2> teams{};
+    std::array<BenchMemo, 2> benchMemos;
     struct Shape;
     /// The players on the pitch, slot by slot, with what the ticks read of them again and again kept side by side, so
     /// that a tick works out a whole side at once. The values are the players' own, read by `ReadSides`; a tick tires

@@ -1,5 +1,6 @@
 #include "game/match/MatchSquad.h"
 
+#include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Rounding.h"
@@ -10,6 +11,7 @@
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/match/BenchMemo.h"
 #include "game/match/FormationManager.h"
 
 #include <algorithm>
@@ -131,6 +133,52 @@ std::pair<Player*, float> MatchSquad::GetBestSub(PlayingPosition pitchPosition) 
             continue;
         if (const float rating = reserve->GetRatingForPitchPosition(pitchPosition, false, true); rating > bestRating) {
             best = reserve;
+            bestRating = rating;
+        }
+    }
+    return {best, bestRating};
+}
+
+void BenchMemo::Forget()
+{
+    seen.clear();
+    available.clear();
+}
+
+bool BenchMemo::See(const MatchSquad& squad)
+{
+    available.clear();
+    for (Player* reserve : squad.reserves) {
+        if (!reserve || !reserve->_hasLastMatchStats) {
+            available.clear();
+            return false;
+        }
+        if (reserve->_lastMatchStats._endTime >= 0)
+            continue;
+        const auto known = std::ranges::find(seen, reserve, &Reserve::player);
+        available.push_back(static_cast<int>(known - seen.begin()));
+        if (known == seen.end())
+            seen.push_back({.player = reserve});
+    }
+    return true;
+}
+
+std::pair<Player*, float> BenchMemo::BestSub(const MatchSquad& squad, PlayingPosition position)
+{
+    const int index = Index(position);
+    if (index < 0 || index >= kPositions)
+        return squad.GetBestSub(position);
+    const uint32_t bit = uint32_t{1} << index;
+    Player* best = nullptr;
+    float bestRating = 0;
+    for (const int at : available) {
+        Reserve& reserve = seen[at];
+        if (!(reserve.rated & bit)) {
+            reserve.rating[index] = reserve.player->GetRatingForPitchPosition(position, false, true);
+            reserve.rated |= bit;
+        }
+        if (const float rating = reserve.rating[index]; rating > bestRating) {
+            best = reserve.player;
             bestRating = rating;
         }
     }

@@ -8,6 +8,7 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
+#include "game/match/BenchMemo.h"
 #include "game/match/MatchSquad.h"
 #include "game/squad/SquadController.h"
 #include "support/WorldTest.h"
@@ -311,4 +312,37 @@ TEST_F(Matches, TheUsersWealthWeighsOnHisSideAndStaffCannotLiftItWithoutLimit)
     EXPECT_NEAR(modifierWith(0) - modifierWith(500'001), 0.018f, 1e-5f);
     squad.staffMod = 1.08f;
     EXPECT_EQ(squad.GetStaffMod(), 1.03f);
+}
+
+// The bench remembered between looks answers as a fresh look would, after changes, players taken off and players
+// brought on, and leaves a bench with a hole in it to the squad.
+TEST_F(Matches, TheRememberedBenchAnswersAsAFreshLookWould)
+{
+    MatchSquad squad;
+    for (Player* player : strong.Squad().GetPlayers()) {
+        player->ClearLastMatchStats();
+        squad.reserves.push_back(player);
+    }
+    ASSERT_GE(squad.reserves.size(), 4u);
+    BenchMemo memo;
+    const auto agrees = [&] {
+        if (!memo.See(squad))
+            return false;
+        for (const PlayingPosition position : {PlayingPosition::CB, PlayingPosition::CM, PlayingPosition::CF})
+            for (int look = 0; look < 2; ++look)
+                if (memo.BestSub(squad, position) != squad.GetBestSub(position))
+                    return false;
+        return true;
+    };
+    EXPECT_TRUE(agrees());
+    Player* best = squad.GetBestSub(PlayingPosition::CM).first;
+    best->_lastMatchStats._endTime = 600;
+    EXPECT_TRUE(agrees());
+    EXPECT_NE(memo.BestSub(squad, PlayingPosition::CM).first, best);
+    Player* next = squad.GetBestSub(PlayingPosition::CF).first;
+    Remove(squad.reserves, next);
+    EXPECT_TRUE(agrees());
+    EXPECT_NE(memo.BestSub(squad, PlayingPosition::CF).first, next);
+    squad.reserves.push_back(nullptr);
+    EXPECT_FALSE(memo.See(squad));
 }
