@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import "../kit"
 
-// What an activity does to the squad; see ActivityBar.
-RowLayout {
+// What an activity does to each player, and a line when it lifts the staff too; see ActivityBar.
+ColumnLayout {
     component Effect: ColumnLayout {
         property alias caption: captionLabel.text
 
@@ -14,10 +14,15 @@ RowLayout {
     }
 
     Layout.fillHeight: false
-    spacing: 4
+    spacing: 2
 
-    Effect { objectName: "fitness"; caption: qsTr("Boost.Fitness") }
-    Effect { objectName: "sharpness"; caption: qsTr("Boost.Sharpness") }
-    Effect { objectName: "morale"; caption: qsTr("Boost.Morale") }
-    Effect { objectName: "behaviour"; caption: qsTr("Boost.Behaviour") }
+    RowLayout {
+        spacing: 4
+
+        Effect { objectName: "fitness"; caption: qsTr("Boost.Fitness") }
+        Effect { objectName: "sharpness"; caption: qsTr("Boost.Sharpness") }
+        Effect { objectName: "morale"; caption: qsTr("Boost.Morale") }
+        Effect { objectName: "behaviour"; caption: qsTr("Boost.Behaviour") }
+    }
+    Label { objectName: "staff"; kind: "quiet"; align: "centre"; wrap: true; text: qsTr("Boost.StaffToo") }
 }

@@ -15,8 +15,10 @@ void ShowChange(const Text& label, float change)
 
 void ActivityBar::SetActivity(DiaryEvent activity) const
 {
-    ShowChange(Find("fitness/change"), static_cast<float>(DiaryManager::GetFitnessChange(activity)));
-    ShowChange(Find("sharpness/change"), DiaryManager::GetSharpnessChange(activity));
-    ShowChange(Find("morale/change"), static_cast<float>(DiaryManager::GetMoraleChange(activity)));
-    ShowChange(Find("behaviour/change"), static_cast<float>(DiaryManager::GetBehaviourChange(activity)));
+    const DiaryManager::SquadEffects effects = DiaryManager::GetSquadEffects(activity);
+    ShowChange(Find("fitness/change"), static_cast<float>(effects.fitness));
+    ShowChange(Find("sharpness/change"), effects.sharpness);
+    ShowChange(Find("morale/change"), static_cast<float>(effects.morale));
+    ShowChange(Find("behaviour/change"), static_cast<float>(effects.behaviour));
+    Find("staff").SetVisible(effects.liftsStaff);
 }

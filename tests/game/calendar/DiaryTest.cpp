@@ -3,8 +3,10 @@
 #include "game/calendar/CalendarTest.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
+#include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/morale/MoraleManager.h"
 
 namespace {
 
@@ -152,6 +154,60 @@ TEST_F(DiaryTest, ATrainingCampSharpensTheSquadAndIsReportedOnItsReturn)
         FindRow(TickerTapeList::Messages(), &TickerTapeEntry::panelType, MessageType::TrainingCampReturn);
     ASSERT_TRUE(report);
     EXPECT_EQ((*report)->delay, 3);
+}
+
+TEST_F(DiaryTest, EachActivityDoesToThePlayersWhatItsCardShows)
+{
+    // Low morale leaves the manager room to lift it by any activity's amount.
+    auto reset = [this] {
+        for (Player* player : club.Squad().GetPlayers()) {
+            player->_injuryIndex = -1;
+            player->_fitness = player->_matchSharpness = player->_behaviour = 50;
+            player->_morale = 5;
+        }
+        for (const StaffType role : kStaffRoles) {
+            if (Staff* member = club.GetStaffMember(role))
+                member->_morale = 50;
+        }
+    };
+    auto staffMorale = [this] {
+        float total = 0;
+        for (const StaffType role : kStaffRoles) {
+            if (const Staff* member = club.GetStaffMember(role))
+                total += member->_morale;
+        }
+        return total;
+    };
+    auto moraleOf = [this] {
+        std::vector<float> morale;
+        for (const Player* player : club.Squad().GetPlayers())
+            morale.push_back(player->_morale);
+        return morale;
+    };
+    for (const DiaryEvent activity : {squadStaffLuxeryBreak, squadMoraleCamp, squadRecoveryResort, managerAwayTrip,
+                                      teamBuildingBreak, squadRehab, staffBreak, teamNightOut, trainingCamp}) {
+        SCOPED_TRACE(int(activity));
+        const DiaryManager::SquadEffects shown = DiaryManager::GetSquadEffects(activity);
+        reset();
+        if (shown.morale != 0)
+            MoraleManager::AdjustAllPlayersMoraleByPrecentage(club, float(shown.morale));
+        const std::vector<float> cheered = moraleOf();
+        reset();
+        const float staffBefore = staffMorale();
+
+        DiaryManager::RunActivity({activity, -1});
+
+        for (const Player* player : club.Squad().GetPlayers()) {
+            EXPECT_FLOAT_EQ(player->_fitness, 50.0f + shown.fitness);
+            EXPECT_FLOAT_EQ(player->_matchSharpness, 50 + shown.sharpness);
+            EXPECT_FLOAT_EQ(player->_behaviour, 50.0f + shown.behaviour);
+        }
+        EXPECT_EQ(moraleOf(), cheered);
+        EXPECT_EQ(staffMorale() > staffBefore, shown.liftsStaff);
+    }
+    EXPECT_EQ(DiaryManager::GetSquadEffects(squadMoraleCamp).fitness, 0);
+    EXPECT_EQ(DiaryManager::GetSquadEffects(teamBuildingBreak).morale, 40);
+    EXPECT_EQ(DiaryManager::GetSquadEffects(trainingCamp).morale, 20);
 }
 
 TEST_F(DiaryTest, ADiaryThatWasNeverBuiltCanBeSavedBookedAndRun)

@@ -17,17 +17,23 @@ constexpr StaffType kTrainingGroundStaff[] = {
 constexpr StaffType kStaffWhoMissCamps[] = {StaffType::HeadScout, StaffType::CommercialManager,
                                             StaffType::OverseasScout, StaffType::YouthScout};
 constexpr float kRehabHelpsBelowFitness = 60;
+constexpr int kRecoveryResortPlayersMorale = 5;
+constexpr int kTeamBuildingPlayersMorale = 40;
+constexpr int kTrainingCampPlayersMorale = 20;
 
-/// An activity of the user's club, applied one effect at a time. A morale effect takes the activity's own figure
-/// unless it is given another. Without a club nothing happens.
+/// An activity of the user's club, applied one effect at a time. The players' effects are those of
+/// GetSquadEffects; a staff member's morale takes the activity's own figure unless it is given another. Without a
+/// club nothing happens.
 class Outing {
 public:
-    explicit Outing(DiaryEvent activity) : _activity(activity), _morale(DiaryManager::GetMoraleChange(activity)) {}
+    explicit Outing(DiaryEvent activity)
+        : _effects(DiaryManager::GetSquadEffects(activity)), _morale(DiaryManager::GetMoraleChange(activity))
+    {}
 
-    Outing& CheerPlayers(std::optional<float> by = {})
+    Outing& CheerPlayers()
     {
         if (_club)
-            MoraleManager::AdjustAllPlayersMoraleByPrecentage(*_club, by.value_or(_morale));
+            MoraleManager::AdjustAllPlayersMoraleByPrecentage(*_club, static_cast<float>(_effects.morale));
         return *this;
     }
 
@@ -55,31 +61,51 @@ public:
     Outing& Fitness()
     {
         if (_club)
-            _club->Squad().BoostSquadFitnessByAmount(DiaryManager::GetFitnessChange(_activity));
+            _club->Squad().BoostSquadFitnessByAmount(_effects.fitness);
         return *this;
     }
 
     Outing& Sharpness()
     {
         if (_club)
-            _club->Squad().BoostSquadSharpnessByAmount(DiaryManager::GetSharpnessChange(_activity));
+            _club->Squad().BoostSquadSharpnessByAmount(_effects.sharpness);
         return *this;
     }
 
     Outing& Behaviour()
     {
         if (_club)
-            _club->Squad().BoostSquadBehaviourByAmount(DiaryManager::GetBehaviourChange(_activity));
+            _club->Squad().BoostSquadBehaviourByAmount(_effects.behaviour);
         return *this;
     }
 
 private:
     Club* _club = MyClub();
-    DiaryEvent _activity;
+    DiaryManager::SquadEffects _effects;
     float _morale;
 };
 
 } // namespace
+
+DiaryManager::SquadEffects DiaryManager::GetSquadEffects(DiaryEvent activity)
+{
+    const int fitness = GetFitnessChange(activity);
+    const float sharpness = GetSharpnessChange(activity);
+    const int morale = GetMoraleChange(activity);
+    const int behaviour = GetBehaviourChange(activity);
+    switch (activity) {
+    case DiaryEvent::squadStaffLuxeryBreak:
+    case DiaryEvent::teamNightOut: return {fitness, sharpness, morale, behaviour, true};
+    case DiaryEvent::squadMoraleCamp: return {0, sharpness, morale, behaviour, true};
+    case DiaryEvent::squadRecoveryResort: return {fitness, sharpness, kRecoveryResortPlayersMorale, 0, true};
+    case DiaryEvent::teamBuildingBreak: return {fitness, sharpness, kTeamBuildingPlayersMorale, behaviour, true};
+    case DiaryEvent::squadRehab: return {.fitness = fitness};
+    case DiaryEvent::trainingCamp: return {fitness, sharpness, kTrainingCampPlayersMorale, behaviour, true};
+    case DiaryEvent::managerAwayTrip:
+    case DiaryEvent::staffBreak: return {.liftsStaff = true};
+    default: return {};
+    }
+}
 
 void StoreManager::DoLuxaryRetreat()
 {
@@ -115,14 +141,14 @@ bool StoreManager::DoSquadRehab()
 void StoreManager::DoRecoveryResort()
 {
     Outing resort(DiaryEvent::squadRecoveryResort);
-    resort.CheerPlayers(5).CheerTrainingGroundStaff().Cheer(StaffType::Manager, 5);
+    resort.CheerPlayers().CheerTrainingGroundStaff().Cheer(StaffType::Manager, 5);
     resort.Fitness().Sharpness();
 }
 
 void StoreManager::DoTeamBuildingBreak()
 {
     Outing trip(DiaryEvent::teamBuildingBreak);
-    trip.Cheer(StaffType::Manager, 15).CheerPlayers(40).CheerTrainingGroundStaff().Cheer(StaffType::Physiotherapist);
+    trip.Cheer(StaffType::Manager, 15).CheerPlayers().CheerTrainingGroundStaff().Cheer(StaffType::Physiotherapist);
     trip.Fitness().Sharpness().Behaviour();
 }
 
@@ -139,7 +165,7 @@ void StoreManager::DoTeamNightOut()
 void StoreManager::DoTrainingCamp()
 {
     Outing camp(DiaryEvent::trainingCamp);
-    camp.CheerPlayers(20);
+    camp.CheerPlayers();
     for (const StaffType role : kStaffRoles) {
         if (!Contains(kStaffWhoMissCamps, role))
             camp.Cheer(role);

@@ -89,6 +89,16 @@ public:
     static float GetSharpnessChange(DiaryEvent fromEvent);
     static int GetMoraleChange(DiaryEvent fromEvent);
     static int GetBehaviourChange(DiaryEvent fromEvent);
+    /// What an activity's operation does to each player of the squad, and whether it lifts any staff member's
+    /// morale. The columns above are only the amounts an operation may draw on.
+    struct SquadEffects {
+        int fitness = 0;
+        float sharpness = 0;
+        int morale = 0;
+        int behaviour = 0;
+        bool liftsStaff = false;
+    };
+    static SquadEffects GetSquadEffects(DiaryEvent activity);
     /// The price in coins; planning ahead earns the discount.
     static int GetActivityIAPCost(DiaryEvent activity, bool withDiscount);
     /// What the user's club pays in money.
