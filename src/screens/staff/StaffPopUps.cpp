@@ -147,19 +147,27 @@ void PhysioPopUp::Open(const ScreenRequest& request)
     Player& player = *request.player;
     const bool persuading = Rehab::NeedsOnlyPersuading(player);
     const StoreManager::MixedCost persuasion = StoreManager::GetPersuadePlayerToBeFitCost();
+    // The clinic's price counts the days of the medical estimate, about the half of the wait that it saves.
+    const int estimate = player.GetEstimatedDaysLeftUntilRecovery();
+    const int perDay = StoreManager::GetBasePrice(StoreManager::PurchaseID::PlayerRehab);
+    const int price = StoreManager::GetPlayerRehabPrice(player);
+    std::string words = Localization::Format(persuading ? "Staff.PersuadeWords" : "Staff.RehabWords",
+                                             T::NumDays(player.GetDaysLeftUntilRecovery()));
+    if (!persuading)
+        words += " " + Localization::Format("Staff.RehabPrice", CoinsText(perDay), std::to_string(estimate),
+                                            CoinsText(price - perDay * estimate));
     avatar.SetPlayer(player);
     Show({.title = Localization::Text(persuading ? "Staff.Persuade" : "Staff.Rehab"),
           .name = player._playerName,
           .headline = InjuryData::GetInjuryName(player._injuryIndex),
-          .words = Localization::Format(persuading ? "Staff.PersuadeWords" : "Staff.RehabWords",
-                                        T::NumDays(player.GetDaysLeftUntilRecovery())),
+          .words = words,
           .price = persuading ? Localization::Format("Staff.BothPrices", DirectorPointsText(persuasion.points),
                                                      CoinsText(persuasion.coins))
-                              : CoinsText(StoreManager::GetPlayerRehabPrice(player)),
+                              : CoinsText(price),
           .action = Localization::Text(persuading ? "Staff.HaveAWord" : "Staff.BookClinic"),
           .icon = "healing",
           .affordable = persuading ? User().CanAffordDP(persuasion.points) && User().CanAfford(persuasion.coins)
-                                   : User().CanAfford(StoreManager::GetPlayerRehabPrice(player))},
+                                   : User().CanAfford(price)},
          [this, &player] {
              if (Rehab::Buy(player))
                  Dismiss();
