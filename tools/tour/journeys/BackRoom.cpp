@@ -127,9 +127,15 @@ const Journey kEveryCard([](Tour& tour) {
         if (role == SportsScientist)
             tour.Require(tour.Sees(tired._playerName) && tour.Sees(rusty._playerName),
                          "the sports scientist names the tired and the rusty");
-        if (role == CommercialManager)
+        if (role == CommercialManager) {
             tour.Require(tour.Sees(Localization::Text("Fans.NoGameYet")),
                          "before the first gate the commercial manager quotes no average of a game");
+            // In portrait his takings lie below his details.
+            if (tour.IsPortrait()) {
+                tour.ScrollToEnd("body");
+                tour.Picture("Card-CommercialManager-takings");
+            }
+        }
     }
     Staff& coach = *MyClub()->GetStaffMember(HeadCoach);
     tour.Tap("course");
