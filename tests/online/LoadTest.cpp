@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <poll.h>
 #include <set>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -317,6 +318,7 @@ protected:
     const int _crowd = _full ? 200 : 40;
     const int _slowSockets = 50;
     const int _guesses = _full ? 1000 : 100;
+    const std::chrono::milliseconds _guessing = _full ? 40s : 4s; ///< Over which the guesses are spread.
     const std::chrono::seconds _slowSeconds = _full ? 10s : 3s;
     const std::string _run = std::to_string(getpid()) + "-" + std::to_string(time(nullptr));
     const std::filesystem::path _folder = testing::TempDir() + "touchline-load-" + _run;
@@ -362,19 +364,39 @@ TEST_F(Load, ACrowdGuessersAndSlowSocketsLeaveANormalPlayerAnswered)
     const Json rightPassword = {{"email", kEmail}, {"password", kPassword}};
     ASSERT_EQ(Ask(kProxy, Call("LoginWithEmailAddress", rightPassword, "", home)).status, 200);
 
-    std::atomic<int> wrong = 0, refused = 0;
+    // They keep at it, spread over a while, as strangers who wait for each wait to run out would. A quarter of the
+    // way in the owner, on a new device at an address that he has never used, tries as a player would, for a minute
+    // at most.
+    std::atomic<int> wrong = 0, refused = 0, started = 0;
+    int newDevice = 0, tries = 0;
+    double newDeviceSeconds = 0;
     const auto [guessSlowest, guessAnswered] = WithNormalPlayer([&] {
         std::vector<std::thread> guessers;
         for (int thread = 0; thread < 8; ++thread)
             guessers.emplace_back([&, thread] {
                 for (int guess = thread; guess < _guesses; guess += 8) {
+                    const Clock::time_point start = Clock::now();
+                    ++started;
                     const std::string place = "10.0." + std::to_string(guess / 250) + "." + std::to_string(guess % 250);
                     const Json guessed = {{"email", kEmail}, {"password", "guess " + std::to_string(guess)}};
                     const int status = Ask(kProxy, Call("LoginWithEmailAddress", guessed, "", place)).status;
                     wrong += status == 400;
                     refused += status == 429;
+                    std::this_thread::sleep_until(start + _guessing * 8 / _guesses);
                 }
             });
+        while (started < _guesses / 4)
+            std::this_thread::sleep_for(10ms);
+        const Clock::time_point newDeviceStart = Clock::now();
+        while (SecondsSince(newDeviceStart) < 60 && tries < 4) {
+            const Answer answer = Ask(kProxy, Call("LoginWithEmailAddress", rightPassword, "", "192.0.2.200"));
+            newDevice = answer.status;
+            ++tries;
+            if (newDevice != 429)
+                break;
+            std::this_thread::sleep_for(std::chrono::seconds(std::clamp(std::atoi(answer.retryAfter.c_str()), 1, 15)));
+        }
+        newDeviceSeconds = SecondsSince(newDeviceStart);
         for (std::thread& guesser : guessers)
             guesser.join();
     });
@@ -382,26 +404,14 @@ TEST_F(Load, ACrowdGuessersAndSlowSocketsLeaveANormalPlayerAnswered)
     Figure("wrong passwords checked", wrong.load());
     Figure("wrong passwords refused unchecked", refused.load());
     Figure("normal player's slowest answer under the guessers (s)", guessSlowest);
+    Figure("the owner's login from a new address during the guesses", newDevice);
+    Figure("the owner's tries from the new address", tries);
+    Figure("seconds until the owner was in from the new address, or gave up", newDeviceSeconds);
     Figure("the owner's login from home after the guesses", owner_);
+    EXPECT_EQ(newDevice, 200);
     EXPECT_EQ(owner_, 200);
     EXPECT_EQ(wrong + refused, _guesses);
     EXPECT_TRUE(guessAnswered);
-
-    // On a new device, from an address he has never used, the owner tries as a player would, for a minute at most.
-    const Clock::time_point newDeviceStart = Clock::now();
-    int newDevice = 0, tries = 0;
-    while (SecondsSince(newDeviceStart) < 60 && tries < 4) {
-        const Answer answer = Ask(kProxy, Call("LoginWithEmailAddress", rightPassword, "", "192.0.2.200"));
-        newDevice = answer.status;
-        ++tries;
-        if (newDevice != 429)
-            break;
-        std::this_thread::sleep_for(std::chrono::seconds(std::clamp(std::atoi(answer.retryAfter.c_str()), 1, 15)));
-    }
-    Figure("the owner's login from a new address after the guesses", newDevice);
-    Figure("the owner's tries from the new address", tries);
-    Figure("seconds until the owner was in from the new address", SecondsSince(newDeviceStart));
-    EXPECT_EQ(newDevice, 200);
 
     // One player behind the proxy logs in again and again, which costs the next player nothing, at another address
     // or at his own, and also when the proxy writes the port that each came from.
@@ -424,6 +434,19 @@ TEST_F(Load, ACrowdGuessersAndSlowSocketsLeaveANormalPlayerAnswered)
     EXPECT_EQ(next, 200);
     EXPECT_EQ(ported, 429);
     EXPECT_EQ(besideIt, 200);
+
+    // Seventy new players of one IPv6 /64 behind the proxy, where one subscriber has all of his addresses, share
+    // one place's budget of new accounts.
+    int opened = 0;
+    for (int player = 1; player <= 70; ++player) {
+        std::ostringstream address;
+        address << "2001:db8:7:7::" << std::hex << player;
+        opened +=
+            Ask(kProxy, Call("LoginWithDeviceID", {{"id", Id("slash64-" + std::to_string(player))}}, "", address.str()))
+                .status == 200;
+    }
+    Figure("new accounts opened by 70 players of one /64", opened);
+    EXPECT_EQ(opened, 60);
 
     // Slow sockets hang on, alone and then with the crowd again.
     const SlowSockets slow(_slowSockets, _port);
@@ -624,6 +647,12 @@ TEST(WhoIsAsking, OnlyATrustedProxyIsBelievedAndThenTheRightMostAddressThatIsNot
         {"127.0.0.1", {"1.2.3.4, not-an-address, 10.0.0.2"}, "10.0.0.2"},  //
         {"::1", {"2001:DB8:0:0::7"}, "2001:db8::7"},                       // written plainly
         {"127.0.0.1", {"203.0.113.5 , "}, "127.0.0.1"},                    // an empty hop is no address
+        {"127.0.0.1", {"1.2.3.4:80, 203.0.113.5:4711"}, "203.0.113.5"},    // written with the ports they came from
+        {"127.0.0.1", {"[2001:db8::7]:4711"}, "2001:db8::7"},              //
+        {"127.0.0.1", {"[2001:db8::7]"}, "2001:db8::7"},                   //
+        {"127.0.0.1", {"203.0.113.5:"}, "127.0.0.1"},                      // a colon with no port
+        {"127.0.0.1", {"203.0.113.5:4711:1"}, "127.0.0.1"},                //
+        {"127.0.0.1", {"[2001:db8::7]x"}, "127.0.0.1"},                    //
     };
     for (const Case& each : cases)
         EXPECT_EQ(ClientAddress(each.peer, each.forwardedFor, proxies), each.client)
