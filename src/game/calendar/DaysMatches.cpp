@@ -123,10 +123,12 @@ const Fixture* GameController::WatchedMatch(const FixtureManager::List& fixtures
 FixtureManager::List GameController::FixturesAlongside(const FixtureManager::List& fixtures,
                                                        const Fixture& usersMatch) const
 {
+    // Friendlies are no competition: nothing ranks them, and the world plays a great many of them on one day.
     const std::vector<std::string> competitions = CompetitionsOf(*_myClub);
     return Filter(fixtures, [&](const Fixture* fixture) {
         return fixture != &usersMatch && !fixture->Involves(_myClub->_clubID) && IsReadyToPlay(fixture) &&
-               fixture->_matchDate == usersMatch._matchDate && Contains(competitions, fixture->_compID);
+               fixture->_matchDate == usersMatch._matchDate && fixture->_fixtureType != FixtureType::Friendly &&
+               Contains(competitions, fixture->_compID);
     });
 }
 

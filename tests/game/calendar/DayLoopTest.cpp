@@ -71,23 +71,28 @@ TEST_F(DayLoopTest, TheUsersMatchStopsTheDayAndHisCompetitionsResultsWaitForItsW
         Fixture* alongside = &Schedule(Today(), ClubIn(Country::England, 4, 2), ClubIn(Country::England, 4, 3));
         Fixture* elsewhere = &Schedule(Today(), ClubIn(Country::England, 3, 1), ClubIn(Country::England, 3, 2),
                                        FixtureType::League, "E_3");
+        // The club plays friendlies too, but they make no competition of its own.
+        Schedule(Today().AddDays(3), FixtureType::Friendly);
+        Fixture* friendly =
+            &Schedule(Today(), ClubIn(Country::England, 4, 4), ClubIn(Country::England, 4, 5), FixtureType::Friendly);
         const int neighbour = alongside->_homeTeamID;
         int playedBefore = FindClub(neighbour)->GetLeagueInfo().played;
 
         RunOneDay();
         if (reload) {
-            const std::array ids{ours->_gameID, alongside->_gameID, elsewhere->_gameID};
+            const std::array ids{ours->_gameID, alongside->_gameID, elsewhere->_gameID, friendly->_gameID};
             SaveAndReload();
             ours = FixtureManager::GetFixture(ids[0]);
             alongside = FixtureManager::GetFixture(ids[1]);
             elsewhere = FixtureManager::GetFixture(ids[2]);
+            friendly = FixtureManager::GetFixture(ids[3]);
             // The tables are made again from the results that were saved.
             playedBefore = FindClub(neighbour)->GetLeagueInfo().played;
             RunOneDay();
         }
         EXPECT_EQ(Today(), reload ? Date(2022, 10, 15) : Date(2022, 9, 10));
         EXPECT_EQ(Game().GetTodaysFixture(), ours);
-        EXPECT_TRUE(elsewhere->_played);
+        EXPECT_TRUE(elsewhere->_played && friendly->_played);
         EXPECT_FALSE(ours->_played || alongside->_played);
         EXPECT_EQ(FindClub(neighbour)->GetLeagueInfo().played, playedBefore);
 
