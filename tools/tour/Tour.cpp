@@ -120,6 +120,7 @@ Tour::Tour(Options options)
       _day(Platform::RealDevice(_dataFolder).clock->Today())
 {
     std::filesystem::create_directories(_options.out);
+    Log::AlsoWriteToFile(LogFile());
     Platform::Install(Platform::RealDevice(_dataFolder));
     _game = std::make_unique<Game>(true);
     _connections.push_back(
