@@ -258,6 +258,12 @@ void Tour::Drag(const Node& from, const Node& to)
     Settle();
 }
 
+void Tour::DragTo(const Node& from, const Node& to, Vec2 share, bool upFirst)
+{
+    Robot::DragTo(from, to, share, upFirst);
+    Settle();
+}
+
 Node Tour::ScrollerOf(std::string_view name)
 {
     Node scroll = Find(name);

@@ -202,7 +202,9 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
     tour.Require(!tour.Find("confirm").IsEnabled(), "a fourth substitution is one too many");
     tour.Picture("Changes-too-many");
     tour.Tap("undo");
-    tour.Drag(Marker(tour, "bench", 3), Marker(tour, "pitch", slot));
+    // A finger that sets off straight up from the bench, and lets go over the player's name, makes the change too.
+    tour.DragTo(Marker(tour, "bench", 3), Marker(tour, "pitch", slot), {0.5f, 0.9f}, true);
+    tour.Require(Marker(tour, "pitch", slot).GetText("name") == on->_playerName, "the substitute takes his place");
     tour.Picture("Changes-one");
     tour.Tap("confirm");
     tour.Expect<ActiveMatch_Panel>();
