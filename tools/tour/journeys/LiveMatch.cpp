@@ -24,6 +24,7 @@
 #include "screens/matchday/live/EndMatchPanel.h"
 #include "screens/matchday/live/HalfTimePanel.h"
 #include "screens/matchday/live/MatchChangesPanel.h"
+#include "screens/matchday/live/Scoreboard.h"
 #include "screens/season/DiaryPanel.h"
 #include "screens/season/FixtureList.h"
 #include "text/Localization.h"
@@ -186,6 +187,24 @@ void LookAround(Tour& tour, const MatchEngine& engine)
     tour.Require(engine.GetSpeed() == MatchSpeed::Ultra && User().highlightMode == 2, "the settings take effect");
 }
 
+/// However many have scored, and however long their names, the scoreboard names every one of them whole.
+void ReadTheScorers(Tour& tour)
+{
+    ScorerLine line;
+    line.Add(1, "K.Gorringe-Whitfield", "12'");
+    line.Add(2, "A.Featherstonehaugh", "34'");
+    line.Add(1, "K.Gorringe-Whitfield", "56'");
+    line.Add(3, "M.Ramsden", "78'");
+    line.Add(4, "C.Firth", "90+2'");
+    const Node scorers = tour.Find("home/scorers");
+    const std::string before = scorers.GetText("text");
+    scorers.Set("text", line.Text());
+    tour.Settle();
+    tour.Require(scorers.IsVisible() && !scorers.GetBool("truncated"), "every scorer is named whole");
+    tour.Picture("Live-scorers");
+    scorers.Set("text", before);
+}
+
 void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& squad)
 {
     const int made = squad.stats._subsMade;
@@ -213,6 +232,7 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
                  "the substitution is made");
     tour.Require(!engine.IsPaused(), "changes at the break end the break");
     tour.Picture("Live-substitution");
+    ReadTheScorers(tour);
 }
 
 void PlayTheLeagueMatch(Tour& tour)
