@@ -298,7 +298,9 @@ const Journey kANewSigning([](Tour& tour) {
     const Connection watching = Panel<NewSigningPanel>().BringInComplete.Connect([&] { presented = true; });
     BidAndSign(tour, "Contract-signing");
     tour.Require(IsMyClub(signing->GetClub()) && presented, "the club's new signing is presented");
-    tour.Require(finances.GetRemainingWageBudget(true) >= 0, "his wage is within the budget");
+    // The talks may take the bill past the budget by the board's margin, and no further.
+    tour.Require(finances.GetTotalWageBill(true) <= (1 + MyClub()->GetBudgetMargin()) * finances.GetWeeklyWageBudget(),
+                 "his wage is within what the board allows");
     // The calls come in the signing's career, so that the board's call quotes the budgets he has left.
     TakeTheCalls(tour);
 });
