@@ -7,6 +7,7 @@
 #include "game/messages/RateAppManager.h"
 #include "game/messages/SupportCode.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/rewards/RewardsList.h"
 #include "platform/Platform.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/hub/LeavingQuestions.h"
@@ -77,6 +78,11 @@ const Journey kLeavingTheClub([](Tour& tour) {
     tour.Picture("ResignPopup");
     tour.Tap("resign");
     tour.Require(!MyClub() && !User().GetFiredFromJob(), "he has resigned");
+    // What he earned before he left is his to claim out of work, as soon as he is back at the hub.
+    RewardsList::NewReward(Reward::RewardType::Daily, 1);
+    tour.EnterScene(SceneID::Hub);
+    tour.AnswerInterruptions();
+    tour.Require(!RewardsList::GetNextEntry() && !RewardsList::IsShowingMsg(), "what he earned at the club is claimed");
     const Date left = Today();
     tour.Wait(2);
     tour.AdvanceUntil([&] { return Today() - left >= 3; });
