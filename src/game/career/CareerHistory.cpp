@@ -69,8 +69,10 @@ bool ZEFUser::CanApplyForJob(const Club& club) const
 
 Staff& ZEFUser::GetYourselfAsManager()
 {
-    if (youAsManager)
+    if (youAsManager) {
+        PayYourselfAsManager();
         return *youAsManager;
+    }
     youAsManager = std::make_shared<Staff>();
     Staff& you = *youAsManager;
     you._name = GetFormalName();
@@ -85,11 +87,21 @@ Staff& ZEFUser::GetYourselfAsManager()
     you._morale = Random::Range(50.0f, 75.0f);
     you.SetRating(ToInt(GetRating()), StaffType::Manager);
     you.SetStaffRole(StaffType::Manager);
-    you.SetWage(GetMonthlyWage());
     you._currentClub = MyClub();
     you._clubID = MyClub() ? MyClub()->_clubID : kFreeAgentClub;
     you._avatarID = _avatar;
+    PayYourselfAsManager();
     return you;
+}
+
+// The club pays him for his post, in pounds, as it pays a director: the wage bill counts that salary once, so the
+// record's wage only shows it. What his contract pays him in coins is his own.
+void ZEFUser::PayYourselfAsManager()
+{
+    // Clubs are set up before the game loop exists, so the club is asked for by its id.
+    const Club* club = FindClub(_club);
+    if (youAsManager && club)
+        youAsManager->_wage = GetDirectorSalaryAsCashAt(*club);
 }
 
 void ZEFUser::SetAgent(int agent)

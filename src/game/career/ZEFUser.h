@@ -192,6 +192,8 @@ public:
     static bool IsOpenToAll(const Club& club);
     // The user as a member of staff, for when he picks the team himself. Made up once, on first use.
     Staff& GetYourselfAsManager();
+    /// Brings the wage of the user's own manager record in line with the salary of his post.
+    void PayYourselfAsManager();
     void SetAgent(int agent);
     int GetAgent() const { return currentAgent; }
     int GetAgentContractExpire() const { return agentContractExpireYear; }
