@@ -13,8 +13,6 @@
 #include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 
-#include <iostream>
-
 namespace {
 
 using UserRole = ZEFUser::UserRole;
@@ -81,26 +79,6 @@ TEST_P(FirstDayMoney, TheJobLeavesWhatItsPageSaidAndTheBoardBlocksNothingUnlessH
     }
     ASSERT_EQ(Today(), firstDay.AddDays(90));
     EXPECT_EQ(daysOver, 0);
-}
-
-// Not a check: prints the figures of the first day and of the next ninety, as a player would read them.
-TEST_P(FirstDayMoney, DISABLED_Figures)
-{
-    Club& club = TheClub();
-    const JobProspect job = Accept(club);
-    const FinanceController& books = club.Finances();
-    std::cout << "figures " << GetParam() << ": page budget " << job.weeklyWageBudget << ", bill " << job.weeklyWageBill
-              << ", left " << job.WeeklyWageBudgetLeft() << "; after accepting budget " << books.GetWeeklyWageBudget()
-              << ", bill " << books.GetTotalWageBill(true) << ", left " << books.GetRemainingWageBudget(true)
-              << "; staff card " << club.GetManager()->_wage << ", post's salary " << User().GetDirectorSalaryAsCash()
-              << ", contract " << User().GetMonthlyWage() << " coins";
-    int daysOver = 0;
-    for (int day = 0; day < 90; ++day) {
-        AdvanceDays(1);
-        daysOver += UserMsgData().DaysOverBudget > 0 || UserMsgData().DaysOverTransferBudget > 0;
-    }
-    std::cout << "; days over budget in 90: " << daysOver << " (to " << Today().Day() << "/" << Today().Month()
-              << ")\n";
 }
 
 TEST_P(FirstDayMoney, TheUserIsPaidOnceInPoundsAndTakingTheDugoutSavesOnlyTheManagersWage)
