@@ -177,10 +177,11 @@ Aftermath ReactToDefeat(const PostMatch& now)
 }
 
 // The stricter the manager, the likelier the fine.
+// The user who is his own manager decides on fines himself.
 void FineRedCards(const PostMatch& now)
 {
     const Staff* manager = now.Manager();
-    if (!manager)
+    if (!manager || now.user.IsManager())
         return;
     std::vector<Player*> involved = now.LastEleven();
     Append(involved, now.squad.GetLastStartingSubs());
