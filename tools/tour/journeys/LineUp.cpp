@@ -140,10 +140,17 @@ void ReadTheResults(Tour& tour)
     tour.Wait(8);
     tour.Require(Text(tour.Find("leagueName")).GetText() != ourLeague, "the tables go round");
 
+    // Under the longest names that clubs have, a score still reads as a name and its goals.
+    const Fixture& match = *MatchDay::TodaysMatch();
+    const std::array<std::string, 2> names = {match._homeTeam->_clubName, match._awayTeam->_clubName};
+    match._homeTeam->_clubName = "Featherstonehaugh Wanderers";
+    match._awayTeam->_clubName = "Kelcaster Borough Athletic";
     tour.Tap("continue");
     auto& conference = tour.Expect<PMPressConference_Panel>();
     tour.WaitUntil([&] { return conference.HasFinishedSpeaking(); }, "the home manager's statement");
     tour.Picture("PressConference-statement");
+    match._homeTeam->_clubName = names[0];
+    match._awayTeam->_clubName = names[1];
     tour.Tap("advance");
     tour.Tap("advance");
     tour.Require(tour.Scene() == SceneID::Hub, "the match day ends at the hub");
