@@ -177,10 +177,8 @@ SaveSlot::Candidates SaveSlot::FoldersToTry() const
     for (const Survey& survey : surveys) {
         if (survey.kind == Empty)
             continue;
-        if (isStranger(survey)) {
-            candidates.leftOut = true;
+        if (isStranger(survey))
             continue;
-        }
         (survey.kind == Listed ? listed : survey.kind == Unlisted ? unlisted : damaged).push_back(&survey);
     }
     // Between equal numbers, as of a folder copied over the other, the one that the settings name goes first.

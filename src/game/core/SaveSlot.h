@@ -47,9 +47,10 @@ public:
         std::optional<std::chrono::system_clock::time_point> finished;
     };
     /// The folders that may hold the slot's career, the likeliest newest first: whole or not, each is worth a try.
+    /// Another career's folder is never among them, unless the slot's own career is in neither.
     struct Candidates {
         std::vector<int> folders;
-        /// A folder that holds something was left out: another career's, or one that cannot be trusted.
+        /// A folder was left out that seems newer than the rest, but cannot be trusted.
         bool leftOut = false;
         /// Neither folder holds the career that the slot was known for, and these hold another.
         bool adopted = false;
