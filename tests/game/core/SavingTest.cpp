@@ -414,6 +414,12 @@ TEST_F(SlotRecoveryTest, EndsInOneOfTheTwoSavesAndSaysWhenItIsTheOlder)
          -1},
         {"another career in the newest folder", [&] { PutFolder(kNewest, another); }, 3},
         {"another career in the older folder", [&] { PutFolder(kOther, another); }, 4},
+        {"another career in both folders",
+         [&] {
+             PutFolder(kOther, another);
+             PutFolder(kNewest, another);
+         },
+         -1},
         {"another career in the newest folder, and no settings",
          [&] {
              PutFolder(kNewest, another);
@@ -433,6 +439,7 @@ TEST_F(SlotRecoveryTest, EndsInOneOfTheTwoSavesAndSaysWhenItIsTheOlder)
         presenter.requests.clear();
         test.damage();
         const int coins = CoinsAfterRelaunch();
+        EXPECT_NE(coins, 99) << "another career is never opened under this slot's card";
         if (test.coins == -1 && coins == -1) {
             EXPECT_TRUE(presenter.WasAskedFor(Screen::DamagedSave));
             EXPECT_TRUE(DataManager::DoesLocalSaveExist(1) || slot.IsTaken()) << "the slot is not shown as empty";
