@@ -23,13 +23,19 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueReport, matches, goals, home_wins, draw
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PositionProfile, players, age, overall, potential, goalkeeping, defending,
                                    midfielding, attacking, finishing, crossing, pace)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagerDepartures, contract_ran_out, sacked, poached, retired, other)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagersWord, days, mails_read, messages_heard, red_cards, changes_confirmed,
+                                   formations_chosen, reloads, signings, mails_from_himself, messages_from_himself,
+                                   fines, changes_dropped, formations_not_offered, record_changed_by_reload,
+                                   contract_wrong, unasked_praise_of_a_target, unfit_remark_about_injured,
+                                   out_of_position_at_own_position, fit_and_outrun, signed_as_surplus,
+                                   kinds_from_himself)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonReport, cpu_s, median_day_ms, slowest_day_ms, players, mean_rating,
                                    club_players, club_mean_rating, free_agents, free_agents_mean_rating, transfers,
                                    deals, free_signings, loans, youth_promoted, new_players, released, retired,
                                    manager_changes, managers_left, clubs, league_clubs, mean_squad, positions,
                                    main_positions, with_a_winger, financial_health, league_financial_health, ticked,
                                    ticked_home_share, drawn, ticked_by_gap, ticked_leagues, drawn_leagues,
-                                   ticked_profiles, leagues)
+                                   ticked_profiles, leagues, as_manager)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Report, save_ms, load_ms, peak_rss_mb, seasons)
 
 namespace {

@@ -52,6 +52,7 @@ public:
     bool Exists(const std::string& path) override { return _disk->Exists(path); }
     bool IsFolder(const std::string& path) override { return _disk->IsFolder(path); }
     Bytes Read(const std::string& path) override { return _disk->Read(path); }
+    Bytes Read(const std::string& path, size_t limit) override { return _disk->Read(path, limit); }
     void Write(const std::string& path, ByteSpan bytes) override { _disk->Write(path, bytes); }
     void CreateFolder(const std::string& path) override { _disk->CreateFolder(path); }
     void Remove(const std::string& path) override { _disk->Remove(path); }
@@ -120,6 +121,7 @@ Tour::Tour(Options options)
       _day(Platform::RealDevice(_dataFolder).clock->Today())
 {
     std::filesystem::create_directories(_options.out);
+    Log::AlsoWriteToFile(LogFile());
     Platform::Install(Platform::RealDevice(_dataFolder));
     _game = std::make_unique<Game>(true);
     _connections.push_back(

@@ -112,6 +112,8 @@ public:
 
     bool IsPortrait() const { return _options.portrait; }
     const std::string& OutFolder() const { return _options.out; }
+    /// The game's log, kept beside the pictures.
+    std::string LogFile() const { return _options.out + "/touchline.log"; }
     const std::set<std::string>& Flaws() const { return _flaws; }
     void WriteUnreached() const;
 

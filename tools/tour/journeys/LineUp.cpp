@@ -21,6 +21,7 @@
 #include "screens/matchday/TodaysFixturesPanel.h"
 #include "tour/Tour.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -164,6 +165,9 @@ const Journey kLeagueMatchDay([](Tour& tour) {
     const LineUp chosen = selection.GetLineUp();
     tour.Tap("confirm");
     tour.Expect<TodaysFixturesPanel>();
+    const std::vector<Fixture*> alongside = MatchDay::FixturesAlongside(fixture);
+    tour.Require(alongside.size() > 1 && std::ranges::none_of(alongside, &Fixture::_played),
+                 "nothing of the league's day is played before kick-off");
     tour.Back();
     tour.Require(selection.GetSquad().activePlayers == chosen.eleven, "going back keeps the line-up");
     tour.Tap("confirm");
@@ -173,6 +177,7 @@ const Journey kLeagueMatchDay([](Tour& tour) {
     FaceThePress(tour);
 
     PlayUnwatched(fixture);
+    tour.Require(std::ranges::all_of(alongside, &Fixture::_played), "the league's day is played with the match");
     Presenter::Current().Open({.screen = Screen::PostMatchFeedback});
     tour.Wait(2);
     tour.Expect<PostMatchFeedback>();
