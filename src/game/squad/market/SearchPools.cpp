@@ -228,8 +228,10 @@ std::vector<Player*> SearchPools::ChooseFor(const PlayerSearchRequest& search) c
     const bool modest = target < kLowestAmbitiousTarget;
     Hunt hunt(search);
     Pool ranking = hunt.BestFreeAgents(freeAgents);
+    // A free agent within a point of the target is as good as the list or a contracted player could offer: the
+    // search signs him (or one of those within a point of him) rather than end with nobody.
     if (!hunt.CanDoBetter())
-        return {};
+        return PlayersOf(ranking);
 
     ranking = hunt.WithListed(std::move(ranking), listed);
     if (modest)

@@ -233,10 +233,12 @@ void StaffController::RenegotiateContractsAndDetermineRetirees(bool firstSeason)
         SettleUsersContracts(*_parentClub, firstSeason);
         return;
     }
+    const std::vector<StaffType> supportPosts = HeldSupportPosts();
     for (Staff* staff : Employees(*this)) {
         if (ContractRules::EndsThisYear(*staff))
             ReviewEndingContract(*_parentClub, *staff);
         else
             ReviewRunningContract(*_parentClub, *staff);
     }
+    FillEmptySupportPosts(supportPosts);
 }

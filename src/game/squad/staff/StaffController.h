@@ -185,6 +185,13 @@ public:
     /// Puts a new person into the role; null for a key role.
     Staff* CreateSupportStaff(Club& forClub, StaffType supportRole);
     void GenerateSupportingStaffWhenPlayerJoinsClub();
+    /// The support posts held by someone real, of the roles in `kSupportRoles` order.
+    std::vector<StaffType> HeldSupportPosts() const;
+    /// A computer-run club's support posts left empty once its contracts are settled: those of `heldBefore`, and the
+    /// physio's, the head scout's, the commercial manager's and the sports scientist's whatever they held, are filled
+    /// as the user's new club fills them. No applicant is ever mailed to a computer-run club, so without this its
+    /// posts would stay empty for good.
+    void FillEmptySupportPosts(const std::vector<StaffType>& heldBefore);
     void DestroySupportStaffUponLeavingYourClub();
     /// A retired footballer starts out as an unattached manager or coach.
     static Staff& CreateStaffMemberFromPlayer(const Player& player);

@@ -1,3 +1,4 @@
+#include "base/Lists.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
 #include "game/clubs/Club.h"
@@ -209,6 +210,27 @@ void StaffController::GenerateSupportingStaffWhenPlayerJoinsClub()
         if (row.role == StaffType::YouthScout && (tier > 2 || Random::Range(0, 100) >= 50))
             continue;
         CreateSupportStaff(*_parentClub, row.role);
+    }
+}
+
+std::vector<StaffType> StaffController::HeldSupportPosts() const
+{
+    std::vector<StaffType> held;
+    for (const SupportRow& row : kSupportRoles) {
+        if (GetRealStaffMember(row.role))
+            held.push_back(row.role);
+    }
+    return held;
+}
+
+void StaffController::FillEmptySupportPosts(const std::vector<StaffType>& heldBefore)
+{
+    if (IsMyClub(_parentClub))
+        return;
+    for (const SupportRow& row : kSupportRoles) {
+        const bool everyClubKeepsIt = row.role <= StaffType::SportsScientist;
+        if (!GetRealStaffMember(row.role) && (everyClubKeepsIt || Contains(heldBefore, row.role)))
+            CreateSupportStaff(*_parentClub, row.role);
     }
 }
 

@@ -88,6 +88,22 @@ TEST_F(PlayerMarketTest, ASearchSlidesDownTheListWhileEachPlayerIsCloseToTheLast
     EXPECT_THAT(Chosen(*Search(rival, CF, 60, 80)), ElementsAre(b, a, c));
 }
 
+TEST_F(PlayerMarketTest, AFreeAgentWithinAPointOfTheTargetIsSignedBeforeAnyoneDearer)
+{
+    // Target 80: free agents at 79 and 78 are as near as the search can come, 81 is beyond it, and nobody listed
+    // or under contract may come between 79 and the target.
+    AddPlayer(nullptr, 81);
+    Player* best = &AddPlayer(nullptr, 79);
+    Player* near = &AddPlayer(nullptr, 78);
+    Player* below = &AddPlayer(nullptr, 77);
+    AddListed(third, 79);
+    AddPlayer(third, 79);
+    EXPECT_THAT(Chosen(*Search(rival, CF, 60, 80)), ElementsAre(best, near));
+    // For a modest target too, on any day of the window.
+    DateManager::SetDate({2023, 7, 2});
+    EXPECT_THAT(Chosen(*Search(rival, CF, 60, 79)), ElementsAre(near, below));
+}
+
 TEST_F(PlayerMarketTest, ModestClubsPoachAbroadOnlyEarlyAndTurnToTheListOnlyLate)
 {
     third->_countryID = Country::Spain;

@@ -267,6 +267,34 @@ TEST_F(StaffControllerTest, EndingContractsAreRenewedOnlyAtComputerClubsAndOnlyF
     EXPECT_EQ(Mails(MailType::ContractExpired)[0]->_fixedString1, ours._name);
 }
 
+TEST_F(StaffControllerTest, AComputerClubFillsTheSupportPostsThatItsContractsLeaveEmpty)
+{
+    DateManager::SetDate(Date(2024, 6, 9));
+    Staff& physio = Employ(rival, Physiotherapist, 50, 150);
+    Staff& overseas = Employ(rival, OverseasScout, 50, 150);
+    Staff& ours = Employ(mine, Physiotherapist, 50, 150);
+    for (Staff* staff : {&physio, &overseas, &ours})
+        staff->_contractEndDate = Date(2024, 6, 30);
+    const std::string leavers[] = {physio._name, overseas._name};
+
+    for (Club* club : {mine, rival})
+        club->Staffing().RenegotiateContractsAndDetermineRetirees(false);
+
+    // The posts it kept, and those every club keeps, have someone new for the club's facilities; the others stay
+    // as they were, and the user fills his own from the applicants.
+    for (const StaffType role : {Physiotherapist, OverseasScout, HeadScout, CommercialManager, SportsScientist}) {
+        const Staff* holder = rival->Staffing().GetRealStaffMember(role);
+        ASSERT_NE(holder, nullptr) << StaffController::GetStaffRoleString(role);
+        EXPECT_FALSE(Contains(leavers, holder->_name)); // His record may be reused for someone new.
+        EXPECT_TRUE(rival->Staffing().IsWithinSupportStaffRating(role, holder->_rating));
+        EXPECT_GE(holder->GetContractExpiryYear(), 2025);
+    }
+    EXPECT_EQ(rival->Staffing().GetRealStaffMember(YouthScout), nullptr);
+    EXPECT_EQ(rival->Staffing().GetRealStaffMember(GKCoach), nullptr);
+    EXPECT_TRUE(ours.IsFreeAgent());
+    EXPECT_EQ(mine->Staffing().GetRealStaffMember(Physiotherapist), nullptr);
+}
+
 TEST_F(StaffControllerTest, TheUserHearsOfAnEndingContractAsItsDeadlineNears)
 {
     Employ(mine, Manager, 55);
