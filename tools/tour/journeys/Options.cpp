@@ -3,10 +3,12 @@
 #include "engine/Window.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
+#include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/messages/RateAppManager.h"
 #include "game/messages/SupportCode.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/SquadController.h"
 #include "game/squad/morale/UserMoraleData.h"
 #include "platform/Platform.h"
 #include "screens/hub/HomeScreen_Panel.h"
@@ -18,6 +20,8 @@
 #include "text/Dates.h"
 #include "tour/Tour.h"
 #include "ui/SoundManager.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -111,6 +115,14 @@ const Journey kRating([](Tour& tour) {
     Platform::Settings().SetString("StoreLink", "https://example.org/store");
     Platform::Settings().SetString("ContactLink", "https://example.org/contact");
     tour.StartCareer();
+    // A side far better than its league, whose season brings a good run whatever the market does around it.
+    for (Player* player : MyClub()->Squad().GetPlayers()) {
+        for (float* skill : {&player->_goalkeeping, &player->_defending, &player->_midfielding, &player->_attacking,
+                             &player->_finishing})
+            *skill = std::min(*skill * 1.15f, 99.0f);
+        player->UpdateOverallRating();
+    }
+    MyClub()->UpdateClubRating();
     // The game asks at a success, and once the device has seen a run of wins. The day is one on which the side's
     // form would be praised: it holds a promotion place, and the board and the fans are behind its director.
     const auto goingWell = [] {
