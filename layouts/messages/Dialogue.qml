@@ -11,16 +11,22 @@ Dialog {
     readonly property int choices: answers + declinable
 
     dialogWidth: 760
+    // The back answer, where there is one, takes the place at the end of the row that a lone answer takes, and the
+    // answers stand before it: a finger that taps a run of pages through at one place never commits to a choice that
+    // it has not read. In portrait two choices share the row, and a lone answer keeps to its right half.
     buttons: GridLayout {
         id: answerGrid
 
+        readonly property bool halves: Theme.portrait && dialog.choices <= 2
+        readonly property real half: (width - columnSpacing) / 2
+
         Layout.alignment: Qt.AlignRight
         Layout.fillWidth: Theme.portrait || dialog.choices > 2
-        columns: Theme.portrait && dialog.choices > 2 ? 1 : dialog.choices > 3 ? 2 : 3
+        columns: halves ? 2 : Theme.portrait && dialog.choices > 2 ? 1 : dialog.choices > 3 ? 2 : 3
         columnSpacing: 8
         rowSpacing: 8
 
-        Button { objectName: "decline"; visible: dialog.declinable; fill: answerGrid.Layout.fillWidth; Layout.preferredWidth: dialog.choices > 3 ? 100 : -1 }
+        Item { visible: answerGrid.halves && dialog.choices === 1; Layout.preferredWidth: answerGrid.half }
         Repeater {
             model: 4
 
@@ -32,8 +38,15 @@ Dialog {
                 kind: dialog.answers === 1 ? "main" : "quiet"
                 fill: answerGrid.Layout.fillWidth
                 Layout.minimumWidth: 96
-                Layout.preferredWidth: dialog.choices > 3 ? 100 : -1
+                Layout.preferredWidth: answerGrid.halves ? answerGrid.half : dialog.choices > 3 ? 100 : -1
             }
+        }
+        Button {
+            objectName: "decline"
+            visible: dialog.declinable
+            fill: answerGrid.Layout.fillWidth
+            Layout.minimumWidth: 96
+            Layout.preferredWidth: answerGrid.halves ? answerGrid.half : dialog.choices > 3 ? 100 : -1
         }
     }
 

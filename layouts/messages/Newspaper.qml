@@ -15,6 +15,9 @@ Dialog {
 
     closable: false
     dialogWidth: 940
+    // The page takes all the height there is, whatever the story's length, so that Continue stays in one place from
+    // paper to paper under a finger that taps through them.
+    tall: true
     buttons: Columns {
         ShareButtons { objectName: "share" }
         Button { objectName: "close"; kind: "main"; text: qsTr("Messages.Continue"); fill: Theme.portrait; Layout.alignment: Qt.AlignRight }
@@ -23,6 +26,7 @@ Dialog {
     Card {
         color: Theme.paper
         radius: 4
+        Layout.fillHeight: true
         padding: Theme.portrait ? Theme.gap : 20
 
         Rectangle {

@@ -8,6 +8,7 @@ Page {
 
     property bool hasSurplus
     property bool hasVacancies
+    property bool ownReport // The user is the manager whose plans these are.
 
     component Key: Row {
         property alias icon: symbol.text
@@ -64,14 +65,14 @@ Page {
                     heading: qsTr("Report.Reserves")
                     padding: Theme.gap
                     Cards { objectName: "reserves"; narrowest: Theme.portrait ? 84 : 96; spacing: 0; row: AdviceCard {} }
-                    Label { visible: page.hasVacancies; kind: "quiet"; wrap: true; text: qsTr("Report.Vacancies") }
+                    Label { visible: page.hasVacancies; kind: "quiet"; wrap: true; text: page.ownReport ? qsTr("Report.VacanciesOwn") : qsTr("Report.Vacancies") }
                 }
                 Card {
-                    heading: qsTr("Report.Others")
+                    heading: page.ownReport ? qsTr("Report.OthersOwn") : qsTr("Report.Others")
                     padding: Theme.gap
                     Layout.fillHeight: true
                     Cards { objectName: "surplus"; narrowest: Theme.portrait ? 84 : 96; spacing: 0; row: AdviceCard {} }
-                    Label { visible: !page.hasSurplus; kind: "quiet"; wrap: true; text: qsTr("Report.NoOthers") }
+                    Label { visible: !page.hasSurplus; kind: "quiet"; wrap: true; text: page.ownReport ? qsTr("Report.NoOthersOwn") : qsTr("Report.NoOthers") }
                 }
                 Flow {
                     Layout.fillWidth: true

@@ -73,7 +73,9 @@ void Game::Begin()
         DataManager::Instance().refusal = {"Start.Reinstall", "Start.ReinstallAbout", Join(damaged, ", ")};
     ConnectOnline();
     DailyBonus::loginMsgsMsgChecked = false;
-    _window.SetLandscape(DataManager::Landscape);
+    // Until the player has chosen, the window takes the shape of his display, and the choice is offered in it.
+    const Vec2 display = _window.ScreenSize();
+    _window.SetLandscape(DataManager::HasChosenOrientation() ? DataManager::Landscape : display.x >= display.y);
     EnterScene(SceneID::Startup);
 }
 

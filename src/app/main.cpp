@@ -2,6 +2,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "engine/Audio.h"
+#include "engine/Window.h"
 #include "platform/MemoryFileSystem.h"
 #include "platform/Platform.h"
 
@@ -79,6 +80,7 @@ int main(int argc, char** argv)
             return argument == "--help" ? 0 : 2;
         }
     }
+    Window::QuitOnSignals();
     try {
         return Play(dataFolder);
     } catch (const std::exception& error) {

@@ -3,6 +3,8 @@
 #include "base/Rounding.h"
 #include "base/Strings.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <fmt/format.h>
 
@@ -24,8 +26,15 @@ std::string Utils::ColorToHex(Colour colour)
 
 Colour Utils::HexToColor(std::string_view hex, bool invert)
 {
-    const std::optional<Colour> colour = Colour::Parse(hex);
-    if (!colour)
+    // Red, green and blue are the first six digits, and a text of exactly eight has its alpha in the last two: a
+    // longer text reads as its first six. A text too short or with anything but digits in it is grey.
+    constexpr size_t kRgbDigits = 6;
+    constexpr size_t kRgbaDigits = 8;
+    const std::string digits = ReplaceAll(ReplaceAll(hex, "0x", ""), "#", "");
+    const bool allDigits =
+        std::ranges::all_of(digits, [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; });
+    if (digits.size() < kRgbDigits || !allDigits)
         return {0.5f, 0.5f, 0.5f, 1};
-    return invert ? Colour{1 - colour->r, 1 - colour->g, 1 - colour->b, colour->a} : *colour;
+    const Colour colour = *Colour::Parse(digits.size() == kRgbaDigits ? digits : digits.substr(0, kRgbDigits));
+    return invert ? Colour{1 - colour.r, 1 - colour.g, 1 - colour.b, colour.a} : colour;
 }

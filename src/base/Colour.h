@@ -26,7 +26,8 @@ namespace Utils {
 /// "RRGGBB" in capitals.
 std::string ColorToHex(Colour colour);
 
-/// An empty or malformed text gives mid grey.
+/// From the first six digits, and the last two of exactly eight as alpha; a text too short or not hexadecimal gives
+/// mid grey.
 Colour HexToColor(std::string_view hex, bool invert = false);
 
 } // namespace Utils

@@ -42,7 +42,8 @@ void Log::AlsoWriteToFile(const std::string& path)
 {
     try {
         Logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kLargestLogFile, 1));
-        Logger().flush_on(spdlog::level::warn);
+        // A line must outlast a kill or a crash of the game that wrote it.
+        Logger().flush_on(spdlog::level::info);
     } catch (const spdlog::spdlog_ex& error) {
         Warning("The log file cannot be written: {0}", error.what());
     }

@@ -48,6 +48,17 @@ std::string Secrets::Digest(std::string_view bytes)
     return Hex(digest);
 }
 
+std::string Secrets::KeyedDigest(std::string_view key, std::string_view bytes)
+{
+    Start();
+    if (key.size() < crypto_generichash_KEYBYTES_MIN || key.size() > crypto_generichash_KEYBYTES_MAX)
+        throw std::invalid_argument("A digest's key must be 16 to 64 bytes long");
+    Bytes digest(crypto_generichash_BYTES);
+    crypto_generichash(digest.data(), digest.size(), AsBytes(bytes).data(), bytes.size(), AsBytes(key).data(),
+                       key.size());
+    return Hex(digest);
+}
+
 std::string Secrets::HashPassword(std::string_view password)
 {
     Start();

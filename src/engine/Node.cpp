@@ -267,6 +267,14 @@ Vec2 Node::Position() const
     return {GetFloat("x"), GetFloat("y")};
 }
 
+Vec2 Node::PositionInWindow() const
+{
+    if (!Item())
+        return {};
+    const QPointF at = Item()->mapToScene({0, 0});
+    return {static_cast<float>(at.x()), static_cast<float>(at.y())};
+}
+
 Vec2 Node::Size() const
 {
     return {GetFloat("width"), GetFloat("height")};

@@ -66,6 +66,8 @@ public:
     void SetOffset(Vec2 offset) const;
     void SetPosition(Vec2 position) const;
     Vec2 Position() const;
+    /// Where its top left corner lies in the window.
+    Vec2 PositionInWindow() const;
     Vec2 Size() const;
 
     /// Any property of the item; an unknown one throws `LayoutError`.

@@ -41,14 +41,19 @@ QPointF PointOf(const Node& node, Vec2 share = {0.5f, 0.5f})
     return item->mapToScene({item->width() * share.x, item->height() * share.y});
 }
 
-void Stroke(QPointF from, QPointF to)
+void Move(QPointF from, QPointF to)
 {
     constexpr int kMoves = 12;
-    SendPointer(QEvent::MouseButtonPress, from);
     for (int move = 1; move <= kMoves; ++move) {
         SendPointer(QEvent::MouseMove, from + (to - from) * move / kMoves);
         Window::Instance().Step(1 / 60.0f);
     }
+}
+
+void Stroke(QPointF from, QPointF to)
+{
+    SendPointer(QEvent::MouseButtonPress, from);
+    Move(from, to);
     SendPointer(QEvent::MouseButtonRelease, to);
 }
 
@@ -112,6 +117,19 @@ void Robot::Drag(const Node& from, const Node& to)
     ScrollIntoView(to);
     ScrollIntoView(from);
     Stroke(PointOf(from), PointOf(to));
+}
+
+void Robot::DragTo(const Node& from, const Node& to, Vec2 share, bool upFirst)
+{
+    ScrollIntoView(to);
+    ScrollIntoView(from);
+    const QPointF start = PointOf(from);
+    const QPointF end = PointOf(to, share);
+    SendPointer(QEvent::MouseButtonPress, start);
+    const QPointF turn = upFirst ? QPointF(start.x(), end.y()) : start;
+    Move(start, turn);
+    Move(turn, end);
+    SendPointer(QEvent::MouseButtonRelease, end);
 }
 
 void Robot::Swipe(const Node& node, Vec2 distance)

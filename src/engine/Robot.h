@@ -10,6 +10,9 @@ void Tap(const Node& node);
 /// Taps at a share of the item's width and height.
 void TapAt(const Node& node, Vec2 share);
 void Drag(const Node& from, const Node& to);
+/// Drags from the item's middle to that share of the other's width and height; with `upFirst` the finger goes
+/// straight up to the other's height before it goes across.
+void DragTo(const Node& from, const Node& to, Vec2 share, bool upFirst = false);
 void Swipe(const Node& node, Vec2 distance);
 /// Replaces what the field with the focus holds.
 void Type(std::string_view text);

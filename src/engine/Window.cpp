@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -34,6 +35,15 @@ constexpr float kTidyAfterSeconds = 0.25f;
 
 Window* s_window = nullptr;
 Window::Parts* s_parts = nullptr;
+
+/// The signal that asks the game to end, or 0. A handler may do no more than note it; the next frame ends the game.
+volatile std::sig_atomic_t s_quitSignal = 0;
+constexpr int kQuitSignals[] = {SIGTERM, SIGINT};
+
+void NoteQuitSignal(int signal)
+{
+    s_quitSignal = signal;
+}
 
 class TermTranslator : public QTranslator {
 public:
@@ -235,7 +245,13 @@ int Window::Run()
     QElapsedTimer clock;
     QTimer timer;
     timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, [&] { Step(std::min(clock.restart() / 1000.0f, kLongestFrame)); });
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        if (const int signal = std::exchange(s_quitSignal, 0)) {
+            Log::Info("Quitting on signal {0}", signal);
+            return Quit();
+        }
+        Step(std::min(clock.restart() / 1000.0f, kLongestFrame));
+    });
     Step(0);
     _parts->window.show();
     clock.start();
@@ -285,6 +301,16 @@ void Window::Quit()
     _parts->hasQuit = true;
     if (!_parts->animations)
         QCoreApplication::quit();
+}
+
+void Window::QuitOnSignals()
+{
+    struct sigaction noting {};
+    noting.sa_handler = NoteQuitSignal;
+    noting.sa_flags = SA_RESETHAND;
+    sigemptyset(&noting.sa_mask);
+    for (const int signal : kQuitSignals)
+        sigaction(signal, &noting, nullptr);
 }
 
 bool Window::HasQuit() const

@@ -33,6 +33,9 @@ public:
     void Step(float seconds);
     void Quit();
     bool HasQuit() const;
+    /// From now on SIGTERM and SIGINT close the window at its next frame, as its close button would, also when they
+    /// come before it runs. A second one ends the program at once.
+    static void QuitOnSignals();
 
     /// What scenes are built on, measured in design units whatever the window's size.
     Node Stage() const;

@@ -1,6 +1,7 @@
 #include "platform/FileSystem.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -15,6 +16,11 @@ namespace {
     throw FileError(path + ": " + error.message());
 }
 
+std::string TooLarge(const std::string& path, uint64_t size, size_t limit)
+{
+    return path + " holds " + std::to_string(size) + " bytes, more than the " + std::to_string(limit) + " that it may";
+}
+
 class OpenFile {
 public:
     OpenFile(std::string path, int flags)
@@ -26,11 +32,13 @@ public:
     OpenFile(const OpenFile&) = delete;
     ~OpenFile() { ::close(_descriptor); }
 
-    Bytes ReadAll()
+    Bytes ReadAll(size_t limit = SIZE_MAX)
     {
         struct stat status {};
         if (::fstat(_descriptor, &status) != 0)
             Fail(_path);
+        if (static_cast<uint64_t>(status.st_size) > limit)
+            throw FileTooLarge(TooLarge(_path, status.st_size, limit));
         Bytes bytes(status.st_size);
         for (size_t done = 0; done < bytes.size();)
             done += Progress(::read(_descriptor, &bytes[done], bytes.size() - done));
@@ -81,6 +89,14 @@ void FlushFolderOf(const fs::path& path)
 
 } // namespace
 
+Bytes FileSystem::Read(const std::string& path, size_t limit)
+{
+    Bytes bytes = Read(path);
+    if (bytes.size() > limit)
+        throw FileTooLarge(TooLarge(path, bytes.size(), limit));
+    return bytes;
+}
+
 bool DiskFileSystem::Exists(const std::string& path)
 {
     std::error_code error;
@@ -99,6 +115,13 @@ Bytes DiskFileSystem::Read(const std::string& path)
     OpenFile file(path, O_RDONLY | O_NONBLOCK);
     file.RequireRegular();
     return file.ReadAll();
+}
+
+Bytes DiskFileSystem::Read(const std::string& path, size_t limit)
+{
+    OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    file.RequireRegular();
+    return file.ReadAll(limit);
 }
 
 void DiskFileSystem::Write(const std::string& path, ByteSpan bytes)

@@ -10,6 +10,11 @@ struct FileError : std::runtime_error {
     using runtime_error::runtime_error;
 };
 
+/// Thrown by a read whose file is longer than it may be.
+struct FileTooLarge : FileError {
+    using FileError::FileError;
+};
+
 /// The device's writable storage. An operation that fails throws `FileError`.
 class FileSystem {
 public:
@@ -18,6 +23,8 @@ public:
     virtual bool Exists(const std::string& path) = 0;
     virtual bool IsFolder(const std::string& path) = 0;
     virtual Bytes Read(const std::string& path) = 0;
+    /// Refuses a file longer than `limit` before its bytes take any memory.
+    virtual Bytes Read(const std::string& path, size_t limit);
 
     /// Replaces the file whole or not at all, and returns once the bytes are safely stored. Its folder must exist.
     virtual void Write(const std::string& path, ByteSpan bytes) = 0;
@@ -36,6 +43,7 @@ public:
     virtual bool WaitsForStorage() const { return true; }
 
     std::string ReadText(const std::string& path) { return std::string(AsText(Read(path))); }
+    std::string ReadText(const std::string& path, size_t limit) { return std::string(AsText(Read(path, limit))); }
     void WriteText(const std::string& path, std::string_view text) { Write(path, AsBytes(text)); }
 };
 
@@ -44,6 +52,7 @@ public:
     bool Exists(const std::string& path) override;
     bool IsFolder(const std::string& path) override;
     Bytes Read(const std::string& path) override;
+    Bytes Read(const std::string& path, size_t limit) override;
     void Write(const std::string& path, ByteSpan bytes) override;
     void CreateFolder(const std::string& path) override;
     void Remove(const std::string& path) override;

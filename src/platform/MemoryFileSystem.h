@@ -9,6 +9,7 @@
 /// Storage that lasts as long as the object, for runs that should leave nothing behind. It can be made to fail.
 class MemoryFileSystem final : public FileSystem {
 public:
+    using FileSystem::Read;
     bool Exists(const std::string& path) override;
     bool IsFolder(const std::string& path) override;
     Bytes Read(const std::string& path) override;

@@ -20,52 +20,71 @@ struct InstalledDevice {
     explicit InstalledDevice(Platform::Device installed)
         : device(std::move(installed)), settings(*device.files, device.dataFolder + "/settings.json"),
           secrets(*device.files, device.dataFolder + "/secrets.json"),
-          reminders(*device.files, device.dataFolder + "/reminders.json")
+          reminders(*device.files, device.dataFolder + "/reminders.json"),
+          careers(*device.files, device.dataFolder + "/careers.json")
     {}
 
     Platform::Device device;
-    SettingsStore settings, secrets, reminders;
+    SettingsStore settings, secrets, reminders, careers;
 };
 
 std::unique_ptr<InstalledDevice> s_installed;
 
 constexpr const char* kLockFile = "/touchline.lock";
 
-/// The system drops the lock with the last descriptor, so it is released when the program ends, even when killed.
+/// The system drops a lock with the last descriptor, so it is released when the program ends, even when killed.
+///
+/// The folder itself is locked, which no one can delete or replace while it holds anything, and the lock file in it
+/// as well, which is all that copies of the game from before locked.
 class FolderLock {
 public:
     explicit FolderLock(const std::string& folder)
     {
+        _folder = Take(folder, open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC), folder);
         const std::string path = folder + kLockFile;
-        _descriptor = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-        if (_descriptor < 0)
-            _descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        // A lock file that cannot be opened, such as a link to nowhere, still leaves the folder itself to lock.
-        if (_descriptor < 0)
-            _descriptor = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        if (_descriptor < 0) {
+        int file = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+        if (file < 0)
+            file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        // A lock file that cannot be opened, such as a link to nowhere, leaves the folder's lock to do the work.
+        try {
+            _file = Take(folder, file, path);
+        } catch (const Platform::FolderInUse&) {
+            if (_folder >= 0)
+                close(_folder);
+            throw;
+        }
+        if (_folder < 0 && _file < 0)
             // A folder that cannot hold the lock cannot hold a save either, and saving says so.
             Log::Warning("The data folder {0} cannot be locked: {1}", folder, std::strerror(errno));
-            return;
-        }
-        if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0) {
-            const bool taken = errno == EWOULDBLOCK;
-            close(_descriptor);
-            _descriptor = -1;
-            if (taken)
-                throw Platform::FolderInUse(folder);
-        }
     }
     ~FolderLock()
     {
-        if (_descriptor >= 0)
-            close(_descriptor);
+        for (const int descriptor : {_folder, _file}) {
+            if (descriptor >= 0)
+                close(descriptor);
+        }
     }
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
 private:
-    int _descriptor = -1;
+    /// The descriptor, locked; -1 when it could not be opened or locked. Throws when another program holds the lock.
+    static int Take(const std::string& folder, int descriptor, const std::string& what)
+    {
+        if (descriptor < 0)
+            return -1;
+        if (flock(descriptor, LOCK_EX | LOCK_NB) == 0)
+            return descriptor;
+        const bool taken = errno == EWOULDBLOCK;
+        close(descriptor);
+        if (taken)
+            throw Platform::FolderInUse(folder);
+        Log::Warning("{0} cannot be locked: {1}", what, std::strerror(errno));
+        return -1;
+    }
+
+    int _folder = -1;
+    int _file = -1;
 };
 
 std::unique_ptr<FolderLock> s_lock;
@@ -163,6 +182,11 @@ SettingsStore& Platform::SecretStore()
 SettingsStore& Platform::ReminderStore()
 {
     return Installed().reminders;
+}
+
+SettingsStore& Platform::CareerStore()
+{
+    return Installed().careers;
 }
 
 const Clock& Platform::WallClock()

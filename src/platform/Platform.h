@@ -49,6 +49,8 @@ SettingsStore& Settings();
 /// For what opens an account. Only its owner can read the file, and nothing in it is ever logged or shown.
 SettingsStore& SecretStore();
 SettingsStore& ReminderStore();
+/// Which career each save slot holds, apart from the settings so that losing them does not lose that too.
+SettingsStore& CareerStore();
 const Clock& WallClock();
 const Locale& SystemLocale();
 

@@ -9,6 +9,8 @@ namespace {
 
 constexpr const char* kSpareSuffix = ".spare";
 constexpr const char* kDamagedSuffix = ".damaged";
+/// Far more than any device's settings: a larger file is damage, and is not read into memory.
+constexpr size_t kLargestFile = 16 << 20;
 
 SettingsStore::Values Parse(const std::string& text)
 {
@@ -58,7 +60,7 @@ bool SettingsStore::Load(const std::string& path)
     if (!_files.Exists(path))
         return false;
     try {
-        _values = Parse(_files.ReadText(path));
+        _values = Parse(_files.ReadText(path, kLargestFile));
         return true;
     } catch (const std::exception&) {
         // The parser's own words would quote the file, which may hold secrets.

@@ -20,17 +20,27 @@ constexpr size_t kShortestIdentity = 32, kLongestText = 254;
 constexpr int kShortestPassword = 8;
 constexpr int kMostIdentities = 200;
 
-// Within a quarter of an hour.
+// Within a quarter of an hour. Each of a player's logins counts against his own id, or his own e-mail address, from
+// his place, so that one player who tries too often costs the others at his address nothing; what opens accounts, and
+// the rest, count against the place.
+constexpr int kMostLoginsOfAnId = 60;
+constexpr int kMostLoginsOfAnAddress = 60;
+constexpr int kMostNewAccountsOfAPlace = 60;
 constexpr int kMostAttemptsFromAPeer = 60;
 constexpr int kMostRecoveryMails = 3;
 constexpr int kMostSignUpsOfAnAccount = 10;
 constexpr int kMostLinksOfAnAccount = 20;
 
-// Wrong passwords that cost no wait: from one place for one e-mail address, from one place for any, and for one
-// e-mail address from anywhere. The last two do not hold up a place from which the address has logged in before.
+// Wrong passwords that cost no wait. Whoever guesses waits for his own failures: for one e-mail address from one
+// place, for any from one device at a place, and for any from all of a place. Once an e-mail address has failed that
+// often from anywhere, a place from which it has never logged in gets only one free guess, and the waits double from
+// there; its first guess is still checked, so that the owner with the right password gets in from a new device
+// however many strangers guess.
 constexpr int kFreeGuessesOfAPlaceForAnAddress = 5;
-constexpr int kFreeGuessesOfAPlace = 20;
-constexpr int kFreeGuessesForAnAddress = 10;
+constexpr int kFreeGuessesOfANewPlaceForABesiegedAddress = 1;
+constexpr int kFreeGuessesOfADevice = 20;
+constexpr int kFreeGuessesOfAPlace = 100;
+constexpr int kFailuresThatBesiegeAnAddress = 10;
 
 std::string CheckedEmail(std::string_view text)
 {
@@ -100,10 +110,12 @@ Json Service::LoginWithCustomID(const Call& call)
 /// An id that is new to the service gets an account of its own.
 Json Service::LoginWithIdentity(const Call& call, std::string_view kind)
 {
-    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    const std::string place = PlaceOf(call.request.peer);
     const std::string digest = IdentityDigest(kind, call.Text("id", kLongestText));
+    Attempt("login " + digest + " from " + place, kMostLoginsOfAnId);
     std::optional<std::string> account = _database.Value("SELECT account FROM identities WHERE digest = ?", {digest});
     if (!account) {
+        Attempt("new account from " + place, kMostNewAccountsOfAPlace);
         account = Utf8::ToUpper(Secrets::RandomHex(8));
         _database.Run("INSERT INTO accounts (id, titlePlayer) VALUES (?, ?)",
                       {*account, Utf8::ToUpper(Secrets::RandomHex(8))});
@@ -139,22 +151,23 @@ Service::Guess Service::BeginGuess(const Request& request)
     const Call call{arguments, request};
     Guess guess{.email = CheckedEmail(call.Text("email", kLongestText)),
                 .password = call.Text("password", kLongestText)};
-    const std::string& place = request.peer;
-    Attempt("peer " + place, kMostAttemptsFromAPeer);
+    const std::string place = PlaceOf(request.peer);
+    Attempt("guessing " + guess.email + " from " + place, kMostLoginsOfAnAddress);
 
-    // Whoever guesses waits for his own failures. A place that the address has logged in from before, or a device
-    // that holds a session of its account, is not held up by what others do.
-    guess.pair = "guess " + guess.email + " from " + place;
-    guess.place = "guess from " + place;
+    // A place that the address has logged in from before, or a device that holds a session of its account, is not
+    // held up by what others do at that place.
     const std::optional<Database::Row> session = Granted("session", request.ticket);
-    const bool known = _database.Value("SELECT 1 FROM places WHERE digest = ?", {Secrets::Digest(guess.pair)}) ||
-                       (session && Describe(session->front())["email"] == guess.email);
-    RequireNoWait(guess.pair, kFreeGuessesOfAPlaceForAnAddress);
-    if (!known) {
-        RequireNoWait(guess.place, kFreeGuessesOfAPlace);
-        RequireNoWait("guess " + guess.email, kFreeGuessesForAnAddress);
-    }
-    Failed({guess.pair, guess.place, "guess " + guess.email});
+    const std::string device = session ? session->front() : "";
+    guess.pair = "guess " + guess.email + " from " + place;
+    guess.device = "guess from " + place + " by " + device;
+    guess.place = "guess from " + place;
+    const bool known = _database.Value("SELECT 1 FROM places WHERE digest = ?", {Counted(guess.pair)}) ||
+                       (session && Describe(device)["email"] == guess.email);
+    const std::optional<std::string> failures =
+        _database.Value("SELECT failures FROM guesses WHERE digest = ?", {Counted("guess " + guess.email)});
+    const bool besieged = failures && std::stoll(*failures) >= kFailuresThatBesiegeAnAddress;
+    RequireNoWaitFor(guess, known, besieged);
+    Failed({guess.pair, guess.device, guess.place, "guess " + guess.email});
 
     const auto rows = _database.Run("SELECT id, password FROM accounts WHERE email = ?", {guess.email});
     if (!rows.empty()) {
@@ -164,16 +177,27 @@ Service::Guess Service::BeginGuess(const Request& request)
     return guess;
 }
 
+void Service::RequireNoWaitFor(const Guess& guess, bool known, bool besieged)
+{
+    RequireNoWait(guess.pair,
+                  known || !besieged ? kFreeGuessesOfAPlaceForAnAddress : kFreeGuessesOfANewPlaceForABesiegedAddress);
+    if (known)
+        return;
+    // Guesses that come without a session share one device's budget at their place.
+    RequireNoWait(guess.device, kFreeGuessesOfADevice);
+    RequireNoWait(guess.place, kFreeGuessesOfAPlace);
+}
+
 Service::Response Service::EndGuess(const Guess& guess, bool right)
 {
     // A password that changed while this one was checked is not the one that was checked.
     if (!right || guess.account.empty() ||
         _database.Value("SELECT password FROM accounts WHERE id = ?", {guess.account}) != guess.hash)
         throw ServiceError(WrongPassword, "The e-mail address or the password is wrong");
-    _database.Run("DELETE FROM guesses WHERE digest = ?", {Secrets::Digest(guess.pair)});
-    _database.Run("UPDATE guesses SET failures = failures - 1 WHERE digest IN (?, ?)",
-                  {Secrets::Digest(guess.place), Secrets::Digest("guess " + guess.email)});
-    _database.Run("INSERT OR REPLACE INTO places VALUES (?, ?)", {Secrets::Digest(guess.pair), _clock()});
+    _database.Run("DELETE FROM guesses WHERE digest = ?", {Counted(guess.pair)});
+    _database.Run("UPDATE guesses SET failures = failures - 1 WHERE digest IN (?, ?, ?)",
+                  {Counted(guess.device), Counted(guess.place), Counted("guess " + guess.email)});
+    _database.Run("INSERT OR REPLACE INTO places VALUES (?, ?)", {Counted(guess.pair), _clock()});
     Json session = OpenSession(guess.account);
     session["ok"] = true;
     return {200, session.dump()};
@@ -203,7 +227,7 @@ Json Service::Describe(const std::string& account)
 
 Json Service::AddUsernamePassword(const Call& call)
 {
-    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    Attempt("peer " + PlaceOf(call.request.peer), kMostAttemptsFromAPeer);
     Attempt("sign-up " + call.account, kMostSignUpsOfAnAccount);
     const std::string email = CheckedEmail(call.Text("email", kLongestText));
     const std::string password = call.Text("password", kLongestText);
@@ -222,7 +246,7 @@ Json Service::AddUsernamePassword(const Call& call)
 /// link without waiting for an answer, and nobody else learns which ids are taken.
 Json Service::LinkCustomID(const Call& call)
 {
-    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    Attempt("peer " + PlaceOf(call.request.peer), kMostAttemptsFromAPeer);
     Attempt("link " + call.account, kMostLinksOfAnAccount);
     const std::string digest = IdentityDigest("custom", call.Text("id", kLongestText));
     if (std::ssize(_database.Run("SELECT 1 FROM identities WHERE account = ?", {call.account})) >= kMostIdentities)
@@ -235,7 +259,7 @@ Json Service::LinkCustomID(const Call& call)
 Json Service::SendAccountRecoveryEmail(const Call& call)
 {
     const std::string email = CheckedEmail(call.Text("email", kLongestText));
-    Attempt("peer " + call.request.peer, kMostAttemptsFromAPeer);
+    Attempt("peer " + PlaceOf(call.request.peer), kMostAttemptsFromAPeer);
     Attempt("recovery " + email, kMostRecoveryMails);
     const std::optional<std::string> account = _database.Value("SELECT id FROM accounts WHERE email = ?", {email});
     if (!account)
@@ -273,6 +297,6 @@ Service::Response Service::RecoveryPage(const Request& request, std::string_view
     _database.Run("DELETE FROM grants WHERE account = ?", {account});
     _database.Run("DELETE FROM identities WHERE account = ?", {account});
     _database.Run("DELETE FROM guesses WHERE digest = ?",
-                  {Secrets::Digest("guess " + Describe(account)["email"].get<std::string>())});
+                  {Counted("guess " + Describe(account)["email"].get<std::string>())});
     return Page(200, "<p>Your password has been changed. Log in with it in the game.");
 }

@@ -54,6 +54,27 @@ std::optional<std::string> PlainAddress(std::string_view text)
     return std::nullopt;
 }
 
+/// A forwarded address, which some proxies write with the port that it came from: "192.0.2.1:4711" or
+/// "[2001:db8::1]:4711".
+std::optional<std::string> ForwardedAddress(std::string_view hop)
+{
+    if (std::optional<std::string> plain = PlainAddress(hop))
+        return plain;
+    const auto isPort = [](std::string_view port) {
+        return !port.empty() && port.size() <= 5 && std::ranges::all_of(port, ::isdigit);
+    };
+    if (hop.starts_with('[')) {
+        const size_t close = hop.find(']');
+        const bool ported =
+            close != hop.npos && close + 1 < hop.size() && hop[close + 1] == ':' && isPort(hop.substr(close + 2));
+        return ported || close + 1 == hop.size() ? PlainAddress(hop.substr(1, close - 1)) : std::nullopt;
+    }
+    const size_t colon = hop.find(':');
+    if (colon == hop.npos || hop.find(':', colon + 1) != hop.npos || !isPort(hop.substr(colon + 1)))
+        return std::nullopt;
+    return PlainAddress(hop.substr(0, colon));
+}
+
 std::string PeerOf(const sockaddr_storage& address)
 {
     char written[INET6_ADDRSTRLEN] = "";
@@ -77,6 +98,18 @@ std::string_view Trimmed(std::string_view text)
     return first == text.npos ? "" : text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
+std::vector<std::string> Hosts(std::string_view list)
+{
+    std::vector<std::string> hosts;
+    for (size_t start = 0; start <= list.size();) {
+        const size_t comma = std::min(list.find(',', start), list.size());
+        if (const std::string_view host = Trimmed(list.substr(start, comma - start)); !host.empty())
+            hosts.emplace_back(host);
+        start = comma + 1;
+    }
+    return hosts;
+}
+
 /// An answer that the gate gives by itself, in the service's form, on a connection that it then hangs up.
 std::string Refusal(int status, ServiceError::Code code, std::string_view message)
 {
@@ -94,8 +127,9 @@ std::string Refusal(int status, ServiceError::Code code, std::string_view messag
 
 /// A connection from its first byte until a worker has answered it.
 struct Connection {
-    int socket = -1;
+    int socket = -1; ///< -1 once the gate has made room with it.
     std::string peer;
+    std::string place; ///< Of the peer, whose share of the connections it uses.
     int port = 0;
     bool taken = false;   ///< Let in, rather than turned away at the door.
     bool counted = false; ///< Against its peer's share.
@@ -104,11 +138,19 @@ struct Connection {
     std::string bytes;
     size_t length = 0; ///< Of the whole request, once its head has arrived.
     bool hangingUp = false;
-    /// What is left of its answer when the client would not take all of it at once, and what it has taken.
+    /// What is left of its answer when the client would not take all of it at once, and what it has taken: the rest
+    /// of the head, then the rest of a stored file, which stays shared with whoever else is sent it.
     std::string unsent;
+    std::shared_ptr<const std::string> file;
+    size_t fileFrom = 0, fileTo = 0;
     size_t sent = 0;
     Clock::time_point answered;
+
+    bool Pending() const { return !unsent.empty() || fileFrom < fileTo; }
 };
+
+/// The connection that this worker is answering.
+thread_local Connection* answering = nullptr;
 
 /// A request that has arrived whole, read by the library from memory; its answer goes straight to the socket.
 class ArrivedRequest : public httplib::Stream {
@@ -126,11 +168,12 @@ public:
         return static_cast<ssize_t>(count);
     }
 
-    /// Never waits for the client: what the socket will not take now is kept for the gate to send.
+    /// Never waits for the client: what the socket will not take now is kept for the gate to send. Of a stored file
+    /// only where it stands is kept, not another copy.
     ssize_t write(const char* bytes, size_t size) override
     {
         size_t sent = 0;
-        while (_connection.unsent.empty() && sent < size) {
+        while (!_connection.Pending() && sent < size) {
             const ssize_t count = ::send(_connection.socket, bytes + sent, size - sent, MSG_NOSIGNAL);
             if (count > 0)
                 sent += count;
@@ -140,6 +183,20 @@ public:
                 break;
         }
         _connection.sent += sent;
+        if (sent == size)
+            return static_cast<ssize_t>(size);
+        const std::string* file = _connection.file.get();
+        const bool ofFile = file && bytes >= file->data() && bytes + size <= file->data() + file->size();
+        const size_t from = ofFile ? bytes + sent - file->data() : 0;
+        if (ofFile && (_connection.fileFrom == _connection.fileTo || _connection.fileTo == from)) {
+            if (_connection.fileFrom == _connection.fileTo)
+                _connection.fileFrom = from;
+            _connection.fileTo = from + size - sent;
+            return static_cast<ssize_t>(size);
+        }
+        if (_connection.fileFrom < _connection.fileTo) // Whatever follows a file's rest goes after it.
+            _connection.unsent.append(file->data() + _connection.fileFrom, _connection.fileTo - _connection.fileFrom);
+        _connection.fileFrom = _connection.fileTo = 0;
         _connection.unsent.append(bytes + sent, size - sent);
         return static_cast<ssize_t>(size);
     }
@@ -200,7 +257,7 @@ std::string ClientAddress(const std::string& peer, const std::vector<std::string
         }
     }
     for (auto hop = hops.rbegin(); hop != hops.rend(); ++hop) {
-        const std::optional<std::string> address = PlainAddress(*hop);
+        const std::optional<std::string> address = ForwardedAddress(*hop);
         if (!address)
             return client; // What a trusted proxy passed on as it came is no address; the proxy speaks for it.
         client = *address;
@@ -235,7 +292,9 @@ struct HttpServer::Parts {
             ::close(connection.socket);
         for (Connection& connection : unsentAnswers)
             ::close(connection.socket);
-        for (const int descriptor : {listener, wake[0], wake[1]})
+        for (const int descriptor : listeners)
+            ::close(descriptor);
+        for (const int descriptor : {wake[0], wake[1]})
             if (descriptor >= 0)
                 ::close(descriptor);
     }
@@ -252,7 +311,14 @@ struct HttpServer::Parts {
                                                      .peer = ClientAddress(in.remote_addr, forwardedFor, trusted),
                                                      .contentType = in.get_header_value("Content-Type")});
         out.status = response.status;
-        out.body = std::move(response.body);
+        // A stored file follows the head that the library writes, from the one copy that every answer shares.
+        if (response.file) {
+            if (in.method != "HEAD")
+                answering->file = response.file;
+            out.set_header("Content-Length", std::to_string(response.file->size()));
+        } else {
+            out.body = std::move(response.body);
+        }
         out.set_header("Content-Type", response.contentType);
         out.set_header("Cache-Control", "no-store");
         out.set_header("Referrer-Policy", "no-referrer");
@@ -260,35 +326,47 @@ struct HttpServer::Parts {
             out.set_header("Retry-After", std::to_string(response.secondsToWait));
     }
 
+    /// On every address that the hosts name, all on one port.
     void Listen(const Options& options)
     {
-        addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
-        addrinfo* found = nullptr;
-        if (getaddrinfo(options.host.c_str(), std::to_string(options.port).c_str(), &hints, &found) != 0)
-            throw std::runtime_error("Cannot listen on " + options.host);
-        for (const addrinfo* address = found; address && listener < 0; address = address->ai_next) {
-            listener = ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-            // Not SO_REUSEPORT, which would let another program listen on the same port.
-            const int yes = 1;
-            setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
-            if (listener >= 0 &&
-                (::bind(listener, address->ai_addr, address->ai_addrlen) != 0 || ::listen(listener, SOMAXCONN) != 0)) {
-                ::close(listener);
-                listener = -1;
+        int port = options.port;
+        for (const std::string& host : Hosts(options.host)) {
+            addrinfo hints{.ai_flags = AI_PASSIVE | AI_NUMERICSERV, .ai_family = AF_UNSPEC, .ai_socktype = SOCK_STREAM};
+            addrinfo* found = nullptr;
+            if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
+                throw std::runtime_error("Cannot listen on " + host);
+            for (const addrinfo* address = found; address; address = address->ai_next) {
+                const int listener =
+                    ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+                // Not SO_REUSEPORT, which would let another program listen on the same port.
+                const int yes = 1;
+                setsockopt(listener, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+                if (address->ai_family == AF_INET6)
+                    setsockopt(listener, IPPROTO_IPV6, IPV6_V6ONLY, &yes, sizeof yes);
+                if (listener >= 0 && ::bind(listener, address->ai_addr, address->ai_addrlen) == 0 &&
+                    ::listen(listener, SOMAXCONN) == 0) {
+                    listeners.push_back(listener);
+                    port = PortOf(listener); // The next take the port that the first was given.
+                } else if (listener >= 0) {
+                    ::close(listener);
+                }
             }
+            freeaddrinfo(found);
         }
-        freeaddrinfo(found);
-        if (listener < 0 || ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
+        if (listeners.empty() || ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
             throw std::runtime_error("Cannot listen on " + options.host + ":" + std::to_string(options.port));
     }
 
-    int Port() const
+    static int PortOf(int listener)
     {
         sockaddr_storage address{};
         socklen_t length = sizeof address;
         getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
-        return ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+        return ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                                   : reinterpret_cast<const sockaddr_in&>(address).sin_port);
     }
+
+    int Port() const { return PortOf(listeners.front()); }
 
     void Start()
     {
@@ -308,7 +386,11 @@ struct HttpServer::Parts {
             Clock::time_point soonest = now + 1s;
             // Out of descriptors, the gate stops taking calls for a moment rather than spin on them.
             const bool taking = now >= resting;
-            watched = {{.fd = taking ? listener : -1, .events = POLLIN}, {.fd = wake[0], .events = POLLIN}};
+            watched.clear();
+            for (const int listener : listeners)
+                watched.push_back({.fd = taking ? listener : -1, .events = POLLIN});
+            watched.push_back({.fd = wake[0], .events = POLLIN});
+            const size_t fixed = watched.size();
             if (!taking)
                 soonest = std::min(soonest, resting);
             for (const Connection& connection : reading) {
@@ -323,13 +405,15 @@ struct HttpServer::Parts {
             const auto wait = std::chrono::ceil<std::chrono::milliseconds>(std::max(soonest - now, Clock::duration()));
             if (::poll(watched.data(), watched.size(), static_cast<int>(wait.count())) < 0 && errno != EINTR)
                 break;
-            if (watched[1].revents && !Woken(sending))
+            if (watched[fixed - 1].revents && !Woken(sending))
                 break;
 
             std::vector<Connection> still;
             for (size_t index = 0; index < readers; ++index) {
                 Connection& connection = reading[index];
-                if (watched[index + 2].revents && !Read(connection))
+                if (connection.socket < 0)
+                    continue;
+                if (watched[index + fixed].revents && !Read(connection))
                     Close(connection);
                 else if (!connection.hangingUp && connection.length > 0 && connection.bytes.size() >= connection.length)
                     Pass(std::move(connection));
@@ -342,8 +426,10 @@ struct HttpServer::Parts {
             still.clear();
             for (size_t index = 0; index < sending.size(); ++index) {
                 Connection& connection = sending[index];
+                if (connection.socket < 0)
+                    continue;
                 // Those just taken up have not been watched yet.
-                const short events = index < senders ? watched[readers + index + 2].revents : POLLOUT;
+                const short events = index < senders ? watched[readers + index + fixed].revents : POLLOUT;
                 if (events & (POLLERR | POLLHUP | POLLNVAL))
                     Close(connection);
                 else if (events && Send(connection))
@@ -354,8 +440,9 @@ struct HttpServer::Parts {
                     still.push_back(std::move(connection));
             }
             sending = std::move(still);
-            if (watched[0].revents)
-                Accept(reading);
+            for (size_t index = 0; index < listeners.size(); ++index)
+                if (watched[index].revents)
+                    Accept(listeners[index], reading, sending);
         }
         for (Connection& connection : reading)
             Close(connection);
@@ -380,12 +467,17 @@ struct HttpServer::Parts {
     /// Sends what the socket will take. True when all of it has gone.
     bool Send(Connection& connection)
     {
-        while (!connection.unsent.empty()) {
-            const ssize_t count =
-                ::send(connection.socket, connection.unsent.data(), connection.unsent.size(), MSG_NOSIGNAL);
+        while (connection.Pending()) {
+            const bool head = !connection.unsent.empty();
+            const char* bytes = head ? connection.unsent.data() : connection.file->data() + connection.fileFrom;
+            const size_t size = head ? connection.unsent.size() : connection.fileTo - connection.fileFrom;
+            const ssize_t count = ::send(connection.socket, bytes, size, MSG_NOSIGNAL);
             if (count <= 0)
                 return false;
-            connection.unsent.erase(0, count);
+            if (head)
+                connection.unsent.erase(0, count);
+            else
+                connection.fileFrom += count;
             connection.sent += count;
             // The time grows with what the client has taken, so one that reads slower than the least rate falls
             // behind.
@@ -400,7 +492,10 @@ struct HttpServer::Parts {
         Close(connection);
     }
 
-    void Accept(std::vector<Connection>& reading)
+    /// Lets in a connection while its place has fewer than its share and there is room. When there is none, the
+    /// connection that has come farthest from finishing, of the place that holds the most, makes room for one
+    /// from a place that holds at least two fewer: a crowd from many addresses crowds out only itself.
+    void Accept(int listener, std::vector<Connection>& reading, std::vector<Connection>& sending)
     {
         for (;;) {
             sockaddr_storage address{};
@@ -413,20 +508,28 @@ struct HttpServer::Parts {
                 return;
             }
             Connection connection{.socket = socket, .peer = PeerOf(address)};
-            connection.port = ntohs(reinterpret_cast<const sockaddr_in&>(address).sin_port);
+            connection.place = PlaceOf(connection.peer);
+            connection.port =
+                ntohs(address.ss_family == AF_INET6 ? reinterpret_cast<const sockaddr_in6&>(address).sin6_port
+                                                    : reinterpret_cast<const sockaddr_in&>(address).sin_port);
             const bool proxy = std::ranges::find(trusted, connection.peer) != trusted.end();
-            {
-                const std::scoped_lock lock(mutex);
-                if (open < kMostConnections && (proxy || fromPeer[connection.peer] < kMostConnectionsOfAPeer)) {
-                    connection.taken = true;
-                    connection.counted = !proxy;
-                    fromPeer[connection.peer] += connection.counted;
-                    ++open;
-                } else {
+            const int held = proxy ? 0 : Held(connection.place);
+            if (!proxy && held >= kMostConnectionsOfAPeer) {
+                connection.hangingUp = true;
+            } else if (OpenConnections() >= kMostConnections) {
+                Connection* room = RoomFor(held, reading, sending);
+                if (room)
+                    MakeRoom(*room);
+                else
                     connection.hangingUp = true;
-                }
             }
-            if (connection.hangingUp) {
+            if (!connection.hangingUp) {
+                const std::scoped_lock lock(mutex);
+                connection.taken = true;
+                connection.counted = !proxy;
+                fromPeer[connection.place] += connection.counted;
+                ++open;
+            } else {
                 HangUp(connection, Refusal(503, ServiceError::Code::Busy, "The service is busy: try again shortly"));
                 if (refusing >= kMostRefusalsHeard) { // A crowd that will not go gets no farewell.
                     ::close(connection.socket);
@@ -436,6 +539,48 @@ struct HttpServer::Parts {
             }
             reading.push_back(std::move(connection));
         }
+    }
+
+    int Held(const std::string& place)
+    {
+        const std::scoped_lock lock(mutex);
+        const auto found = fromPeer.find(place);
+        return found == fromPeer.end() ? 0 : found->second;
+    }
+
+    int OpenConnections()
+    {
+        const std::scoped_lock lock(mutex);
+        return open;
+    }
+
+    /// Of the connections that the gate holds, one still coming in or one whose answer is not taken, of the place
+    /// that holds the most, at least two more than `held`, the one that came first.
+    Connection* RoomFor(int held, std::vector<Connection>& reading, std::vector<Connection>& sending)
+    {
+        Connection* room = nullptr;
+        int most = held + 1;
+        const auto consider = [&](Connection& connection) {
+            if (connection.socket < 0 || !connection.counted || connection.hangingUp)
+                return;
+            const int count = Held(connection.place);
+            if (count > most || (room && count == most && connection.accepted < room->accepted)) {
+                room = &connection;
+                most = count;
+            }
+        };
+        for (Connection& connection : reading)
+            if (connection.length == 0 || connection.bytes.size() < connection.length)
+                consider(connection);
+        for (Connection& connection : sending)
+            consider(connection);
+        return room;
+    }
+
+    void MakeRoom(Connection& connection)
+    {
+        Close(connection);
+        connection.socket = -1;
     }
 
     /// False when the connection has ended.
@@ -519,8 +664,8 @@ struct HttpServer::Parts {
             --refusing;
         else
             --open;
-        if (connection.counted && --fromPeer[connection.peer] == 0)
-            fromPeer.erase(connection.peer);
+        if (connection.counted && --fromPeer[connection.place] == 0)
+            fromPeer.erase(connection.place);
     }
 
     // The workers -------------------------------------------------------------------------------------------------
@@ -546,8 +691,12 @@ struct HttpServer::Parts {
             lock.unlock();
 
             // A socket that will not take its whole answer at once leaves the rest to the gate, and this worker free.
+            answering = &connection;
             http.Answer(connection);
-            if (connection.unsent.empty()) {
+            answering = nullptr;
+            if (connection.file)
+                ArrivedRequest(connection).write(connection.file->data(), connection.file->size());
+            if (!connection.Pending()) {
                 Finish(connection);
                 continue;
             }
@@ -565,7 +714,7 @@ struct HttpServer::Parts {
     Service service;
     std::vector<std::string> trusted;
     Responder http;
-    int listener = -1;
+    std::vector<int> listeners;
     int wake[2] = {-1, -1};
 
     std::mutex mutex;
@@ -601,7 +750,9 @@ HttpServer::HttpServer(const Options& options) : _parts(std::make_unique<Parts>(
     http.Get(".*", answer).Post(".*", answer).Put(".*", answer);
 
     _parts->Listen(options);
-    _address = "http://" + options.host + ":" + std::to_string(_parts->Port());
+    const std::string host = Hosts(options.host).at(0);
+    _address =
+        "http://" + (host.find(':') == host.npos ? host : "[" + host + "]") + ":" + std::to_string(_parts->Port());
     _parts->service.publicAddress = options.publicAddress.empty() ? _address : options.publicAddress;
     _parts->Start();
 }

@@ -19,8 +19,8 @@ public:
 
     struct Options {
         std::filesystem::path folder;
-        std::string host = "127.0.0.1";
-        int port = 0; ///< 0 takes any that is free.
+        std::string host = "127.0.0.1"; ///< Several are separated by commas.
+        int port = 0;                   ///< 0 takes any that is free.
         /// Where callers find it, when that is a proxy in front of it.
         std::string publicAddress;
         /// Addresses of the proxies whose X-Forwarded-For is believed.

@@ -4,7 +4,11 @@
 #include "base/Secrets.h"
 #include "base/ServiceError.h"
 
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <unistd.h>
 
 using enum ServiceError::Code;
 namespace fs = std::filesystem;
@@ -41,6 +45,41 @@ fs::path PrivateFolder(fs::path folder)
     return folder;
 }
 
+/// The key of the digests of addresses, from the service's settings. The first start makes one, and forgets the
+/// counts that were kept before, whose digests it could not have made.
+std::string AddressKey(const fs::path& folder, Database& database)
+{
+    constexpr size_t kKeyDigits = 64;
+    const fs::path path = folder / "settings.json";
+    const auto isKey = [](const nlohmann::json& key) {
+        return key.is_string() && key.get_ref<const std::string&>().size() == kKeyDigits &&
+               key.get_ref<const std::string&>().find_first_not_of("0123456789abcdef") == std::string::npos;
+    };
+    if (std::ifstream file(path); file) {
+        const nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
+        if (!settings.is_object() || !settings.contains("addressKey") || !isKey(settings["addressKey"]))
+            throw std::runtime_error(path.string() + " holds no \"addressKey\" of 64 hexadecimal digits");
+        return settings["addressKey"];
+    }
+
+    const std::string key = Secrets::RandomHex(kKeyDigits / 2);
+    const std::string text = nlohmann::json{{"addressKey", key}}.dump(4) + "\n";
+    const fs::path written = path.string() + ".new";
+    const int descriptor = ::open(written.c_str(), O_CREAT | O_TRUNC | O_WRONLY | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    const bool stored = descriptor >= 0 && ::write(descriptor, text.data(), text.size()) == std::ssize(text) &&
+                        ::fsync(descriptor) == 0;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    if (!stored || ::rename(written.c_str(), path.c_str()) != 0)
+        throw std::runtime_error("Cannot write " + path.string());
+    database.Transaction([&] {
+        database.Run("DELETE FROM attempts");
+        database.Run("DELETE FROM guesses");
+        database.Run("DELETE FROM places");
+    });
+    return key;
+}
+
 Service::Response Refusal(const ServiceError& error)
 {
     const int status = error.code == NotSignedIn       ? 401
@@ -57,8 +96,26 @@ Service::Response Refusal(const ServiceError& error)
 } // namespace
 
 Service::Service(fs::path folder, std::function<int64_t()> clock)
-    : _folder(PrivateFolder(std::move(folder))), _clock(std::move(clock)), _database(_folder / "service.db", kSchema)
+    : _folder(PrivateFolder(std::move(folder))), _clock(std::move(clock)), _database(_folder / "service.db", kSchema),
+      _addressKey(AddressKey(_folder, _database))
 {}
+
+std::string PlaceOf(std::string_view text)
+{
+    const std::string address(text);
+    in_addr four{};
+    in6_addr six{};
+    char written[INET6_ADDRSTRLEN] = "";
+    if (inet_pton(AF_INET6, address.c_str(), &six) == 1 && !IN6_IS_ADDR_V4MAPPED(&six)) {
+        std::fill(six.s6_addr + 8, six.s6_addr + 16, 0);
+        return inet_ntop(AF_INET6, &six, written, sizeof written) + std::string("/64");
+    }
+    if (inet_pton(AF_INET6, address.c_str(), &six) == 1)
+        std::copy_n(six.s6_addr + 12, 4, reinterpret_cast<unsigned char*>(&four));
+    else if (inet_pton(AF_INET, address.c_str(), &four) != 1)
+        return address;
+    return inet_ntop(AF_INET, &four, written, sizeof written);
+}
 
 Service::Response Service::Handle(const Request& request)
 {
@@ -175,9 +232,14 @@ void Service::ForgetExpired()
     _database.Run("DELETE FROM places WHERE time <= ?", {now - kSecondsAPlaceIsKnown});
 }
 
+std::string Service::Counted(const std::string& what) const
+{
+    return Secrets::KeyedDigest(_addressKey, what);
+}
+
 void Service::Attempt(const std::string& what, int most)
 {
-    const std::string digest = Secrets::Digest(what);
+    const std::string digest = Counted(what);
     if (std::stoll(_database.Value("SELECT count(*) FROM attempts WHERE digest = ?", {digest}).value()) >= most) {
         _secondsToWait = static_cast<int>(kSecondsAnAttemptCounts);
         throw ServiceError(TooManyAttempts, "Too many attempts: try again later");
@@ -189,7 +251,7 @@ void Service::Attempt(const std::string& what, int most)
 /// hour.
 void Service::RequireNoWait(const std::string& what, int free)
 {
-    const auto rows = _database.Run("SELECT failures, time FROM guesses WHERE digest = ?", {Secrets::Digest(what)});
+    const auto rows = _database.Run("SELECT failures, time FROM guesses WHERE digest = ?", {Counted(what)});
     if (rows.empty() || std::stoll(rows[0][0]) < free)
         return;
     const int64_t wait = std::min(int64_t{1} << std::min<int64_t>(std::stoll(rows[0][0]) - free, 20), kLongestWait);
@@ -203,7 +265,7 @@ void Service::RequireNoWait(const std::string& what, int free)
 void Service::Failed(std::vector<std::string> what)
 {
     for (std::string& key : what)
-        _failed.push_back(Secrets::Digest(key));
+        _failed.push_back(Counted(key));
 }
 
 void Service::KeepCounts()

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <nlohmann/json_fwd.hpp>
 #include <semaphore>
@@ -15,7 +16,9 @@
 ///     GET, POST /recover/<id>  the page behind a recovery mail's link
 ///
 /// Its folder holds `service.db`, the `outbox/` of recovery mails, and `content/`, into which the operator puts what is
-/// to be published. Of tickets, device ids and addresses only digests are kept. It may be called from any thread.
+/// to be published, and `settings.json` with the key of the digests of callers' addresses, which it makes at its first
+/// start. Of tickets and device ids only digests are kept, and of addresses and e-mail addresses in the counts of
+/// attempts only digests keyed with that key. It may be called from any thread.
 class Service {
 public:
     static constexpr size_t kLargestFile = 24 << 20;
@@ -35,6 +38,8 @@ public:
         std::string body;
         const char* contentType = "application/json";
         int secondsToWait = 0; ///< For a refusal that a later attempt may not meet.
+        /// In place of the body, a stored file's bytes, which every answer that sends the same file shares.
+        std::shared_ptr<const std::string> file;
     };
 
     /// `clock` gives seconds since any fixed moment.
@@ -44,6 +49,9 @@ public:
 
     /// What the links in its mails begin with.
     std::string publicAddress;
+
+    /// How many bytes of files that are being sent it holds at most. Beyond that a download is told to come back.
+    static constexpr size_t kMostBytesBeingSent = 160 << 20;
 
 private:
     using Json = nlohmann::json;
@@ -64,6 +72,9 @@ private:
     Response Dispatch(const Request& request, std::string_view name);
     std::string AccountOf(const Request& request);
     void ForgetExpired();
+
+    /// The keyed digest under which a count of attempts or guesses is kept.
+    std::string Counted(const std::string& what) const;
 
     /// Counts an attempt, or refuses it when there have been that many of late. It counts even when the call fails.
     void Attempt(const std::string& what, int most);
@@ -87,9 +98,11 @@ private:
     /// Checks the password outside the lock, so that its slow hash holds up no other call.
     Response LoginWithEmailAddress(const Request& request);
     struct Guess {
-        std::string email, password, pair, place, account, hash;
+        std::string email, password, pair, device, place, account, hash;
     };
     Guess BeginGuess(const Request& request);
+    /// Refuses a guess while any of the waits that apply to it lasts.
+    void RequireNoWaitFor(const Guess& guess, bool known, bool besieged);
     Response EndGuess(const Guess& guess, bool right);
     Json OpenSession(const std::string& account);
     Json GetAccountInfo(const Call& call);
@@ -110,13 +123,23 @@ private:
     Json GetContentDownloadUrl(const Call& call);
     Response ReceiveFile(const Request& request, std::string_view id);
     Response SendFile(const Request& request, std::string_view id);
+    std::filesystem::path ContentPath(std::string_view key) const;
     std::string ReadContent(std::string_view key) const;
+    /// The one copy of a file that answers share while any of them is still being sent.
+    std::shared_ptr<const std::string> Shared(const std::string& name, const std::function<std::string()>& read);
 
     std::mutex _oneAtATime;
     std::counting_semaphore<4> _hashing{4}; ///< Each hash takes 64 MiB.
     std::filesystem::path _folder;
     std::function<int64_t()> _clock;
     Database _database;
+    std::string _addressKey;
+    std::map<std::string, std::weak_ptr<const std::string>> _beingSent;
     std::vector<std::string> _attempted, _failed;
     int _secondsToWait = 0;
 };
+
+/// Where a caller is, for his share of the limits: an IPv4 address, or the /64 of an IPv6 address, in which one
+/// subscriber commonly has all of his addresses. An IPv4 address written as IPv6 is that IPv4 address. What is no
+/// address stands for itself.
+std::string PlaceOf(std::string_view address);

@@ -157,18 +157,52 @@ Service::Response Service::SendFile(const Request& request, std::string_view id)
 {
     constexpr const char* kBinary = "application/octet-stream";
     const std::string account = AccountOf(request);
-    if (const auto content = Granted("content", id); content && content->at(0) == account)
-        return {200, ReadContent(content->at(1)), kBinary};
+    if (const auto content = Granted("content", id); content && content->at(0) == account) {
+        const std::filesystem::path path = ContentPath(content->at(1));
+        const std::string name = "content " + content->at(1) + " " + std::to_string(file_size(path)) + " " +
+                                 std::to_string(last_write_time(path).time_since_epoch().count());
+        return {.contentType = kBinary, .file = Shared(name, [&] { return ReadContent(content->at(1)); })};
+    }
     if (const auto file = Granted("file", id); file && file->at(0) == account) {
-        if (auto bytes =
-                _database.Value("SELECT bytes FROM files WHERE account = ? AND name = ?", {account, file->at(1)}))
-            return {200, std::move(*bytes), kBinary};
+        // Only a file that is not being sent already is read, which takes a while.
+        const std::optional<std::string> digest =
+            _database.Value("SELECT digest FROM files WHERE account = ? AND name = ?", {account, file->at(1)});
+        if (digest) {
+            const auto read = [&] {
+                return _database.Value("SELECT bytes FROM files WHERE account = ? AND name = ?", {account, file->at(1)})
+                    .value();
+            };
+            return {.contentType = kBinary, .file = Shared("file " + *digest, read)};
+        }
     }
     throw ServiceError(NotFound, "There is no file at that address");
 }
 
+std::shared_ptr<const std::string> Service::Shared(const std::string& name, const std::function<std::string()>& read)
+{
+    size_t held = 0;
+    for (auto entry = _beingSent.begin(); entry != _beingSent.end();) {
+        const std::shared_ptr<const std::string> file = entry->second.lock();
+        if (!file) {
+            entry = _beingSent.erase(entry);
+            continue;
+        }
+        if (entry->first == name)
+            return file;
+        held += file->size();
+        ++entry;
+    }
+    auto file = std::make_shared<const std::string>(read());
+    if (held > 0 && held + file->size() > kMostBytesBeingSent) {
+        _secondsToWait = 2;
+        throw ServiceError(Busy, "The service is busy: try again shortly");
+    }
+    _beingSent[name] = file;
+    return file;
+}
+
 /// The key is compared with the files that are there, and is never itself opened.
-std::string Service::ReadContent(std::string_view key) const
+std::filesystem::path Service::ContentPath(std::string_view key) const
 {
     const std::filesystem::path published = _folder / "content";
     for (const auto& entry : std::filesystem::recursive_directory_iterator(published)) {
@@ -176,9 +210,14 @@ std::string Service::ReadContent(std::string_view key) const
             continue;
         if (entry.file_size() > kLargestFile)
             throw ServiceError(TooLarge, "That content is too large");
-        std::ifstream file(entry.path(), std::ios::binary);
-        file.exceptions(std::ios::failbit | std::ios::badbit);
-        return {std::istreambuf_iterator<char>(file), {}};
+        return entry.path();
     }
     throw ServiceError(NotFound, "Nothing is published under that key");
+}
+
+std::string Service::ReadContent(std::string_view key) const
+{
+    std::ifstream file(ContentPath(key), std::ios::binary);
+    file.exceptions(std::ios::failbit | std::ios::badbit);
+    return {std::istreambuf_iterator<char>(file), {}};
 }

@@ -12,7 +12,7 @@ constexpr std::string_view kUsage =
 
   --data-dir DIR        accounts, the outbox of recovery mails, and content/ with what is published
   --port N              0 takes any that is free
-  --host ADDRESS        what to listen on (default: 127.0.0.1)
+  --host ADDRESS        what to listen on (default: 127.0.0.1); several are separated by commas
   --public-address URL  what links in mails begin with, behind a proxy that speaks HTTPS
   --trusted-proxies LIST  the addresses of the proxies in front of it, separated by commas, whose
                         X-Forwarded-For header then tells who is asking

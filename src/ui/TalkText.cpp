@@ -41,7 +41,14 @@ void TalkText::Restart()
     _speech.StopAll();
     m_bSpeaking = false;
     m_textField.SetText("");
-    _speech.Start(SpeakQueue());
+    _speech.Start(AfterStop());
+}
+
+Routine TalkText::AfterStop()
+{
+    // The field stays empty for a whole frame, so the next text starts two frames after the stop.
+    co_await NextFrame();
+    co_await SpeakQueue();
 }
 
 Routine TalkText::SpeakQueue()
@@ -49,7 +56,7 @@ Routine TalkText::SpeakQueue()
     for (co_await NextFrame(); !m_speechQueue.empty(); co_await NextFrame()) {
         m_bSpeaking = true;
         co_await Type(m_speechQueue.front());
-        co_await Seconds(_setup.m_minTextDisplayTime);
+        co_await Hold();
         m_speechQueue.pop_front();
         m_bSpeaking = false;
     }
@@ -58,10 +65,31 @@ Routine TalkText::SpeakQueue()
 Routine TalkText::Type(std::string text)
 {
     m_textField.SetText("");
-    for (int letters = 1; letters <= Utf8::Length(text); ++letters) {
-        if (letters > 1 && _setup.m_letterdelay > 0)
-            co_await Seconds(_setup.m_letterdelay);
-        m_textField.SetText(Utf8::Substring(text, 0, letters));
-        SoundManager::Get().PlaySoundEffect(_setup.m_letterSound);
+    const std::u32string letters = Utf8::Decode(text);
+    bool first = true;
+    for (size_t shown = 1; shown <= letters.size(); ++shown) {
+        // A letter beyond the first 65,536 is typed in two steps, each with its sound, as two units of 16 bits; the
+        // field shows it whole at the second, since half of it is no letter at all.
+        const int steps = letters[shown - 1] > 0xFFFF ? 2 : 1;
+        for (int step = 1; step <= steps; ++step) {
+            if (!first && _setup.m_letterdelay > 0)
+                co_await Seconds(_setup.m_letterdelay);
+            first = false;
+            m_textField.SetText(
+                Utf8::Encode(std::u32string_view(letters).substr(0, step == steps ? shown : shown - 1)));
+            SoundManager::Get().PlaySoundEffect(_setup.m_letterSound);
+        }
+    }
+}
+
+Routine TalkText::Hold()
+{
+    // The frame that showed the last letter counts towards the hold. A frame is a real number of seconds, so a hold
+    // that frames of its length fill exactly is met even when their sum falls a rounding short of it.
+    constexpr float kRoundingAllowance = 1e-4f;
+    float held = Scheduler::FrameTime();
+    while (held + kRoundingAllowance < _setup.m_minTextDisplayTime) {
+        co_await NextFrame();
+        held += Scheduler::FrameTime();
     }
 }

@@ -27,8 +27,11 @@ public:
 
 private:
     Routine MadeActive();
+    Routine AfterStop();
     Routine SpeakQueue();
     Routine Type(std::string text);
+    /// Keeps the finished text for its least time.
+    Routine Hold();
     void Restart();
 
     Text m_textField;

@@ -54,8 +54,11 @@ TEST(Colour, ReadsHexTextsAndGivesGreyForAnythingElse)
     EXPECT_EQ(Utils::HexToColor("#FF0000", true), (Colour{0, 1, 1, 1}));
     EXPECT_FLOAT_EQ(Utils::HexToColor("0xff000080").a, 128 / 255.0f);
     EXPECT_EQ(Utils::ColorToHex(Utils::HexToColor("12ab56")), "12AB56");
-    for (const char* text : {"", "12345", "12345G", "-12345"})
+    for (const char* text : {"", "12345", "12345G", "-12345", "FF0000G"})
         EXPECT_EQ(Utils::HexToColor(text), (Colour{0.5f, 0.5f, 0.5f, 1})) << text;
+    // Past six digits only a text of exactly eight has an alpha; any other length reads as its first six.
+    for (const char* text : {"FF00001", "#FF0000800", "0xFF00008000"})
+        EXPECT_EQ(Utils::HexToColor(text), (Colour{1, 0, 0, 1})) << text;
 }
 
 TEST(Random, WholeRangesLeaveOutTheTopAndASeedRepeats)

@@ -1,5 +1,7 @@
+#include "base/Secrets.h"
 #include "base/Strings.h"
 #include "online/OnlineTest.h"
+#include "server/Database.h"
 
 #include <nlohmann/json.hpp>
 
@@ -89,26 +91,36 @@ TEST_F(Accounts, GuessesCostTheGuesserAWaitThatGrowsAndSurviveARestartButDoNotLo
     Do(Cloud().FireBaseSIgnInNewUserEmail(kEmail, kPassword));
     Do(Cloud().FireBaseSIgnInExistingUserEmail(kEmail, kPassword)); // from "peer", which is now known
     std::string ticket;
-    const auto login = [&](Service& to, std::string_view email, std::string_view password, std::string place,
-                           std::string session = "") {
-        const nlohmann::json call = {{"email", email}, {"password", password}};
-        const std::string body = call.dump();
+    const auto call = [&](Service& to, const char* name, const nlohmann::json& arguments, std::string place,
+                          std::string session = "") {
+        const std::string body = arguments.dump();
         const Service::Response answer = to.Handle(
-            {.method = "POST", .path = "/api/LoginWithEmailAddress", .ticket = session, .body = body, .peer = place});
+            {.method = "POST", .path = std::string("/api/") + name, .ticket = session, .body = body, .peer = place});
         if (answer.status == 200)
             ticket = nlohmann::json::parse(answer.body).at("ticket");
         return std::pair(answer.status, answer.secondsToWait);
     };
+    const auto login = [&](Service& to, std::string_view email, std::string_view password, std::string place,
+                           std::string session = "") {
+        return call(to, "LoginWithEmailAddress", {{"email", email}, {"password", password}}, place, session);
+    };
 
-    // Ten strangers' wrong guesses let the address wait: a new place must wait too, the owner's known one need not.
+    // Strangers guess, each from a place of his own. Each first guess is checked, and the owner with the right
+    // password gets in from a place that is new to him.
     for (int stranger = 0; stranger < 10; ++stranger)
         EXPECT_EQ(login(service, kEmail, "' OR 1=1 --", "10.0.0." + std::to_string(stranger)).first, 400);
-    EXPECT_EQ(login(service, kEmail, kPassword, "10.9.9.9"), std::pair(429, 1));
     EXPECT_EQ(login(service, "nobody@example.org", kPassword, "10.9.9.9").first, 400);
-    EXPECT_EQ(login(service, kEmail, kPassword, "peer").first, 200);
+    EXPECT_EQ(login(service, kEmail, kPassword, "10.9.9.9").first, 200);
     EXPECT_EQ(login(service, kEmail, kPassword, "10.8.8.8", ticket).first, 200); // a device signed in to it
 
-    // One place's own wrong guesses: five are free, then each doubles its wait.
+    // So besieged, a place new to the address has one free guess, and one /64 is one place.
+    EXPECT_EQ(login(service, kEmail, "wrong password", "2001:db8:0:1::7").first, 400);
+    EXPECT_EQ(login(service, kEmail, kPassword, "2001:db8:0:1:ffff::1"), std::pair(429, 1));
+    EXPECT_EQ(login(service, kEmail, kPassword, "2001:db8:0:2::7").first, 200);
+    now += 1;
+    EXPECT_EQ(login(service, kEmail, kPassword, "2001:db8:0:1:ffff::1").first, 200);
+
+    // A known place's own wrong guesses: five are free, then each doubles its wait.
     for (int guess = 0; guess < 5; ++guess)
         EXPECT_EQ(login(service, kEmail, "wrong password", "peer").first, 400);
     EXPECT_EQ(login(service, kEmail, kPassword, "peer"), std::pair(429, 1));
@@ -120,9 +132,68 @@ TEST_F(Accounts, GuessesCostTheGuesserAWaitThatGrowsAndSurviveARestartButDoNotLo
     EXPECT_EQ(login(restarted, kEmail, kPassword, "peer"), std::pair(429, 2));
     now += 2;
     EXPECT_EQ(login(restarted, kEmail, kPassword, "peer").first, 200);
-    EXPECT_EQ(login(restarted, kEmail, kPassword, "10.9.9.9").first, 429);
+
+    // A day later the siege is forgotten: a new place has five free guesses again.
     now += 24 * 60 * 60;
-    EXPECT_EQ(login(restarted, kEmail, kPassword, "10.9.9.9").first, 200);
+    for (int guess = 0; guess < 5; ++guess)
+        EXPECT_EQ(login(restarted, kEmail, "wrong password", "10.7.7.7").first, 400);
+    EXPECT_EQ(login(restarted, kEmail, kPassword, "10.7.7.7"), std::pair(429, 1));
+
+    // At a shared address one guesser uses up only his own share: twenty guesses without a session, over many
+    // addresses, hold up whoever comes without one, and nobody who comes from a device of his own.
+    const std::string shared = "192.0.2.1";
+    for (int guess = 0; guess < 20; ++guess)
+        EXPECT_EQ(login(restarted, "player" + std::to_string(guess) + "@example.org", "guess", shared).first, 400);
+    EXPECT_EQ(login(restarted, "player99@example.org", "guess", shared).first, 429);
+    EXPECT_EQ(login(restarted, kEmail, kPassword, shared).first, 429);
+    const std::string device(40, 'd');
+    ASSERT_EQ(call(restarted, "LoginWithDeviceID", {{"id", device}}, shared).first, 200);
+    EXPECT_EQ(login(restarted, kEmail, kPassword, shared, ticket).first, 200);
+}
+
+TEST_F(Accounts, AShareOfTheLimitsIsAnIPv4AddressOrAnIPv6Slash64)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"192.0.2.9", "192.0.2.9"},
+        {"::ffff:192.0.2.9", "192.0.2.9"}, // an IPv4 address written as IPv6
+        {"2001:db8:1:2:3:4:5:6", "2001:db8:1:2::/64"},
+        {"2001:DB8:1:2::", "2001:db8:1:2::/64"},
+        {"::1", "::/64"},
+        {"peer", "peer"}, // no address
+    };
+    for (const auto& [address, place] : cases)
+        EXPECT_EQ(PlaceOf(address), place) << address;
+}
+
+TEST_F(Accounts, TheCountsOfAddressesCannotBeReadWithoutTheKeyThatTheFirstStartMade)
+{
+    Do(Cloud().DoDeviceLogin());
+    EXPECT_EQ(Outcome(Cloud().FireBaseSIgnInExistingUserEmail(kEmail, "wrong password")), Code::WrongPassword);
+    const std::filesystem::path settings = folder / "settings.json";
+    const auto key = nlohmann::json::parse(DiskFileSystem().ReadText(settings)).at("addressKey").get<std::string>();
+    EXPECT_THAT(key, testing::MatchesRegex("[0-9a-f]{64}"));
+    EXPECT_EQ(std::filesystem::status(settings).permissions(),
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // The counts are kept under digests made with the key, and under no digest made without it.
+    Database database((folder / "service.db").string(), "");
+    std::set<std::string> kept;
+    for (const char* table : {"SELECT digest FROM attempts", "SELECT digest FROM guesses"})
+        for (const Database::Row& row : database.Run(table))
+            kept.insert(row[0]);
+    const std::string place = "peer";
+    for (const std::string& what : {"guess " + std::string(kEmail) + " from " + place, "guess from " + place}) {
+        EXPECT_TRUE(kept.contains(Secrets::KeyedDigest(key, what))) << what;
+        EXPECT_FALSE(kept.contains(Secrets::Digest(what))) << what;
+    }
+
+    // A restart keeps the key; settings that hold none stop the service rather than make another.
+    Service{folder, [this] { return now; }};
+    EXPECT_EQ(nlohmann::json::parse(DiskFileSystem().ReadText(settings)).at("addressKey"), key);
+    for (const char* damaged : {"{}", "{\"addressKey\": \"0123\"}", "not json"}) {
+        DiskFileSystem().WriteText(settings, damaged);
+        EXPECT_THROW((Service{folder, [this] { return now; }}), std::runtime_error) << damaged;
+    }
 }
 
 TEST_F(Accounts, ARecoveryLinkWorksOnceAndTellsNobodyWhoHasAnAccount)

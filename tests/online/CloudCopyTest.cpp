@@ -97,8 +97,9 @@ TEST_F(CloudCopy, AnUploadThatFailsAtAnyStepSaysSoAndDoesNotBlockTheNext)
     FailEveryStep([] { return Cloud().UploadSaveFilesToCloud(1); },
                   [&] {
                       ASSERT_EQ(SavedUser(), saved);
-                      // Only when the very first answer is lost can the client not know that it must clear up.
-                      const bool mayBeBlocked = wire->sent == 1;
+                      // Only when the answer to the opening of the uploads is lost can the client not know that it must
+                      // clear up. Two requests before it read what the service holds.
+                      const bool mayBeBlocked = wire->sent == 3;
                       const std::optional<Code> next = Outcome(Cloud().UploadFiles({{"UserBinary.zef", "x"}}, {}, {}));
                       ASSERT_TRUE(!next || (mayBeBlocked && next == Code::FileOperationPending));
                       if (next)
@@ -138,6 +139,63 @@ TEST_F(CloudCopy, AnUploadThatBreaksOffLeavesTheLastWholeCopyOnShowAndLoadable)
                   });
     EXPECT_GT(replaced, 0) << "some files arrived although the answer was lost";
     EXPECT_EQ(Copy().value().club, club);
+}
+
+TEST_F(CloudCopy, TwoUploadsThatBreakOffInARowLeaveAWholeCopyOnShow)
+{
+    TakeJob();
+    // Each save is told apart by its coins. The request at `step` is carried out, but its answer is lost.
+    int coins = 0;
+    std::vector<int> sent;
+    const auto upload = [&](std::optional<int> step) {
+        User()._coins = ++coins;
+        data.SaveGame();
+        sent.push_back(coins);
+        wire->sent = 0;
+        wire->tamper = [step](int number, auto deliver) {
+            return number == step ? deliver(), Web::Response{0, "timed out"} : deliver();
+        };
+        const bool failed = Outcome(Cloud().UploadSaveFilesToCloud(1)).has_value();
+        wire->tamper = nullptr;
+        // An upload held up by the one before fails before it gets so far.
+        return failed && (!step || wire->sent > *step);
+    };
+    // Eight requests of each upload: the two that read what the service holds, the opening of the uploads, the
+    // opening update, the first and the last file, the finalize and the closing update.
+    ASSERT_FALSE(upload(std::nullopt));
+    const int requests = wire->sent;
+    const int steps[] = {0, 1, 2, 3, 4, requests - 3, requests - 2, requests - 1};
+    int combinations = 0;
+    for (const int first : steps) {
+        for (const int second : steps) {
+            SCOPED_TRACE("the first upload failing at request " + std::to_string(first) + ", the second at " +
+                         std::to_string(second));
+            sent.clear();
+            now += 15 * 60 + 1; // Past the service's count of listings.
+            // A lost answer to the opening of the uploads holds up the next, which clears it away.
+            if (upload(std::nullopt)) {
+                ASSERT_FALSE(upload(std::nullopt));
+            }
+            ASSERT_TRUE(upload(first));
+            if (!upload(second)) {
+                ASSERT_EQ(first, 2) << "only a lost opening of the uploads holds up the next";
+            }
+            ++combinations;
+            ASSERT_TRUE(Copy()) << "a whole copy is always on show";
+            // Its description names the digest of the files that are there; loading it shows that they are one of
+            // the saves sent.
+            const int own = User()._coins;
+            data.ResetDataForRestart();
+            Do(Cloud().LoadCloudSave(2));
+            RunUntil([&] { return !data.IsLoading(); });
+            ASSERT_TRUE(data.DataLoaded);
+            EXPECT_THAT(sent, testing::Contains(User()._coins)) << "the copy is one of those sent";
+            data.ResetDataForRestart();
+            Load();
+            ASSERT_EQ(User()._coins, own);
+        }
+    }
+    EXPECT_EQ(combinations, 64);
 }
 
 TEST_F(CloudCopy, ADownloadThatFailsAtAnyStepLoadsNothingAndLeavesTheSlotAlone)

@@ -2,6 +2,8 @@
 // LOAD_FULL=1 gives the full run, which prints the figures that docs/online.md quotes. LOAD_ADDRESS=PORT aims it at a
 // service on 127.0.0.1 that runs apart, with 127.0.0.1 as its trusted proxy, to compare builds.
 
+#include "base/Secrets.h"
+#include "server/Database.h"
 #include "server/HttpServer.h"
 #include "server/Service.h"
 
@@ -14,6 +16,8 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <poll.h>
+#include <set>
+#include <sstream>
 #include <thread>
 #include <unistd.h>
 
@@ -33,9 +37,20 @@ double SecondsSince(Clock::time_point start)
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-/// A socket from a loopback address of our choosing, so that each player is a peer of his own.
+/// A socket from a loopback address of our choosing, so that each player is a peer of his own. "::1" is the only
+/// IPv6 one.
 int Connect(const std::string& from, int port)
 {
+    if (from == "::1") {
+        const int socket = ::socket(AF_INET6, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in6 address{.sin6_family = AF_INET6, .sin6_port = htons(port)};
+        address.sin6_addr = in6addr_loopback;
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(socket);
+            return -1;
+        }
+        return socket;
+    }
     const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     sockaddr_in address{.sin_family = AF_INET};
     inet_pton(AF_INET, from.c_str(), &address.sin_addr);
@@ -114,6 +129,23 @@ Answer Send(const std::string& from, int port, const Request& request, std::chro
     return answer;
 }
 
+void Figure(const std::string& name, const auto& value)
+{
+    std::cout << "figure: " << name << " = " << value << '\n';
+    testing::Test::RecordProperty(name, testing::PrintToString(value));
+}
+
+/// The resident memory of the service in MB: of the process that LOAD_PID names when it runs apart, else of this one.
+double ServiceMegabytes()
+{
+    const char* pid = getenv("LOAD_PID");
+    std::ifstream status(std::string("/proc/") + (pid ? pid : "self") + "/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stod(line.substr(6)) / 1024;
+    return 0;
+}
+
 Request Call(const std::string& name, const Json& arguments, std::string ticket = "", std::string forwardedFor = "")
 {
     return {"POST", "/api/" + name, arguments.dump(), std::move(ticket), std::move(forwardedFor)};
@@ -137,7 +169,8 @@ protected:
     Load()
     {
         if (_external == 0)
-            _server = std::make_unique<HttpServer>(HttpServer::Options{.folder = _folder, .trustedProxies = {kProxy}});
+            _server = std::make_unique<HttpServer>(
+                HttpServer::Options{.folder = _folder, .host = "127.0.0.1,::1", .trustedProxies = {kProxy}});
         _port = _external ? _external : std::stoi(_server->Address().substr(_server->Address().rfind(':') + 1));
     }
 
@@ -200,21 +233,31 @@ protected:
     }
 
     /// Runs `work` while the normal player keeps asking for his data, and gives the slowest of his answers (the
-    /// client's patience for one that never came) and whether every one of them came.
+    /// client's patience for one that never came) and whether every one of them came. `_asked` and `_refused` count
+    /// his requests, and those that went unanswered or were refused: he goes on asking after those.
     std::pair<double, bool> WithNormalPlayer(const std::function<void()>& work)
     {
         std::atomic<bool> done = false;
         double slowest = 0;
         bool answered = true;
+        _asked = _refused = 0;
         std::thread normal([&] {
-            const Answer signedIn = Ask(kNormalPlayer, Call("LoginWithDeviceID", {{"id", Id("normal-player")}}));
-            slowest = signedIn.seconds;
-            answered = signedIn.status == 200;
-            const std::string ticket = answered ? signedIn.Read().value("ticket", "") : "";
-            while (answered && !done) {
+            std::string ticket;
+            for (; ticket.empty() && !done; std::this_thread::sleep_for(20ms)) {
+                const Answer signedIn = Ask(kNormalPlayer, Call("LoginWithDeviceID", {{"id", Id("normal-player")}}));
+                slowest = std::max(slowest, signedIn.seconds);
+                ++_asked;
+                if (signedIn.status == 200)
+                    ticket = signedIn.Read().value("ticket", "");
+                else
+                    answered = false, ++_refused;
+            }
+            while (!done) {
                 const Answer answer = Ask(kNormalPlayer, Call("GetUserData", Json::object(), ticket));
                 slowest = std::max(slowest, answer.seconds);
-                answered = answer.status == 200;
+                ++_asked;
+                if (answer.status != 200)
+                    answered = false, ++_refused;
                 std::this_thread::sleep_for(20ms);
             }
         });
@@ -225,10 +268,15 @@ protected:
     }
 
     /// Each holds a connection open and sends it a line of a request's head a second, opening another when the
-    /// service hangs up. They are spread over ten addresses, within the share of each.
+    /// service hangs up. They are spread over ten addresses, within the share of each, or over those that `from`
+    /// gives for each socket's number.
     class SlowSockets {
     public:
-        SlowSockets(int count, int port) : _thread([this, count, port] { Hold(count, port); }) {}
+        using From = std::function<std::string(int)>;
+        SlowSockets(
+            int count, int port, From from = [](int index) { return "127.0.2." + std::to_string(1 + index % 10); })
+            : _from(std::move(from)), _thread([this, count, port] { Hold(count, port); })
+        {}
         ~SlowSockets()
         {
             _done = true;
@@ -245,7 +293,7 @@ protected:
                     int& socket = sockets[index];
                     const std::string line = socket < 0 ? "POST /api/LoginWithDeviceID HTTP/1.1\r\n" : "X-Slow: 1\r\n";
                     if (socket < 0)
-                        socket = Connect("127.0.2." + std::to_string(1 + index % 10), port);
+                        socket = Connect(_from(index), port);
                     else if (!tick)
                         continue;
                     if (socket >= 0 && ::send(socket, line.data(), line.size(), MSG_NOSIGNAL) <= 0) {
@@ -259,6 +307,7 @@ protected:
                     ::close(socket);
         }
 
+        From _from;
         std::atomic<bool> _done = false;
         int _ticks = 0;
         std::thread _thread;
@@ -269,23 +318,20 @@ protected:
     const int _crowd = _full ? 200 : 40;
     const int _slowSockets = 50;
     const int _guesses = _full ? 1000 : 100;
+    const std::chrono::milliseconds _guessing = _full ? 40s : 4s; ///< Over which the guesses are spread.
     const std::chrono::seconds _slowSeconds = _full ? 10s : 3s;
     const std::string _run = std::to_string(getpid()) + "-" + std::to_string(time(nullptr));
     const std::filesystem::path _folder = testing::TempDir() + "touchline-load-" + _run;
     std::unique_ptr<HttpServer> _server;
     int _port = 0;
     std::atomic<int> _requests = 0;
+    std::atomic<int> _asked = 0, _refused = 0;
 };
 
 } // namespace
 
 TEST_F(Load, ACrowdGuessersAndSlowSocketsLeaveANormalPlayerAnswered)
 {
-    const auto figure = [](const std::string& name, auto value) {
-        std::cout << "figure: " << name << " = " << value << '\n';
-        testing::Test::RecordProperty(name, testing::PrintToString(value));
-    };
-
     // A crowd signs in and copies a save up and back at once.
     const auto crowd = [&] {
         std::atomic<int> copied = 0;
@@ -304,8 +350,8 @@ TEST_F(Load, ACrowdGuessersAndSlowSocketsLeaveANormalPlayerAnswered)
     const Clock::time_point crowdStart = Clock::now();
     int copied = 0;
     const auto [crowdSlowest, crowdAnswered] = WithNormalPlayer([&] { copied = crowd(); });
-    figure("crowd requests a second", static_cast<int>(_requests / SecondsSince(crowdStart)));
-    figure("normal player's slowest answer under the crowd (s)", crowdSlowest);
+    Figure("crowd requests a second", static_cast<int>(_requests / SecondsSince(crowdStart)));
+    Figure("normal player's slowest answer under the crowd (s)", crowdSlowest);
     EXPECT_EQ(copied, _crowd);
     EXPECT_TRUE(crowdAnswered);
 
@@ -318,54 +364,103 @@ TEST_F(Load, ACrowdGuessersAndSlowSocketsLeaveANormalPlayerAnswered)
     const Json rightPassword = {{"email", kEmail}, {"password", kPassword}};
     ASSERT_EQ(Ask(kProxy, Call("LoginWithEmailAddress", rightPassword, "", home)).status, 200);
 
-    std::atomic<int> wrong = 0, refused = 0;
+    // They keep at it, spread over a while, as strangers who wait for each wait to run out would. A quarter of the
+    // way in the owner, on a new device at an address that he has never used, tries as a player would, for a minute
+    // at most.
+    std::atomic<int> wrong = 0, refused = 0, started = 0;
+    int newDevice = 0, tries = 0;
+    double newDeviceSeconds = 0;
     const auto [guessSlowest, guessAnswered] = WithNormalPlayer([&] {
         std::vector<std::thread> guessers;
         for (int thread = 0; thread < 8; ++thread)
             guessers.emplace_back([&, thread] {
                 for (int guess = thread; guess < _guesses; guess += 8) {
+                    const Clock::time_point start = Clock::now();
+                    ++started;
                     const std::string place = "10.0." + std::to_string(guess / 250) + "." + std::to_string(guess % 250);
                     const Json guessed = {{"email", kEmail}, {"password", "guess " + std::to_string(guess)}};
                     const int status = Ask(kProxy, Call("LoginWithEmailAddress", guessed, "", place)).status;
                     wrong += status == 400;
                     refused += status == 429;
+                    std::this_thread::sleep_until(start + _guessing * 8 / _guesses);
                 }
             });
+        while (started < _guesses / 4)
+            std::this_thread::sleep_for(10ms);
+        const Clock::time_point newDeviceStart = Clock::now();
+        while (SecondsSince(newDeviceStart) < 60 && tries < 4) {
+            const Answer answer = Ask(kProxy, Call("LoginWithEmailAddress", rightPassword, "", "192.0.2.200"));
+            newDevice = answer.status;
+            ++tries;
+            if (newDevice != 429)
+                break;
+            std::this_thread::sleep_for(std::chrono::seconds(std::clamp(std::atoi(answer.retryAfter.c_str()), 1, 15)));
+        }
+        newDeviceSeconds = SecondsSince(newDeviceStart);
         for (std::thread& guesser : guessers)
             guesser.join();
     });
     const int owner_ = Ask(kProxy, Call("LoginWithEmailAddress", rightPassword, "", home)).status;
-    figure("wrong passwords checked", wrong.load());
-    figure("wrong passwords refused unchecked", refused.load());
-    figure("normal player's slowest answer under the guessers (s)", guessSlowest);
-    figure("the owner's login from home after the guesses", owner_);
+    Figure("wrong passwords checked", wrong.load());
+    Figure("wrong passwords refused unchecked", refused.load());
+    Figure("normal player's slowest answer under the guessers (s)", guessSlowest);
+    Figure("the owner's login from a new address during the guesses", newDevice);
+    Figure("the owner's tries from the new address", tries);
+    Figure("seconds until the owner was in from the new address, or gave up", newDeviceSeconds);
+    Figure("the owner's login from home after the guesses", owner_);
+    EXPECT_EQ(newDevice, 200);
     EXPECT_EQ(owner_, 200);
-    EXPECT_LT(wrong, 40);
+    EXPECT_EQ(wrong + refused, _guesses);
     EXPECT_TRUE(guessAnswered);
 
-    // One player behind the proxy logs in again and again, which costs the next player nothing.
+    // One player behind the proxy logs in again and again, which costs the next player nothing, at another address
+    // or at his own, and also when the proxy writes the port that each came from.
     int last = 0;
     for (int login = 0; login < 61; ++login)
         last = Ask(kProxy, Call("LoginWithDeviceID", {{"id", Id("eager-player")}}, "", "203.0.113.5")).status;
     const int next = Ask(kProxy, Call("LoginWithDeviceID", {{"id", Id("next-player")}}, "", "203.0.113.6")).status;
-    figure("the 61st login of one player behind the proxy", last);
-    figure("the next player's login behind the proxy", next);
+    int ported = 0;
+    for (int login = 0; login < 61; ++login)
+        ported = Ask(kProxy, Call("LoginWithDeviceID", {{"id", Id("ported-player")}}, "",
+                                  "203.0.113.7:" + std::to_string(40000 + login)))
+                     .status;
+    const int besideIt =
+        Ask(kProxy, Call("LoginWithDeviceID", {{"id", Id("neighbour")}}, "", "203.0.113.7:39999")).status;
+    Figure("the 61st login of one player behind the proxy", last);
+    Figure("the next player's login behind the proxy", next);
+    Figure("the 61st login of one player behind a proxy that writes ports", ported);
+    Figure("the next player's login at that address", besideIt);
     EXPECT_EQ(last, 429);
     EXPECT_EQ(next, 200);
+    EXPECT_EQ(ported, 429);
+    EXPECT_EQ(besideIt, 200);
+
+    // Seventy new players of one IPv6 /64 behind the proxy, where one subscriber has all of his addresses, share
+    // one place's budget of new accounts.
+    int opened = 0;
+    for (int player = 1; player <= 70; ++player) {
+        std::ostringstream address;
+        address << "2001:db8:7:7::" << std::hex << player;
+        opened +=
+            Ask(kProxy, Call("LoginWithDeviceID", {{"id", Id("slash64-" + std::to_string(player))}}, "", address.str()))
+                .status == 200;
+    }
+    Figure("new accounts opened by 70 players of one /64", opened);
+    EXPECT_EQ(opened, 60);
 
     // Slow sockets hang on, alone and then with the crowd again.
     const SlowSockets slow(_slowSockets, _port);
     std::this_thread::sleep_for(500ms);
     const auto [slowSlowest, slowAnswered] = WithNormalPlayer([&] { std::this_thread::sleep_for(_slowSeconds); });
-    figure("normal player's slowest answer under the slow sockets (s)", slowSlowest);
+    Figure("normal player's slowest answer under the slow sockets (s)", slowSlowest);
     EXPECT_TRUE(slowAnswered);
     EXPECT_LT(slowSlowest, 1.0);
 
     _requests = 0;
     const Clock::time_point bothStart = Clock::now();
     const auto [bothSlowest, bothAnswered] = WithNormalPlayer([&] { copied = crowd(); });
-    figure("crowd requests a second beside the slow sockets", static_cast<int>(_requests / SecondsSince(bothStart)));
-    figure("normal player's slowest answer under the slow sockets and the crowd (s)", bothSlowest);
+    Figure("crowd requests a second beside the slow sockets", static_cast<int>(_requests / SecondsSince(bothStart)));
+    Figure("normal player's slowest answer under the slow sockets and the crowd (s)", bothSlowest);
     EXPECT_EQ(copied, _crowd);
     EXPECT_TRUE(bothAnswered);
 }
@@ -412,7 +507,7 @@ TEST_F(Load, TheGateRefusesACrowdFromOnePeerAndUnclearLengthsAndNoPasswordTravel
     EXPECT_EQ(Ask("127.0.3.4", Call("LoginWithEmailAddress", newPassword)).status, 200);
 }
 
-TEST_F(Load, ClientsThatNeverTakeTheirAnswersHoldUpNoWorker)
+TEST_F(Load, ClientsThatNeverTakeTheirAnswersHoldUpNoWorkerAndLittleMemory)
 {
     const std::optional<Player> player = SignIn("127.0.4.1", "hoarder");
     ASSERT_TRUE(player);
@@ -420,15 +515,16 @@ TEST_F(Load, ClientsThatNeverTakeTheirAnswersHoldUpNoWorker)
     names["names"] = {"UserBinary.zef"};
     const std::string address =
         Ask("127.0.4.1", Call("InitiateFileUploads", names, player->ticket)).Read()["addresses"][0];
-    const std::string save(4 << 20, 's');
-    ASSERT_EQ(Ask("127.0.4.1", {"PUT", address, save, player->ticket}).status, 200);
+    ASSERT_EQ(Ask("127.0.4.1", {"PUT", address, std::string(20 << 20, 's'), player->ticket}).status, 200);
     ASSERT_EQ(Ask("127.0.4.1", Call("FinalizeFileUploads", names, player->ticket)).status, 200);
     const std::string stored =
         Ask("127.0.4.1", Call("GetFiles", player->entity, player->ticket)).Read()["files"]["UserBinary.zef"]["address"];
 
-    // More of them than there are workers, each within its address's share, asking for the save and reading nothing.
+    // Far more of them than there are workers, from 32 addresses within the share of each, asking for the save and
+    // reading nothing.
+    const double before = ServiceMegabytes();
     std::vector<int> hoarders;
-    for (int index = 0; index < 3 * HttpServer::kMostConnectionsOfAPeer; ++index) {
+    for (int index = 0; index < 32 * HttpServer::kMostConnectionsOfAPeer; ++index) {
         const int socket = Connect("127.0.4." + std::to_string(2 + index / HttpServer::kMostConnectionsOfAPeer), _port);
         const int smallest = 1;
         setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &smallest, sizeof smallest);
@@ -437,12 +533,82 @@ TEST_F(Load, ClientsThatNeverTakeTheirAnswersHoldUpNoWorker)
         ::send(socket, request.data(), request.size(), MSG_NOSIGNAL);
         hoarders.push_back(socket);
     }
-    std::this_thread::sleep_for(500ms);
-    const auto [slowest, answered] = WithNormalPlayer([] { std::this_thread::sleep_for(3s); });
+    double most = before;
+    const auto [slowest, answered] = WithNormalPlayer([&] {
+        for (const Clock::time_point start = Clock::now(); SecondsSince(start) < 5; std::this_thread::sleep_for(100ms))
+            most = std::max(most, ServiceMegabytes());
+    });
+    Figure("the service's memory before the never-reading sockets (MB)", static_cast<int>(before));
+    Figure("the service's memory beside 256 never-reading sockets on a 20 MB file (MB)", static_cast<int>(most));
+    Figure("normal player's slowest answer beside them (s)", slowest);
+    // Run apart, the service is measured whole; within this test, beside what the other tests have left.
+    EXPECT_LT(_external ? most : most - before, _external ? 300 : 100);
     EXPECT_TRUE(answered);
     EXPECT_LT(slowest, 1.0);
     for (const int socket : hoarders)
         ::close(socket);
+}
+
+TEST_F(Load, SlowHeadsFromManyAddressesOrFromOneSlash64LeaveAPlayerFromAnotherAnswered)
+{
+    // Six from each of a hundred addresses: more than the service takes in all. Then as many from one IPv6 /64.
+    const std::pair<const char*, SlowSockets::From> crowds[] = {
+        {"100 addresses", [](int index) { return "127.0.5." + std::to_string(1 + index / 6); }},
+        {"one /64", [](int) { return std::string("::1"); }},
+    };
+    for (const auto& [name, from] : crowds) {
+        const SlowSockets slow(600, _port, from);
+        std::this_thread::sleep_for(500ms);
+        const auto [slowest, answered] = WithNormalPlayer([&] { std::this_thread::sleep_for(_slowSeconds); });
+        Figure(std::string("normal player's slowest answer beside 600 slow heads from ") + name + " (s)", slowest);
+        Figure(std::string("normal player's requests beside them, and those refused or unanswered, from ") + name,
+               std::to_string(_asked) + ", " + std::to_string(_refused));
+        EXPECT_TRUE(answered) << name;
+        EXPECT_LT(slowest, 1.0) << name;
+    }
+}
+
+TEST_F(Load, NoAddressCanBeReadFromTheDigestsThatTheServiceKeeps)
+{
+    if (_external && !getenv("LOAD_FOLDER"))
+        GTEST_SKIP() << "LOAD_FOLDER names the service's folder";
+    // Players of one /16 behind the proxy log in, and some guess a password.
+    const std::optional<Player> owner = SignIn("127.0.8.1", "digested-owner");
+    ASSERT_TRUE(owner);
+    const std::string email = "digested@example.org";
+    const Json signUp = {{"email", email}, {"password", kPassword}, {"userName", "owner"}};
+    ASSERT_EQ(Ask("127.0.8.1", Call("AddUsernamePassword", signUp, owner->ticket)).status, 200);
+    std::vector<std::string> used;
+    for (int player = 0; player < 40; ++player) {
+        const std::string place = "10.1." + std::to_string(player * 37 % 256) + "." + std::to_string(player * 11 % 256);
+        used.push_back(place);
+        SignIn(kProxy, "digested-" + std::to_string(player), place);
+        const Json guess = {{"email", email}, {"password", player % 2 ? kPassword : "a wrong guess"}};
+        Ask(kProxy, Call("LoginWithEmailAddress", guess, "", place));
+    }
+
+    // Whoever has the database tries every address of the /16 in each form of count that the service could make.
+    const std::filesystem::path folder = _external ? std::filesystem::path(getenv("LOAD_FOLDER")) : _folder;
+    std::set<std::string> kept;
+    {
+        Database database((folder / "service.db").string(), "");
+        for (const char* table : {"attempts", "guesses", "places"})
+            for (const Database::Row& row : database.Run((std::string("SELECT digest FROM ") + table).c_str()))
+                kept.insert(row[0]);
+    }
+    std::set<std::string> named;
+    for (int third = 0; third < 256; ++third)
+        for (int fourth = 0; fourth < 256; ++fourth) {
+            const std::string place = "10.1." + std::to_string(third) + "." + std::to_string(fourth);
+            for (const std::string& what :
+                 {"peer " + place, "new account from " + place, "guess from " + place, "guess from " + place + " by ",
+                  "guess " + email + " from " + place, "guessing " + email + " from " + place})
+                if (kept.contains(Secrets::Digest(what)))
+                    named.insert(place);
+        }
+    Figure("digests kept", kept.size());
+    Figure("addresses of the 40 named by trying all of their /16", named.size());
+    EXPECT_THAT(named, testing::IsEmpty());
 }
 
 TEST_F(Load, ABodyThatIsStatedButNeverSentHoldsItsSocketNoLongerThanNone)
@@ -481,6 +647,12 @@ TEST(WhoIsAsking, OnlyATrustedProxyIsBelievedAndThenTheRightMostAddressThatIsNot
         {"127.0.0.1", {"1.2.3.4, not-an-address, 10.0.0.2"}, "10.0.0.2"},  //
         {"::1", {"2001:DB8:0:0::7"}, "2001:db8::7"},                       // written plainly
         {"127.0.0.1", {"203.0.113.5 , "}, "127.0.0.1"},                    // an empty hop is no address
+        {"127.0.0.1", {"1.2.3.4:80, 203.0.113.5:4711"}, "203.0.113.5"},    // written with the ports they came from
+        {"127.0.0.1", {"[2001:db8::7]:4711"}, "2001:db8::7"},              //
+        {"127.0.0.1", {"[2001:db8::7]"}, "2001:db8::7"},                   //
+        {"127.0.0.1", {"203.0.113.5:"}, "127.0.0.1"},                      // a colon with no port
+        {"127.0.0.1", {"203.0.113.5:4711:1"}, "127.0.0.1"},                //
+        {"127.0.0.1", {"[2001:db8::7]x"}, "127.0.0.1"},                    //
     };
     for (const Case& each : cases)
         EXPECT_EQ(ClientAddress(each.peer, each.forwardedFor, proxies), each.client)

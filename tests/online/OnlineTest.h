@@ -20,7 +20,7 @@ protected:
                 const std::string path = request.address.substr(request.address.find('/', 8));
                 const Service::Response response =
                     service.Handle({request.method, path, request.sessionTicket, request.body, "peer"});
-                return Response{response.status, response.body};
+                return Response{response.status, response.file ? *response.file : response.body};
             };
             answered(tamper ? tamper(sent++, deliver) : deliver());
         }

@@ -5,6 +5,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -93,6 +94,37 @@ TEST_F(FolderLock, ALockFileThatCannotBeOpenedStillKeepsASecondCopyOut)
     EXPECT_THROW(Platform::Install(Platform::RealDevice(folder)), Platform::FolderInUse);
     first.Kill();
     EXPECT_NO_THROW(Platform::Install(Platform::RealDevice(folder)));
+}
+
+TEST_F(FolderLock, NoChangeToTheLockFileLetsASecondCopyIn)
+{
+    const std::string lockFile = folder + "/touchline.lock";
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"deleted", [&] { std::filesystem::remove(lockFile); }},
+        {"replaced",
+         [&] {
+             std::ofstream(lockFile + ".new") << "another";
+             std::filesystem::rename(lockFile + ".new", lockFile);
+         }},
+        {"made a folder",
+         [&] {
+             std::filesystem::remove(lockFile);
+             std::filesystem::create_directory(lockFile);
+         }},
+    };
+    for (const auto& [change, make] : changes) {
+        SCOPED_TRACE(change);
+        std::filesystem::remove_all(folder);
+        OtherCopy first(folder);
+        ASSERT_TRUE(first.tookIt);
+        make();
+        EXPECT_THROW(Platform::Install(Platform::RealDevice(folder)), Platform::FolderInUse);
+        OtherCopy second(folder);
+        EXPECT_FALSE(second.tookIt);
+        first.Kill();
+        OtherCopy third(folder);
+        EXPECT_TRUE(third.tookIt) << "the folder is free once the first copy is gone";
+    }
 }
 
 TEST_F(FolderLock, TheChosenLanguageIsReadWithoutTouchingTheFolder)

@@ -150,3 +150,19 @@ TEST_P(EveryLanguage, AShootOutWritesTheMatchScoreAsTheChipDoes)
     EXPECT_THAT(score, HasSubstr("4–3"));
     EXPECT_THAT(after, HasSubstr("1–1"));
 }
+
+// French sets its tall marks apart from the word before them with a space that never breaks: a narrow one before ";",
+// "?" and "!", a full one before ":".
+TEST_F(Catalogue, FrenchKeepsItsTallMarksOnTheLineOfTheWordBeforeThem)
+{
+    for (const auto& [key, text] : Localization::TextsOf("fr-FR")) {
+        for (size_t at = text.find_first_of(";:?!"); at != text.npos; at = text.find_first_of(";:?!", at + 1)) {
+            const std::string before = text.substr(0, at);
+            const bool spaced = before.ends_with(' ') || before.ends_with("\u00A0") || before.ends_with("\u202F");
+            if (!spaced)
+                continue;
+            EXPECT_TRUE(before.ends_with(text[at] == ':' ? "\u00A0" : "\u202F"))
+                << key << " has a breaking or wrong space before \"" << text[at] << "\": " << text;
+        }
+    }
+}

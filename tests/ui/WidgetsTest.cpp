@@ -28,6 +28,38 @@ TEST_F(Widgets, TheTypewriterTypesWholeLettersHoldsATextAndGoesOnToTheNext)
     EXPECT_FALSE(talk.IsSpeaking());
 }
 
+// Frame by frame, with frames of a length that adds up exactly: the hold counts the frame of the last letter, a text
+// said in place of another starts two frames after, and a letter beyond 16 bits takes two steps and shows whole.
+TEST_F(Widgets, TheTypewriterKeepsItsTimeFrameByFrame)
+{
+    constexpr float kFrameLength = 1 / 32.0f;
+    const Text field = scene.Root().Load("kit/Label");
+    const auto textAfterFrames = [&](int frames) {
+        while (frames-- > 0)
+            Scheduler::Step(kFrameLength);
+        return field.GetText();
+    };
+    TalkText talk(field, {.m_letterdelay = 2 * kFrameLength, .m_minTextDisplayTime = 16 * kFrameLength});
+
+    talk.Say("Ab");
+    talk.Say("C");
+    EXPECT_EQ(textAfterFrames(1), "A");
+    EXPECT_EQ(textAfterFrames(1), "A");
+    EXPECT_EQ(textAfterFrames(1), "Ab");
+    EXPECT_EQ(textAfterFrames(15), "Ab") << "held through the 16 frames from the last letter's own";
+    EXPECT_EQ(textAfterFrames(1), "C");
+
+    talk.SayImmediate("Now");
+    EXPECT_EQ(textAfterFrames(1), "");
+    EXPECT_EQ(textAfterFrames(1), "N");
+
+    talk.SayImmediate("a\U0001F600b");
+    EXPECT_EQ(textAfterFrames(2), "a");
+    EXPECT_EQ(textAfterFrames(2), "a");
+    EXPECT_EQ(textAfterFrames(2), "a\U0001F600");
+    EXPECT_EQ(textAfterFrames(2), "a\U0001F600b");
+}
+
 TEST_F(Widgets, OverflowingTextIsCutAtASpaceAndFollowsTheWidth)
 {
     const TextOverflow text(scene.Root().Load("kit/Label", false), scene.Root().Load("kit/Label", false));

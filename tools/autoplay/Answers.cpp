@@ -45,6 +45,8 @@ bool AutoPlayer::AnswerPopUp()
 void AutoPlayer::AnswerAdvisor()
 {
     AdvisorDialogue& dialogue = AdvisorDialogue::Instance();
+    if (dialogue.IsShowingMsg())
+        witness.heard(dialogue.GetEntry());
     const int buttons = Count(dialogue.GetButtons());
     if (dialogue.CanQuit() && OneIn(buttons + 2))
         dialogue.DismissThisPanel();
@@ -101,6 +103,7 @@ bool AutoPlayer::ReadMail()
         return false;
     }
 
+    witness.read(*mail);
     OpenedMail opened(mail);
     if (!opened.card.HasButtons() || OneIn(kMailsUntilOneIsLeftUnanswered))
         return true;

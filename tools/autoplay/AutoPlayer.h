@@ -1,17 +1,22 @@
 #pragma once
 
+#include "base/Event.h"
 #include "base/Random.h"
 #include "base/Routine.h"
 #include "game/Presenter.h"
 #include "game/career/CareerTypes.h"
+#include "game/match/day/MatchFeedback.h"
 
 #include <deque>
 #include <optional>
 #include <set>
 
-class Fixture;
-
 class BoardInterview;
+class Fixture;
+class Mail;
+class MatchChanges;
+class TeamSelection;
+class TickerTapeEntry;
 
 /// Plays a career with no window. It stands where the screens would, and answers whatever comes up at random, through
 /// the operations that the buttons use. It has dice of its own, so that its choices draw nothing from the game's.
@@ -43,6 +48,19 @@ public:
     void LoadScene(SceneID scene) override { _nextScene = scene; }
     void DoNotifiedSave() override { _saveWanted = true; }
     bool WaitingForNotifiedSave() const override { return _saveWanted; }
+
+    /// What the player meets, for whoever keeps count of it.
+    struct Witness {
+        Event<const TickerTapeEntry&> heard; ///< An advisor message, as it is shown.
+        Event<const Mail&> read;
+        /// The team sheet as it is first shown, before the player has touched it, and as it goes out.
+        Event<const TeamSelection&> offered;
+        Event<const TeamSelection&> chosen;
+        /// Changes that the rules allow, just before they are confirmed, and whether the side took them.
+        Event<const MatchChanges&, bool> confirmed;
+        Event<const Fixture&, const std::vector<MatchFeedback::Point>&> reviewed;
+    };
+    Witness witness;
 
 private:
     bool IsAtHome() const { return _scene == SceneID::Hub || _scene == SceneID::Unemployment; }

@@ -23,7 +23,7 @@ void HearTeamTalk(const MatchEngine& engine, const Club& club, RandomSource& dic
 }
 
 /// Up to four substitutions, which may be more than the rules or the manager allow.
-void Meddle(MatchChanges& changes, RandomSource& dice)
+void Meddle(MatchChanges& changes, RandomSource& dice, const AutoPlayer::Witness& witness)
 {
     changes.Open();
     for (int moves = dice.Range(1, 5); moves > 0; --moves) {
@@ -31,8 +31,14 @@ void Meddle(MatchChanges& changes, RandomSource& dice)
         changes.SwitchMarkers(slot, {SelectionState::Substitute, dice.Range(0, LineUp::kBenchSeats)});
     }
     changes.GetSquad().mentality = static_cast<Mentality>(dice.Range(0, 3));
-    if (!changes.Confirm(static_cast<PlayStyle>(dice.Range(1, 5))))
+    const auto wanted = changes.GetLineUp().eleven;
+    const bool changed = changes.GetCost() > 0;
+    if (!changes.Confirm(static_cast<PlayStyle>(dice.Range(1, 5)))) {
         changes.Cancel();
+        return;
+    }
+    if (changed)
+        witness.confirmed(changes, std::ranges::equal(wanted, changes.GetSquad().activePlayers));
 }
 
 } // namespace
@@ -54,7 +60,7 @@ void AutoPlayer::WatchMatch(Fixture& fixture, Club& club)
         if (frame == kMostFramesInAMatch)
             throw std::runtime_error("The match does not end");
         if (frame == meddleAtFrame)
-            Meddle(changes, _dice);
+            Meddle(changes, _dice, witness);
         if (frame == skipAtFrame)
             engine.SkipToEnd();
         else

@@ -2,6 +2,7 @@
 
 #include "autoplay/AutoPlayer.h"
 
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
@@ -16,6 +17,7 @@
 namespace {
 
 constexpr int kFeedbackRows = 6;
+constexpr int kMatchesPerNewFormation = 3;
 
 void FaceThePress(const Fixture& fixture, Club& club, PreMatchConference::Response response)
 {
@@ -31,12 +33,20 @@ void FaceThePress(const Fixture& fixture, Club& club, PreMatchConference::Respon
     conference.GetFinishText();
 }
 
-void ReadTheVerdicts(const Fixture& fixture, const Club& club, RandomSource& dice)
+std::vector<MatchFeedback::Point> ReadTheVerdicts(const Fixture& fixture, const Club& club, RandomSource& dice)
 {
     using enum MatchPost::TweetType;
     for (const MatchPost::TweetType type : {press, fans, player})
         MatchPost::Write(type, fixture, club, dice);
-    MatchFeedback::Review(fixture, club).Choose(kFeedbackRows, dice);
+    return MatchFeedback::Review(fixture, club).Choose(kFeedbackRows, dice);
+}
+
+/// A manager tries another shape now and then, a step or two along the list either way.
+void PickFormation(TeamSelection& selection, RandomSource& dice)
+{
+    const bool forward = dice.Range(0, 2) == 0;
+    for (int steps = dice.Range(1, 4); steps > 0; --steps)
+        forward ? selection.NextFormation() : selection.PreviousFormation();
 }
 
 } // namespace
@@ -47,7 +57,11 @@ void AutoPlayer::PlayMatch()
     if (!fixture || fixture->_played)
         throw std::logic_error("There is no match to go to");
     Club& club = *MyClub();
-    const TeamSelection selection(*fixture, club);
+    TeamSelection selection(*fixture, club);
+    witness.offered(selection);
+    if (User().IsManager() && OneIn(kMatchesPerNewFormation))
+        PickFormation(selection, _dice);
+    witness.chosen(selection);
     if (selection.CheckLineUp())
         throw std::logic_error("The proposed line-up may not take the field");
     if (selection.HasBuildUp())
@@ -55,7 +69,7 @@ void AutoPlayer::PlayMatch()
 
     WatchMatch(*fixture, club);
     if (selection.HasBuildUp())
-        ReadTheVerdicts(*fixture, club, _dice);
+        witness.reviewed(*fixture, ReadTheVerdicts(*fixture, club, _dice));
     LoadScene(SceneID::PostMatch);
 }
 

@@ -50,6 +50,13 @@ public:
         return _disk.Read(path);
     }
 
+    Bytes Read(const std::string& path, size_t limit) override
+    {
+        if (_changes.Exists(path) || IsRemoved(path))
+            return _changes.Read(path, limit);
+        return _disk.Read(path, limit);
+    }
+
     void Write(const std::string& path, ByteSpan bytes) override
     {
         if (!Exists(Parent(path)))

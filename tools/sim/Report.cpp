@@ -31,6 +31,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SquadCensus, club_players, free_agents, mean_
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeyPost, empty_at_end, longest_empty, empty_over_a_month)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Balances, negative, tenth_percentile, median)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TierMoney, clubs, worst_grade, balance, income, wages, other_costs, net_fees)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagersWord, days, mails_read, messages_heard, red_cards, changes_confirmed,
+                                   formations_chosen, reloads, signings, mails_from_himself, messages_from_himself,
+                                   fines, changes_dropped, formations_not_offered, record_changed_by_reload,
+                                   contract_wrong, unasked_praise_of_a_target, unfit_remark_about_injured,
+                                   out_of_position_at_own_position, fit_and_outrun, signed_as_surplus,
+                                   kinds_from_himself)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonReport, cpu_s, median_day_ms, slowest_day_ms, players, mean_rating,
                                    club_players, club_mean_rating, free_agents, free_agents_mean_rating, transfers,
                                    deals, free_signings, loans, youth_promoted, new_players, released, retired,
@@ -38,7 +44,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonReport, cpu_s, median_day_ms, slowest_d
                                    main_positions, with_a_winger, financial_health, league_financial_health, balances,
                                    league_balances, money_by_tier, settled, lowest, key_posts, support_posts_empty,
                                    free_staff, ticked, ticked_home_share, drawn, ticked_by_gap, ticked_leagues,
-                                   drawn_leagues, ticked_profiles, leagues)
+                                   drawn_leagues, ticked_profiles, leagues, as_manager)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Report, save_ms, load_ms, peak_rss_mb, seasons)
 
 namespace {

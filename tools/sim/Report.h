@@ -104,6 +104,35 @@ struct TierMoney {
     double net_fees = 0;    ///< Transfer fees taken less those and agents' fees paid.
 };
 
+/// What the user met while he was his own manager. Each figure from `mails_from_himself` to
+/// `out_of_position_at_own_position` is a fault when it is above 0; the others say how often the faults had the chance.
+struct ManagersWord {
+    int days = 0;
+    int mails_read = 0;
+    int messages_heard = 0;
+    int red_cards = 0; ///< Of his players.
+    int changes_confirmed = 0;
+    int formations_chosen = 0;
+    int reloads = 0;
+    int signings = 0;
+
+    int mails_from_himself = 0;
+    int messages_from_himself = 0;
+    int fines = 0;
+    int changes_dropped = 0;
+    int formations_not_offered = 0; ///< At the next match, after he had sent out another one.
+    int record_changed_by_reload = 0;
+    int contract_wrong = 0; ///< Days on which his own contract would be listed with another end.
+    int unasked_praise_of_a_target = 0;
+    int unfit_remark_about_injured = 0;
+    int out_of_position_at_own_position = 0;
+
+    int fit_and_outrun = 0;    ///< Both verdicts in one review: fit to the end, and outworked.
+    int signed_as_surplus = 0; ///< Not a fault in itself: the squad's shape decides.
+    /// The kinds of mail and message that came from himself, with how often.
+    std::map<std::string, int> kinds_from_himself;
+};
+
 struct SeasonReport {
     /// Counts the players and the clubs and reads the tables, as they stand when the season's last match has been
     /// played.
@@ -172,6 +201,7 @@ struct SeasonReport {
     /// The players of the leagues played tick by tick, by their position.
     std::map<std::string, PositionProfile> ticked_profiles;
     std::map<std::string, LeagueReport> leagues;
+    ManagersWord as_manager;
 };
 
 /// What a run measured, under the names of its JSON file. All times are processor times.

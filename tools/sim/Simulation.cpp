@@ -144,6 +144,18 @@ void PrintProgress(const SeasonReport& season)
     fmt::print("         balances: {}; in a league: {}\n", money(season.balances), money(season.league_balances));
     fmt::print("         back rooms:{}\n         computer-run clubs without:{} {} free staff\n", posts, support,
                freeStaff);
+    if (const ManagersWord& word = season.as_manager; word.days > 0)
+        fmt::print(
+            "         as his own manager for {} days: {} of {} mails and {} of {} messages from himself, {} fines "
+            "for {} red cards, {} of {} changes dropped, {} of {} formations not offered again, {} of {} "
+            "reloads changed him, {} days with a wrong contract, {} praises of a target as unasked, {} unfit "
+            "remarks about the injured, {} out of position in their own position, {} fit and outrun, {} of {} "
+            "signings surplus\n",
+            word.days, word.mails_from_himself, word.mails_read, word.messages_from_himself, word.messages_heard,
+            word.fines, word.red_cards, word.changes_dropped, word.changes_confirmed, word.formations_not_offered,
+            word.formations_chosen, word.record_changed_by_reload, word.reloads, word.contract_wrong,
+            word.unasked_praise_of_a_target, word.unfit_remark_about_injured, word.out_of_position_at_own_position,
+            word.fit_and_outrun, word.signed_as_surplus, word.signings);
     std::fflush(stdout);
 }
 
@@ -211,6 +223,7 @@ SeasonReport Simulation::PlaySeason(SeasonReport* before)
         if (!preparesSeason)
             season.slowest_day_ms = std::max(season.slowest_day_ms, time.playing);
         _market.Look(season);
+        _manager.Look();
         LookAtBackRooms(season);
         const SquadCensus census = SquadCensus::Take();
         if (days.size() == 1)
@@ -228,6 +241,7 @@ SeasonReport Simulation::PlaySeason(SeasonReport* before)
     Invariants::CheckWorld();
     Invariants::CheckSeasonIsComplete();
     season.median_day_ms = Median(days);
+    season.as_manager = _manager.TakeCounts();
     season.Survey();
     for (auto& [role, post] : season.key_posts)
         post.empty_at_end = 0;
@@ -306,12 +320,14 @@ void Simulation::SaveAndReload()
 {
     ComeToRest();
     _lastReload = Today();
+    _manager.BeforeReload();
     _saveTimes.push_back(Time([] { DataManager::Instance().SaveGame(); }));
     _player.CloseCareer();
     _loadTimes.push_back(Time([&] { _player.OpenCareer(); }));
     ComeToRest();
     if (Today() != _lastReload)
         throw std::logic_error("The career was saved on " + _lastReload.ToShortString());
+    _manager.AfterReload();
     Invariants::CheckWorld();
 }
 

@@ -3,6 +3,7 @@
 #include "autoplay/AutoPlayer.h"
 #include "base/Date.h"
 #include "base/Event.h"
+#include "sim/ManagerWatch.h"
 #include "sim/MarketWatch.h"
 #include "sim/Options.h"
 #include "sim/Report.h"
@@ -47,6 +48,7 @@ private:
     Options _options;
     AutoPlayer _player;
     MarketWatch _market;
+    ManagerWatch _manager{_player};
     Date _lastReload;
     int _framesToday = 0;
     std::vector<double> _saveTimes;

@@ -52,6 +52,7 @@ public:
     bool Exists(const std::string& path) override { return _disk->Exists(path); }
     bool IsFolder(const std::string& path) override { return _disk->IsFolder(path); }
     Bytes Read(const std::string& path) override { return _disk->Read(path); }
+    Bytes Read(const std::string& path, size_t limit) override { return _disk->Read(path, limit); }
     void Write(const std::string& path, ByteSpan bytes) override { _disk->Write(path, bytes); }
     void CreateFolder(const std::string& path) override { _disk->CreateFolder(path); }
     void Remove(const std::string& path) override { _disk->Remove(path); }
@@ -120,6 +121,7 @@ Tour::Tour(Options options)
       _day(Platform::RealDevice(_dataFolder).clock->Today())
 {
     std::filesystem::create_directories(_options.out);
+    Log::AlsoWriteToFile(LogFile());
     Platform::Install(Platform::RealDevice(_dataFolder));
     _game = std::make_unique<Game>(true);
     _connections.push_back(
@@ -202,6 +204,10 @@ void Tour::ReturnToHub()
     // What the club owes him is waiting to be claimed, and he claims it as any player would.
     EnterScene(SceneID::Hub);
     AnswerInterruptions();
+    // An answer may have set the calendar going, as the sack does with the first day out of work: what that day
+    // brings is answered once it has passed.
+    WaitUntil([] { return !GameController::Exists() || !GameController::Instance().IsAdvancing(); }, "the day to pass");
+    AnswerInterruptions();
     Require(!RewardsList::GetNextEntry() && !RewardsList::IsShowingMsg(), "what he has earned is claimed");
 }
 
@@ -255,6 +261,12 @@ void Tour::Slide(std::string_view name, float share)
 void Tour::Drag(const Node& from, const Node& to)
 {
     Robot::Drag(from, to);
+    Settle();
+}
+
+void Tour::DragTo(const Node& from, const Node& to, Vec2 share, bool upFirst)
+{
+    Robot::DragTo(from, to, share, upFirst);
     Settle();
 }
 

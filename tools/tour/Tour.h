@@ -52,6 +52,8 @@ public:
     void Type(std::string_view name, std::string_view text);
     void Slide(std::string_view name, float share);
     void Drag(const Node& from, const Node& to);
+    /// Drops it on that share of the other's width and height, going straight up first with `upFirst`.
+    void DragTo(const Node& from, const Node& to, Vec2 share, bool upFirst = false);
     /// Scrolls the page that holds this item to its end, as a player's finger would.
     void ScrollToEnd(std::string_view name);
     /// Scrolls it to that share of the way to its end, a part of a screen in each frame as a quick finger would.
@@ -110,6 +112,8 @@ public:
 
     bool IsPortrait() const { return _options.portrait; }
     const std::string& OutFolder() const { return _options.out; }
+    /// The game's log, kept beside the pictures.
+    std::string LogFile() const { return _options.out + "/touchline.log"; }
     const std::set<std::string>& Flaws() const { return _flaws; }
     void WriteUnreached() const;
 

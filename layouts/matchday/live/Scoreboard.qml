@@ -25,7 +25,8 @@ Rectangle {
     }
 
     Layout.fillWidth: true
-    implicitHeight: strip.height + (!Theme.portrait ? 88 : compact ? 76 : 112)
+    // Grows where a long list of scorers needs more lines than the crest and the name leave room for.
+    implicitHeight: strip.height + Math.max(!Theme.portrait ? 88 : compact ? 76 : 112, homeSide.needs, awaySide.needs)
     gradient: Gradient {
         orientation: Gradient.Horizontal
         GradientStop { position: 0; color: board.shade(board.homeColour, board.homeTrim) }
@@ -38,6 +39,7 @@ Rectangle {
         id: side
         property bool atHome
         readonly property var kicks: atHome ? board.homeKicks : board.awayKicks
+        readonly property real needs: sideGrid.implicitHeight + 3 + 8
 
         y: strip.height
         width: (board.width - plate.width) / 2
@@ -45,6 +47,7 @@ Rectangle {
 
         Rectangle { anchors.top: parent.bottom; width: parent.width; height: 3; color: side.atHome ? board.homeColour : board.awayColour }
         GridLayout {
+            id: sideGrid
             anchors { left: parent.left; right: parent.right; verticalCenter: parent.verticalCenter; margins: Theme.portrait ? 6 : 20 }
             layoutDirection: side.atHome ? Qt.RightToLeft : Qt.LeftToRight
             columns: Theme.portrait ? 1 : 2
@@ -71,8 +74,10 @@ Rectangle {
                     opacity: 0.85
                     align: name.align
                     font.pixelSize: Theme.tinyText + (Theme.portrait ? 0 : 2)
-                    wrapMode: Text.Wrap
-                    maximumLineCount: 2
+                    // Every scorer whole, on as many lines as it takes; a name longer than the column breaks inside.
+                    wrap: true
+                    wrapMode: Text.WrapAtWordBoundaryOrAnywhere
+                    lineHeight: 1
                 }
                 Row {
                     visible: board.shootOut
@@ -133,8 +138,8 @@ Rectangle {
         Label { objectName: "date"; anchors.centerIn: parent; kind: "quiet"; visible: !Theme.portrait }
     }
 
-    Side { objectName: "home"; atHome: true }
-    Side { objectName: "away"; atHome: false; x: board.width - width }
+    Side { id: homeSide; objectName: "home"; atHome: true }
+    Side { id: awaySide; objectName: "away"; atHome: false; x: board.width - width }
 
     Rectangle {
         id: plate

@@ -8,7 +8,9 @@
 #include "game/match/MatchEngine.h"
 #include "game/squad/SquadController.h"
 
+#include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -20,6 +22,22 @@ constexpr float kLowerLeagueFitnessWanted = 80;
 bool IsReadyToPlay(const Fixture* fixture)
 {
     return !fixture->_played && fixture->_homeTeam && fixture->_awayTeam;
+}
+
+/// The user walked out on a competitive match that was not going his way, and it is to be recorded as lost.
+bool WalkedOutOn(const Fixture& fixture)
+{
+    return LeftMatchMark::IsSet() && !LeftMatchMark::s_lossForced && fixture._fixtureType != FixtureType::Friendly;
+}
+
+/// The competitions of the club's season, as its fixtures name them.
+std::vector<std::string> CompetitionsOf(const Club& club)
+{
+    std::vector<std::string> competitions;
+    for (const Fixture* fixture : FixtureManager::GetAllFixturesForClub(&club))
+        if (!Contains(competitions, fixture->_compID))
+            competitions.push_back(fixture->_compID);
+    return competitions;
 }
 
 bool IsMissed(const Fixture* fixture)
@@ -76,10 +94,12 @@ Routine GameController::ProcessMatches(Date date)
     if (fixtures.empty())
         co_return;
     const auto engine = std::make_unique<MatchEngine>();
+    const Fixture* usersMatch = WatchedMatch(fixtures, date);
+    const FixtureManager::List waiting = usersMatch ? FixturesAlongside(fixtures, *usersMatch) : FixtureManager::List();
     int playedInFull = 0;
     for (Fixture* fixture : fixtures) {
         // An earlier result may have drawn a tie that pushed this match to another day.
-        if (!IsReadyToPlay(fixture) || fixture->_matchDate != date)
+        if (!IsReadyToPlay(fixture) || fixture->_matchDate != date || Contains(waiting, fixture))
             continue;
         if (_myClub && fixture->Involves(_myClub->_clubID)) {
             HoldTodaysFixture(*fixture, *engine);
@@ -89,16 +109,53 @@ Routine GameController::ProcessMatches(Date date)
     }
 }
 
+const Fixture* GameController::WatchedMatch(const FixtureManager::List& fixtures, Date date) const
+{
+    if (!_myClub)
+        return nullptr;
+    const auto watched = std::ranges::find_if(fixtures, [&](const Fixture* fixture) {
+        return IsReadyToPlay(fixture) && fixture->_matchDate == date && fixture->Involves(_myClub->_clubID) &&
+               !WalkedOutOn(*fixture);
+    });
+    return watched == fixtures.end() ? nullptr : *watched;
+}
+
+FixtureManager::List GameController::FixturesAlongside(const FixtureManager::List& fixtures,
+                                                       const Fixture& usersMatch) const
+{
+    // Friendlies are no competition: nothing ranks them, and the world plays a great many of them on one day.
+    const std::vector<std::string> competitions = CompetitionsOf(*_myClub);
+    return Filter(fixtures, [&](const Fixture* fixture) {
+        return fixture != &usersMatch && !fixture->Involves(_myClub->_clubID) && IsReadyToPlay(fixture) &&
+               fixture->_matchDate == usersMatch._matchDate && fixture->_fixtureType != FixtureType::Friendly &&
+               Contains(competitions, fixture->_compID);
+    });
+}
+
+void GameController::PlayFixturesAlongside(const Fixture& usersMatch)
+{
+    if (!_myClub || !usersMatch.Involves(_myClub->_clubID))
+        return;
+    const FixtureManager::List waiting =
+        FixturesAlongside(FixtureManager::GetFixturesForDate(usersMatch._matchDate), usersMatch);
+    if (waiting.empty())
+        return;
+    const auto engine = std::make_unique<MatchEngine>();
+    for (Fixture* fixture : waiting)
+        if (IsReadyToPlay(fixture) && fixture->_matchDate == usersMatch._matchDate)
+            engine->QuickSimFixture(*fixture);
+}
+
 void GameController::HoldTodaysFixture(Fixture& fixture, MatchEngine& engine)
 {
     _todaysFixture = &fixture;
-    const bool walkedOut = LeftMatchMark::IsSet() && !LeftMatchMark::s_lossForced;
-    if (walkedOut && fixture._fixtureType != FixtureType::Friendly) {
+    if (WalkedOutOn(fixture)) {
         engine.QuickSimFixture(fixture, true);
         LeftMatchMark::s_lossForced = true;
         return;
     }
-    if (walkedOut)
+    // A friendly is never recorded as lost.
+    if (LeftMatchMark::IsSet() && !LeftMatchMark::s_lossForced)
         LeftMatchMark::Set(false);
     _matchDay = true;
 }

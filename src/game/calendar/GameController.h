@@ -64,6 +64,9 @@ public:
     // The day's matches.
     Routine ProcessTeamFitness(Date date);
     Routine ProcessMatches(Date date);
+    /// The user's match has come to its end: the day's other fixtures of his club's competitions, which have waited
+    /// for it so that nothing of their day is known before his kick-off, are played. His own result is still to come.
+    void PlayFixturesAlongside(const Fixture& usersMatch);
     void CheckForTelevisedFixtureTomorrow(Date today);
     static void CheckForLoanRecalls(Date today);
     static Routine CheckAllLastWeeksFixturesArePlayed(Date today);
@@ -109,6 +112,10 @@ private:
     static bool IsLastFridayOfSeason(Date date);
     Routine StartNewSeason();
     void HoldTodaysFixture(Fixture& fixture, MatchEngine& engine);
+    /// The user's fixture that makes the day a match day, if one does.
+    const Fixture* WatchedMatch(const std::vector<Fixture*>& fixtures, Date date) const;
+    /// Those of the day's fixtures that are of the competitions of the user's club and wait for his match.
+    std::vector<Fixture*> FixturesAlongside(const std::vector<Fixture*>& fixtures, const Fixture& usersMatch) const;
 
     // A day's dated duties (DailyDuties.cpp).
     void RunJuneDuties(Date date);

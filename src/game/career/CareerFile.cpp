@@ -3,6 +3,7 @@
 #include "base/RecordIo.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/core/Staff.h"
 #include "game/core/World.h"
 
 #include <utility>
@@ -209,7 +210,24 @@ void ZEFUser::Fields(RecordIo& io)
     SettingsAndMemory(io, *this);
     BankAndDelegation(io, *this);
 
-    // The last block is left out when it would be empty.
-    if (io.IsReading() ? io.HasMore() : !pointsAdjustments.empty())
+    // The last blocks are left out when they would be empty; the points go first, even when empty, if the user's
+    // record as a manager follows them.
+    if (io.IsReading() ? io.HasMore() : !pointsAdjustments.empty() || youAsManager)
         io.List<int16_t>(pointsAdjustments);
+    YourselfAsManager(io);
+}
+
+void ZEFUser::YourselfAsManager(RecordIo& io)
+{
+    if (!io.IsReading()) {
+        if (youAsManager)
+            youAsManager->Fields(io);
+        return;
+    }
+    youAsManager.reset();
+    if (!io.HasMore())
+        return;
+    youAsManager = std::make_shared<Staff>();
+    youAsManager->Fields(io);
+    io.Require(youAsManager->_staffID == kYourselfAsManagerID, "the user's record as a manager");
 }

@@ -6,6 +6,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/career/jobs/JobManager.h"
 #include "game/clubs/Club.h"
+#include "game/core/Contract.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 
@@ -69,11 +70,12 @@ bool ZEFUser::CanApplyForJob(const Club& club) const
 
 Staff& ZEFUser::GetYourselfAsManager()
 {
-    if (youAsManager)
+    if (youAsManager) {
+        KeepYourselfAsManagerInStep();
         return *youAsManager;
+    }
     youAsManager = std::make_shared<Staff>();
     Staff& you = *youAsManager;
-    you._name = GetFormalName();
     you.preferredPlayStyle = Random::Range(1, static_cast<int>(PlayStyle::max));
     you._dateOfBirth = Today().AddDays(-Random::Range(30, 61) * kDaysInYear);
     you._preferredFormation = static_cast<FormationID>(Random::Range(0, static_cast<int>(FormationID::Count)));
@@ -88,8 +90,19 @@ Staff& ZEFUser::GetYourselfAsManager()
     you.SetWage(GetMonthlyWage());
     you._currentClub = MyClub();
     you._clubID = MyClub() ? MyClub()->_clubID : kFreeAgentClub;
-    you._avatarID = _avatar;
+    KeepYourselfAsManagerInStep();
     return you;
+}
+
+// What he is as a member of staff follows from what he is as the user.
+void ZEFUser::KeepYourselfAsManagerInStep()
+{
+    if (!youAsManager)
+        return;
+    Staff& you = *youAsManager;
+    you._name = GetFormalName();
+    you._avatarID = _avatar;
+    you.SetContract(GetCurrentJobStartDate().value_or(Today()), Contract::EndDate(contractExpiry));
 }
 
 void ZEFUser::SetAgent(int agent)

@@ -24,6 +24,7 @@ int StepsAboveStandard(int salaryLevel)
 void ZEFUser::SignContract(int numYears)
 {
     contractExpiry = Today().Year() + numYears;
+    KeepYourselfAsManagerInStep();
 }
 
 int ZEFUser::GetRemainingContractYears() const
@@ -34,6 +35,7 @@ int ZEFUser::GetRemainingContractYears() const
 void ZEFUser::ExtendContract(int numYears, bool moveOutOfAnyClubIfApplicable)
 {
     contractExpiry += numYears;
+    KeepYourselfAsManagerInStep();
     AchievementManager::UnlockAchievement(Achievement::EarnNewContract);
     const Club* club = MyClub();
     if (!club || !moveOutOfAnyClubIfApplicable)

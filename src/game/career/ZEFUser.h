@@ -190,8 +190,10 @@ public:
     bool CanApplyForJob(const Club& club) const;
     /// A club this modest sees anybody who applies, whatever his rating and badge.
     static bool IsOpenToAll(const Club& club);
-    // The user as a member of staff, for when he picks the team himself. Made up once, on first use.
+    // The user as a member of staff, for when he picks the team himself. Made up once, on first use, and saved with
+    // the career; his name, face and contract are always the user's own.
     Staff& GetYourselfAsManager();
+    bool HasYourselfAsManager() const { return youAsManager != nullptr; }
     void SetAgent(int agent);
     int GetAgent() const { return currentAgent; }
     int GetAgentContractExpire() const { return agentContractExpireYear; }
@@ -355,6 +357,8 @@ public:
 private:
     void AwardFreeBadges();
     void GoOnStandardTerms(const Club& club);
+    void KeepYourselfAsManagerInStep();
+    void YourselfAsManager(RecordIo& io);
     void AwardSigningOnBonus(int bonus);
 
     int _additionalCoins = 0;

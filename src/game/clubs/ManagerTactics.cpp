@@ -118,10 +118,11 @@ void ReleaseForNewManager(Club& club, std::initializer_list<StaffType> roles)
 
 } // namespace
 
+// The user who manages the side himself keeps his tactics until he changes them, and is not told of them.
 void Club::CheckManagersTacticsStartOfSeason()
 {
     Staff* manager = GetPermanentStaffMember(StaffType::Manager);
-    if (!manager)
+    if (!manager || User().IsManager())
         return;
     const MessageOptions buttons = OkayOr(ScriptLocalization::ManagerProfile);
     if (manager->_personality < kPersonalityThatRethinksInSummer)
@@ -137,7 +138,7 @@ void Club::CheckManagersTacticsStartOfSeason()
 void Club::CheckManagersTacticsMidSeason()
 {
     Staff* manager = GetManager();
-    if (!manager || GetRankDifference() <= kPlacesBehindThatCallForChange)
+    if (!manager || User().IsManager() || GetRankDifference() <= kPlacesBehindThatCallForChange)
         return;
     const auto fresh = Alternative(manager->_preferredFormation, kFreshAfterFailure);
     if (manager->_personality >= kPersonalityThatRethinksInWinter && Chance(20) && fresh)

@@ -80,6 +80,8 @@ public:
     void UpdateStartup();
     static void SetupLanguage();
     static void SwitchOrientation(bool landscape);
+    /// Whether the player has chosen how to hold the device; until he has, the game asks at its start.
+    static bool HasChosenOrientation();
     /// Starts loading the slot, as a new game if it is empty. `dataSet` counts only when the starting data has yet to
     /// be copied out of the package. Does nothing while a career is loaded or loading.
     void PostLogin(int saveSlot, int dataSet = 1);
@@ -108,6 +110,9 @@ public:
     static bool DoesLocalSaveExist(int slot) { return SaveSlot(slot).HasSave(); }
     /// The answer to a save that cannot be loaded: offers a new game in its slot.
     void RestartLoadProcess();
+    /// The game date of the save that the last load of a slot opened in place of a newer one, which could not be
+    /// read; none when it opened the newest.
+    std::optional<Date> openedOlderSave;
 
     // Saving (Saving.cpp).
     /// Writes the slot's older folder and then makes it the newest. Throws when anything fails.
@@ -163,6 +168,15 @@ private:
     /// Takes up the manifest of `GlobalFilePath`. Throws `ReadError` when the folder cannot hold the save that the
     /// settings recorded there.
     void OpenManifest();
+    bool IsSlotFolder(const std::string& folder) const;
+    /// Tells the player that the career goes on from an older save than the one he left.
+    void TellOfOlderSave();
+    /// Reads a file of `GlobalFilePath`, refusing one longer than the save can have written.
+    Bytes ReadSaveFile(std::string_view fileName) const;
+    /// A file that every save of a slot's folder has, so that it is missing only through damage.
+    bool IsNeverLeftOut(std::string_view fileName) const;
+    /// Made when a career is first saved, and written with every save of it.
+    std::string MakeCareerId() const;
     Routine LoadData1(bool newGame);
     Bytes ReadRecordFile(std::string_view fileName) const;
     void ReadUser(bool newGame);
@@ -192,6 +206,11 @@ private:
     /// The manifest of `GlobalFilePath`: filled in while a save writes the folder, and checked while a load reads it.
     /// None outside those, and for a folder saved before there were manifests.
     std::unique_ptr<SaveManifest> _manifest;
+    /// The career that is loaded; empty until a save names it, for a new one or one saved before careers were named.
+    std::string _career;
+    int64_t _loadedSaveNumber = 0;
+    /// A slot's own folder is being loaded, whose files are missing only when they are lost.
+    bool _strictFolder = false;
     /// Stores the files while a save writes the folder; none outside it.
     std::unique_ptr<SaveWriter> _saveWriter;
     /// The record files of the last save to a disk, in the order of `SaveFile::kRecordFiles`. The next save writes them

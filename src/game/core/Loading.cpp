@@ -19,6 +19,7 @@
 #include "game/core/RecordFile.h"
 #include "game/core/Staff.h"
 #include "game/core/WorldCheck.h"
+#include "game/messages/WarningPopUpList.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
@@ -26,6 +27,8 @@
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/market/TransferMarket.h"
 #include "platform/Platform.h"
+#include "text/Dates.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 #include <unordered_map>
@@ -104,23 +107,48 @@ void ResumeCareer()
 Routine DataManager::LoadSlot()
 {
     const SaveSlot slot(currentSaveSlot);
-    const bool newGame = !slot.IsTaken();
     Log::Info("Load Started version {0}", slot.Version());
+    // The folders say whether there is a career, whatever the settings say: one that they forgot is not written over.
+    const SaveSlot::Candidates candidates = slot.FoldersToTry();
+    const bool newGame = !slot.IsTaken() && !slot.HoldsAnything();
+    const int64_t lastSave = slot.LastSaveMade();
 
     std::string failure;
-    const std::string folder = newGame ? Platform::DataFolder() + "/" : slot.Folder(slot.NewestFolder());
-    co_await TryFolder(folder, newGame, &failure);
-    if (!DataLoaded && !newGame && slot.HoldsCareer(slot.OlderFolder())) {
-        // From now on the older folder counts as the newest, so the next save replaces the damaged one.
-        slot.SetNewestFolder(slot.OlderFolder());
-        co_await TryFolder(slot.Folder(slot.NewestFolder()), false, &failure);
+    if (newGame) {
+        co_await TryFolder(Platform::DataFolder() + "/", true, &failure);
+        if (DataLoaded)
+            co_return HandOver(true);
     }
-    if (DataLoaded)
-        co_return HandOver(newGame);
+    for (size_t tried = 0; !newGame && tried < candidates.folders.size(); ++tried) {
+        const int folder = candidates.folders[tried];
+        co_await TryFolder(slot.Folder(folder), false, &failure);
+        if (!DataLoaded)
+            continue;
+        // From now on this folder counts as the newest, so the next save replaces the one that could not be read.
+        slot.SetNewestFolder(folder);
+        slot.RecordCareer(_career, _loadedSaveNumber);
+        slot.Describe(MyClub() ? MyClub()->_clubName : "", Today().ToShortString());
+        Platform::Settings().TrySave();
+        const bool older = tried > 0 || (candidates.leftOut && !candidates.adopted) ||
+                           (!candidates.adopted && _loadedSaveNumber > 0 && _loadedSaveNumber < lastSave);
+        if (older)
+            TellOfOlderSave();
+        co_return HandOver(false);
+    }
+    if (!newGame && candidates.folders.empty())
+        failure = "Slot " + std::to_string(currentSaveSlot) + " holds no save that can be trusted";
 
     LoadFailed(failure);
     if (!Presenter::Current().Open({.screen = Screen::DamagedSave, .value = currentSaveSlot, .text = failure}))
         RestartLoadProcess();
+}
+
+void DataManager::TellOfOlderSave()
+{
+    openedOlderSave = Today();
+    Log::Warning("Slot {0} went back to an older save, of {1}", currentSaveSlot, Today().ToShortString());
+    WarningPopUpList::NewWarning({Localization::Text("Notice.OlderSave"),
+                                  Localization::Format("Notice.OlderSaveOpened", Dates::InWords(Today()))});
 }
 
 void DataManager::LoadCopy(std::string folder, int saveSlot)
@@ -147,6 +175,9 @@ Routine DataManager::TryFolder(std::string folder, bool newGame, std::string* fa
 {
     EmptyWorld();
     GlobalFilePath = std::move(folder);
+    _career.clear();
+    _loadedSaveNumber = 0;
+    _strictFolder = !newGame && IsSlotFolder(GlobalFilePath);
     try {
         if (!newGame)
             OpenManifest();
@@ -158,18 +189,28 @@ Routine DataManager::TryFolder(std::string folder, bool newGame, std::string* fa
         EmptyWorld();
     }
     _manifest.reset();
+    _strictFolder = false;
+}
+
+bool DataManager::IsSlotFolder(const std::string& folder) const
+{
+    const SaveSlot slot(currentSaveSlot);
+    return folder == slot.Folder(1) || folder == slot.Folder(2);
 }
 
 void DataManager::OpenManifest()
 {
     std::optional<SaveManifest> manifest = SaveManifest::Read(GlobalFilePath);
-    const std::optional<int64_t> made = SaveSlot(currentSaveSlot).RecordedSaveNumber(GlobalFilePath);
-    if (!manifest && made)
+    const SaveSlot slot(currentSaveSlot);
+    if (!manifest && slot.RecordedSaveNumber(GlobalFilePath))
         throw ReadError(GlobalFilePath + std::string(SaveManifest::kFileName) + " is missing");
-    if (manifest && made && manifest->Number() < *made)
-        throw ReadError(GlobalFilePath + " holds an older save than the last one made there");
-    if (manifest)
-        _manifest = std::make_unique<SaveManifest>(std::move(*manifest));
+    if (!manifest)
+        return;
+    // A save older than the last one made there is still whole: the player is told that it is older. Which career
+    // the folder holds has been weighed already, in choosing it.
+    _career = manifest->Career();
+    _loadedSaveNumber = manifest->Number();
+    _manifest = std::make_unique<SaveManifest>(std::move(*manifest));
 }
 
 Routine DataManager::LoadData1(bool newGame)
@@ -220,10 +261,21 @@ Routine DataManager::LoadData1(bool newGame)
 
 Bytes DataManager::ReadRecordFile(std::string_view fileName) const
 {
-    const std::string path = GlobalFilePath + std::string(fileName);
-    Bytes bytes = Platform::Files().Read(path);
+    Bytes bytes = ReadSaveFile(fileName);
     CheckFile(fileName, bytes);
     return bytes;
+}
+
+Bytes DataManager::ReadSaveFile(std::string_view fileName) const
+{
+    const std::string path = GlobalFilePath + std::string(fileName);
+    // A file longer than the save wrote is refused before it takes any memory.
+    const std::optional<size_t> length = _manifest ? _manifest->Length(fileName) : std::nullopt;
+    try {
+        return Platform::Files().Read(path, length.value_or(SaveFile::kLargestFile));
+    } catch (const FileTooLarge& error) {
+        throw ReadError(path + " is longer than it was saved: " + error.what());
+    }
 }
 
 void DataManager::CheckFile(std::string_view fileName, ByteSpan bytes) const

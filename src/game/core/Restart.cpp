@@ -147,6 +147,9 @@ void DataManager::EmptyWorld()
 
     DataLoaded = false;
     CurrentUser.reset();
+    _career.clear();
+    _loadedSaveNumber = 0;
+    openedOlderSave.reset();
     Clubs.clear();
     Players.clear();
     Staff.clear();

@@ -69,11 +69,17 @@ void SaveManifest::CheckPresence(const std::string& folder, std::string_view fil
         throw ReadError(folder + std::string(fileName) + " is missing");
 }
 
+std::optional<size_t> SaveManifest::Length(std::string_view fileName) const
+{
+    const auto entry = _files.find(fileName);
+    return entry == _files.end() ? std::nullopt : std::optional(entry->second.length);
+}
+
 bool SaveManifest::MatchesFolder(const std::string& folder) const
 {
     try {
         for (const auto& [fileName, entry] : _files)
-            Check(folder, fileName, Platform::Files().Read(folder + fileName));
+            Check(folder, fileName, Platform::Files().Read(folder + fileName, entry.length));
         return true;
     } catch (const std::runtime_error&) {
         return false;
@@ -85,16 +91,19 @@ std::string SaveManifest::Text() const
     Json files = Json::object();
     for (const auto& [fileName, entry] : _files)
         files[fileName] = {{"length", entry.length}, {"digest", entry.digest}};
-    return Json{{"save", _number}, {"files", std::move(files)}}.dump();
+    Json json = {{"save", _number}, {"files", std::move(files)}};
+    if (!_career.empty())
+        json["career"] = _career;
+    return json.dump();
 }
 
 void SaveManifest::Write(const std::string& folder) const
 {
-    // The parser writes an object's members in the order of their names, so the check goes in first.
+    // The parser writes an object's members in the order of their names, wherever the check falls among them.
     const std::string text = Text();
-    std::string written = Json{{kCheckKey, Checksum::Of(text)}}.dump();
-    written.back() = ',';
-    written.append(text, 1);
+    Json json = Json::parse(text);
+    json[kCheckKey] = Checksum::Of(text);
+    std::string written = json.dump();
     Platform::Files().WriteText(folder + std::string(kFileName), written);
     Remember(std::move(written), *this);
 }
@@ -104,13 +113,18 @@ std::optional<SaveManifest> SaveManifest::Read(const std::string& folder)
     const std::string path = folder + std::string(kFileName);
     if (!Platform::Files().Exists(path))
         return std::nullopt;
-    std::string text = Platform::Files().ReadText(path);
+    std::string text;
+    try {
+        text = Platform::Files().ReadText(path, kLargestFile);
+    } catch (const FileTooLarge&) {
+        throw ReadError(path + " is damaged");
+    }
     if (std::optional<SaveManifest> known = Known(text))
         return known;
     try {
         Json json = Json::parse(text);
         const std::string check = json.at(kCheckKey).get<std::string>();
-        SaveManifest manifest(json.at("save").get<int64_t>());
+        SaveManifest manifest(json.at("save").get<int64_t>(), json.value("career", std::string()));
         for (const auto& [fileName, entry] : json.at("files").items())
             manifest._files[fileName] = {entry.at("length").get<size_t>(), entry.at("digest").get<std::string>()};
         // Written as the parser gives it back, so that not even a byte outside the values can change unseen.

@@ -7,17 +7,25 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
-/// What one save wrote into its folder: the length and digest of every file, and the number of the save, which grows
-/// from save to save. It is written last, once every other file is flushed, so a folder whose files do not all match
-/// it holds no whole save. A folder without one was saved before there were manifests.
+/// What one save wrote into its folder: the length and digest of every file, the number of the save, which grows
+/// from save to save, and the career that it is of. It is written last, once every other file is flushed, so a folder
+/// whose files do not all match it holds no whole save. A folder without one was saved before there were manifests,
+/// and one without a career before careers were named.
 class SaveManifest {
 public:
     static constexpr std::string_view kFileName = "SaveManifest.json";
+    /// Far more than a manifest of the nine files.
+    static constexpr size_t kLargestFile = 1 << 20;
 
-    explicit SaveManifest(int64_t number) : _number(number) {}
+    explicit SaveManifest(int64_t number, std::string career = {}) : _number(number), _career(std::move(career)) {}
 
     int64_t Number() const { return _number; }
+    /// Empty for a save made before careers were named.
+    const std::string& Career() const { return _career; }
+    /// The length that the save wrote under that name, none for a file that it did not write.
+    std::optional<size_t> Length(std::string_view fileName) const;
 
     /// Records a file as its bytes are written.
     void Add(std::string_view fileName, ByteSpan bytes);
@@ -47,5 +55,6 @@ private:
     std::string Text() const;
 
     int64_t _number;
+    std::string _career;
     std::map<std::string, Entry, std::less<>> _files;
 };

@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <array>
 #include <tuple>
 #include <utility>
 
@@ -32,7 +33,7 @@ std::string SaveSlot::Folder(int folder) const
 
 int SaveSlot::NewestFolder() const
 {
-    return Platform::Settings().GetInt(NumberedKey("LastSave"), 1);
+    return Platform::Settings().GetInt(NumberedKey("LastSave"), 1) == 2 ? 2 : 1;
 }
 
 void SaveSlot::SetNewestFolder(int folder) const
@@ -69,8 +70,14 @@ void SaveSlot::Wipe() const
 {
     if (!IsValid())
         return;
-    for (const std::string& key : {ClubKey(), GameDateKey(), NumberedKey("SaveVersion"), LastLogOnKey()})
+    for (const std::string& key : {ClubKey(), GameDateKey(), NumberedKey("SaveVersion"), LastLogOnKey(), CareerKey()})
         Platform::Settings().DeleteKey(key);
+    SettingsStore& careers = Platform::CareerStore();
+    if (careers.HasKey(CareerKey()) || careers.HasKey(LastSaveKey())) {
+        careers.DeleteKey(CareerKey());
+        careers.DeleteKey(LastSaveKey());
+        careers.TrySave();
+    }
     // Both folders go: a wiped career left in the other one would come back through the fall-back to the older
     // folder or through the keys rebuilt from the folders.
     for (const int folder : {1, 2}) {
@@ -93,31 +100,180 @@ void SaveSlot::RestoreKeysFromFolders() const
         return;
     // A whole save with a manifest comes first, then one from before manifests, then a damaged one, so that a slot
     // that holds anything is never shown as empty and written over.
-    using Standing = std::tuple<int, int64_t, std::chrono::system_clock::time_point>;
-    const auto standing = [this](int folder) -> Standing {
-        try {
-            if (const auto manifest = SaveManifest::Read(Folder(folder))) {
-                if (manifest->MatchesFolder(Folder(folder))) {
-                    RecordSaveNumber(folder, manifest->Number());
-                    return {3, manifest->Number(), {}};
-                }
-                return {1, 0, {}};
+    const Candidates candidates = FoldersToTry();
+    std::optional<int> chosen;
+    for (const int folder : candidates.folders) {
+        const Survey survey = SurveyFolder(folder);
+        bool whole = survey.kind == Survey::Kind::Unlisted;
+        if (survey.kind == Survey::Kind::Listed) {
+            try {
+                whole = SaveManifest::Read(Folder(folder))->MatchesFolder(Folder(folder));
+            } catch (const std::runtime_error&) {
             }
-        } catch (const ReadError&) {
-            return {1, 0, {}};
-        } catch (const FileError&) {
-            return {1, 0, {}};
+            if (whole)
+                RecordSaveNumber(folder, survey.number);
         }
-        if (const auto finished = Platform::Files().LastWriteTime(Folder(folder).append(kLastFileOfASave)))
-            return {2, 0, *finished};
-        return {HoldsCareer(folder) ? 1 : 0, 0, {}};
-    };
-    const Standing first = standing(1), second = standing(2);
-    const int newest = first >= second ? 1 : 2;
-    if (std::get<0>(std::max(first, second)) == 0)
+        if (whole && !chosen)
+            chosen = folder;
+    }
+    if (!chosen && !candidates.folders.empty())
+        chosen = candidates.folders.front();
+    if (!chosen) {
+        // What is there cannot be opened, but it is the player's: the slot is shown as taken, not offered as empty.
+        if (HoldsAnything())
+            Describe("", "");
         return;
-    SetNewestFolder(newest);
-    DescribeFromFolder(newest);
+    }
+    SetNewestFolder(*chosen);
+    if (const Survey survey = SurveyFolder(*chosen); !survey.career.empty())
+        Platform::Settings().SetString(CareerKey(), survey.career);
+    DescribeFromFolder(*chosen);
+}
+
+SaveSlot::Survey SaveSlot::SurveyFolder(int folder) const
+{
+    Survey survey{.folder = folder};
+    const std::string path = Folder(folder);
+    survey.finished = Platform::Files().LastWriteTime(path + std::string(kLastFileOfASave));
+    try {
+        if (const std::optional<SaveManifest> manifest = SaveManifest::Read(path)) {
+            survey.kind = Survey::Kind::Listed;
+            survey.number = manifest->Number();
+            survey.career = manifest->Career();
+            return survey;
+        }
+    } catch (const std::runtime_error&) {
+        survey.kind = Survey::Kind::Damaged;
+        return survey;
+    }
+    survey.kind = HoldsCareer(folder) ? Survey::Kind::Unlisted : Survey::Kind::Empty;
+    return survey;
+}
+
+SaveSlot::Candidates SaveSlot::FoldersToTry() const
+{
+    using enum Survey::Kind;
+    Candidates candidates;
+    if (!IsValid())
+        return candidates;
+    const std::array<Survey, 2> surveys = {SurveyFolder(1), SurveyFolder(2)};
+    std::string career = Career();
+    const auto isStranger = [&](const Survey& survey) {
+        return survey.kind == Listed && !career.empty() && !survey.career.empty() && survey.career != career;
+    };
+    // When neither folder holds the career that the slot was known for, the slot now holds another: the newest is
+    // opened as what it is, and described as such.
+    if (std::ranges::none_of(surveys, [&](const Survey& s) { return s.kind != Empty && !isStranger(s); })) {
+        const Survey* newest = nullptr;
+        for (const Survey& survey : surveys) {
+            if (survey.kind == Listed && (!newest || survey.number > newest->number))
+                newest = &survey;
+        }
+        candidates.adopted = newest && newest->career != career;
+        career = newest ? newest->career : std::string();
+    }
+
+    std::vector<const Survey*> listed, unlisted, damaged;
+    for (const Survey& survey : surveys) {
+        if (survey.kind == Empty)
+            continue;
+        if (isStranger(survey)) {
+            candidates.leftOut = true;
+            continue;
+        }
+        (survey.kind == Listed ? listed : survey.kind == Unlisted ? unlisted : damaged).push_back(&survey);
+    }
+    // Between equal numbers, as of a folder copied over the other, the one that the settings name goes first.
+    const int named = NewestFolder();
+    std::ranges::stable_sort(listed, [&](const Survey* a, const Survey* b) {
+        return std::pair(a->number, a->folder == named) > std::pair(b->number, b->folder == named);
+    });
+    // A folder without a manifest can be trusted only as a save from before manifests. Once the slot's career was
+    // saved with one, that is only ever the older folder: the newer one has lost its manifest.
+    if (Platform::CareerStore().HasKey(CareerKey())) {
+        std::erase_if(unlisted, [&](const Survey* survey) {
+            const Survey& other = surveys[2 - survey->folder];
+            const bool older =
+                other.kind != Empty && other.finished && survey->finished && *survey->finished < *other.finished;
+            candidates.leftOut |= !older;
+            return !older;
+        });
+    }
+    if (unlisted.size() == 2) {
+        const bool namedKnown = Platform::Settings().HasKey(NumberedKey("LastSave"));
+        const auto first = [&](const Survey* survey) {
+            if (namedKnown)
+                return survey->folder == named;
+            const Survey& other = surveys[2 - survey->folder];
+            return survey->finished > other.finished;
+        };
+        if (!first(unlisted[0]))
+            std::swap(unlisted[0], unlisted[1]);
+    }
+    for (const auto* list : {&listed, &unlisted, &damaged}) {
+        for (const Survey* survey : *list)
+            candidates.folders.push_back(survey->folder);
+    }
+    return candidates;
+}
+
+bool SaveSlot::HoldsAnything() const
+{
+    return IsValid() && (SurveyFolder(1).kind != Survey::Kind::Empty || SurveyFolder(2).kind != Survey::Kind::Empty);
+}
+
+std::string SaveSlot::Career() const
+{
+    const std::string recorded = Platform::Settings().GetString(CareerKey());
+    return recorded.empty() ? Platform::CareerStore().GetString(CareerKey()) : recorded;
+}
+
+void SaveSlot::RecordCareer(const std::string& career, int64_t saveNumber) const
+{
+    if (!IsValid() || career.empty())
+        return;
+    Platform::Settings().SetString(CareerKey(), career);
+    SettingsStore& careers = Platform::CareerStore();
+    if (careers.GetString(CareerKey()) == career && careers.GetInt(LastSaveKey()) == saveNumber)
+        return;
+    careers.SetString(CareerKey(), career);
+    careers.SetInt(LastSaveKey(), static_cast<int>(saveNumber));
+    careers.TrySave();
+}
+
+int64_t SaveSlot::LastSaveMade() const
+{
+    const std::string career = Career();
+    int64_t last =
+        std::max(Platform::Settings().GetInt(SaveNumberKey(1)), Platform::Settings().GetInt(SaveNumberKey(2)));
+    if (Platform::CareerStore().GetString(CareerKey()) == career)
+        last = std::max<int64_t>(last, Platform::CareerStore().GetInt(LastSaveKey()));
+    for (const int folder : {1, 2}) {
+        if (const Survey survey = SurveyFolder(folder);
+            survey.kind == Survey::Kind::Listed && (survey.career.empty() || survey.career == career))
+            last = std::max(last, survey.number);
+    }
+    return last;
+}
+
+void SaveSlot::Reconcile() const
+{
+    if (!IsValid())
+        return;
+    if (!IsTaken())
+        return RestoreKeysFromFolders();
+    const Candidates candidates = FoldersToTry();
+    if (candidates.folders.empty())
+        return;
+    const int first = candidates.folders.front();
+    const Survey survey = SurveyFolder(first);
+    const bool named = Platform::Settings().GetInt(NumberedKey("LastSave"), 1) == first;
+    if (named && !candidates.adopted && (survey.kind != Survey::Kind::Listed || survey.number >= LastSaveMade()))
+        return;
+    SetNewestFolder(first);
+    if (candidates.adopted)
+        Platform::Settings().SetString(CareerKey(), survey.career);
+    DescribeFromFolder(first);
 }
 
 int64_t SaveSlot::NextSaveNumber() const
@@ -175,4 +331,9 @@ void SaveSlot::RememberLength(const std::string& path, std::size_t length)
 bool SaveSlot::IsCutShort(const std::string& path, std::size_t length)
 {
     return std::cmp_less(length, Platform::Settings().GetInt(LengthKey(path)));
+}
+
+bool SaveSlot::IsRemembered(const std::string& path)
+{
+    return Platform::Settings().HasKey(LengthKey(path));
 }

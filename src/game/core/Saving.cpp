@@ -3,6 +3,8 @@
 #include "game/core/DataManager.h"
 
 #include "base/Log.h"
+#include "base/Random.h"
+#include "base/Secrets.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/LeftMatchMark.h"
 #include "game/career/ZEFUser.h"
@@ -38,8 +40,11 @@ void DataManager::SaveGame()
         User().lastSaveDate = Today().ToLongString();
         GlobalFilePath = slot.Folder(folder);
         const int64_t saveNumber = slot.NextSaveNumber();
+        if (_career.empty())
+            _career = MakeCareerId();
         WriteFolder(saveNumber);
         slot.RecordSaveNumber(folder, saveNumber);
+        slot.RecordCareer(_career, saveNumber);
 
         slot.Describe(MyClub() ? MyClub()->_clubName : "", Today().ToShortString());
         BackupKey::DeleteBackups();
@@ -53,6 +58,19 @@ void DataManager::SaveGame()
     LeftMatchMark::ClearForcedLoss();
 }
 
+std::string DataManager::MakeCareerId() const
+{
+    // From a copy of the game's source, so that the career's chances do not change, and the same seed and the same
+    // play still give the same save.
+    RandomSource chance = Random::source;
+    std::string drawn;
+    for (int i = 0; i < 4; ++i)
+        drawn += std::to_string(chance.Bits()) + ":";
+    drawn +=
+        std::to_string(Platform::WallClock().Now().time_since_epoch().count()) + ":" + std::to_string(currentSaveSlot);
+    return Secrets::Digest(drawn).substr(0, 32);
+}
+
 std::string DataManager::SaveFailureAdvice() const
 {
     return _fileInPlaceOfFolder.empty() ? Localization::Text("Notice.SaveFailedAdvice")
@@ -63,7 +81,7 @@ void DataManager::WriteFolder(int64_t saveNumber)
 {
     // The folder is emptied and each file stored and digested on the writer's threads while the next is made. The
     // manifest, written once they all are flushed, vouches only for stored bytes.
-    _manifest = std::make_unique<SaveManifest>(saveNumber);
+    _manifest = std::make_unique<SaveManifest>(saveNumber, _career);
     try {
         _saveWriter = std::make_unique<SaveWriter>(GlobalFilePath);
         WriteRecordsInto(_recordFiles[0], Players);
@@ -108,15 +126,28 @@ void DataManager::WriteRecordFile(size_t file)
 
 bool DataManager::FileExists(std::string_view fileName) const
 {
-    const bool present = Platform::Files().Exists(GlobalFilePath + std::string(fileName));
+    const std::string path = GlobalFilePath + std::string(fileName);
+    const bool present = Platform::Files().Exists(path);
     if (_manifest)
         _manifest->CheckPresence(GlobalFilePath, fileName, present);
+    else if (!present && _strictFolder && IsNeverLeftOut(fileName))
+        throw ReadError(path + " is missing");
     return present;
+}
+
+bool DataManager::IsNeverLeftOut(std::string_view fileName) const
+{
+    if (fileName == SaveFile::kMailbox)
+        return true;
+    // Only a save from before there were fixtures lacks them, and the settings noted the lengths of its other files.
+    return fileName == SaveFile::kFixtures &&
+           !(SaveSlot::IsRemembered(GlobalFilePath + std::string(SaveFile::kUser)) &&
+             !SaveSlot::IsRemembered(GlobalFilePath + std::string(SaveFile::kFixtures)));
 }
 
 std::string DataManager::ReadTextFile(std::string_view fileName) const
 {
-    const Bytes bytes = Platform::Files().Read(GlobalFilePath + std::string(fileName));
+    const Bytes bytes = ReadSaveFile(fileName);
     CheckFile(fileName, bytes);
     return std::string(AsText(bytes));
 }

@@ -92,12 +92,17 @@ void DataManager::Initialise()
         SwitchOrientation(settings.GetInt(kOrientationKey) == 0);
     currentSaveSlot = settings.GetInt(kResetSlotKey, 1);
     settings.DeleteKey(kResetSlotKey);
-    // Lost settings are as damaged ones: the folders still say which careers there are.
-    if (settings.WasDamaged() || !settings.WasFound()) {
-        for (int slot = 1; slot <= SaveSlot::kCount; ++slot)
+    // Lost settings are as damaged ones: the folders still say which careers there are. Settings that read are
+    // still checked against the folders, for they may be another device's, or older than the saves.
+    const SettingsStore::Values before = settings.Snapshot();
+    for (int slot = 1; slot <= SaveSlot::kCount; ++slot) {
+        if (settings.WasDamaged() || !settings.WasFound())
             SaveSlot(slot).RestoreKeysFromFolders();
-        settings.TrySave();
+        else
+            SaveSlot(slot).Reconcile();
     }
+    if (settings.Snapshot() != before || settings.WasDamaged() || !settings.WasFound())
+        settings.TrySave();
     SetupLanguage();
 }
 
@@ -139,13 +144,18 @@ void DataManager::SwitchOrientation(bool landscape)
     Platform::Settings().TrySave();
 }
 
+bool DataManager::HasChosenOrientation()
+{
+    return Platform::Settings().HasKey(kOrientationKey);
+}
+
 void DataManager::UpdateStartup()
 {
     Presenter& presenter = Presenter::Current();
     if (refusal) {
         if (!presenter.IsShowing(Screen::CannotStart))
             presenter.Open({.screen = Screen::CannotStart});
-    } else if (!Platform::Settings().HasKey(kOrientationKey)) {
+    } else if (!HasChosenOrientation()) {
         if (!presenter.IsShowing(Screen::OrientationChoice))
             presenter.Open({.screen = Screen::OrientationChoice});
     } else if (restartCycle == RestartCycle::GameRestart) {

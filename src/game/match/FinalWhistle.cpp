@@ -1,3 +1,4 @@
+#include "game/calendar/GameController.h"
 #include "game/calendar/LeftMatchMark.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
@@ -20,6 +21,9 @@ void MatchEngine::MatchEnded(bool skipChecks)
 {
     CatchUp();
     Fixture& fixture = *activeFixture;
+    // The rest of the user's competitions' day waited for the match he watched; it ends with his whistle.
+    if (matchPrepped && fixture._fixtureType != FixtureType::U23 && GameController::Exists())
+        GameController::Instance().PlayFixturesAlongside(fixture);
     fixture._played = true;
     matchActive = false;
     MatchEnded_Event();

@@ -1,5 +1,6 @@
 #include "base/Enums.h"
 #include "base/Log.h"
+#include "game/career/ZEFUser.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/match/MatchSquad.h"
@@ -135,6 +136,9 @@ void MatchSquad::SetFormationAndUpdateGamePlan(FormationID newFormation, bool pr
         planAlteredPreMatch = true;
     if (manager && IsMyClub(manager->GetClub()))
         Log::Info("Changing my formation");
+    // The user who manages the side himself sends it out the next time as he did this time.
+    if (preMatch && manager && manager->_staffID == ZEFUser::kYourselfAsManagerID)
+        manager->_preferredFormation = newFormation;
 }
 
 void MatchSquad::PrepareGamePlan(int ourRating, int oppRating, bool atHome)

@@ -6,6 +6,7 @@
 #include "game/core/Player.h"
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchSquad.h"
+#include "game/match/StatisticalScore.h"
 #include "game/squad/SquadController.h"
 
 #include <algorithm>
@@ -162,20 +163,31 @@ void MatchEngine::DebugSkipSim()
     MatchEnded(true);
 }
 
-// The favourite scores up to three. The underdog scores up to one, or on a good day, which is the rarer the wider the
-// gap, up to two.
-void MatchEngine::DrawScore()
+std::array<int, 2> DrawStatisticalScore(int homeClubRating, int awayClubRating)
 {
-    const int gap = ClubOf(0).GetClubRating() - ClubOf(1).GetClubRating();
+    const int gap = homeClubRating - awayClubRating;
     const int favourite = gap > 0 ? 0 : 1;
     const bool goodDay = Random::Range(0, std::abs(gap) + 6) < 3;
     // The home side's score is drawn first, whichever side is the favourite.
+    std::array<int, 2> goals{};
     for (int side : {0, 1})
         goals[side] = Between{0, side == favourite ? 3 : goodDay ? 2 : 1}.Draw();
+    return goals;
+}
+
+void AddDecidingGoal(std::array<int, 2>& goals)
+{
+    // A draw of 1 gives the goal to the home side, 0 to the away side.
+    ++goals[1 - Random::Range(0, 2)];
+}
+
+void MatchEngine::DrawScore()
+{
+    goals = DrawStatisticalScore(ClubOf(0).GetClubRating(), ClubOf(1).GetClubRating());
     WriteScore();
 
     if (CompetitionManager::GoToExtraTime(*activeFixture)) {
-        ++goals[Random::Range(0, 2)];
+        AddDecidingGoal(goals);
         WriteScore();
     }
 }

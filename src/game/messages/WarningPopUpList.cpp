@@ -77,14 +77,15 @@ void WarningPopUpList::NewWarning(WarningEntry warning)
         ShowNextWarning();
 }
 
-void WarningPopUpList::ShowNextWarning()
+bool WarningPopUpList::ShowNextWarning()
 {
     if (warnings.empty() || !Presenter::Current().Has(Screen::Warning))
-        return;
+        return false;
     s_showing = std::move(warnings.front());
     warnings.pop_front();
     GameController::Halt();
     Presenter::Current().Open({.screen = Screen::Warning});
+    return true;
 }
 
 const WarningEntry* WarningPopUpList::Current()

@@ -28,7 +28,8 @@ struct WarningEntry {
 class WarningPopUpList {
 public:
     static void NewWarning(WarningEntry warning);
-    static void ShowNextWarning();
+    /// False when there was none to show, or no screen for it.
+    static bool ShowNextWarning();
     /// The warning on show, or null.
     static const WarningEntry* Current();
 

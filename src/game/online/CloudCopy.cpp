@@ -47,6 +47,9 @@ std::string TicksNow()
 constexpr const char* kDigestKey = "saveDigest";
 /// The keys of an upload under way, which become the copy's own if its files arrive and its last update does not.
 constexpr const char* kNextCopyKey = "nextCopy";
+/// The keys that describe a whole copy.
+constexpr const char* kDescriptionKeys[] = {
+    "saveDate", "club", "gameDate", "saveVersion", "saveSlot", "integrityCheck1", "integrityCheck2", kDigestKey};
 
 std::string DigestOfFiles(const std::map<std::string, std::string>& digests)
 {
@@ -93,7 +96,7 @@ std::vector<CloudDataManager::Upload> ReadNewestSave(const SaveSlot& slot)
         try {
             files.push_back({name});
             if (IsEssential(name) || Platform::Files().Exists(path))
-                files.back().bytes = Platform::Files().ReadText(path);
+                files.back().bytes = Platform::Files().ReadText(path, SaveFile::kLargestFile);
         } catch (const FileError& error) {
             throw ServiceError(NothingToSend, error.what());
         }
@@ -164,8 +167,19 @@ Routine CloudDataManager::UploadSaveFilesToCloud(int saveSlot)
                     {"integrityCheck1", lastUploadTime},
                     {"integrityCheck2", lastUploadTime},
                     {kDigestKey, DigestOf(files)}};
-    // The copy on show keeps its keys until the new files are all there.
-    const Data opening = {{kNextCopyKey, nlohmann::json(closing).dump()}};
+    // The copy on show keeps its keys until the new files are all there. They are those of the files that the
+    // service holds, which may be the upload before, if its files all arrived but its last update did not: the keys
+    // of that upload move up before this one's take their place.
+    Data keys;
+    Stored stored;
+    co_await _service.GetUserData(&keys);
+    co_await _service.GetFiles(_entity, &stored);
+    Data opening;
+    if (const std::optional<Data> shown = DescriptionOf(keys, stored); shown && shown != keys) {
+        for (const char* key : kDescriptionKeys)
+            opening[key] = shown->contains(key) ? shown->at(key) : "";
+    }
+    opening[kNextCopyKey] = nlohmann::json(closing).dump();
     closing[kNextCopyKey] = "";
     co_await UploadFiles(std::move(files), opening, closing);
 }

@@ -107,11 +107,14 @@ void HearManagersVerdict(const Signing& signing)
 {
     const Player& player = signing.player;
     Staff* manager = signing.buyer.GetManager();
-    const bool wanted = !User().IsManager() && (TransferMarket::WasPlayerRecentManagerRequest(player._pID) ||
-                                                TransferMarket::WasTransferTarget(player._pID));
-    if (wanted)
+    // A player on the list of targets was asked for, and so was one the user picked out himself when he is the
+    // manager; thanking him for one falls to a manager who works for him.
+    const bool wanted = TransferMarket::WasPlayerRecentManagerRequest(player._pID) ||
+                        TransferMarket::WasTransferTarget(player._pID) ||
+                        (User().IsManager() && TransferMarket::IsShortlisted(player));
+    if (wanted && !User().IsManager())
         TickerTapeList::NewMessage(manager, MessageType::ManagerHappyPlayerSigned, {.param1 = player._pID});
-    else if (player.GetRoundedOverallRating() >= manager->GetRating() + 3 && !player._optionToBuy)
+    else if (!wanted && player.GetRoundedOverallRating() >= manager->GetRating() + 3 && !player._optionToBuy)
         TickerTapeList::NewMessage(signing.buyer.GetStaffWhoReportsToUser(), MessageType::ManagerLikesNewSigning,
                                    {.param1 = player._pID});
 }

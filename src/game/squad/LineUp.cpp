@@ -1,5 +1,6 @@
 #include "base/Lists.h"
 #include "base/Log.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/match/FormationManager.h"
@@ -426,14 +427,16 @@ void SquadController::AutoSelectSquad(SelectionPreference method, bool resetPref
     squad.coach = parentClub->GetStaffMember(StaffType::HeadCoach);
     if (resetPrefs)
         squad.formation = squad.manager->_preferredFormation;
+    // The formation of a user who manages the side himself is the one he chose, whoever is missing.
+    const bool mayChangeFormation = resetPrefs && squad.manager->_staffID != ZEFUser::kYourselfAsManagerID;
 
     if (pool.size() <= TeamSheet::kLargestPool) {
         TeamSheet sheet(squad, pool, method);
-        sheet.PickEleven(resetPrefs);
+        sheet.PickEleven(mayChangeFormation);
         sheet.PickBench();
     } else {
         LargePoolTeamSheet sheet(squad, pool, method);
-        sheet.PickEleven(resetPrefs);
+        sheet.PickEleven(mayChangeFormation);
         sheet.PickBench();
     }
     if (resetPrefs)

@@ -244,7 +244,7 @@ void SquadController::CheckSquadSizeAndRecallLoanPlayersIfLess18()
         if (!best)
             return;
         if (IsUserClub())
-            TickerTapeList::NewMessage(parentClub->GetManager(), MessageType::RetrieveLoan,
+            TickerTapeList::NewMessage(parentClub->GetStaffWhoReportsToUser(), MessageType::RetrieveLoan,
                                        {.param1 = best->_pID, .param2 = best->_clubID});
         RetrieveLoan(*best, true);
     }

@@ -154,7 +154,8 @@ Player* SquadController::GetLastMatchMostOutOfPositionPlayer() const
     float lowest = kComfortableInPosition;
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         Player* player = matchSquad->activePlayers[slot];
-        const PlayingPosition position = FormationManager::GetRoleForPos(matchSquad->GetFormation(true), slot);
+        // Where he was sent out to play, not where a late change of plan had moved his slot.
+        const PlayingPosition position = FormationManager::GetRoleForPos(matchSquad->GetFormation(false), slot);
         if (!player || position == PlayingPosition::GK)
             continue;
         if (const float effectiveness = player->GetPositionalEffectiveness(position); effectiveness < lowest) {

@@ -277,10 +277,7 @@ SquadNeeds::LineUp SquadNeeds::SwitchFormation(FormationID formation) const
         lineUp.reserves.push_back({.role = role});
     for (Player* player : left)
         lineUp.reserves.push_back({player, player->_position, 0});
-    for (auto* entries : {&lineUp.firstEleven, &lineUp.reserves})
-        for (Entry& entry : *entries)
-            if (entry.player)
-                entry.advice = entry.upgradePriority > 0 ? ManagerAdvice::Upgrade : StarOrNone(*entry.player);
+    // The other formation is a sketch of who would play where: the manager gives no advice on it.
     return lineUp;
 }
 

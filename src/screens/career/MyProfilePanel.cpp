@@ -1,6 +1,7 @@
 #include "screens/career/MyProfilePanel.h"
 
 #include "base/Enums.h"
+#include "base/Log.h"
 #include "engine/Window.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/Months.h"
@@ -240,5 +241,6 @@ void MyProfilePanel::OnSaveAndQuit()
     } catch (const std::runtime_error&) {
         return Panel<NotificationPopUp>().ShowSaveFailure();
     }
+    Log::Info("Quit App");
     Window::Instance().Quit();
 }

@@ -22,10 +22,11 @@ std::string ResultLine(const Fixture& fixture)
     const std::string& away = fixture._awayTeam->_clubName;
     const int homeGoals = fixture._homeScore - fixture._homePenalties;
     const int awayGoals = fixture._awayScore - fixture._awayPenalties;
+    // A club's goals stay on the line of its name: a line that breaks, breaks at the dash or inside a long name.
     if (!fixture.WentToPenalties())
-        return Utils::StringFormat("{0} {1} - {2} {3}", home, homeGoals, away, awayGoals);
-    return Utils::StringFormat("{0} {1} ({2}) - {3} {4} ({5})", home, homeGoals, fixture._homePenalties, away,
-                               awayGoals, fixture._awayPenalties);
+        return Utils::StringFormat("{0}\u00A0{1} - {2}\u00A0{3}", home, homeGoals, away, awayGoals);
+    return Utils::StringFormat("{0}\u00A0{1}\u00A0({2}) - {3}\u00A0{4}\u00A0({5})", home, homeGoals,
+                               fixture._homePenalties, away, awayGoals, fixture._awayPenalties);
 }
 
 } // namespace

@@ -46,10 +46,15 @@ void ManagerAdvice_Panel::Refresh()
     if (!club)
         return GoToLastPanel();
     const Staff& manager = *club->GetManager();
+    // The user who is his own manager reads the report as his assistant puts it to him.
+    const Staff* speaker = User().IsManager() ? club->GetAssistantManager() : &manager;
+    Root().Set("ownReport", User().IsManager());
     Find("askManager").SetVisible(!User().IsManager());
     Find("reassign").SetVisible(OwnPlayer::CanChangeShirtNumbers());
-    Avatar(Find("manager")).SetStaff(manager);
-    Text(Find("managersName")).SetText(manager._name);
+    Find("manager").SetVisible(speaker != nullptr);
+    if (speaker)
+        Avatar(Find("manager")).SetStaff(*speaker);
+    Text(Find("managersName")).SetText(speaker ? speaker->_name : std::string());
     Root().Set("subtitle", club->_clubName);
     formation.SetOptions({Utils::GetFormationString(manager._preferredFormation),
                           Utils::GetFormationString(manager.GetSecondaryFormation())});

@@ -3,6 +3,7 @@
 #include "base/Enums.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Contract.h"
 #include "game/core/Player.h"
@@ -71,7 +72,8 @@ std::vector<Statement> StatementsOn(const Player& player, Club& club)
 {
     const ScoutReport report(player, club);
     std::vector<Statement> statements;
-    if (IsMyClub(player.GetClub()))
+    // The user who is his own manager is not told his own thoughts.
+    if (IsMyClub(player.GetClub()) && !User().IsManager())
         statements.push_back({ManagersThoughtsOn(player), "format_quote"});
     if (player._potentialScouted) {
         const PotentialReport potential(player);

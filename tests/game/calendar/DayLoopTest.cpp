@@ -10,7 +10,9 @@
 #include "game/core/LoadingScene.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/core/World.h"
 #include "game/match/MatchEngine.h"
+#include "game/match/day/MatchDay.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/ContractRules.h"
@@ -59,24 +61,58 @@ TEST_F(DayLoopTest, EachDayWaitsForTheCalendarStripWhileItShows)
     EXPECT_EQ(Today(), Date(2022, 6, 8));
 }
 
-TEST_F(DayLoopTest, TheUsersMatchStopsTheDayOnceTheOthersArePlayed)
+// Nothing of his league's day is known before his kick-off, even when he saved on the morning and came back; the rest
+// of the world's day is played as ever.
+TEST_F(DayLoopTest, TheUsersMatchStopsTheDayAndHisCompetitionsResultsWaitForItsWhistle)
 {
-    StartWithNoFixturesOn({2022, 9, 10});
-    Fixture& ours = Schedule(Today());
-    const Fixture& theirs = Schedule(Today(), ClubIn(Country::England, 4, 2), ClubIn(Country::England, 4, 3));
+    for (const bool reload : {false, true}) {
+        StartWithNoFixturesOn(reload ? Date(2022, 10, 15) : Date(2022, 9, 10));
+        Fixture* ours = &Schedule(Today());
+        Fixture* alongside = &Schedule(Today(), ClubIn(Country::England, 4, 2), ClubIn(Country::England, 4, 3));
+        Fixture* elsewhere = &Schedule(Today(), ClubIn(Country::England, 3, 1), ClubIn(Country::England, 3, 2),
+                                       FixtureType::League, "E_3");
+        // The club plays friendlies too, but they make no competition of its own.
+        Schedule(Today().AddDays(3), FixtureType::Friendly);
+        Fixture* friendly =
+            &Schedule(Today(), ClubIn(Country::England, 4, 4), ClubIn(Country::England, 4, 5), FixtureType::Friendly);
+        const int neighbour = alongside->_homeTeamID;
+        int playedBefore = FindClub(neighbour)->GetLeagueInfo().played;
 
-    RunOneDay();
-    EXPECT_EQ(Today(), Date(2022, 9, 10));
-    EXPECT_EQ(Game().GetTodaysFixture(), &ours);
-    EXPECT_TRUE(theirs._played && !ours._played);
+        RunOneDay();
+        if (reload) {
+            const std::array ids{ours->_gameID, alongside->_gameID, elsewhere->_gameID, friendly->_gameID};
+            SaveAndReload();
+            ours = FixtureManager::GetFixture(ids[0]);
+            alongside = FixtureManager::GetFixture(ids[1]);
+            elsewhere = FixtureManager::GetFixture(ids[2]);
+            friendly = FixtureManager::GetFixture(ids[3]);
+            // The tables are made again from the results that were saved.
+            playedBefore = FindClub(neighbour)->GetLeagueInfo().played;
+            RunOneDay();
+        }
+        EXPECT_EQ(Today(), reload ? Date(2022, 10, 15) : Date(2022, 9, 10));
+        EXPECT_EQ(Game().GetTodaysFixture(), ours);
+        EXPECT_TRUE(elsewhere->_played && friendly->_played);
+        EXPECT_FALSE(ours->_played || alongside->_played);
+        EXPECT_EQ(FindClub(neighbour)->GetLeagueInfo().played, playedBefore);
 
-    RunOneDay();
-    EXPECT_EQ(presenter.scene, SceneID::Loading);
-    EXPECT_EQ(LoadingScene::s_nextScene, SceneID::MatchDay);
+        RunOneDay();
+        EXPECT_EQ(presenter.scene, SceneID::Loading);
+        EXPECT_EQ(LoadingScene::s_nextScene, SceneID::MatchDay);
 
-    MatchEngine().QuickSimFixture(ours);
-    RunOneDay();
-    EXPECT_EQ(Today(), Date(2022, 9, 11));
+        for (const Club* side : {ours->_homeTeam, ours->_awayTeam})
+            side->Squad().AutoSelectSquad(SelectionPreference::Default);
+        MatchEngine live;
+        live.PrepFixture(*ours);
+        live.StartMatch();
+        live.SkipToEnd();
+        EXPECT_TRUE(ours->_played && alongside->_played);
+        EXPECT_TRUE(MatchDay::Close());
+        EXPECT_EQ(FindClub(neighbour)->GetLeagueInfo().played, playedBefore + 1);
+
+        RunOneDay();
+        EXPECT_EQ(Today(), reload ? Date(2022, 10, 16) : Date(2022, 9, 11));
+    }
 }
 
 TEST_F(DayLoopTest, AMatchDayCallsUpTheSquadsOnceEvenAcrossALoad)
@@ -101,9 +137,11 @@ TEST_F(DayLoopTest, AMatchWalkedOutOnIsLostOnceButAFriendlyNever)
 {
     StartWithNoFixturesOn({2022, 9, 10});
     const Fixture& abandoned = Schedule(Today());
+    const Fixture& alongside = Schedule(Today(), ClubIn(Country::England, 4, 2), ClubIn(Country::England, 4, 3));
     LeftMatchMark::Set(true);
     RunOneDay();
     EXPECT_EQ(abandoned.GetWinner(), &rival);
+    EXPECT_TRUE(alongside._played);
     EXPECT_EQ(Today(), Date(2022, 9, 11));
     DataManager::Instance().SaveGame();
     EXPECT_FALSE(LeftMatchMark::IsSet());

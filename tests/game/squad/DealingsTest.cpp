@@ -376,3 +376,17 @@ TEST_F(DealingsTest, RetrainingIsPricedByAgeAndSellsOnlyWhatIsOffered)
 }
 
 } // namespace
+
+// Interest bought from a player who is not drawn to the club wears the colour of no interest, and no colour beyond it.
+TEST_F(DealingsTest, InterestBoughtFromAReluctantPlayerShowsInTheColourOfNoInterest)
+{
+    const Colour none = Somebody(ClubApproachResponse::NotInterested, true).GetAttractedColour(&club);
+    Player& reluctant = Somebody(ClubApproachResponse::Persuadable, true);
+    User().AddPaidToApproachPlayerStaff(reluctant._pID);
+    ASSERT_EQ(reluctant.GetApproachResponsForRole(&club), ClubApproachResponse::Interested);
+    ASSERT_LT(reluctant.GetAttractiveness(&club), reluctant.GetRoundedOverllRatingWithPotential());
+    const Colour bought = reluctant.GetAttractedColour(&club);
+    for (const auto& [channel, expected] : {std::pair{bought.r, none.r}, {bought.g, none.g}, {bought.b, none.b}})
+        EXPECT_NEAR(channel, expected, 1e-6f);
+    EXPECT_NE(Somebody(ClubApproachResponse::Interested, true).GetAttractedColour(&club), none);
+}

@@ -227,6 +227,11 @@ TEST_F(SquadPlanning, SwitchingFormationSetsOutTheWantedPlayersAfreshAndListsThe
     }
     EXPECT_EQ(shown, std::multiset<const Player*>(needs.wantedPlayers.begin(), needs.wantedPlayers.end()))
         << "every wanted player is shown once, on the pitch or among the reserves";
+
+    // The star and the stand-ins who leave room for an upgrade carry no advice on the other formation.
+    for (const auto* places : {&lineUp.firstEleven, &lineUp.reserves})
+        for (const SquadNeeds::Entry& place : *places)
+            EXPECT_EQ(place.advice, SquadNeeds::ManagerAdvice::None) << (place.player ? place.player->_playerName : "");
 }
 
 TEST_F(SquadPlanning, DressingRoomLeansOnItsCaptainAndItsWorstInfluence)

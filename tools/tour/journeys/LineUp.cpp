@@ -21,6 +21,7 @@
 #include "screens/matchday/TodaysFixturesPanel.h"
 #include "tour/Tour.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -139,10 +140,17 @@ void ReadTheResults(Tour& tour)
     tour.Wait(8);
     tour.Require(Text(tour.Find("leagueName")).GetText() != ourLeague, "the tables go round");
 
+    // Under the longest names that clubs have, a score still reads as a name and its goals.
+    const Fixture& match = *MatchDay::TodaysMatch();
+    const std::array<std::string, 2> names = {match._homeTeam->_clubName, match._awayTeam->_clubName};
+    match._homeTeam->_clubName = "Featherstonehaugh Wanderers";
+    match._awayTeam->_clubName = "Kelcaster Borough Athletic";
     tour.Tap("continue");
     auto& conference = tour.Expect<PMPressConference_Panel>();
     tour.WaitUntil([&] { return conference.HasFinishedSpeaking(); }, "the home manager's statement");
     tour.Picture("PressConference-statement");
+    match._homeTeam->_clubName = names[0];
+    match._awayTeam->_clubName = names[1];
     tour.Tap("advance");
     tour.Tap("advance");
     tour.Require(tour.Scene() == SceneID::Hub, "the match day ends at the hub");
@@ -157,6 +165,9 @@ const Journey kLeagueMatchDay([](Tour& tour) {
     const LineUp chosen = selection.GetLineUp();
     tour.Tap("confirm");
     tour.Expect<TodaysFixturesPanel>();
+    const std::vector<Fixture*> alongside = MatchDay::FixturesAlongside(fixture);
+    tour.Require(alongside.size() > 1 && std::ranges::none_of(alongside, &Fixture::_played),
+                 "nothing of the league's day is played before kick-off");
     tour.Back();
     tour.Require(selection.GetSquad().activePlayers == chosen.eleven, "going back keeps the line-up");
     tour.Tap("confirm");
@@ -166,6 +177,7 @@ const Journey kLeagueMatchDay([](Tour& tour) {
     FaceThePress(tour);
 
     PlayUnwatched(fixture);
+    tour.Require(std::ranges::all_of(alongside, &Fixture::_played), "the league's day is played with the match");
     Presenter::Current().Open({.screen = Screen::PostMatchFeedback});
     tour.Wait(2);
     tour.Expect<PostMatchFeedback>();

@@ -24,6 +24,7 @@
 #include "screens/matchday/live/EndMatchPanel.h"
 #include "screens/matchday/live/HalfTimePanel.h"
 #include "screens/matchday/live/MatchChangesPanel.h"
+#include "screens/matchday/live/Scoreboard.h"
 #include "screens/season/DiaryPanel.h"
 #include "screens/season/FixtureList.h"
 #include "text/Localization.h"
@@ -186,6 +187,24 @@ void LookAround(Tour& tour, const MatchEngine& engine)
     tour.Require(engine.GetSpeed() == MatchSpeed::Ultra && User().highlightMode == 2, "the settings take effect");
 }
 
+/// However many have scored, and however long their names, the scoreboard names every one of them whole.
+void ReadTheScorers(Tour& tour)
+{
+    ScorerLine line;
+    line.Add(1, "K.Gorringe-Whitfield", "12'");
+    line.Add(2, "A.Featherstonehaugh", "34'");
+    line.Add(1, "K.Gorringe-Whitfield", "56'");
+    line.Add(3, "M.Ramsden", "78'");
+    line.Add(4, "C.Firth", "90+2'");
+    const Node scorers = tour.Find("home/scorers");
+    const std::string before = scorers.GetText("text");
+    scorers.Set("text", line.Text());
+    tour.Settle();
+    tour.Require(scorers.IsVisible() && !scorers.GetBool("truncated"), "every scorer is named whole");
+    tour.Picture("Live-scorers");
+    scorers.Set("text", before);
+}
+
 void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& squad)
 {
     const int made = squad.stats._subsMade;
@@ -202,7 +221,9 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
     tour.Require(!tour.Find("confirm").IsEnabled(), "a fourth substitution is one too many");
     tour.Picture("Changes-too-many");
     tour.Tap("undo");
-    tour.Drag(Marker(tour, "bench", 3), Marker(tour, "pitch", slot));
+    // A finger that sets off straight up from the bench, and lets go over the player's name, makes the change too.
+    tour.DragTo(Marker(tour, "bench", 3), Marker(tour, "pitch", slot), {0.5f, 0.9f}, true);
+    tour.Require(Marker(tour, "pitch", slot).GetText("name") == on->_playerName, "the substitute takes his place");
     tour.Picture("Changes-one");
     tour.Tap("confirm");
     tour.Expect<ActiveMatch_Panel>();
@@ -211,6 +232,7 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
                  "the substitution is made");
     tour.Require(!engine.IsPaused(), "changes at the break end the break");
     tour.Picture("Live-substitution");
+    ReadTheScorers(tour);
 }
 
 void PlayTheLeagueMatch(Tour& tour)

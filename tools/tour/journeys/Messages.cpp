@@ -218,9 +218,13 @@ const Journey kOneAfterAnother([](Tour& tour) {
     tour.Tap("claim");
     tour.Require(User().GetCoinBalance() == coins + 400 + feat, "a reward outlives its scene and is paid once");
     tour.Expect<NewspaperPanel>();
+    const Vec2 firstContinue = tour.Find("close").PositionInWindow();
     tour.Back();
     tour.Expect<NewspaperPanel>();
     tour.Picture("NewspaperPanel-second");
+    const Vec2 secondContinue = tour.Find("close").PositionInWindow();
+    tour.Require(firstContinue.x == secondContinue.x && firstContinue.y == secondContinue.y,
+                 "Continue stays in one place from paper to paper");
     tour.Tap("close");
     tour.Expect<BadgeAchievementRewardPopUp>();
     tour.Tap("claim");
@@ -299,7 +303,9 @@ const Journey kANewSigning([](Tour& tour) {
     const Connection watching = Panel<NewSigningPanel>().BringInComplete.Connect([&] { presented = true; });
     BidAndSign(tour, "Contract-signing");
     tour.Require(IsMyClub(signing->GetClub()) && presented, "the club's new signing is presented");
-    tour.Require(finances.GetRemainingWageBudget(true) >= 0, "his wage is within the budget");
+    // The talks may take the bill past the budget by the board's margin, and no further.
+    tour.Require(finances.GetTotalWageBill(true) <= (1 + MyClub()->GetBudgetMargin()) * finances.GetWeeklyWageBudget(),
+                 "his wage is within what the board allows");
     // The calls come in the signing's career, so that the board's call quotes the budgets he has left.
     TakeTheCalls(tour);
 });
@@ -312,6 +318,44 @@ const Journey kNewSeason([](Tour& tour) {
     GameController::ProcessingStageChanged(5);
     tour.Settle();
     tour.Require(tour.Showing<HomeScreen_Panel>(), "the overlay leaves after the last stage");
+});
+
+/// The board sets out the season's targets a page at a time and asks at the end whether they are agreed. A finger that
+/// taps the pages through at one place must not agree to what it has not read.
+const Journey kTheSeasonsTargets([](Tour& tour) {
+    tour.StartCareer();
+    const auto covers = [](const Node& button, Vec2 at, Vec2 size) {
+        const Vec2 corner = button.PositionInWindow();
+        const Vec2 extent = button.Size();
+        return corner.x < at.x + size.x && at.x < corner.x + extent.x && corner.y < at.y + size.y &&
+               at.y < corner.y + extent.y;
+    };
+    MyClub()->ShowNewSeasonMessages(0);
+    tour.Settle();
+    Vec2 lone{}, loneSize{};
+    bool asked = false;
+    while (!asked && tour.Showing<TickerTapePopUp>()) {
+        const MessageType type = AdvisorDialogue::Instance().GetEntry().panelType;
+        tour.Tap("words");
+        if (type == MessageType::BoardBudgetsSet) {
+            tour.Picture("TickerTapePopUp-targets");
+            tour.Require(loneSize.x > 0 && !covers(tour.Find("answer0"), lone, loneSize),
+                         "the answer that agrees stands apart from where the last page's only answer stood");
+            tour.Require(covers(tour.Find("decline"), lone, loneSize), "a tap through there asks to talk it over");
+            tour.Tap("answer0");
+            asked = true;
+        } else if (!tour.FindOptional("decline") && !tour.FindOptional("answer1")) {
+            if (loneSize.x == 0)
+                tour.Picture("TickerTapePopUp-page");
+            lone = tour.Find("answer0").PositionInWindow();
+            loneSize = tour.Find("answer0").Size();
+            tour.Tap("answer0");
+        } else {
+            tour.Tap(tour.FindOptional("decline") ? "decline" : "answer0");
+        }
+        tour.Settle();
+    }
+    tour.Require(asked, "the board asks whether its targets are agreed");
 });
 
 } // namespace

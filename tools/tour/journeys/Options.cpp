@@ -3,13 +3,11 @@
 #include "engine/Window.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
-#include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/messages/RateAppManager.h"
 #include "game/messages/SupportCode.h"
 #include "game/messages/mail/MailManager.h"
-#include "game/squad/SquadController.h"
-#include "game/squad/morale/UserMoraleData.h"
+#include "game/rewards/RewardsList.h"
 #include "platform/Platform.h"
 #include "screens/hub/HomeScreen_Panel.h"
 #include "screens/hub/LeavingQuestions.h"
@@ -20,8 +18,6 @@
 #include "text/Dates.h"
 #include "tour/Tour.h"
 #include "ui/SoundManager.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -82,6 +78,11 @@ const Journey kLeavingTheClub([](Tour& tour) {
     tour.Picture("ResignPopup");
     tour.Tap("resign");
     tour.Require(!MyClub() && !User().GetFiredFromJob(), "he has resigned");
+    // What he earned before he left is his to claim out of work, as soon as he is back at the hub.
+    RewardsList::NewReward(Reward::RewardType::Daily, 1);
+    tour.EnterScene(SceneID::Hub);
+    tour.AnswerInterruptions();
+    tour.Require(!RewardsList::GetNextEntry() && !RewardsList::IsShowingMsg(), "what he earned at the club is claimed");
     const Date left = Today();
     tour.Wait(2);
     tour.AdvanceUntil([&] { return Today() - left >= 3; });
@@ -115,23 +116,14 @@ const Journey kRating([](Tour& tour) {
     Platform::Settings().SetString("StoreLink", "https://example.org/store");
     Platform::Settings().SetString("ContactLink", "https://example.org/contact");
     tour.StartCareer();
-    // A side far better than its league, whose season brings a good run whatever the market does around it.
-    for (Player* player : MyClub()->Squad().GetPlayers()) {
-        for (float* skill : {&player->_goalkeeping, &player->_defending, &player->_midfielding, &player->_attacking,
-                             &player->_finishing})
-            *skill = std::min(*skill * 1.15f, 99.0f);
-        player->UpdateOverallRating();
-    }
-    MyClub()->UpdateClubRating();
-    // The game asks at a success, and once the device has seen a run of wins. The day is one on which the side's
-    // form would be praised: it holds a promotion place, and the board and the fans are behind its director.
-    const auto goingWell = [] {
-        return MyClub() && MyClub()->_leagueRank <= 3 && MyClub()->GetLeagueInfo().won >= 3 &&
-               UserMorale().boardConfidenceInYou >= 60 && UserMorale().fansConfidenceInYou >= 60;
-    };
-    for (Date day = Date(2022, 8, 20); !goingWell(); day = day.AddDays(7)) {
-        tour.Require(MyClub() && day < Date(2023, 5, 1), "the season brings a good run");
+    // The game asks at a success, and once the device has seen a run of wins: on a day after a league win, which
+    // any season brings a side of the middle of its league.
+    int won = 0;
+    for (Date day = Date(2022, 8, 20); MyClub()->GetLeagueInfo().won <= won; day = day.AddDays(7)) {
+        tour.Require(MyClub() && day < Date(2023, 5, 1), "the season brings a league win");
+        won = MyClub()->GetLeagueInfo().won;
         tour.SkipTo(day);
+        tour.Require(MyClub() != nullptr, "he is still at the club");
     }
     for (int win = 0; win < 100 && !RateAppManager::CanRateOurApp(); ++win)
         RateAppManager::CountWin();

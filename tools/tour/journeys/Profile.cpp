@@ -1,6 +1,8 @@
 // The user's own pages, his club's, life without one, and the ways out of a career.
 
+#include "base/Strings.h"
 #include "engine/Robot.h"
+#include "engine/Window.h"
 #include "game/calendar/GameController.h"
 #include "game/career/Restart.h"
 #include "game/career/jobs/JobSearch.h"
@@ -20,6 +22,7 @@
 #include "tour/Tour.h"
 
 #include <algorithm>
+#include <fstream>
 
 namespace {
 
@@ -102,6 +105,20 @@ const Journey kOutOfWork([](Tour& tour) {
     tour.Tap("decline");
     tour.Tap("accept");
     tour.WaitUntil([&] { return MyClub() && tour.Scene() == SceneID::Hub; }, "the new job");
+});
+
+// The log is on the disk to its last line the moment the game has gone, whatever happens to the program after.
+const Journey kSaveAndExit([](Tour& tour) {
+    tour.StartCareer();
+    tour.OpenTab("Profile.Tab");
+    tour.Tap("saveAndQuit");
+    tour.Require(Window::Instance().HasQuit(), "the game has quit");
+    tour.Require(SaveSlot(1).IsTaken(), "the career is saved");
+    std::ifstream file(tour.LogFile());
+    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::vector<std::string> lines = Split(log, '\n');
+    tour.Require(lines.size() >= 2 && lines[lines.size() - 2].ends_with("[info] Quit App"),
+                 "the log ends with the quit");
 });
 
 const Journey kFailedSaveAndRestart([](Tour& tour) {

@@ -105,19 +105,19 @@ void GoOnActivity(Club& club, DiaryEvent activity)
         break;
     case DiaryEvent::teamBuildingBreak:
         StoreManager::DoTeamBuildingBreak();
-        reportOnReturn(club.GetManager(), MessageType::TeamBuildingBreakReturn);
+        reportOnReturn(club.GetStaffWhoReportsToUser(), MessageType::TeamBuildingBreakReturn);
         break;
     case DiaryEvent::squadRehab: StoreManager::DoSquadRehab(); break;
     case DiaryEvent::staffBreak:
-        reportOnReturn(club.GetManager(), MessageType::StaffBreakReturn);
+        reportOnReturn(club.GetStaffWhoReportsToUser(), MessageType::StaffBreakReturn);
         StoreManager::DoStaffBreak();
         break;
     case DiaryEvent::teamNightOut:
-        reportOnReturn(club.GetManager(), MessageType::TeamNightOutReturn);
+        reportOnReturn(club.GetStaffWhoReportsToUser(), MessageType::TeamNightOutReturn);
         StoreManager::DoTeamNightOut();
         break;
     case DiaryEvent::trainingCamp:
-        reportOnReturn(club.GetManager(), MessageType::TrainingCampReturn);
+        reportOnReturn(club.GetStaffWhoReportsToUser(), MessageType::TrainingCampReturn);
         StoreManager::DoTrainingCamp();
         break;
     default: break;

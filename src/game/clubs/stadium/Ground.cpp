@@ -4,10 +4,15 @@
 #include "game/core/Staff.h"
 #include "text/ScriptLocalization.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
 
 constexpr int kSeatingSteps = Club::GetMaxSeatingTier();
-constexpr float kFanbaseGainPerTier = 1.05f;
+// The fanbase times the tiers gained times 1.05, worked out in whole numbers so that no fan is lost to a real that
+// falls just short: two tiers up from 200,000 fans is 420,000.
+constexpr int64_t kFanbaseGainPerTierPercent = 105;
 constexpr int kSeatingWorksBaseCost = 100'000;
 constexpr float kDemandThatOutgrowsTheGround = 2; // Both as multiples of the capacity.
 constexpr float kDemandThatFillsTheGround = 0.9f;
@@ -77,7 +82,8 @@ void Club::SetStadiumTier(int newTier, int seatingLevel, bool allowDowngrade)
 {
     const int tiersGained = newTier - GetStadiumTier();
     if (tiersGained > 0)
-        _fanbase = std::clamp(ToInt(_fanbase * tiersGained * kFanbaseGainPerTier), minFanbase, maxFanbase);
+        _fanbase = static_cast<int>(std::clamp(int64_t{_fanbase} * tiersGained * kFanbaseGainPerTierPercent / 100,
+                                               int64_t{minFanbase}, int64_t{maxFanbase}));
 
     const int level = LevelOf(newTier, newTier == GetMaxStadiumTier() ? kSeatingSteps : seatingLevel);
     _stadiumLevel = Capped(allowDowngrade ? level : std::max(_stadiumLevel, level));

@@ -201,10 +201,12 @@ private:
 
 void Reviewer::Condition()
 {
-    const float fitness = Average(_us.starters, &Player::_fitness);
+    // An injury sets a player's fitness to nothing, which says nothing of how he lasted.
+    const Players lasted = Starters([](auto& p) { return !p.IsInjured(); });
+    const float fitness = Average(lasted, &Player::_fitness);
     PraiseIf(fitness > 70, T::PMFFitnessPos);
     BlameIf(fitness < 60, T::PMFFitnessNeg);
-    Blame(Lowest(Starters([](auto& p) { return p._fitness < 65; }), &Player::_fitness), T::PMFFitnessIndNeg);
+    Blame(Lowest(Where(lasted, [](auto& p) { return p._fitness < 65; }), &Player::_fitness), T::PMFFitnessIndNeg);
 
     const float sharpness = Average(_us.starters, &Player::_matchSharpness);
     BlameIf(sharpness < 92, T::PMFSharpnessNeg);

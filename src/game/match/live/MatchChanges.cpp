@@ -105,10 +105,17 @@ int MatchChanges::GetCost() const
     return inNewSlots + 2 * Count(_substitutions);
 }
 
+bool MatchChanges::IsJudged() const
+{
+    return !_matchSquad.manager || _matchSquad.manager->_staffID != ZEFUser::kYourselfAsManagerID;
+}
+
 MatchChanges::Verdict MatchChanges::GetVerdict() const
 {
     if (GetCost() == 0)
         return Verdict::NoChanges;
+    if (!IsJudged())
+        return Verdict::Acceptable;
     const int strain = GetCost() + _madeChangesCost + (_matchSquad.manager ? _matchSquad.manager->_personality : 0);
     if (strain < kGladBelow)
         return Verdict::Acceptable;

@@ -47,6 +47,9 @@ public:
     int GetChangesRemaining() const;
     /// A point for each player moved to, from or on the pitch, and one more for each substitution.
     int GetCost() const;
+    /// Whether a manager stands between the user and his side; not when the user is the manager.
+    bool IsJudged() const;
+    /// A manager who is not judged accepts everything.
     Verdict GetVerdict() const;
     std::string GetManagersThoughts() const;
 

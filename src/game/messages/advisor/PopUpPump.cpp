@@ -4,6 +4,7 @@
 #include "game/career/UserMessageData.h"
 #include "game/core/World.h"
 #include "game/messages/RateAppManager.h"
+#include "game/messages/WarningPopUpList.h"
 #include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/calls/PhoneCall.h"
@@ -20,6 +21,12 @@ bool MustHoldBack()
     return !HasUser() || GameController::pauseMessagesWhileNewClubSetUp ||
            Presenter::Current().IsShowing(Screen::CalendarStrip) ||
            (GameController::Exists() && GameController::Instance().IsAdvancing());
+}
+
+/// A warning posted where no scene could show it, such as while a career was loading.
+bool PresentWaitingWarning()
+{
+    return !Presenter::Current().IsShowing(Screen::Warning) && WarningPopUpList::ShowNextWarning();
 }
 
 bool PresentNewSigning()
@@ -89,8 +96,8 @@ void PresentAdvisorMessage()
 
 void TickerTapeList::ShowNextMessage()
 {
-    if (MustHoldBack() || PresentNewSigning() || PresentPhoneCall() || PresentRatingPrompt() || PresentHeadline() ||
-        PresentReward() || PresentSeasonAwards())
+    if (MustHoldBack() || PresentWaitingWarning() || PresentNewSigning() || PresentPhoneCall() ||
+        PresentRatingPrompt() || PresentHeadline() || PresentReward() || PresentSeasonAwards())
         return;
     PresentAdvisorMessage();
 }

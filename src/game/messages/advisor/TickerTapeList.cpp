@@ -1,9 +1,12 @@
 #include "game/messages/advisor/TickerTapeList.h"
 
+#include "base/Enums.h"
 #include "base/JsonIo.h"
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "game/Presenter.h"
 #include "game/calendar/GameController.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/Player.h"
@@ -44,6 +47,12 @@ void TickerTapeList::NewMessage(const MessageSpeaker& speaker, MessageType type,
 {
     if (!speaker.staff && !speaker.player && !speaker.club && !speaker.agent)
         return;
+    // The user who manages the side himself would be hearing his own words.
+    if (speaker.staff && speaker.staff->_staffID == ZEFUser::kYourselfAsManagerID) {
+        Log::Warning("An advisor message from the user to himself is dropped: {0}",
+                     EnumName<MessageType::GrowthBoostConfirmed>(type));
+        return;
+    }
 
     const auto entry = std::make_shared<TickerTapeEntry>();
     entry->SetMsgStaff(speaker.staff);

@@ -95,9 +95,9 @@ void OpenTheSeason(const ClubSituation& now)
     TrainingSettings::SetIntensityForNewSeason();
     const float dressingRoom = now.squad.GetDressingRoomRating();
     if (dressingRoom < 35)
-        Post(now.Manager(), MessageType::ManagerCultureNotRight);
+        Post(now.ManagerOrAssistant(), MessageType::ManagerCultureNotRight);
     else if (dressingRoom < 50)
-        Post(now.Manager(), MessageType::ManagerCultureVeryPoor);
+        Post(now.ManagerOrAssistant(), MessageType::ManagerCultureVeryPoor);
 }
 
 void HearManagersStaffWishes(const ClubSituation& now)

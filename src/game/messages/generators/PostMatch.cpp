@@ -103,11 +103,12 @@ bool StarBlamesTeamMates(const PostMatch& now)
     std::vector<Player*> eleven = now.LastEleven();
     if (eleven.empty() || !now.IsBetween(August, December) || !PercentChance(20))
         return false;
-    SortByDescending(eleven, &Player::_overall);
-    Player* star = eleven[Random::Range(0, std::min(Count(eleven), 4))];
+    // Lowest first, so that of two starters of one rating the later in the line-up counts as the better.
+    SortBy(eleven, &Player::_overall);
+    Player* star = eleven[Count(eleven) - 1 - Random::Range(0, std::min(Count(eleven), 4))];
     if (PercentChance(50))
         Post(star, MessageType::PlayerMoansAboutPlayer,
-             OkayOr(ScriptLocalization::Squad, {.param1 = eleven.back()->_pID}));
+             OkayOr(ScriptLocalization::Squad, {.param1 = eleven.front()->_pID}));
     else
         Post(star, MessageType::PlayerComplainsTeam, OkayOr(ScriptLocalization::Squad));
     return true;
@@ -176,10 +177,11 @@ Aftermath ReactToDefeat(const PostMatch& now)
 }
 
 // The stricter the manager, the likelier the fine.
+// The user who is his own manager decides on fines himself.
 void FineRedCards(const PostMatch& now)
 {
     const Staff* manager = now.Manager();
-    if (!manager)
+    if (!manager || now.user.IsManager())
         return;
     std::vector<Player*> involved = now.LastEleven();
     Append(involved, now.squad.GetLastStartingSubs());

@@ -231,7 +231,9 @@ void Club::TransferWindowOpenCheckManagersThoughts()
     }
     if (targets.empty())
         return;
-    MailManager::AddMail(MailType::TransferTargets, GetManager()->_name,
+    // The user who is his own manager hears the targets from his assistant, whose face the mail shows.
+    const Staff* adviser = GetStaffWhoReportsToUser();
+    MailManager::AddMail(MailType::TransferTargets, adviser ? adviser->_name : MailManager::GetFromMyClubAddress(),
                          {.expiry = 60,
                           .answer = MailAnswer::MustOpen,
                           .club = this,

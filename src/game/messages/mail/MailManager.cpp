@@ -3,9 +3,11 @@
 #include "base/Enums.h"
 #include "base/JsonIo.h"
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "game/Presenter.h"
 #include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -110,6 +112,12 @@ Event<> MailManager::MailBoxUpdated;
 
 void MailManager::AddMail(MailType type, std::string sender, const MailOptions& options)
 {
+    // The user who manages the side himself gets what his manager would have written from his assistant.
+    if (const Club* club = MyClub(); club && User().IsManager() && sender == User().GetFormalName()) {
+        Log::Warning("A mail from the user to himself goes to his assistant: {0}", Index(type));
+        const Staff* assistant = club->GetStaffWhoReportsToUser();
+        sender = assistant ? assistant->_name : GetFromMyClubAddress();
+    }
     const auto mail = std::make_shared<Mail>(type, std::move(sender), options);
     if (options.delay < 1) {
         PlayeNewMailSound();

@@ -8,12 +8,12 @@
 #include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/squad/market/MarketRules.h"
-#include "game/squad/market/TransferFees.h"
 #include "game/squad/market/TransferMarket.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
 
+constexpr int kPriceStep = 50;
 constexpr MailType kSignsOfASale[] = {MailType::TransferOfferReceived1, MailType::OfferWithNoFee,
                                       MailType::TransferCompletedAdvisor};
 
@@ -25,9 +25,19 @@ PlayerListing::PlayerListing(Player& listed) : player(listed)
     transferFee = {value, Utils::RoundToSignificantFigure(0.5f * value), Utils::RoundToSignificantFigure(2.0f * value)};
 }
 
+int PlayerListing::RoundTransferFee(int fee)
+{
+    // In whole numbers, so that a price of many millions rounds as exactly as a small one.
+    int steps = fee / kPriceStep;
+    const int left = fee % kPriceStep;
+    if (2 * left > kPriceStep || (2 * left == kPriceStep && steps % 2 != 0))
+        ++steps;
+    return steps * kPriceStep;
+}
+
 int PlayerListing::GetActualTransferFee() const
 {
-    return TransferFees::RoundTransferFee(transferFee.amount);
+    return RoundTransferFee(transferFee.amount);
 }
 
 void PlayerListing::OnAccept() const

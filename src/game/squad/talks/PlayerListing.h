@@ -13,8 +13,12 @@ public:
     Player& player;
     Haggle transferFee;
 
-    /// To the nearest 50.
+    /// The asking price to the nearest 50, as `RoundTransferFee` has it.
     int GetActualTransferFee() const;
+    /// To the nearest multiple of 50, halves to the even multiple, with no least price: 125 is 100, 175 is 200 and
+    /// 20 is nothing. An asking price keeps the figure that the user chose, where a fee on the table is rounded to a
+    /// significant figure.
+    static int RoundTransferFee(int fee);
     /// Lists him, for his valuation at most, if the squad can spare him.
     void OnAccept() const;
     /// Sounds other clubs out without listing him.

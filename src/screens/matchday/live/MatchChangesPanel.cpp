@@ -52,6 +52,7 @@ void MatchChangesPanel::Refresh()
     scoreboard.SetScore(MatchReport::RunningScore(fixture, engine->GetHomeScore(), engine->GetAwayScore()));
     scoreboard.SetClock(engine->GetMatchTimeString(false));
     scoreboard.SetScorers(Panel<ActiveMatch_Panel>().GetScorers());
+    Find("speech").SetVisible(_changes->IsJudged());
     if (const Staff* manager = _changes->GetSquad().manager) {
         Avatar(Find("speech/portrait")).SetStaff(*manager);
         Text(Find("speech/name")).SetText(manager->_name);

@@ -56,7 +56,7 @@ void PitchDisplay_Sub::ShowSubDisplay(const Club& club, const Player& on, const 
     Text(_badge.Find("on")).SetText(on._playerName);
     Text(_badge.Find("off")).SetText(off._playerName);
     _badge.SetVisible(true);
-    _routines.StopAll();
+    // Each show has its own delay, so the badge goes two seconds after the first of several shows.
     _routines.Start(HideDelay());
 }
 

@@ -47,6 +47,21 @@ TEST(Ground, OnlyABiggerStadiumWinsFansAndOnlyASaleShrinksIt)
     EXPECT_FALSE(club.CanUpgradeSeating());
 }
 
+// Fans gained with tiers are counted whole: a real that falls just short of 420,000 must not lose one.
+TEST(Ground, FansGainedWithTheStadiumAreCountedWhole)
+{
+    for (const auto& [fanbase, fromLevel, toTier, expected] : {std::tuple{200'000, 1, 3, 420'000},
+                                                               {1'000'000, 11, 4, 1'050'000},
+                                                               {123'457, 1, 2, 129'629},
+                                                               {2'000'000, 6, 5, 5'000'000}}) {
+        Club club;
+        club._stadiumLevel = fromLevel;
+        club._fanbase = fanbase;
+        club.SetStadiumTier(toTier, 1, false);
+        EXPECT_EQ(club._fanbase, expected) << fanbase << " to tier " << toTier;
+    }
+}
+
 TEST(Ground, FacilitiesAreExpectedToKeepUpWithTheStadiumUpToTheirTopLevel)
 {
     Club club;

@@ -81,6 +81,37 @@ TEST_F(PostMatchTest, ManagersAngerGrowsWithTheUpsetAndCrowdsOutAllElse)
     EXPECT_EQ(user.TeamMeddlingCostToDate, 0);
 }
 
+// Among starters of one rating the later in the line-up count as the better: the speaker is one of the last four, and
+// the starter he moans about the first.
+TEST_F(PostMatchTest, AfterADefeatOneOfTheFourBestStartersSpeaksUpAboutTheWorst)
+{
+    DateManager::SetDate(Date(2022, 9, 1));
+    std::vector<Player*>& eleven = club.Squad().lastStartingEleven;
+    eleven.assign(club.Squad().allPlayers.begin(), club.Squad().allPlayers.begin() + 11);
+    for (Player* starter : eleven)
+        starter->_overall = 60;
+    const std::vector<Player*> bestFour(eleven.end() - 4, eleven.end());
+
+    int moans = 0;
+    int complaints = 0;
+    for (int match = 0; match < 90; ++match) {
+        Play(0, 1);
+        for (const MessageType type : {MessageType::PlayerMoansAboutPlayer, MessageType::PlayerComplainsTeam}) {
+            if (!WasSaid(type))
+                continue;
+            EXPECT_THAT(bestFour, testing::Contains(Message(type).GetMsgPlayer()));
+            if (type == MessageType::PlayerMoansAboutPlayer) {
+                EXPECT_EQ(Message(type).param1, eleven.front()->_pID);
+                ++moans;
+            } else {
+                ++complaints;
+            }
+        }
+    }
+    EXPECT_GT(moans, 0);
+    EXPECT_GT(complaints, 0);
+}
+
 TEST_F(PostMatchTest, ControllingManagerThreatensThenQuitsOverMeddling)
 {
     club.GetManager()->_personality = 5;

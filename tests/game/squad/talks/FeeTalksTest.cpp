@@ -180,9 +180,18 @@ TEST_F(FeeTalks, APlayerIsListedForHisValuationAtMostAndAMainstayIsNotHawkedArou
     listing.OnOfferToClubs();
     EXPECT_EQ(Warning(), ScriptLocalization::TransferPlayerBlocked());
 
-    // A price is rounded as every transfer fee is.
+    // An asking price goes to the nearest 50, halves to the even multiple, and not to a fee's significant figure.
+    for (const auto& [price, rounded] : {std::pair{125, 100},
+                                         {175, 200},
+                                         {20, 0},
+                                         {0, 0},
+                                         {1'234, 1'250},
+                                         {1'234'567, 1'234'550},
+                                         {2'250'000, 2'250'000},
+                                         {123'456'775, 123'456'800}})
+        EXPECT_EQ(PlayerListing::RoundTransferFee(price), rounded) << price;
     listing.transferFee.amount = 1'234'567;
-    EXPECT_EQ(listing.GetActualTransferFee(), 1'200'000);
+    EXPECT_EQ(listing.GetActualTransferFee(), 1'234'550);
 
     listing.transferFee.amount = ourMan.GetGenericPlayerValuation();
     const int value = listing.transferFee.amount;

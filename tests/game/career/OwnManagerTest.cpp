@@ -1,0 +1,227 @@
+// The user who manages his side himself: his record as a manager, his choices, and what the game says to him.
+
+#include "base/Enums.h"
+#include "base/Lists.h"
+#include "game/career/JobActions.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/Contract.h"
+#include "game/core/Fixture.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "game/match/FormationManager.h"
+#include "game/match/MatchEngine.h"
+#include "game/match/day/MatchFeedback.h"
+#include "game/match/day/TeamSelection.h"
+#include "game/match/live/MatchChanges.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/Mail.h"
+#include "game/messages/mail/MailManager.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/market/TransferMarket.h"
+#include "support/WorldTest.h"
+#include "text/ScriptLocalization.h"
+
+#include <tuple>
+
+namespace {
+
+namespace T = ScriptLocalization;
+using UserRole = ZEFUser::UserRole;
+
+int MessagesOfKind(MessageType type)
+{
+    return CountIf(TickerTapeList::Messages(), [type](const auto& entry) { return entry->panelType == type; });
+}
+
+bool Says(const MatchFeedback& feedback, const std::string& text)
+{
+    return Contains(feedback.positives, text) || Contains(feedback.negatives, text);
+}
+
+class OwnManager : public WorldTest {
+protected:
+    /// As a player does: he takes the job, then the manager's role.
+    Club& TakeJobAs(UserRole role)
+    {
+        Club& club = TakeJob();
+        if (role == UserRole::Manager)
+            JobActions::OnToggleManagerRole();
+        return club;
+    }
+
+    /// A league match at home against the strongest side of the division, ready to kick off.
+    Fixture& Match(Club& club)
+    {
+        fixture._homeTeamID = club._clubID;
+        fixture._awayTeamID = ClubIn(Country::England, 4, 1)._clubID;
+        fixture.Initialise();
+        for (const Club* side : {fixture._homeTeam, fixture._awayTeam})
+            side->Squad().AutoSelectSquad(SelectionPreference::Default);
+        return fixture;
+    }
+
+    /// Plays the match through, with the club's line-up stored as the last one.
+    void PlayThrough(MatchEngine& engine)
+    {
+        engine.PrepFixture(fixture);
+        engine.StartMatch();
+        engine.SkipToEnd();
+        while (engine.IsActive())
+            engine.Update(10);
+    }
+
+    Fixture fixture{._compID = "E_4", ._matchDate = Today(), ._fixtureType = FixtureType::League};
+};
+
+TEST_F(OwnManager, HisRecordAsManagerComesBackFromASaveAsItWasAndHoldsHisOwnContract)
+{
+    const auto habits = [](const Staff& you) {
+        return std::tuple(you._preferredFormation, you._personality, you.preferredPlayStyle, you._mentality,
+                          you._tactic, you._morale, you._dateOfBirth, you._name, you._avatarID);
+    };
+    Club& club = TakeJobAs(UserRole::Manager);
+    Staff& you = *club.GetManager();
+    ASSERT_EQ(you._staffID, ZEFUser::kYourselfAsManagerID);
+    you._morale = 61.5f; // As a run of results has left him.
+    const auto before = habits(you);
+    EXPECT_EQ(you.GetContractExpiry(), Contract::EndDate(User().contractExpiry));
+
+    SaveAndReload();
+    const Staff& back = *MyClub()->GetManager();
+    EXPECT_EQ(habits(back), before);
+    EXPECT_EQ(back.GetContractExpiry(), Contract::EndDate(User().contractExpiry));
+
+    User().ExtendContract(2, false);
+    EXPECT_EQ(MyClub()->GetManager()->GetContractExpiry(), Contract::EndDate(User().contractExpiry));
+}
+
+// Some formations leave places without a natural player, which once made the line-up fall back on another shape.
+TEST_F(OwnManager, TheFormationHeSendsOutIsTheOneOfferedForTheNextMatchWhateverItIs)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    Match(club);
+    for (const FormationID wanted : EnumsBelow<FormationID::Count>()) {
+        TeamSelection selection(fixture, club);
+        for (int steps = 0; steps < 2 * Index(FormationID::Count) && selection.GetSquad().GetFormation(false) != wanted;
+             ++steps)
+            selection.NextFormation();
+        ASSERT_EQ(selection.GetSquad().GetFormation(false), wanted);
+        EXPECT_EQ(TeamSelection(fixture, club).GetSquad().GetFormation(false), wanted);
+    }
+}
+
+TEST_F(OwnManager, NobodySpeaksOrWritesToHimInHisOwnName)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    const int queued = Count(TickerTapeList::Messages());
+    TickerTapeList::NewMessage(club.GetManager(), MessageType::ManagerThanksSupport);
+    EXPECT_EQ(Count(TickerTapeList::Messages()), queued);
+    EXPECT_EQ(CountIf(logged, [](const std::string& line) { return line.find("to himself") != std::string::npos; }), 1);
+
+    MailManager::AddMail(MailType::TransferTargets, club.GetManager()->_name, {.club = &club});
+    club.TransferWindowOpenCheckManagersThoughts();
+    for (const auto& mail : MailManager::GetMail())
+        EXPECT_EQ(mail->_sender, club.GetAssistantManager()->_name) << Index(mail->_mailType);
+}
+
+TEST_F(OwnManager, ARedCardInADefeatIsFinedByAManagerWhoWorksForHimButNotForHimself)
+{
+    for (const auto& [role, fined] : {std::pair{UserRole::Director, true}, {UserRole::Manager, false}}) {
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Match(club);
+        club.GetManager()->_personality = 7; // Strict enough to fine every time.
+        club.Squad().StoreMatchLineup();
+        Player& culprit = *club.Squad().GetLastStartingEleven()[4];
+        culprit._lastMatchStats._redCards = 1;
+        culprit._banDuration = 3;
+        fixture._played = true;
+        fixture._awayScore = 2;
+        const float morale = culprit._morale;
+        const int income = club.Finances()._twOtherIncome;
+
+        club.CheckForPostMatchMessages(fixture, -1, 0);
+        EXPECT_EQ(MessagesOfKind(MessageType::ManagerRedCard), fined ? 1 : 0) << Index(role);
+        EXPECT_EQ(club.Finances()._twOtherIncome > income, fined) << Index(role);
+        EXPECT_EQ(culprit._morale < morale, fined) << Index(role);
+    }
+}
+
+TEST_F(OwnManager, HisChangesDuringAMatchAreAppliedWhateverTheyCost)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    Match(club);
+    MatchEngine engine;
+    engine.PrepFixture(fixture);
+    engine.StartMatch();
+    MatchChanges changes(engine, club);
+    club.GetManager()->_personality = 5;
+    for (int slot = 1; slot <= 3; ++slot)
+        changes.SwitchMarkers({SelectionState::StartingEleven, slot}, {SelectionState::Substitute, slot});
+    EXPECT_FALSE(changes.IsJudged());
+    EXPECT_EQ(changes.GetVerdict(), MatchChanges::Verdict::Acceptable);
+    const auto wanted = changes.GetLineUp().eleven;
+    EXPECT_TRUE(changes.Confirm());
+    EXPECT_TRUE(std::ranges::equal(changes.GetSquad().activePlayers, wanted));
+}
+
+TEST_F(OwnManager, AGoodSigningIsPraisedAsUnaskedForOnlyWhenNobodyAskedForHim)
+{
+    for (const bool picked : {false, true}) {
+        StartCareer();
+        Club& club = TakeJobAs(UserRole::Manager);
+        Player& star = *ClubIn(Country::England, 1, 1).Squad().GetHighestRatedPlayer();
+        ASSERT_GE(star.GetRoundedOverallRating(), club.GetManager()->GetRating() + 3);
+        if (picked)
+            TransferMarket::AddShortlistedPlayer(star, StaffType::Manager);
+        club.Squad().Hire(star, star._wages, 1'000'000);
+        EXPECT_EQ(MessagesOfKind(MessageType::ManagerLikesNewSigning), picked ? 0 : 1) << picked;
+        EXPECT_EQ(MessagesOfKind(MessageType::ManagerHappyPlayerSigned), 0) << picked;
+    }
+}
+
+TEST_F(OwnManager, TheReviewSaysNothingOfTheFitnessOfAStarterWhoWasInjuredAndJudgesPositionsAsSentOut)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    Match(club);
+    MatchEngine engine;
+    PlayThrough(engine);
+    std::vector<Player*> starters = club.Squad().GetLastStartingEleven();
+    for (Player* starter : starters)
+        starter->_fitness = 75;
+    Player& hurt = *starters[5];
+    hurt._fitness = 10;
+    for (const bool injured : {true, false}) {
+        hurt._injuryIndex = injured ? 0 : -1;
+        const MatchFeedback feedback = MatchFeedback::Review(fixture, club);
+        EXPECT_EQ(Says(feedback, T::PMFFitnessIndNeg(hurt._playerName)), !injured);
+        EXPECT_EQ(Says(feedback, T::PMFFitnessPos()), injured) << "the others were fresh";
+    }
+
+    // Each sent out where he is at home, and some of them moved by a cautious plan to where he is not. The eleven
+    // are drawn from the whole world, which has a natural player for every place.
+    constexpr float kAtHome = 0.95f;
+    constexpr FormationID kSentOut = FormationID::Preset_442;
+    MatchSquad& squad = club.Squad().GetMatchDaySquad();
+    squad.formation = kSentOut;
+    squad.gamePlan = GamePlan::VeryDefensive;
+    squad.ignoreGamePlan = false;
+    std::vector<Player*> pool = AllPlayers();
+    bool anyMoved = false;
+    for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
+        const PlayingPosition role = FormationManager::GetRoleForPos(kSentOut, slot);
+        const auto fit =
+            std::ranges::find_if(pool, [&](Player* p) { return p->GetPositionalEffectiveness(role) >= kAtHome; });
+        ASSERT_NE(fit, pool.end()) << Index(role);
+        squad.activePlayers[slot] = *fit;
+        anyMoved |= (*fit)->GetPositionalEffectiveness(
+                        FormationManager::GetRoleForPos(squad.GetFormation(true), slot)) < kAtHome;
+        pool.erase(fit);
+    }
+    ASSERT_TRUE(anyMoved);
+    EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), nullptr);
+}
+
+} // namespace

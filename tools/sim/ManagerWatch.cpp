@@ -1,0 +1,158 @@
+#include "sim/ManagerWatch.h"
+
+#include "autoplay/AutoPlayer.h"
+#include "base/Enums.h"
+#include "game/calendar/Months.h"
+#include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/core/Fixture.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/match/FormationManager.h"
+#include "game/match/day/TeamSelection.h"
+#include "game/match/live/MatchChanges.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/Mail.h"
+#include "game/squad/SquadController.h"
+#include "game/squad/market/TransferMarket.h"
+#include "text/ScriptLocalization.h"
+
+#include <algorithm>
+
+namespace {
+
+namespace T = ScriptLocalization;
+
+bool Says(const std::vector<MatchFeedback::Point>& points, const std::string& text)
+{
+    return std::ranges::any_of(points, [&](const MatchFeedback::Point& point) { return point.text == text; });
+}
+
+bool IsHimself(const Staff* speaker)
+{
+    return speaker && (speaker == MyClub()->GetManager() || speaker->_staffID == ZEFUser::kYourselfAsManagerID);
+}
+
+} // namespace
+
+ManagerWatch::Habits ManagerWatch::Habits::Of(const Staff& manager)
+{
+    return {manager._preferredFormation,
+            manager._personality,
+            manager.preferredPlayStyle,
+            manager._mentality,
+            manager._tactic,
+            manager._morale,
+            manager._dateOfBirth,
+            manager.GetContractExpiry()};
+}
+
+ManagerWatch::ManagerWatch(AutoPlayer& autoPlayer)
+{
+    AutoPlayer::Witness& witness = autoPlayer.witness;
+    _connections.push_back(witness.heard.Connect([this](const TickerTapeEntry& entry) {
+        if (!IsWatching())
+            return;
+        ++_counts.messages_heard;
+        if (IsHimself(entry.GetMsgStaff())) {
+            ++_counts.messages_from_himself;
+            ++_counts.kinds_from_himself[std::string(EnumName<MessageType::GrowthBoostConfirmed>(entry.panelType))];
+        }
+        if (entry.panelType == MessageType::ManagerLikesNewSigning)
+            _counts.unasked_praise_of_a_target += TransferMarket::WasTransferTarget(entry.param1) ||
+                                                  TransferMarket::WasPlayerRecentManagerRequest(entry.param1);
+    }));
+    _connections.push_back(witness.read.Connect([this](const Mail& mail) {
+        if (!IsWatching() || !_mailsRead.insert(static_cast<int>(mail._mailID)).second)
+            return;
+        ++_counts.mails_read;
+        if (mail._sender == User().GetFormalName()) {
+            ++_counts.mails_from_himself;
+            ++_counts.kinds_from_himself["mail " + std::to_string(Index(mail._mailType))];
+        }
+    }));
+    _connections.push_back(witness.offered.Connect([this](const TeamSelection& selection) {
+        if (!IsWatching() || selection.IsUnder23())
+            return;
+        if (_lastChosen && selection.GetSquad().GetFormation(false) != *_lastChosen)
+            ++_counts.formations_not_offered;
+    }));
+    _connections.push_back(witness.chosen.Connect([this](const TeamSelection& selection) {
+        if (!IsWatching() || selection.IsUnder23())
+            return;
+        _lastChosen = selection.GetSquad().GetFormation(false);
+        ++_counts.formations_chosen;
+    }));
+    _connections.push_back(witness.confirmed.Connect([this](const MatchChanges&, bool taken) {
+        if (!IsWatching())
+            return;
+        ++_counts.changes_confirmed;
+        _counts.changes_dropped += !taken;
+    }));
+    _connections.push_back(
+        witness.reviewed.Connect([this](const Fixture&, const std::vector<MatchFeedback::Point>& points) {
+            if (!IsWatching())
+                return;
+            SquadController& squad = MyClub()->Squad();
+            std::vector<Player*> involved = squad.GetLastStartingEleven();
+            std::ranges::copy(squad.GetLastStartingSubs(), std::back_inserter(involved));
+            for (const Player* player : involved)
+                _counts.red_cards += player && player->_lastMatchStats._redCards > 0;
+            for (const auto& entry : TickerTapeList::Messages())
+                _counts.fines += entry->panelType == MessageType::ManagerRedCard;
+            for (const Player* starter : squad.GetLastStartingEleven()) {
+                if (starter && starter->IsInjured())
+                    _counts.unfit_remark_about_injured += Says(points, T::PMFFitnessIndNeg(starter->_playerName));
+            }
+            const MatchSquad& played = squad.GetMatchDaySquad();
+            for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+                const Player* player = played.activePlayers[slot];
+                if (player && player->_position == FormationManager::GetRoleForPos(played.GetFormation(false), slot))
+                    _counts.out_of_position_at_own_position += Says(points, T::AssistantPlayerOOP(player->_playerName));
+            }
+            _counts.fit_and_outrun += Says(points, T::PMFFitnessPos()) && Says(points, T::PMFWorkRateOpp());
+        }));
+}
+
+bool ManagerWatch::IsWatching()
+{
+    return User().IsManager() && MyClub() && MyClub()->GetManager();
+}
+
+void ManagerWatch::Look()
+{
+    if (!IsWatching()) {
+        _squad.clear();
+        _lastChosen.reset();
+        return;
+    }
+    ++_counts.days;
+    const Staff& manager = *MyClub()->GetManager();
+    const Date contractEnd = manager.GetContractExpiry();
+    _counts.contract_wrong += contractEnd.Year() != User().contractExpiry || contractEnd.Month() != June;
+
+    std::set<int> squad;
+    for (const Player* player : MyClub()->Squad().GetPlayers()) {
+        squad.insert(player->_pID);
+        if (_squad.empty() || _squad.contains(player->_pID) || player->IsScholar())
+            continue;
+        ++_counts.signings;
+        _counts.signed_as_surplus += player->_squadStatus == SquadStatus::Surplus;
+    }
+    _squad = std::move(squad);
+}
+
+void ManagerWatch::BeforeReload()
+{
+    _beforeReload.reset();
+    if (IsWatching())
+        _beforeReload = Habits::Of(*MyClub()->GetManager());
+}
+
+void ManagerWatch::AfterReload()
+{
+    if (!_beforeReload || !IsWatching())
+        return;
+    ++_counts.reloads;
+    _counts.record_changed_by_reload += Habits::Of(*MyClub()->GetManager()) != *_beforeReload;
+}
