@@ -78,9 +78,7 @@ void Game::Begin()
         DataManager::Instance().refusal = {"Start.Reinstall", "Start.ReinstallAbout", Join(damaged, ", ")};
     ConnectOnline();
     DailyBonus::loginMsgsMsgChecked = false;
-    // Until the player has chosen, the window takes the shape of his display, and the choice is offered in it.
-    const Vec2 display = _window.ScreenSize();
-    _window.SetLandscape(DataManager::HasChosenOrientation() ? DataManager::Landscape : display.x >= display.y);
+    _window.SetLandscape(DataManager::Landscape);
     EnterScene(SceneID::Startup);
 }
 
