@@ -129,6 +129,9 @@ struct ManagersWord {
 
     int fit_and_outrun = 0;    ///< Both verdicts in one review: fit to the end, and outworked.
     int signed_as_surplus = 0; ///< Not a fault in itself: the squad's shape decides.
+    /// What a manager would have said to his director, and so went unsaid; and mails he would have written, which
+    /// came from the assistant instead.
+    int words_not_said = 0;
     /// The kinds of mail and message that came from himself, with how often.
     std::map<std::string, int> kinds_from_himself;
 };
