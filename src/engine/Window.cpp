@@ -309,8 +309,12 @@ void Window::QuitOnSignals()
     noting.sa_handler = NoteQuitSignal;
     noting.sa_flags = SA_RESETHAND;
     sigemptyset(&noting.sa_mask);
-    for (const int signal : kQuitSignals)
-        sigaction(signal, &noting, nullptr);
+    // A signal that whoever started the game has chosen to ignore, as a shell does for its background work, stays so.
+    for (const int signal : kQuitSignals) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler != SIG_IGN)
+            sigaction(signal, &noting, nullptr);
+    }
 }
 
 bool Window::HasQuit() const

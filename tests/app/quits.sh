@@ -3,6 +3,8 @@
 # Each line of the log is on the disk as soon as it is written: it outlasts a kill. Asked to end, by SIGTERM or SIGINT,
 # the game closes as its window's close button would, and says why in its last line.
 set -euo pipefail
+# The game runs in a group of its own, as from a terminal; a shell would have it ignore SIGINT otherwise.
+set -m
 game=$1
 work=$(mktemp -d) runner=
 trap '[[ -z $runner ]] || kill -KILL $runner 2>/dev/null || true; rm -rf "$work"' EXIT
