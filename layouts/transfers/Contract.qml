@@ -48,5 +48,7 @@ Talks {
         Divider {}
         Label { objectName: "wagesLeft"; kind: "quiet"; Layout.topMargin: 4 }
         Label { objectName: "fundsLeft"; kind: "quiet" }
+        Label { objectName: "wagesAfter"; kind: "quiet"; wrap: true; Layout.topMargin: 4 }
+        Label { objectName: "fundsAfter"; kind: "quiet"; wrap: true }
     }
 }

@@ -45,8 +45,13 @@ Game::Game(bool stepped) : _window(WindowOptions(stepped))
     Painters::AddAll();
     _window.SetIcon(Painters::Icon());
     _window.onFrame = [this](float seconds) { Frame(seconds); };
-    if (!stepped)
+    if (!stepped) {
         _window.onError = [this](const std::exception& error) { Recover(error); };
+        // Until the player has chosen, the game is held as its display is, so that a portrait display is asked in a
+        // portrait window; a choice that is stored overrides this as the game starts.
+        const Vec2 display = _window.ScreenSize();
+        DataManager::Landscape = display.x >= display.y;
+    }
     _connections.push_back(Localization::LanguageChanged.Connect([this] { _window.Retranslate(); }));
     _connections.push_back(Button::Pressed.Connect([] { SoundManager::Get().PlaySoundEffect(SFX::buttonclick); }));
     SocialManager::Instance().UseShareSheet(std::make_shared<DesktopShareSheet>());
@@ -73,9 +78,7 @@ void Game::Begin()
         DataManager::Instance().refusal = {"Start.Reinstall", "Start.ReinstallAbout", Join(damaged, ", ")};
     ConnectOnline();
     DailyBonus::loginMsgsMsgChecked = false;
-    // Until the player has chosen, the window takes the shape of his display, and the choice is offered in it.
-    const Vec2 display = _window.ScreenSize();
-    _window.SetLandscape(DataManager::HasChosenOrientation() ? DataManager::Landscape : display.x >= display.y);
+    _window.SetLandscape(DataManager::Landscape);
     EnterScene(SceneID::Startup);
 }
 

@@ -8,10 +8,12 @@
 /// Offers a `Service` over HTTP, on threads of its own, for as long as it lives.
 ///
 /// A gate in front of the workers reads each request whole before a worker sees it, so a client that sends slowly
-/// costs a socket and no thread. It takes at most `kMostConnectionsOfAPeer` at a time from one address (a trusted
-/// proxy excepted) and `kMostConnections` in all, refusing the rest with 503 and a Retry-After, and it gives up on a
-/// request that has not arrived whole within its deadline. What of an answer the client does not take at once the
-/// gate sends as it is taken, and gives up on as slowly, so a client that reads slowly holds up no worker either.
+/// costs a socket and no thread. It takes at most `kMostConnectionsOfAPeer` at a time from one place (an IPv4 address
+/// or an IPv6 /64; a trusted proxy excepted) and `kMostConnections` in all. When all are taken, a connection of the
+/// place that holds the most makes room for one from a place that holds fewer; the rest are refused with 503 and a
+/// Retry-After. It gives up on a request that has not arrived whole within its deadline. What of an answer the client
+/// does not take at once the gate sends as it is taken, and gives up on as slowly, so a client that reads slowly holds
+/// up no worker either, and of a stored file it keeps only where the client has got to.
 class HttpServer {
 public:
     static constexpr int kMostConnections = 512;

@@ -19,36 +19,45 @@ Routine TalkText::MadeActive()
 void TalkText::Say(std::string text)
 {
     m_speechQueue.push_back(std::move(text));
-    if (!_speech.IsRunning())
+    StartSpeaking();
+}
+
+void TalkText::StartSpeaking()
+{
+    if (!m_speechStopped && !m_speechQueue.empty() && !_speech.IsRunning())
         _speech.Start(SpeakQueue());
 }
 
 void TalkText::SayImmediate(std::string text)
 {
-    m_speechQueue = {std::move(text)};
-    Restart();
+    _stops.Start(Stop(std::move(text)));
 }
 
 void TalkText::StopCurrentSpeech()
 {
-    if (!m_speechQueue.empty())
-        m_speechQueue.pop_front();
-    Restart();
+    _stops.Start(Stop(std::nullopt));
 }
 
-void TalkText::Restart()
+Routine TalkText::Stop(std::optional<std::string> next)
 {
+    // One stop at a time: a second waits for the first to have finished.
+    while (m_speechStopped)
+        co_await NextFrame();
+    m_speechStopped = true;
     _speech.StopAll();
     m_bSpeaking = false;
     m_textField.SetText("");
-    _speech.Start(AfterStop());
-}
+    if (next)
+        m_speechQueue.clear();
+    else if (!m_speechQueue.empty())
+        m_speechQueue.pop_front();
 
-Routine TalkText::AfterStop()
-{
     // The field stays empty for a whole frame, so the next text starts two frames after the stop.
     co_await NextFrame();
-    co_await SpeakQueue();
+    if (next)
+        m_speechQueue.push_front(std::move(*next));
+    m_speechStopped = false;
+    StartSpeaking();
 }
 
 Routine TalkText::SpeakQueue()

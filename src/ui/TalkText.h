@@ -3,6 +3,7 @@
 #include "ui/BasePanel.h"
 
 #include <deque>
+#include <optional>
 
 /// Types a queue of texts into a `Label` letter by letter, and holds each for a moment before the next.
 class TalkText {
@@ -27,17 +28,19 @@ public:
 
 private:
     Routine MadeActive();
-    Routine AfterStop();
+    /// Clears the field and drops the text being said, or with `next` everything, which `next` then replaces.
+    Routine Stop(std::optional<std::string> next);
+    void StartSpeaking();
     Routine SpeakQueue();
     Routine Type(std::string text);
     /// Keeps the finished text for its least time.
     Routine Hold();
-    void Restart();
 
     Text m_textField;
     Setup _setup;
     std::deque<std::string> m_speechQueue;
     bool m_bSpeaking = false;
+    bool m_speechStopped = false; ///< Nothing new starts while a stop is under way.
     Connection _bringIn;
-    RoutineOwner _speech, _greetings;
+    RoutineOwner _speech, _stops, _greetings;
 };

@@ -277,3 +277,35 @@ TEST_F(Accounts, NothingIsSentInTheClearBeyondThisMachine)
     }
     EXPECT_EQ(wire->sent, 0);
 }
+
+TEST_F(Accounts, AFileThatIsBeingSentIsHeldOnceAndNoMoreThanABoundOfDifferentOnes)
+{
+    const auto call = [&](const std::string& path, const nlohmann::json& arguments, const std::string& ticket) {
+        const std::string body = arguments.dump();
+        return service.Handle({.method = "POST", .path = path, .ticket = ticket, .body = body, .peer = "peer"});
+    };
+    const std::string ticket =
+        nlohmann::json::parse(call("/api/LoginWithDeviceID", {{"id", std::string(40, 'h')}}, "").body).at("ticket");
+    const auto download = [&](const std::string& key) {
+        const auto granted = nlohmann::json::parse(call("/api/GetContentDownloadUrl", {{"key", key}}, ticket).body);
+        return service.Handle({.method = "GET", .path = granted.at("address"), .ticket = ticket});
+    };
+
+    // Published files of the largest size, more of them than the bound holds at once.
+    const size_t count = Service::kMostBytesBeingSent / Service::kLargestFile + 1;
+    for (size_t file = 0; file < count; ++file)
+        DiskFileSystem().WriteText(folder / "content" / ("pack" + std::to_string(file)),
+                                   std::string(Service::kLargestFile, static_cast<char>('a' + file)));
+    std::vector<Service::Response> beingSent;
+    for (size_t file = 0; file + 1 < count; ++file) {
+        beingSent.push_back(download("pack" + std::to_string(file)));
+        ASSERT_TRUE(beingSent.back().file) << file;
+        EXPECT_EQ(beingSent.back().file->front(), static_cast<char>('a' + file));
+    }
+    EXPECT_EQ(download("pack0").file, beingSent.front().file); // the same copy, not another
+    const Service::Response refused = download("pack" + std::to_string(count - 1));
+    EXPECT_EQ(refused.status, 503);
+    EXPECT_EQ(refused.secondsToWait, 2);
+    beingSent.pop_back();
+    EXPECT_EQ(download("pack" + std::to_string(count - 1)).status, 200);
+}

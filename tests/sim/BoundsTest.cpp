@@ -7,6 +7,7 @@
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -20,9 +21,15 @@ SeasonReport Believable()
         season.positions[position] = 0.99;
     season.with_a_winger = 0.97;
     season.free_agents = 1'500;
+    season.settled = {.free_agents = 1'800, .mean_squad = 24, .positions = season.positions, .with_a_winger = 0.97};
+    season.lowest = season.settled;
     season.deals = 4'000;
     season.clubs = 800;
     season.manager_changes = 350;
+    season.financial_health = {{"1", 50}, {"5", 20}};
+    season.balances.tenth_percentile = -2'000'000;
+    for (const char* role : {"Manager", "Head coach", "Academy manager"})
+        season.key_posts[role] = {.longest_empty = 20};
     season.ticked = {.matches = 12'000, .goals = 36'000, .home_wins = 5'280, .draws = 2'760};
     return season;
 }
@@ -41,11 +48,16 @@ TEST(BoundsTest, AFigureOutOfItsBoundsIsNamedWithItsSeason)
         const char* figure;
     };
     const Case cases[] = {
-        {[](SeasonReport& s) { s.mean_squad = 28.1; }, "mean squad of league clubs 28.100"},
-        {[](SeasonReport& s) { s.positions["LB"] = 0.94; }, "league clubs with a left-back 94.00 %"},
-        {[](SeasonReport& s) { s.positions.erase("GK"); }, "league clubs with a keeper 0.00 %"},
-        {[](SeasonReport& s) { s.with_a_winger = 0.5; }, "league clubs with a winger 50.00 %"},
-        {[](SeasonReport& s) { s.deals = 5'001; }, "deals between clubs against season two's 4000 125.03 %"},
+        {[](SeasonReport& s) { s.settled.mean_squad = 28.1; }, "mean squad of league clubs the day after 28.100"},
+        {[](SeasonReport& s) { s.settled.mean_squad = 21.9; }, "mean squad of league clubs the day after 21.900"},
+        {[](SeasonReport& s) { s.lowest.positions["LB"] = 0.94; },
+         "league clubs with a left-back at the year's lowest 94.00 %"},
+        {[](SeasonReport& s) { s.lowest.positions.erase("GK"); },
+         "league clubs with a keeper at the year's lowest 0.00 %"},
+        {[](SeasonReport& s) { s.lowest.with_a_winger = 0.5; },
+         "league clubs with a winger at the year's lowest 50.00 %"},
+        {[](SeasonReport& s) { s.deals = 5'001; }, "deals between clubs against season 4's 4000 125.03 %"},
+        {[](SeasonReport& s) { s.deals = 2'999; }, "deals between clubs against season 4's 4000 74.98 %"},
         {[](SeasonReport& s) { s.manager_changes = 199; }, "manager changes (199 of 800 clubs) 24.88 %"},
         {[](SeasonReport& s) { s.manager_changes = 481; }, "manager changes (481 of 800 clubs) 60.12 %"},
         {[](SeasonReport& s) { s.ticked.goals = 28'000; }, "goals a match played tick by tick 2.333"},
@@ -71,11 +83,13 @@ TEST(BoundsTest, AFigureThatARuleOfTheGameCarriesOutOfItsBoundsIsNamedWithTheRul
         const char* line;
     };
     const Case cases[] = {
-        {[](SeasonReport& s) { s.mean_squad = 21.9; }, "mean squad of league clubs 21.900"},
-        {[](SeasonReport& s) { s.free_agents = 2'000; }, "free agents 2000"},
-        {[](SeasonReport& s) { s.deals = 2'999; }, "deals between clubs against season two's 4000 74.98 %"},
+        {[](SeasonReport& s) { s.settled.free_agents = 2'000; }, "free agents the day after 2000"},
         {[](SeasonReport& s) { s.ticked.goals = 40'000; }, "goals a match played tick by tick 3.333"},
         {[](SeasonReport& s) { s.ticked.draws = 2'400; }, "draws in matches played tick by tick 20.00 %"},
+        {[](SeasonReport& s) { s.key_posts["Head coach"] = {.longest_empty = 45, .empty_over_a_month = 2}; },
+         "clubs whose head coach's post stood empty for more than 30 days 2, not under 1 (the longest 45 days)"},
+        {[](SeasonReport& s) { s.financial_health["5"] = 41; },
+         "clubs in the worst financial grade 41, not under 41 (2 times season 4's 20)"},
     };
     for (const Case& c : cases) {
         Report report = Seasons(5);
@@ -86,13 +100,79 @@ TEST(BoundsTest, AFigureThatARuleOfTheGameCarriesOutOfItsBoundsIsNamedWithTheRul
         EXPECT_THAT(out.faults, IsEmpty()) << c.line;
     }
 
-    // The rules explain a shortfall of deals, not a glut.
+    // The rules explain too many free agents, not too few players at the clubs.
     Report report = Seasons(5);
-    report.seasons[4].free_agents = 2'500;
-    report.seasons[4].deals = 5'001;
+    report.seasons[4].settled.free_agents = 2'500;
+    report.seasons[4].settled.mean_squad = 21;
     const OutOfBounds out = CheckBounds(report, 4);
-    EXPECT_THAT(out.known, ElementsAre(HasSubstr("free agents 2500")));
-    EXPECT_THAT(out.faults, ElementsAre(HasSubstr("deals between clubs against season two's 4000 125.03 %")));
+    EXPECT_THAT(out.known, ElementsAre(HasSubstr("free agents the day after 2500")));
+    EXPECT_THAT(out.faults, ElementsAre(HasSubstr("mean squad of league clubs the day after 21.000")));
+}
+
+TEST(BoundsTest, ShorterRunsMeasureDealsAgainstTheirSecondSeason)
+{
+    Report report = Seasons(3);
+    report.seasons[2].deals = 2'999;
+    EXPECT_THAT(CheckBounds(report, 2).faults,
+                ElementsAre(HasSubstr("season 3: deals between clubs against season 2's 4000 74.98 %")));
+}
+
+TEST(BoundsTest, TheReportDaysFiguresAloneLeaveNoBound)
+{
+    // Before the day's releases, or on the report's day, a figure may stand where the year's lowest and the
+    // settled world do not.
+    Report report = Seasons(5);
+    report.seasons[4].mean_squad = 21;
+    report.seasons[4].positions["GK"] = 0.5;
+    report.seasons[4].free_agents = 3'000;
+    const OutOfBounds out = CheckBounds(report, 4);
+    EXPECT_THAT(out.faults, IsEmpty());
+    EXPECT_THAT(out.known, IsEmpty());
+}
+
+TEST(BoundsTest, ClubsBalancesMayNotFallFromTheTwentiethSeasonToTheThirtieth)
+{
+    // The mean of seasons 26 to 30 against that of seasons 20 to 24: a million's fall is allowed, a little more not.
+    Report report = Seasons(30);
+    for (int season = 26; season <= 30; ++season)
+        report.seasons[season - 1].balances.tenth_percentile = -3'000'000;
+    EXPECT_THAT(CheckBounds(report, 4).known, IsEmpty());
+    report.seasons[29].balances.tenth_percentile = -3'500'000;
+    EXPECT_THAT(CheckBounds(report, 4).known,
+                ElementsAre(AllOf(HasSubstr("season 30: fall of the 10th-percentile balance in millions 1.1, not "
+                                            "under 1.0 (on average -3.1 M over the last 5 seasons, -2.0 M over the 5 "
+                                            "before"),
+                                  HasSubstr("(known: "))));
+    // Earlier falls, while the starting world settles, are not held against it.
+    Report settling = Seasons(29);
+    for (int season = 20; season <= 29; ++season)
+        settling.seasons[season - 1].balances.tenth_percentile = -1'000'000 * season;
+    EXPECT_THAT(CheckBounds(settling, 4).known, IsEmpty());
+}
+
+TEST(BoundsTest, GoalsAndDrawsStayWhereTheSecondToFifthSeasonsHadThem)
+{
+    struct Case {
+        int goals, draws;
+        const char* fault;
+    };
+    // 12,000 matches a season: two standard errors of the difference are 0.016 goals and 0.52 points of draws.
+    for (const Case& c :
+         {Case{36'000 + 1'900, 2'760, nullptr}, Case{36'000 + 2'200, 2'760, "goals a match played tick by tick 3.183"},
+          Case{36'000 - 2'200, 2'760, "goals a match played tick by tick 2.817"}, Case{36'000, 2'760 + 290, nullptr},
+          Case{36'000, 2'760 - 320, "draws in matches played tick by tick 20.33 %"}}) {
+        Report report = Seasons(12);
+        for (int season = 8; season <= 12; ++season)
+            report.seasons[season - 1].ticked = {
+                .matches = 12'000, .goals = c.goals, .home_wins = 5'280, .draws = c.draws};
+        const OutOfBounds out = CheckBounds(report, 4);
+        if (c.fault)
+            EXPECT_THAT(out.faults,
+                        Contains(AllOf(HasSubstr("season 12: "), HasSubstr(c.fault), HasSubstr("over seasons 2 to 5"))))
+                << c.fault;
+        else
+            EXPECT_THAT(out.faults, IsEmpty()) << c.goals << " " << c.draws;
+    }
 }
 
 TEST(BoundsTest, ARateOfFewMatchesLeavesItsBoundsOnlyBeyondItsOwnStandardError)
@@ -123,7 +203,7 @@ TEST(BoundsTest, OnlyTheSeasonsFromTheFirstCheckedCount)
     Report report = Seasons(6);
     EXPECT_THAT(CheckBounds(report, 4).faults, IsEmpty());
 
-    report.seasons[2].free_agents = 5'000;
+    report.seasons[2].settled.free_agents = 5'000;
     report.seasons[2].ticked = {};
     const OutOfBounds out = CheckBounds(report, 4);
     EXPECT_THAT(out.faults, IsEmpty());

@@ -58,6 +58,16 @@ TEST_F(Widgets, TheTypewriterKeepsItsTimeFrameByFrame)
     EXPECT_EQ(textAfterFrames(2), "a");
     EXPECT_EQ(textAfterFrames(2), "a\U0001F600");
     EXPECT_EQ(textAfterFrames(2), "a\U0001F600b");
+
+    // A second stop in the same frame waits for the first to finish, and then has its own way.
+    talk.Say("Later");
+    talk.SayImmediate("X");
+    talk.SayImmediate("Yes");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 4; ++frame)
+        shown.push_back(textAfterFrames(1));
+    EXPECT_THAT(shown, testing::Not(testing::Contains("X")));
+    EXPECT_EQ(shown.back(), "Y");
 }
 
 TEST_F(Widgets, OverflowingTextIsCutAtASpaceAndFollowsTheWidth)

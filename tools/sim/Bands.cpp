@@ -2,8 +2,12 @@
 
 #include "sim/Report.h"
 
+#include "base/Rounding.h"
+
+#include <cctype>
 #include <cmath>
 #include <fmt/format.h>
+#include <span>
 
 namespace {
 
@@ -11,10 +15,20 @@ constexpr double kFewestInSquad = 22;
 constexpr double kMostInSquad = 28;
 constexpr double kLeastCover = 0.95; ///< Of league clubs, for a keeper, each full-back and a winger.
 constexpr int kMostFreeAgents = 1999;
-constexpr double kDealsDrift = 0.25;           ///< Either way, against the second season.
+constexpr double kDealsDrift = 0.25;           ///< Either way, against the fourth season (the second in shorter runs).
 constexpr double kFewestManagerChanges = 0.25; ///< Of all clubs.
 constexpr double kMostManagerChanges = 0.60;
 constexpr double kManagerChangesGrowth = 1.6; ///< At most, against the season before.
+constexpr int kLongestEmptyKeyPost = 30;      ///< Days, for a manager's, head coach's or academy manager's post.
+constexpr double kWorstGradeGrowth = 2;       ///< Clubs in the worst financial grade, against the fourth season.
+constexpr int kWorstGrade = 5;
+/// Over ten seasons, in pounds: the mean of the last five seasons' 10th-percentile balances against the five before.
+constexpr double kLeastBalanceFall = 1'000'000;
+constexpr int kSeasonsOfATrend = 5;
+constexpr int kMoneySettledBy = 20;    ///< The first season of the ten over which its balances may not fall.
+constexpr double kGoalsDrift = 0.15;   ///< A match, either way, of five seasons against seasons two to five.
+constexpr double kDrawsDrift = 0.02;   ///< Of the matches, either way, likewise.
+constexpr int kFirstSeasonOfDrift = 9; ///< The first whose five seasons lie wholly after the fifth.
 
 struct Bounds {
     double least;
@@ -42,17 +56,23 @@ constexpr Cause kFreeAgentsPileUp{
     "each summer a club with an under-23 manager promotes one more youth, a computer-run club releases the players "
     "to whom its renewal would offer no years and in December those beyond its needs, and a free agent retires only "
     "past 32, or past 28 once more than 25,000 players are on the books"};
-constexpr Cause kFreeAgentsReplaceDeals{
-    "a club's search signs the free agent it finds unless a listed or contracted player rates at least one better"};
-constexpr Cause kSquadsShrink{
-    "clubs release more players than they promote and sign on a free, and the free agents rate below a search for a "
-    "shortage, which takes none rated more than ten below the club"};
+constexpr Cause kKeyPostsStayEmpty{
+    "once a staff search has lowered its sights it looks for people rated from about four fifths to nine tenths of "
+    "the club's rating, a free agent who wants a higher post takes this one only at a club whose appeal is at most a "
+    "tenth above his worth in it, and the new staff of each summer are made at the level of clubs drawn at random, "
+    "most of them far below a top flight; so at a top-flight or second-tier club the post waits for someone of its "
+    "level out of work, or for an applicant in work whose club it can pay to let him go, and one that it cannot pay "
+    "is passed over without being turned down and offered again at every pass"};
+constexpr Cause kClubsSink{
+    "the clubs in no league take no league gate and no television money, and the second and third tiers' season "
+    "income falls short of their wages and the running costs that grow with their fan base and facilities, so that "
+    "they live on the fees they take; their balances fall year after year and the interest on their debts with them"};
 
 constexpr Cause kClubsDriftApart{
     "a club's transfer-window plan pitches its searches at its own and its manager's rating, not its league's, so the "
     "clubs of a league drift apart, and matches between clubs far apart score more and are drawn less"};
 constexpr Cause kFewDraws{
-    "the match rules draw about 21 % of the matches between level clubs, at about 3.1 goals, and a club's "
+    "the match rules draw about 22.5 % of the matches between level clubs, at about 3.15 goals, and a club's "
     "transfer-window plan pitches its searches at its own and its manager's rating, not its league's, so the clubs of "
     "a league drift apart and fewer of their matches are level"};
 
@@ -121,31 +141,87 @@ double Share(int part, int whole)
 
 void CheckSquads(const SeasonReport& season, Findings& findings)
 {
-    findings.Within("mean squad of league clubs", season.mean_squad, {kFewestInSquad, kMostInSquad}, false,
-                    &kSquadsShrink);
-    for (const auto& [position, name] : {std::pair{"GK", "a keeper"}, {"LB", "a left-back"}, {"RB", "a right-back"}}) {
-        const auto share = season.positions.find(position);
-        findings.Within(fmt::format("league clubs with {}", name), share == season.positions.end() ? 0 : share->second,
+    findings.Within("mean squad of league clubs the day after", season.settled.mean_squad,
+                    {kFewestInSquad, kMostInSquad});
+    const auto lowest = [&](const char* position) {
+        const auto share = season.lowest.positions.find(position);
+        return share == season.lowest.positions.end() ? 0 : share->second;
+    };
+    for (const auto& [position, name] : {std::pair{"GK", "a keeper"}, {"LB", "a left-back"}, {"RB", "a right-back"}})
+        findings.Within(fmt::format("league clubs with {} at the year's lowest", name), lowest(position),
                         {kLeastCover, 1}, true);
-    }
-    findings.Within("league clubs with a winger", season.with_a_winger, {kLeastCover, 1}, true);
+    findings.Within("league clubs with a winger at the year's lowest", season.lowest.with_a_winger, {kLeastCover, 1},
+                    true);
 }
 
-void CheckMarkets(const SeasonReport& season, const SeasonReport& second, const SeasonReport& before,
-                  Findings& findings)
+void CheckMarkets(const SeasonReport& season, int referenceSeason, const SeasonReport& reference,
+                  const SeasonReport& before, Findings& findings)
 {
-    if (season.free_agents > kMostFreeAgents)
-        findings.Add(fmt::format("free agents {}, not under {}", season.free_agents, kMostFreeAgents + 1),
-                     &kFreeAgentsPileUp);
-    findings.Within(fmt::format("deals between clubs against season two's {}", second.deals),
-                    Share(season.deals, second.deals), {1 - kDealsDrift, 1 + kDealsDrift}, true,
-                    &kFreeAgentsReplaceDeals);
+    if (season.settled.free_agents > kMostFreeAgents)
+        findings.Add(
+            fmt::format("free agents the day after {}, not under {}", season.settled.free_agents, kMostFreeAgents + 1),
+            &kFreeAgentsPileUp);
+    findings.Within(fmt::format("deals between clubs against season {}'s {}", referenceSeason, reference.deals),
+                    Share(season.deals, reference.deals), {1 - kDealsDrift, 1 + kDealsDrift}, true);
 
     findings.Within(fmt::format("manager changes ({} of {} clubs)", season.manager_changes, season.clubs),
                     Share(season.manager_changes, season.clubs), {kFewestManagerChanges, kMostManagerChanges}, true);
     if (season.manager_changes > kManagerChangesGrowth * before.manager_changes)
         findings.Add(fmt::format("manager changes {}, more than {} times the season before's {}",
                                  season.manager_changes, kManagerChangesGrowth, before.manager_changes));
+}
+
+void CheckBackRooms(const SeasonReport& season, Findings& findings)
+{
+    const auto Lowercase = [](std::string title) {
+        if (!title.empty())
+            title[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[0])));
+        return title;
+    };
+    for (const auto& [role, post] : season.key_posts) {
+        if (post.empty_over_a_month > 0)
+            findings.Add(fmt::format("clubs whose {}'s post stood empty for more than {} days {}, not under 1 (the "
+                                     "longest {} days)",
+                                     Lowercase(role), kLongestEmptyKeyPost, post.empty_over_a_month,
+                                     post.longest_empty),
+                         &kKeyPostsStayEmpty);
+    }
+}
+
+int WorstGrade(const SeasonReport& season)
+{
+    const auto clubs = season.financial_health.find(std::to_string(kWorstGrade));
+    return clubs == season.financial_health.end() ? 0 : clubs->second;
+}
+
+/// `seasons` up to and including the one checked.
+void CheckMoney(std::span<const SeasonReport> seasons, int referenceSeason, const SeasonReport& reference,
+                Findings& findings)
+{
+    const SeasonReport& season = seasons.back();
+    if (WorstGrade(season) > kWorstGradeGrowth * WorstGrade(reference))
+        findings.Add(fmt::format("clubs in the worst financial grade {}, not under {} ({} times season {}'s {})",
+                                 WorstGrade(season), ToInt(kWorstGradeGrowth * WorstGrade(reference)) + 1,
+                                 kWorstGradeGrowth, referenceSeason, WorstGrade(reference)),
+                     &kClubsSink);
+    if (std::ssize(seasons) < kMoneySettledBy + 2 * kSeasonsOfATrend)
+        return;
+    const auto mean = [&](std::ptrdiff_t from) {
+        double sum = 0;
+        for (std::ptrdiff_t i = from; i < from + kSeasonsOfATrend; ++i)
+            sum += seasons[i].balances.tenth_percentile;
+        return sum / kSeasonsOfATrend;
+    };
+    const std::ptrdiff_t last = std::ssize(seasons) - kSeasonsOfATrend;
+    const double earlier = mean(last - kSeasonsOfATrend - 1);
+    const double later = mean(last);
+    if (later < earlier - kLeastBalanceFall)
+        findings.Add(fmt::format("fall of the 10th-percentile balance in millions {:.1f}, not under {:.1f} (on "
+                                 "average {:.1f} M over the last {} seasons, {:.1f} M over the {} before the season "
+                                 "between)",
+                                 (earlier - later) / 1e6, kLeastBalanceFall / 1e6, later / 1e6, kSeasonsOfATrend,
+                                 earlier / 1e6, kSeasonsOfATrend),
+                     &kClubsSink);
 }
 
 void CheckMatches(const MatchTally& ticked, Findings& findings)
@@ -164,17 +240,66 @@ void CheckMatches(const MatchTally& ticked, Findings& findings)
                     Sample::OfShare(draws, ticked.matches));
 }
 
+MatchTally Sum(std::span<const SeasonReport> seasons)
+{
+    MatchTally sum;
+    for (const SeasonReport& season : seasons) {
+        sum.matches += season.ticked.matches;
+        sum.goals += season.ticked.goals;
+        sum.draws += season.ticked.draws;
+    }
+    return sum;
+}
+
+/// The five seasons that end with the last of `seasons` against seasons two to five, whatever the level.
+void CheckDrift(std::span<const SeasonReport> seasons, Findings& findings)
+{
+    const MatchTally first = Sum(seasons.subspan(1, 4));
+    const MatchTally last = Sum(seasons.last(kSeasonsOfATrend));
+    if (first.matches == 0 || last.matches == 0)
+        return;
+    const auto drift = [&](const std::string& figure, double then, double now, Sample a, Sample b, double most,
+                           bool share) {
+        const double allowance = kStandardErrors * std::hypot(a.error, b.error);
+        if (std::abs(now - then) <= most + allowance)
+            return;
+        const auto shown = [share](double number) {
+            return share ? fmt::format("{:.2f} %", 100 * number) : fmt::format("{:.3f}", number);
+        };
+        findings.Add(fmt::format("{} {} over the last {} seasons against {} over seasons 2 to 5, more than {} apart "
+                                 "by {} standard errors ({} in all)",
+                                 figure, shown(now), kSeasonsOfATrend, shown(then), shown(most), kStandardErrors,
+                                 shown(allowance)));
+    };
+    const double goalsThen = Share(first.goals, first.matches);
+    const double goalsNow = Share(last.goals, last.matches);
+    drift("goals a match played tick by tick", goalsThen, goalsNow, Sample::OfMeanCount(goalsThen, first.matches),
+          Sample::OfMeanCount(goalsNow, last.matches), kGoalsDrift, false);
+    const double drawsThen = Share(first.draws, first.matches);
+    const double drawsNow = Share(last.draws, last.matches);
+    drift("draws in matches played tick by tick", drawsThen, drawsNow, Sample::OfShare(drawsThen, first.matches),
+          Sample::OfShare(drawsNow, last.matches), kDrawsDrift, true);
+}
+
 } // namespace
 
 OutOfBounds CheckBounds(const Report& report, int firstSeason)
 {
     OutOfBounds out;
     const auto& seasons = report.seasons;
+    // Deals and money are measured against the fourth season, once the starting world has had three to settle.
+    const int referenceSeason = seasons.size() >= 4 ? 4 : 2;
     for (int i = std::max(firstSeason, 2) - 1; i < std::ssize(seasons); ++i) {
         Findings findings(i + 1, out);
+        const SeasonReport& reference = seasons[std::min<size_t>(referenceSeason, seasons.size()) - 1];
+        const std::span<const SeasonReport> sofar(seasons.data(), i + 1);
         CheckSquads(seasons[i], findings);
-        CheckMarkets(seasons[i], seasons[1], seasons[i - 1], findings);
+        CheckMarkets(seasons[i], referenceSeason, reference, seasons[i - 1], findings);
+        CheckBackRooms(seasons[i], findings);
+        CheckMoney(sofar, referenceSeason, reference, findings);
         CheckMatches(seasons[i].ticked, findings);
+        if (i + 1 >= kFirstSeasonOfDrift)
+            CheckDrift(sofar, findings);
     }
     return out;
 }

@@ -183,6 +183,8 @@ int Inspect(const std::string& dataFolder)
                 report["date"] = Today().Format("yyyy-MM-dd");
                 report["club"] = MyClub() ? nlohmann::json(MyClub()->_clubName) : nlohmann::json();
                 report["world"] = DigestOfWorld();
+                if (data.openedOlderSave)
+                    report["olderSave"] = data.openedOlderSave->Format("yyyy-MM-dd");
             } else {
                 report["refused"] = failure.empty() ? "The career could not be loaded" : failure;
             }

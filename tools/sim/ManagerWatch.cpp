@@ -2,6 +2,7 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "base/Enums.h"
+#include "base/Log.h"
 #include "game/calendar/Months.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
@@ -35,6 +36,28 @@ bool IsHimself(const Staff* speaker)
 
 } // namespace
 
+std::string FaultsOf(const ManagersWord& counts)
+{
+    const std::pair<int, const char*> faults[] = {
+        {counts.mails_from_himself, "mails from himself"},
+        {counts.messages_from_himself, "advisor messages from himself"},
+        {counts.fines, "fines in his name"},
+        {counts.changes_dropped, "changes during a match dropped"},
+        {counts.formations_not_offered, "formations not offered again"},
+        {counts.record_changed_by_reload, "reloads that changed his record"},
+        {counts.contract_wrong, "days with another contract than his"},
+        {counts.unasked_praise_of_a_target, "targets praised as unasked for"},
+        {counts.unfit_remark_about_injured, "fitness remarks about an injured starter"},
+        {counts.out_of_position_at_own_position, "players out of position in their own position"},
+    };
+    std::string text;
+    for (const auto& [count, what] : faults) {
+        if (count > 0)
+            text += (text.empty() ? "" : ", ") + std::to_string(count) + " " + what;
+    }
+    return text;
+}
+
 ManagerWatch::Habits ManagerWatch::Habits::Of(const Staff& manager)
 {
     return {manager._preferredFormation,
@@ -50,6 +73,10 @@ ManagerWatch::Habits ManagerWatch::Habits::Of(const Staff& manager)
 ManagerWatch::ManagerWatch(AutoPlayer& autoPlayer)
 {
     AutoPlayer::Witness& witness = autoPlayer.witness;
+    _connections.push_back(Log::Written().Connect([this](Log::Level, const std::string& line) {
+        if (line.find("from the user to himself") != std::string::npos)
+            ++_counts.words_not_said;
+    }));
     _connections.push_back(witness.heard.Connect([this](const TickerTapeEntry& entry) {
         if (!IsWatching())
             return;

@@ -7,11 +7,15 @@
 
 #include <optional>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
 class AutoPlayer;
 class Staff;
+
+/// The faults among the counts, named, or the empty text when there are none.
+std::string FaultsOf(const ManagersWord& counts);
 
 /// Keeps count, while the user is his own manager, of what the game says to him and of what it makes of his choices:
 /// whether it speaks in his own name, fines his players for him, overrules his changes, forgets his formation or his

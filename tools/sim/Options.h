@@ -15,6 +15,7 @@ struct Options {
         "       touchline-sim --inspect DIR\n"
         "Plays a career with no window, and stops at the first fault. A career that is already in DIR is continued;\n"
         "without DIR the saves are kept in memory. From SEASON on, the world's figures must stay within bounds.\n"
+        "A user who manages his side himself must never be spoken to in his own name nor have his choices undone.\n"
         "--inspect loads slot 1 of DIR as the game would, changing nothing, and prints as JSON the career it found,\n"
         "or why it was refused.\n";
 

@@ -6,7 +6,9 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
+#include "game/core/Staff.h"
 #include "game/core/World.h"
+#include "game/squad/staff/StaffController.h"
 
 #include <algorithm>
 #include <array>
@@ -14,6 +16,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <unordered_set>
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, matches, goals, home_wins, draws)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueStrength, leagues, rating_spread, rating_range, club_rating, keeping,
@@ -23,19 +26,25 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(LeagueReport, matches, goals, home_wins, draw
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PositionProfile, players, age, overall, potential, goalkeeping, defending,
                                    midfielding, attacking, finishing, crossing, pace)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagerDepartures, contract_ran_out, sacked, poached, retired, other)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SquadCensus, club_players, free_agents, mean_squad, positions, main_positions,
+                                   with_a_winger)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeyPost, empty_at_end, longest_empty, empty_over_a_month)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Balances, negative, tenth_percentile, median)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TierMoney, clubs, worst_grade, balance, income, wages, other_costs, net_fees)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagersWord, days, mails_read, messages_heard, red_cards, changes_confirmed,
                                    formations_chosen, reloads, signings, mails_from_himself, messages_from_himself,
                                    fines, changes_dropped, formations_not_offered, record_changed_by_reload,
                                    contract_wrong, unasked_praise_of_a_target, unfit_remark_about_injured,
-                                   out_of_position_at_own_position, fit_and_outrun, signed_as_surplus,
+                                   out_of_position_at_own_position, fit_and_outrun, signed_as_surplus, words_not_said,
                                    kinds_from_himself)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonReport, cpu_s, median_day_ms, slowest_day_ms, players, mean_rating,
                                    club_players, club_mean_rating, free_agents, free_agents_mean_rating, transfers,
                                    deals, free_signings, loans, youth_promoted, new_players, released, retired,
                                    manager_changes, managers_left, clubs, league_clubs, mean_squad, positions,
-                                   main_positions, with_a_winger, financial_health, league_financial_health, ticked,
-                                   ticked_home_share, drawn, ticked_by_gap, ticked_leagues, drawn_leagues,
-                                   ticked_profiles, leagues, as_manager)
+                                   main_positions, with_a_winger, financial_health, league_financial_health, balances,
+                                   league_balances, money_by_tier, settled, lowest, key_posts, support_posts_empty,
+                                   free_staff, ticked, ticked_home_share, drawn, ticked_by_gap, ticked_leagues,
+                                   drawn_leagues, ticked_profiles, leagues, as_manager)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Report, save_ms, load_ms, peak_rss_mb, seasons)
 
 namespace {
@@ -156,9 +165,18 @@ void Average(PositionProfile& profile)
         *figure /= profile.players;
 }
 
+Balances BalancesOf(std::vector<int> balances)
+{
+    if (balances.empty())
+        return {};
+    std::ranges::sort(balances);
+    return {static_cast<int>(std::ranges::count_if(balances, [](int balance) { return balance < 0; })),
+            balances[balances.size() / 10], balances[balances.size() / 2]};
+}
+
 } // namespace
 
-void SeasonReport::Survey()
+SquadCensus SquadCensus::Take()
 {
     struct Squad {
         int players = 0;
@@ -169,21 +187,13 @@ void SeasonReport::Survey()
     for (const League* league : CompetitionManager::Leagues) {
         for (const Club* club : league->_teams)
             squads.try_emplace(club);
-        SurveyLeague(*league, leagues[league->_compID]);
     }
-
-    double ratings = 0;
-    double clubRatings = 0;
-    double freeRatings = 0;
-    players = club_players = free_agents = 0;
+    SquadCensus census;
     for (const Player* player : AllPlayers()) {
         if (player->IsInPool())
             continue;
-        ++players;
-        ratings += player->_overall;
         if (player->GetClub()) {
-            ++club_players;
-            clubRatings += player->_overall;
+            ++census.club_players;
             if (const auto squad = squads.find(player->GetClub()); squad != squads.end()) {
                 ++squad->second.players;
                 squad->second.main[static_cast<size_t>(player->_position)] = true;
@@ -192,16 +202,10 @@ void SeasonReport::Survey()
                     squad->second.covered[static_cast<size_t>(player->_secondaryPosition)] = true;
             }
         } else if (player->IsFreeAgent()) {
-            ++free_agents;
-            freeRatings += player->_overall;
+            ++census.free_agents;
         }
     }
-    mean_rating = Share(ratings, players);
-    club_mean_rating = Share(clubRatings, club_players);
-    free_agents_mean_rating = Share(freeRatings, free_agents);
-
-    clubs = static_cast<int>(AllClubs().size());
-    league_clubs = static_cast<int>(squads.size());
+    const int leagueClubs = static_cast<int>(squads.size());
     int squadPlayers = 0;
     int withAWinger = 0;
     std::array<int, kPositionNames.size()> main{};
@@ -215,12 +219,66 @@ void SeasonReport::Survey()
         withAWinger += squad.covered[static_cast<size_t>(PlayingPosition::LW)] ||
                        squad.covered[static_cast<size_t>(PlayingPosition::RW)];
     }
-    mean_squad = Share(squadPlayers, league_clubs);
+    census.mean_squad = Share(squadPlayers, leagueClubs);
     for (size_t i = 0; i < covered.size(); ++i) {
-        main_positions[kPositionNames[i]] = Share(main[i], league_clubs);
-        positions[kPositionNames[i]] = Share(covered[i], league_clubs);
+        census.main_positions[kPositionNames[i]] = Share(main[i], leagueClubs);
+        census.positions[kPositionNames[i]] = Share(covered[i], leagueClubs);
     }
-    with_a_winger = Share(withAWinger, league_clubs);
+    census.with_a_winger = Share(withAWinger, leagueClubs);
+    return census;
+}
+
+void SquadCensus::Lower(const SquadCensus& other)
+{
+    club_players = std::min(club_players, other.club_players);
+    free_agents = std::min(free_agents, other.free_agents);
+    mean_squad = std::min(mean_squad, other.mean_squad);
+    for (auto* shares : {&positions, &main_positions}) {
+        const auto& others = shares == &positions ? other.positions : other.main_positions;
+        for (auto& [position, share] : *shares) {
+            if (const auto theirs = others.find(position); theirs != others.end())
+                share = std::min(share, theirs->second);
+        }
+    }
+    with_a_winger = std::min(with_a_winger, other.with_a_winger);
+}
+
+void SeasonReport::Survey()
+{
+    std::unordered_set<const Club*> squads; ///< The clubs in a league.
+    for (const League* league : CompetitionManager::Leagues) {
+        for (const Club* club : league->_teams)
+            squads.insert(club);
+        SurveyLeague(*league, leagues[league->_compID]);
+    }
+
+    double ratings = 0;
+    double clubRatings = 0;
+    double freeRatings = 0;
+    players = 0;
+    for (const Player* player : AllPlayers()) {
+        if (player->IsInPool())
+            continue;
+        ++players;
+        ratings += player->_overall;
+        if (player->GetClub())
+            clubRatings += player->_overall;
+        else if (player->IsFreeAgent())
+            freeRatings += player->_overall;
+    }
+    const SquadCensus census = SquadCensus::Take();
+    club_players = census.club_players;
+    free_agents = census.free_agents;
+    mean_rating = Share(ratings, players);
+    club_mean_rating = Share(clubRatings, club_players);
+    free_agents_mean_rating = Share(freeRatings, free_agents);
+
+    clubs = static_cast<int>(AllClubs().size());
+    league_clubs = static_cast<int>(squads.size());
+    mean_squad = census.mean_squad;
+    positions = census.positions;
+    main_positions = census.main_positions;
+    with_a_winger = census.with_a_winger;
 
     std::unordered_map<const Club*, std::vector<const Player*>> rosters;
     for (const Player* player : AllPlayers()) {
@@ -256,6 +314,52 @@ void SeasonReport::Survey()
             ++league_financial_health[grade];
     }
     ticked_home_share = Share(ticked.home_wins, ticked.matches - ticked.draws);
+
+    std::vector<int> all;
+    std::vector<int> inALeague;
+    for (const Club* club : AllClubs()) {
+        all.push_back(club->Finances()._balance);
+        if (squads.contains(club))
+            inALeague.push_back(club->Finances()._balance);
+    }
+    balances = BalancesOf(std::move(all));
+    money_by_tier.clear();
+    for (const Club* club : AllClubs()) {
+        const Ledger& books = club->Finances();
+        TierMoney& tier = money_by_tier[squads.contains(club) ? std::to_string(club->_tier) : "none"];
+        ++tier.clubs;
+        tier.worst_grade += books._financialHealth == 5;
+        tier.balance += books._balance;
+        tier.income += static_cast<double>(books._netGateIncome) + books._netTVIncome + books._netCommercialIncome +
+                       books._netSponsorshipIncome + books._netMerchIncome + books._netCompetitionIncome +
+                       books._netOtherIncome;
+        tier.wages += static_cast<double>(books._netWageCosts) + books._netOtherWageCosts;
+        tier.other_costs += static_cast<double>(books._netStadCosts) + books._netTrainingCosts +
+                            books._netAcademyCosts + books._netCommercialCosts + books._netOperatingCosts +
+                            books._netInterestCharged + books._netDevCosts;
+        tier.net_fees +=
+            static_cast<double>(books._netTransferFeesIncome) - books._netTransferCosts - books._netAgentCosts;
+    }
+    for (auto& [name, tier] : money_by_tier) {
+        for (double* figure : {&tier.balance, &tier.income, &tier.wages, &tier.other_costs, &tier.net_fees})
+            *figure /= tier.clubs;
+    }
+    league_balances = BalancesOf(std::move(inALeague));
+
+    support_posts_empty.clear();
+    for (const Club* club : AllClubs()) {
+        if (IsMyClub(club))
+            continue;
+        for (const StaffType role : {StaffType::Physiotherapist, StaffType::HeadScout, StaffType::CommercialManager,
+                                     StaffType::SportsScientist})
+            support_posts_empty[StaffController::GetStaffRoleString(role)] +=
+                !club->Staffing().GetRealStaffMember(role);
+    }
+    free_staff.clear();
+    for (const Staff* staff : AllStaff()) {
+        if (staff->IsFreeAgent())
+            ++free_staff[StaffController::GetStaffRoleString(staff->GetStaffType())];
+    }
 }
 
 void Report::Write(const std::string& path) const

@@ -62,6 +62,48 @@ struct ManagerDepartures {
     int other = 0; ///< Moved to another post at the same club.
 };
 
+/// The squads of the clubs in a league on one day, and the free agents.
+struct SquadCensus {
+    /// Counts them as they stand.
+    static SquadCensus Take();
+    /// Lowers each figure of this one to the other's where that is lower.
+    void Lower(const SquadCensus& other);
+
+    int club_players = 0;
+    int free_agents = 0;
+    double mean_squad = 0; ///< Counting the players they have borrowed and not those they have lent.
+    /// For each position, the share of league clubs with a player for it: his position or his second position.
+    std::map<std::string, double> positions;
+    std::map<std::string, double> main_positions; ///< Counting each player's own position alone.
+    double with_a_winger = 0;                     ///< A player for the left or the right wing, as in `positions`.
+};
+
+/// A key post of the back rooms across the clubs: vacant, or kept by a caretaker, is empty.
+struct KeyPost {
+    int empty_at_end = 0;       ///< Clubs whose post is empty on the report's day.
+    int longest_empty = 0;      ///< Days, the longest that any club's post has stood empty so far, counted on from the
+                                ///< season before while it still is.
+    int empty_over_a_month = 0; ///< Clubs whose post has stood empty for more than 30 days in the season.
+};
+
+/// The clubs' balances, in pounds.
+struct Balances {
+    int negative = 0;
+    int tenth_percentile = 0;
+    int median = 0;
+};
+
+/// The clubs of one tier, or of none, and their season's books on average, in pounds.
+struct TierMoney {
+    int clubs = 0;
+    int worst_grade = 0; ///< Clubs in it.
+    double balance = 0;
+    double income = 0;      ///< Gate, television, commercial, sponsorship, merchandise, prizes and other, without fees.
+    double wages = 0;       ///< Players' and staff's.
+    double other_costs = 0; ///< Running the club: ground, training, academy, commercial, operating, interest.
+    double net_fees = 0;    ///< Transfer fees taken less those and agents' fees paid.
+};
+
 /// What the user met while he was his own manager. Each figure from `mails_from_himself` to
 /// `out_of_position_at_own_position` is a fault when it is above 0; the others say how often the faults had the chance.
 struct ManagersWord {
@@ -87,6 +129,9 @@ struct ManagersWord {
 
     int fit_and_outrun = 0;    ///< Both verdicts in one review: fit to the end, and outworked.
     int signed_as_surplus = 0; ///< Not a fault in itself: the squad's shape decides.
+    /// What a manager would have said to his director, and so went unsaid; and mails he would have written, which
+    /// came from the assistant instead.
+    int words_not_said = 0;
     /// The kinds of mail and message that came from himself, with how often.
     std::map<std::string, int> kinds_from_himself;
 };
@@ -130,6 +175,23 @@ struct SeasonReport {
     /// The same for the clubs of a league alone: not those below the leagues or of a country that has none, which
     /// play no league match and so take no league gate and no television money.
     std::map<std::string, int> league_financial_health;
+    Balances balances;
+    Balances league_balances; ///< Of the clubs in a league.
+    /// By tier; "none" for the clubs in no league.
+    std::map<std::string, TierMoney> money_by_tier;
+
+    /// The same count as the report's day's once the next day, which opens the next season, has released the
+    /// players whose contracts ran out and retired the old.
+    SquadCensus settled;
+    /// Each figure at its lowest at the close of any day of the season, the next season's first included.
+    SquadCensus lowest;
+
+    /// Manager, head coach and academy manager, over all clubs.
+    std::map<std::string, KeyPost> key_posts;
+    /// Computer-run clubs without a physio, a head scout, a commercial manager, a sports scientist on the report's
+    /// day.
+    std::map<std::string, int> support_posts_empty;
+    std::map<std::string, int> free_staff; ///< By the line of work of the role they held last.
 
     MatchTally ticked;            ///< League matches played tick by tick.
     double ticked_home_share = 0; ///< Of the league matches played tick by tick and not drawn, those won at home.

@@ -9,6 +9,8 @@
 #include "game/core/DataManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/World.h"
+#include "game/squad/staff/StaffController.h"
 #include "platform/MemoryFileSystem.h"
 #include "platform/Platform.h"
 
@@ -19,6 +21,8 @@
 namespace {
 
 constexpr int kMostFramesInADay = 20'000;
+constexpr std::array kKeyPosts{StaffType::Manager, StaffType::HeadCoach, StaffType::AcademyManager};
+constexpr int kDaysOfAMonth = 30; ///< A key post empty for longer is counted in `KeyPost::empty_over_a_month`.
 constexpr Date kWallClockDay(2024, 3, 9);
 
 /// The game carries on after these, but a player would have seen a broken text or lost his latest save.
@@ -102,11 +106,18 @@ void PrintProgress(const SeasonReport& season)
                season.retired, season.manager_changes,
                club ? fmt::format("{}, {} in tier {}", club->_clubName, club->GetCurrentPositionString(), club->_tier)
                     : "out of work");
-    fmt::print("         squads of {:.1f}, {:.0f} % with a keeper, {:.0f} % a left-back, {:.0f} % a right-back, "
-               "{:.0f} % a winger  managers gone: {} out of contract, {} sacked, {} poached, {} retired, {} moved\n",
-               season.mean_squad, 100 * season.positions.at("GK"), 100 * season.positions.at("LB"),
-               100 * season.positions.at("RB"), 100 * season.with_a_winger, left.contract_ran_out, left.sacked,
-               left.poached, left.retired, left.other);
+    const auto cover = [&](const char* what, double reportDay, double lowest) {
+        return fmt::format("{} {:.0f} % (lowest {:.1f} %)", what, 100 * reportDay, 100 * lowest);
+    };
+    const SquadCensus& low = season.lowest;
+    fmt::print("         squads of {:.1f}, {:.1f} the next day, {:.1f} at the lowest; {}, {}, {}, {}  {} free agents "
+               "the next day  managers gone: {} out of contract, {} sacked, {} poached, {} retired, {} moved\n",
+               season.mean_squad, season.settled.mean_squad, low.mean_squad,
+               cover("a keeper", season.positions.at("GK"), low.positions.at("GK")),
+               cover("a left-back", season.positions.at("LB"), low.positions.at("LB")),
+               cover("a right-back", season.positions.at("RB"), low.positions.at("RB")),
+               cover("a winger", season.with_a_winger, low.with_a_winger), season.settled.free_agents,
+               left.contract_ran_out, left.sacked, left.poached, left.retired, left.other);
     const auto grades = [](const std::map<std::string, int>& clubsByGrade) {
         std::string text;
         for (const auto& [grade, clubs] : clubsByGrade)
@@ -117,18 +128,35 @@ void PrintProgress(const SeasonReport& season)
                100 * season.ticked_home_share, Rate(season.drawn));
     fmt::print("         financial health:{}  of them in a league:{}\n", grades(season.financial_health),
                grades(season.league_financial_health));
+    const auto money = [](const Balances& balances) {
+        return fmt::format("{} below nothing, 10th percentile {:.1f} M, median {:.1f} M", balances.negative,
+                           balances.tenth_percentile / 1e6, balances.median / 1e6);
+    };
+    std::string posts;
+    for (const auto& [role, post] : season.key_posts)
+        posts += fmt::format("  {}: {} empty, {} for over a month, longest {} days", role, post.empty_at_end,
+                             post.empty_over_a_month, post.longest_empty);
+    std::string support;
+    for (const auto& [role, empty] : season.support_posts_empty)
+        support += fmt::format(" {} {},", empty, role);
+    int freeStaff = 0;
+    for (const auto& [role, count] : season.free_staff)
+        freeStaff += count;
+    fmt::print("         balances: {}; in a league: {}\n", money(season.balances), money(season.league_balances));
+    fmt::print("         back rooms:{}\n         computer-run clubs without:{} {} free staff\n", posts, support,
+               freeStaff);
     if (const ManagersWord& word = season.as_manager; word.days > 0)
         fmt::print(
             "         as his own manager for {} days: {} of {} mails and {} of {} messages from himself, {} fines "
             "for {} red cards, {} of {} changes dropped, {} of {} formations not offered again, {} of {} "
             "reloads changed him, {} days with a wrong contract, {} praises of a target as unasked, {} unfit "
             "remarks about the injured, {} out of position in their own position, {} fit and outrun, {} of {} "
-            "signings surplus\n",
+            "signings surplus, {} words unsaid\n",
             word.days, word.mails_from_himself, word.mails_read, word.messages_from_himself, word.messages_heard,
             word.fines, word.red_cards, word.changes_dropped, word.changes_confirmed, word.formations_not_offered,
             word.formations_chosen, word.record_changed_by_reload, word.reloads, word.contract_wrong,
             word.unasked_praise_of_a_target, word.unfit_remark_about_injured, word.out_of_position_at_own_position,
-            word.fit_and_outrun, word.signed_as_surplus, word.signings);
+            word.fit_and_outrun, word.signed_as_surplus, word.signings, word.words_not_said);
     std::fflush(stdout);
 }
 
@@ -166,8 +194,12 @@ Report Simulation::Run()
     fmt::print("Playing from {}\n", Today().Format("yyyy-MM-dd"));
 
     Report report;
-    while (std::ssize(report.seasons) < _options.seasons)
-        PrintProgress(report.seasons.emplace_back(PlaySeason()));
+    while (std::ssize(report.seasons) < _options.seasons) {
+        SeasonReport season = PlaySeason(report.seasons.empty() ? nullptr : &report.seasons.back());
+        report.seasons.push_back(std::move(season));
+    }
+    if (!report.seasons.empty())
+        Settle(report.seasons.back());
     SaveAndReload();
     report.save_ms = Median(_saveTimes);
     report.load_ms = Median(_loadTimes);
@@ -175,7 +207,7 @@ Report Simulation::Run()
     return report;
 }
 
-SeasonReport Simulation::PlaySeason()
+SeasonReport Simulation::PlaySeason(SeasonReport* before)
 {
     SeasonReport season;
     std::vector<double> days;
@@ -193,6 +225,17 @@ SeasonReport Simulation::PlaySeason()
             season.slowest_day_ms = std::max(season.slowest_day_ms, time.playing);
         _market.Look(season);
         _manager.Look();
+        LookAtBackRooms(season);
+        const SquadCensus census = SquadCensus::Take();
+        if (days.size() == 1)
+            season.lowest = census;
+        else
+            season.lowest.Lower(census);
+        if (preparesSeason && before) {
+            before->settled = census;
+            before->lowest.Lower(census);
+            PrintProgress(*before);
+        }
         if (Today().Weekday() == DayOfWeek::Sunday)
             Invariants::CheckWorld();
     }
@@ -201,7 +244,40 @@ SeasonReport Simulation::PlaySeason()
     season.median_day_ms = Median(days);
     season.as_manager = _manager.TakeCounts();
     season.Survey();
+    for (auto& [role, post] : season.key_posts)
+        post.empty_at_end = 0;
+    for (const Club* club : AllClubs()) {
+        for (const StaffType role : kKeyPosts)
+            season.key_posts[StaffController::GetStaffRoleString(role)].empty_at_end +=
+                !club->Staffing().GetRealStaffMember(role);
+    }
     return season;
+}
+
+void Simulation::Settle(SeasonReport& last)
+{
+    PlayDay();
+    last.settled = SquadCensus::Take();
+    last.lowest.Lower(last.settled);
+    PrintProgress(last);
+}
+
+void Simulation::LookAtBackRooms(SeasonReport& season)
+{
+    const bool firstDay = season.key_posts.empty();
+    for (const Club* club : AllClubs()) {
+        std::array<int, 3>& days = _emptyFor[club->_clubID];
+        for (size_t i = 0; i < kKeyPosts.size(); ++i) {
+            KeyPost& post = season.key_posts[StaffController::GetStaffRoleString(kKeyPosts[i])];
+            if (club->Staffing().GetRealStaffMember(kKeyPosts[i])) {
+                days[i] = 0;
+                continue;
+            }
+            post.longest_empty = std::max(post.longest_empty, ++days[i]);
+            // Counted once a season: on the day it passes a month, or on the first if it already had.
+            post.empty_over_a_month += days[i] == kDaysOfAMonth + 1 || (firstDay && days[i] > kDaysOfAMonth + 1);
+        }
+    }
 }
 
 Simulation::DayTime Simulation::PlayDay()

@@ -8,8 +8,10 @@
 #include "sim/Options.h"
 #include "sim/Report.h"
 
+#include <array>
 #include <ctime>
 #include <map>
+#include <unordered_map>
 
 /// One career played from the command line: timed, checked every week, and put away and reloaded if asked.
 class Simulation {
@@ -30,7 +32,12 @@ private:
         double saving = 0;
     };
 
-    SeasonReport PlaySeason();
+    /// Takes the count of the season `before` once the new season's first day is through, and tells it.
+    SeasonReport PlaySeason(SeasonReport* before);
+    /// Plays the first day of the next season to take the last season's settled count.
+    void Settle(SeasonReport& last);
+    /// Once a day: how long each club's key posts have stood empty.
+    void LookAtBackRooms(SeasonReport& season);
     /// Plays on until the date moves.
     DayTime PlayDay();
     void ComeToRest();
@@ -47,6 +54,8 @@ private:
     std::vector<double> _saveTimes;
     std::vector<double> _loadTimes;
     std::map<std::string, int> _complaints;
+    /// By club id, the days for which its manager's, head coach's and academy manager's posts have stood empty.
+    std::unordered_map<int, std::array<int, 3>> _emptyFor;
     std::string _fatalComplaint;
     Connection _logging;
     /// A save on the way to a scene can come in the same frame as the end of a day's play; it is counted apart.

@@ -5,6 +5,7 @@
 #include "platform/Platform.h"
 #include "sim/Bands.h"
 #include "sim/Inspect.h"
+#include "sim/ManagerWatch.h"
 #include "sim/Simulation.h"
 
 #include <fmt/format.h>
@@ -24,6 +25,11 @@ int Play(const Options& options)
                    report.peak_rss_mb);
         if (!options.reportFile.empty())
             report.Write(options.reportFile);
+        for (std::size_t season = 0; season < report.seasons.size(); ++season) {
+            if (const std::string faults = FaultsOf(report.seasons[season].as_manager); !faults.empty())
+                fault += fmt::format("{}AS HIS OWN MANAGER with seed {}, season {}: {}", fault.empty() ? "" : "\n",
+                                     options.seed, season + 1, faults);
+        }
         if (options.checkFrom > 0) {
             const OutOfBounds out = CheckBounds(report, options.checkFrom);
             for (const std::string& line : out.known)

@@ -82,13 +82,6 @@ PlayingPosition SlotPosition(FormationID formation, int slot)
     return slot == 0 ? PlayingPosition::GK : FormationManager::GetRoleForPos(formation, slot);
 }
 
-/// The rules give too many goals and too few draws unless a side is a little stronger at the back than up front.
-float EdgeOf(PlayingPosition position)
-{
-    constexpr float kEdge = 1.1f;
-    return position <= PlayingPosition::RWB ? kEdge : position >= PlayingPosition::LW ? -kEdge : -kEdge / 2;
-}
-
 /// Wing-backs are covered by full-backs and wide midfielders by wingers, so that squads hold both kinds.
 PlayingPosition CoverFor(PlayingPosition slot)
 {
@@ -266,7 +259,7 @@ private:
 
     PlayingPosition Sign(const PlannedClub& club, PlayingPosition position, const Calibre& calibre)
     {
-        const float overall = club.rating + calibre.above + EdgeOf(position) + Scatter(calibre.spread);
+        const float overall = club.rating + calibre.above + Scatter(calibre.spread);
         const int age = DrawAge(calibre.youngest, calibre.oldest);
         Player& player = AddPlayer(position, overall, age, DrawNationality(club, overall));
         Contract(player, *club.record);

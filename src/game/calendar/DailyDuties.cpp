@@ -88,7 +88,7 @@ void HearFromManager(Club& club, Date date)
     else if (date.IsBetween(January, 1, 7))
         club.CheckManagersTacticsMidSeason();
     else if (date.IsBetween(August, 8, 14) && club.Squad().GetNumLoanedPlayers() > 0)
-        TickerTapeList::NewMessage(club.GetManager(), MessageType::LoanWatch);
+        TickerTapeList::NewMessage(club.GetStaffWhoReportsToUser(), MessageType::LoanWatch);
 }
 
 void StartUsersWeek(Club& club, Date date, bool inTransferWindow)

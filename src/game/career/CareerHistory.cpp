@@ -87,7 +87,6 @@ Staff& ZEFUser::GetYourselfAsManager()
     you._morale = Random::Range(50.0f, 75.0f);
     you.SetRating(ToInt(GetRating()), StaffType::Manager);
     you.SetStaffRole(StaffType::Manager);
-    you.SetWage(GetMonthlyWage());
     you._currentClub = MyClub();
     you._clubID = MyClub() ? MyClub()->_clubID : kFreeAgentClub;
     KeepYourselfAsManagerInStep();
@@ -103,6 +102,17 @@ void ZEFUser::KeepYourselfAsManagerInStep()
     you._name = GetFormalName();
     you._avatarID = _avatar;
     you.SetContract(GetCurrentJobStartDate().value_or(Today()), Contract::EndDate(contractExpiry));
+    PayYourselfAsManager();
+}
+
+// The club pays him for his post, in pounds, as it pays a director: the wage bill counts that salary once, so the
+// record's wage only shows it. What his contract pays him in coins is his own.
+void ZEFUser::PayYourselfAsManager()
+{
+    // Clubs are set up before the game loop exists, so the club is asked for by its id.
+    const Club* club = FindClub(_club);
+    if (youAsManager && club)
+        youAsManager->_wage = GetDirectorSalaryAsCashAt(*club);
 }
 
 void ZEFUser::SetAgent(int agent)

@@ -194,6 +194,8 @@ public:
     // the career; his name, face and contract are always the user's own.
     Staff& GetYourselfAsManager();
     bool HasYourselfAsManager() const { return youAsManager != nullptr; }
+    /// Brings the wage of the user's own manager record in line with the salary of his post.
+    void PayYourselfAsManager();
     void SetAgent(int agent);
     int GetAgent() const { return currentAgent; }
     int GetAgentContractExpire() const { return agentContractExpireYear; }

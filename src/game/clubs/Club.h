@@ -146,6 +146,11 @@ public:
     void CheckBudgets(bool newDay);
     // The share by which the board lets a budget be exceeded.
     float GetBudgetMargin() const;
+    /// The margin as the budget check allows it on that day.
+    float GetBudgetMargin(Date day) const;
+    /// Whether the club would pass the budget check, today and tomorrow, after its weekly bill rose by the first sum
+    /// and the second were spent from its transfer budget.
+    bool StaysWithinBudgets(int64_t weeklyWageRise, int64_t spending) const;
     // Players who have worked long enough under the head coach take on his style.
     void CheckPlayerPlayStylesAgainstCoach();
     void FindLoanTargetsForProspects();

@@ -150,7 +150,22 @@ void Club::StartOfSeasonUpdate()
 
 float Club::GetBudgetMargin() const
 {
-    return Today().Month() == July ? kJulyBudgetMargin : (6 - _boardStyle) * 0.01f + 0.04f;
+    return GetBudgetMargin(Today());
+}
+
+float Club::GetBudgetMargin(Date day) const
+{
+    return day.Month() == July ? kJulyBudgetMargin : (6 - _boardStyle) * 0.01f + 0.04f;
+}
+
+bool Club::StaysWithinBudgets(int64_t weeklyWageRise, int64_t spending) const
+{
+    const FinanceController& finances = Finances();
+    const float margin = std::min(GetBudgetMargin(Today()), GetBudgetMargin(Today().AddDays(1)));
+    const int64_t bill = finances.GetTotalWageBill(true) + weeklyWageRise;
+    const int64_t fundsLeft = finances.GetRemainingTransferBudget(true) - spending;
+    return (1 + margin) * finances.GetWeeklyWageBudget() >= static_cast<float>(bill) &&
+           fundsLeft >= -ToInt(margin * finances._transferBudget);
 }
 
 void Club::CheckBudgets(bool newDay)

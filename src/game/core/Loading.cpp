@@ -129,14 +129,14 @@ Routine DataManager::LoadSlot()
         slot.RecordCareer(_career, _loadedSaveNumber);
         slot.Describe(MyClub() ? MyClub()->_clubName : "", Today().ToShortString());
         Platform::Settings().TrySave();
-        const bool older = tried > 0 || (candidates.leftOut && !candidates.adopted) ||
-                           (!candidates.adopted && _loadedSaveNumber > 0 && _loadedSaveNumber < lastSave);
+        const bool older = tried > 0 || candidates.leftOut || (_loadedSaveNumber > 0 && _loadedSaveNumber < lastSave);
         if (older)
             TellOfOlderSave();
         co_return HandOver(false);
     }
     if (!newGame && candidates.folders.empty())
-        failure = "Slot " + std::to_string(currentSaveSlot) + " holds no save that can be trusted";
+        failure = "Slot " + std::to_string(currentSaveSlot) +
+                  (candidates.strangers ? " holds another career than its own" : " holds no save that can be trusted");
 
     LoadFailed(failure);
     if (!Presenter::Current().Open({.screen = Screen::DamagedSave, .value = currentSaveSlot, .text = failure}))

@@ -157,28 +157,17 @@ SaveSlot::Candidates SaveSlot::FoldersToTry() const
     if (!IsValid())
         return candidates;
     const std::array<Survey, 2> surveys = {SurveyFolder(1), SurveyFolder(2)};
-    std::string career = Career();
+    // A slot whose career is known never opens another's: a folder of one is left out, whether it is whole or not.
+    const std::string career = Career();
     const auto isStranger = [&](const Survey& survey) {
         return survey.kind == Listed && !career.empty() && !survey.career.empty() && survey.career != career;
     };
-    // When neither folder holds the career that the slot was known for, the slot now holds another: the newest is
-    // opened as what it is, and described as such.
-    if (std::ranges::none_of(surveys, [&](const Survey& s) { return s.kind != Empty && !isStranger(s); })) {
-        const Survey* newest = nullptr;
-        for (const Survey& survey : surveys) {
-            if (survey.kind == Listed && (!newest || survey.number > newest->number))
-                newest = &survey;
-        }
-        candidates.adopted = newest && newest->career != career;
-        career = newest ? newest->career : std::string();
-    }
-
     std::vector<const Survey*> listed, unlisted, damaged;
     for (const Survey& survey : surveys) {
         if (survey.kind == Empty)
             continue;
         if (isStranger(survey)) {
-            candidates.leftOut = true;
+            candidates.strangers = true;
             continue;
         }
         (survey.kind == Listed ? listed : survey.kind == Unlisted ? unlisted : damaged).push_back(&survey);
@@ -234,10 +223,13 @@ void SaveSlot::RecordCareer(const std::string& career, int64_t saveNumber) const
         return;
     Platform::Settings().SetString(CareerKey(), career);
     SettingsStore& careers = Platform::CareerStore();
-    if (careers.GetString(CareerKey()) == career && careers.GetInt(LastSaveKey()) == saveNumber)
+    // Opening an older save of the career does not make the newer one forgotten.
+    const bool same = careers.GetString(CareerKey()) == career;
+    const int64_t last = same ? std::max<int64_t>(careers.GetInt(LastSaveKey()), saveNumber) : saveNumber;
+    if (same && careers.GetInt(LastSaveKey()) == last)
         return;
     careers.SetString(CareerKey(), career);
-    careers.SetInt(LastSaveKey(), static_cast<int>(saveNumber));
+    careers.SetInt(LastSaveKey(), static_cast<int>(last));
     careers.TrySave();
 }
 
@@ -268,11 +260,9 @@ void SaveSlot::Reconcile() const
     const int first = candidates.folders.front();
     const Survey survey = SurveyFolder(first);
     const bool named = Platform::Settings().GetInt(NumberedKey("LastSave"), 1) == first;
-    if (named && !candidates.adopted && (survey.kind != Survey::Kind::Listed || survey.number >= LastSaveMade()))
+    if (named && (survey.kind != Survey::Kind::Listed || survey.number >= LastSaveMade()))
         return;
     SetNewestFolder(first);
-    if (candidates.adopted)
-        Platform::Settings().SetString(CareerKey(), survey.career);
     DescribeFromFolder(first);
 }
 

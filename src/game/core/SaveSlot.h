@@ -47,12 +47,14 @@ public:
         std::optional<std::chrono::system_clock::time_point> finished;
     };
     /// The folders that may hold the slot's career, the likeliest newest first: whole or not, each is worth a try.
+    /// Once the slot's career is known, another career's folder is never among them; until then, the newest of any
+    /// career is the slot's.
     struct Candidates {
         std::vector<int> folders;
-        /// A folder that holds something was left out: another career's, or one that cannot be trusted.
+        /// A folder was left out that seems newer than the rest, but cannot be trusted.
         bool leftOut = false;
-        /// Neither folder holds the career that the slot was known for, and these hold another.
-        bool adopted = false;
+        /// A folder of another career than the slot's was left out.
+        bool strangers = false;
     };
 
     /// Folder 1 or 2 of the slot, ending in "/".

@@ -2,6 +2,7 @@
 #include "game/calendar/DateManager.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Staff.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/ContractRules.h"
@@ -241,8 +242,21 @@ void SquadController::ExtendTopPlayerDeals()
                                  {.expiry = 14, .player = player});
             continue;
         }
-        player->SetWage(ToInt(static_cast<float>(player->_wages) * Random::Pick(topPlayerWageIncreases)));
-        player->ExtendContract(player->GetAge() >= 31 ? 1 : 2);
+        const int wage = Utils::RoundToSignificantFigure(
+            ToInt(static_cast<float>(player->_wages) * Random::Pick(topPlayerWageIncreases)));
+        const int years = player->GetAge() >= 31 ? 1 : 2;
+        // The user in the dugout keeps his own books: a deal that would put them over is his to make or not, and one
+        // that is made is reported to him.
+        if (IsUserClub()) {
+            const int fees =
+                FinanceController::GetAgentFee(wage, years) + FinanceController::GetSigningOnFee(wage, years, false);
+            if (!parentClub->StaysWithinBudgets(wage - player->_wages, fees))
+                continue;
+            MailManager::AddMail(MailType::NewContractOfferConfirmed, MailManager::GetFromMyClubAddress(),
+                                 {.expiry = 5, .delay = 1, .player = player});
+        }
+        player->SetWage(wage);
+        player->ExtendContract(years);
         // The history knows a renewal by its two clubs being the same, and keeps the wage in place of a fee.
         TransferMarket::AddToGlobalTransferHistory(*player, Today(), parentClub, parentClub, player->_wages);
     }

@@ -247,11 +247,13 @@ void ClubOverviewPanel::ShowConfidence(const Club& club)
     const UserMoraleData& morale = UserMorale();
     const Staff* manager = club.GetManager();
     using Meters = std::vector<std::pair<const char*, float>>;
-    const Meters meters = User().IsChairman() ? Meters{{"Overview.ManagerInYou", manager ? manager->_morale : 0},
-                                                       {"Overview.FansInYou", morale.fansConfidenceInYou}}
-                                              : Meters{{"Overview.BoardInYou", morale.boardConfidenceInYou},
-                                                       {"Overview.BoardInManager", morale.boardConfidenceInManager},
-                                                       {"Overview.BoardInFinances", morale.boardConfidenceInFinances}};
+    const Meters meters = User().IsChairman()
+                              ? Meters{{"Overview.ManagerInYou", manager ? manager->_morale : 0},
+                                       {"Overview.FansInYou", morale.fansConfidenceInYou}}
+                              : Meters{{"Overview.BoardInYou", morale.boardConfidenceInYou},
+                                       {User().IsManager() ? "Board.InYourManagement" : "Overview.BoardInManager",
+                                        morale.boardConfidenceInManager},
+                                       {"Overview.BoardInFinances", morale.boardConfidenceInFinances}};
     _meters.SetListData(meters, [](ConfidenceMeter& row, const auto& meter) {
         row.Set("caption", Localization::Text(meter.first));
         row.SetConfidence(ToInt(meter.second));

@@ -134,6 +134,8 @@ void MyProfilePanel::ShowContract()
     _contract.SetFacts(
         {{"Profile.Expires", club ? Dates::Medium(Date(user.contractExpiry, June, 30)) : Terms::NotApplicable()},
          {"Profile.SalaryCoins", Facts::Coins(club ? user.GetMonthlyWage() : 0)},
+         {"Profile.PostPay",
+          Localization::Format("Profile.PostPayAmount", Utils::GetFormattedCurrency(user.GetDirectorSalaryAsCash()))},
          {"Overview.WinBonus", Facts::Coins(club ? user.GetWinBonus() : 0)},
          {"Overview.TargetBonus", Facts::Coins(club ? user.GetHitTargetBonus() : 0)}});
 }

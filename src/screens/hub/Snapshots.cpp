@@ -155,10 +155,10 @@ void FinancialSnapshotPanel::RefreshPanel() const
 
 void ConfidenceSnapshotPanel::RefreshPanel(float inYou, float inManager) const
 {
-    _you.SetVisible(!User().IsManager());
+    // In the dugout he is judged twice, as every other screen shows: as the man in the job, and as its manager.
     _you.SetConfidence(ToInt(inYou));
     _manager.SetConfidence(ToInt(inManager));
-    _manager.Set("caption", Localization::Text(User().IsManager() ? "Hub.InYou" : "Hub.InTheManager"));
+    _manager.Set("caption", Localization::Text(User().IsManager() ? "Hub.InYourManagement" : "Hub.InTheManager"));
 }
 
 void StaffSquadSnapshotPanel::RefreshPanel() const

@@ -57,6 +57,13 @@ Term ManagersThoughtsOn(const Player& player)
     }
 }
 
+// Of his own players the manager speaks, and his assistant does for a user who is the manager himself.
+Staff* ManagerOrAssistant(const Club& club)
+{
+    Staff* assistant = User().IsManager() ? club.GetAssistantManager() : nullptr;
+    return assistant ? assistant : club.GetManager();
+}
+
 bool IsKnownToManager(const Player& player)
 {
     return IsUsersPlayer(&player) && !player.IsScholar();
@@ -280,7 +287,7 @@ void ReportCard::SetPlayer(const Player& player)
     SetVisible(club != nullptr);
     if (!club)
         return Log::Error("User has no club");
-    const Staff& speaker = *(IsKnownToManager(player) ? club->GetManager()
+    const Staff& speaker = *(IsKnownToManager(player) ? ManagerOrAssistant(*club)
                              : player.IsScholar()     ? club->GetStaffMember(StaffType::AcademyManager)
                                                       : PlayerReports::GetScoutForReport(player));
     Avatar(Find("speaker")).SetStaff(speaker);

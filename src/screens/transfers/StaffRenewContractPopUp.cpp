@@ -112,6 +112,15 @@ void StaffRenewContractPopUp::ShowOffer() const
     page.Put("signingCost", GetFormattedCurrency(costs.signingFee));
     page.Put("firstYear", GetFormattedCurrency(costs.firstYear));
     page.Put("total", GetFormattedCurrency(costs.total));
+
+    // What the club would have left once this offer were signed, as the board will judge it.
+    const int64_t wagesAfter = talks.WageBudgetLeftAfterDeal(), fundsAfter = talks.TransferBudgetLeftAfterDeal();
+    const std::string weekly = GetFormattedCurrency(wagesAfter < 0 ? -wagesAfter : wagesAfter);
+    const std::string funds = GetFormattedCurrency(fundsAfter < 0 ? -fundsAfter : fundsAfter);
+    page.Put("wagesAfter",
+             Localization::Format(wagesAfter < 0 ? "Talks.WagesOverAfter" : "Talks.WagesLeftAfter", weekly));
+    page.Put("fundsAfter",
+             Localization::Format(fundsAfter < 0 ? "Talks.FundsOverAfter" : "Talks.FundsLeftAfter", funds));
 }
 
 void StaffRenewContractPopUp::ActivePanelUpdate()

@@ -85,9 +85,10 @@ TEST_F(JobsTest, TheJobCentresWageBillCountsWhatTheClubWouldPayTheUser)
     TakeJob(UserRole::Director, &club);
 
     EXPECT_EQ(prospect.weeklyWageBill - others, club.Staffing().GetDirectorWage());
-    // What was left of the budget is left on the first day, but for the back-room team hired on it.
+    // What the page said was left is left on the first day, with the back-room team hired on it.
     const int backRoomHired = club.Staffing().GetTotalStaffWage() - club.Staffing().GetDirectorWage() - staffBefore;
-    EXPECT_EQ(prospect.WeeklyWageBudgetLeft() - backRoomHired, club.Finances().GetRemainingWageBudget(true));
+    ASSERT_NE(backRoomHired, 0);
+    EXPECT_EQ(prospect.WeeklyWageBudgetLeft(), club.Finances().GetRemainingWageBudget(true));
     // At his own club it is the bill he pays.
     const JobProspect own = JobProspect::At(club, InterviewType::Standard);
     EXPECT_EQ(own.weeklyWageBill, club.Finances().GetTotalWageBill(true));

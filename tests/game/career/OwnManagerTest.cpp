@@ -118,7 +118,6 @@ TEST_F(OwnManager, NobodySpeaksOrWritesToHimInHisOwnName)
     const int queued = Count(TickerTapeList::Messages());
     TickerTapeList::NewMessage(club.GetManager(), MessageType::ManagerThanksSupport);
     EXPECT_EQ(Count(TickerTapeList::Messages()), queued);
-    EXPECT_EQ(CountIf(logged, [](const std::string& line) { return line.find("to himself") != std::string::npos; }), 1);
 
     MailManager::AddMail(MailType::TransferTargets, club.GetManager()->_name, {.club = &club});
     club.TransferWindowOpenCheckManagersThoughts();

@@ -1,4 +1,5 @@
 #include "game/calendar/FixtureManager.h"
+#include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/Fixture.h"
@@ -6,9 +7,14 @@
 #include "game/core/Player.h"
 #include "game/core/RecordFile.h"
 #include "game/core/SaveManifest.h"
+#include "game/core/UserCreation.h"
 #include "game/messages/news/SocialMediaNews.h"
 #include "support/WorldTest.h"
 #include "text/Localization.h"
+
+#include <chrono>
+#include <filesystem>
+#include <sys/resource.h>
 
 namespace {
 
@@ -280,6 +286,234 @@ TEST_F(DamageTableTest, AFileThatTheSaveNeverWroteIsMissingAsItWasThen)
     // Such a file found there anyway belongs to another save.
     files->Write(kNewest + std::string("FixturesBinary.zef"), newest.at("FixturesBinary.zef"));
     EXPECT_EQ(CoinsAfterRelaunch(), 3);
+}
+
+/// Whatever befalls the settings and the folders, the slot opens one of its career's two saves, and says so when that
+/// is not the newest, or refuses: never another career, an empty slot or a new season.
+class SlotRecoveryTest : public DamageTableTest {
+protected:
+    static constexpr const char* kSettings[] = {"/data/settings.json", "/data/settings.json.spare",
+                                                "/data/careers.json", "/data/careers.json.spare"};
+
+    SlotRecoveryTest()
+    {
+        for (const char* path : kSettings) {
+            if (files->Exists(path))
+                settingsFiles[path] = files->Read(path);
+        }
+        otherFolder = ReadFolder(kOther);
+    }
+
+    void PutBack()
+    {
+        for (const auto& [path, bytes] : settingsFiles)
+            files->Write(path, bytes);
+        // In the order of saving, which the times of the files tell.
+        PutFolder(kOther, otherFolder);
+        PutFolder(kNewest, newest);
+    }
+
+    void PutFolder(const std::string& folder, const std::map<std::string, Bytes>& content)
+    {
+        files->Remove(folder);
+        files->CreateFolder(folder);
+        for (const auto& [file, bytes] : content)
+            files->Write(folder + file, bytes);
+    }
+
+    void LoseSettings()
+    {
+        files->Remove("/data/settings.json");
+        files->Remove("/data/settings.json.spare");
+    }
+
+    void FlipABit(const std::string& path)
+    {
+        Bytes bytes = files->Read(path);
+        bytes.at(bytes.size() / 2) ^= 0x10;
+        files->Write(path, bytes);
+    }
+
+    void SetSetting(const std::function<void(SettingsStore&)>& change)
+    {
+        RestartDevice();
+        change(Platform::Settings());
+        Platform::Settings().Save();
+    }
+
+    /// The folder of another career, saved in slot 2.
+    std::map<std::string, Bytes> AnotherCareer()
+    {
+        data.ResetDataForRestart();
+        Load(2);
+        UserCreation::CreateUser("Sam", "Reid", Country::Scotland, "Scotland");
+        GameController::Create();
+        TakeJob();
+        User()._coins = 99;
+        data.SaveGame();
+        std::map<std::string, Bytes> folder = ReadFolder("/data/2_2/");
+        data.ResetDataForRestart();
+        Platform::Settings().DeleteKey("LastSave2");
+        return folder;
+    }
+
+    std::map<std::string, Bytes> settingsFiles, otherFolder;
+};
+
+TEST_F(SlotRecoveryTest, EndsInOneOfTheTwoSavesAndSaysWhenItIsTheOlder)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> damage;
+        int coins; ///< -1: a refusal will do as well.
+        bool told = false;
+    };
+    const auto noManifestsNorSettings = [this] {
+        files->Remove(kNewest + std::string(SaveManifest::kFileName));
+        files->Remove(kOther + std::string(SaveManifest::kFileName));
+        LoseSettings();
+        FlipABit(kNewest + std::string("PlayerBinary.zef"));
+    };
+    const std::map<std::string, Bytes> another = AnotherCareer();
+    const std::vector<Case> cases = {
+        {"the settings of a fresh start",
+         [&] { files->WriteText("/data/settings.json", R"({"Orientation": 0, "prefLanguage": "en-GB"})"); }, 4},
+        {"the slot's date deleted", [&] { SetSetting([](SettingsStore& s) { s.DeleteKey("LocalSaveGameDate"); }); }, 4},
+        {"the newest folder's name deleted", [&] { SetSetting([](SettingsStore& s) { s.DeleteKey("LastSave1"); }); },
+         4},
+        {"the older folder named the newest", [&] { SetSetting([](SettingsStore& s) { s.SetInt("LastSave1", 2); }); },
+         4},
+        {"no folder named the newest", [&] { SetSetting([](SettingsStore& s) { s.SetInt("LastSave1", 7); }); }, 4},
+        {"a backup put back under newer settings",
+         [&] {
+             ASSERT_EQ(CoinsAfterRelaunch(), 4);
+             SaveWithCoins(5);
+             SaveWithCoins(6);
+             PutFolder(kOther, otherFolder);
+             PutFolder(kNewest, newest);
+         },
+         4, true},
+        {"no manifests nor settings, and a bit changed", noManifestsNorSettings, 3},
+        {"no manifests nor settings, a bit changed and no fixtures",
+         [&] {
+             noManifestsNorSettings();
+             files->Remove(kNewest + std::string("FixturesBinary.zef"));
+         },
+         3},
+        {"no manifests nor settings, a bit changed and no mail",
+         [&] {
+             noManifestsNorSettings();
+             files->Remove(kNewest + std::string("Mailbox.txt"));
+         },
+         3},
+        {"no manifests nor settings, and no mail in the older folder",
+         [&] {
+             noManifestsNorSettings();
+             files->Remove(kOther + std::string("Mailbox.txt"));
+         },
+         -1},
+        {"another career in the newest folder", [&] { PutFolder(kNewest, another); }, 3},
+        {"another career in the older folder", [&] { PutFolder(kOther, another); }, 4},
+        {"another career in both folders",
+         [&] {
+             PutFolder(kOther, another);
+             PutFolder(kNewest, another);
+         },
+         -1},
+        {"another career in the newest folder, and no settings",
+         [&] {
+             PutFolder(kNewest, another);
+             LoseSettings();
+         },
+         3},
+        {"another career in the older folder, and no settings",
+         [&] {
+             PutFolder(kOther, another);
+             LoseSettings();
+         },
+         4},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        PutBack();
+        presenter.requests.clear();
+        test.damage();
+        const int coins = CoinsAfterRelaunch();
+        EXPECT_NE(coins, 99) << "another career is never opened under this slot's card";
+        if (test.coins == -1 && coins == -1) {
+            EXPECT_TRUE(presenter.WasAskedFor(Screen::DamagedSave));
+            EXPECT_TRUE(DataManager::DoesLocalSaveExist(1) || slot.IsTaken()) << "the slot is not shown as empty";
+            continue;
+        }
+        EXPECT_EQ(coins, test.coins == -1 ? 3 : test.coins);
+        if (coins != (test.coins == -1 ? 3 : test.coins))
+            continue;
+        EXPECT_EQ(data.openedOlderSave.has_value(), coins == 3 || test.told) << "the player is told of an older save";
+        EXPECT_EQ(Platform::Settings().GetString("LocalSaveClub"), MyClub()->_clubName) << "the slot's card";
+        EXPECT_EQ(slot.Folder(slot.NewestFolder()), coins == 4 ? kNewest : kOther);
+    }
+}
+
+TEST_F(SlotRecoveryTest, AFileOfThreeGigabytesIsRefusedUnread)
+{
+    const std::string disk = testing::TempDir() + "touchline-huge-" + std::to_string(getpid());
+    const auto peakMemory = [] {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        return usage.ru_maxrss * int64_t{1024};
+    };
+    for (const bool listed : {true, false}) {
+        SCOPED_TRACE(listed ? "listed by its manifest" : "in a folder without a manifest");
+        std::filesystem::remove_all(disk);
+        DiskFileSystem onDisk;
+        for (const auto& [folder, content] : {std::pair{"/1_2/", otherFolder}, std::pair{"/1/", newest}}) {
+            std::filesystem::create_directories(disk + folder);
+            for (const auto& [file, bytes] : content) {
+                if (listed || file != SaveManifest::kFileName)
+                    onDisk.Write(disk + folder + file, bytes);
+            }
+        }
+        for (const auto& [path, bytes] : settingsFiles) {
+            if (listed || !path.starts_with("/data/careers"))
+                onDisk.Write(disk + path.substr(std::string("/data").size()), bytes);
+        }
+        std::filesystem::resize_file(disk + "/1/PlayerBinary.zef", uint64_t{3} << 30);
+        data.ResetDataForRestart();
+        Platform::Install({std::make_shared<DiskFileSystem>(), clock, disk, {"en", "GB"}});
+        if (!listed) {
+            for (const char* key : {"SaveNumber1_1", "SaveNumber1_2", "Career1"})
+                Platform::Settings().DeleteKey(key);
+            Platform::Settings().Save();
+        }
+
+        const int64_t before = peakMemory();
+        const auto start = std::chrono::steady_clock::now();
+        data.Initialise();
+        data.PostLogin(1);
+        RunUntil([this] { return !data.IsLoading(); });
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_LT(peakMemory() - before, int64_t{256} << 20);
+        ASSERT_TRUE(data.DataLoaded);
+        EXPECT_EQ(User()._coins, 3);
+        EXPECT_TRUE(data.openedOlderSave);
+    }
+    data.ResetDataForRestart();
+    RestartDevice();
+    std::filesystem::remove_all(disk);
+}
+
+TEST_F(SlotRecoveryTest, ANewCareerNeverWritesOverASlotThatTheSettingsForgot)
+{
+    files->WriteText("/data/settings.json", R"({"Orientation": 0, "prefLanguage": "en-GB"})");
+    files->Remove("/data/settings.json.spare");
+    data.ResetDataForRestart();
+    RestartDevice();
+    data.Initialise();
+    EXPECT_TRUE(slot.IsTaken()) << "the slot card shows the career";
+    data.PostLogin(1);
+    RunUntil([this] { return !data.IsLoading(); });
+    EXPECT_EQ(User()._coins, 4);
+    EXPECT_NE(presenter.scene, SceneID::UserCreation);
 }
 
 TEST_F(SavingTest, DamageThatNoSingleRecordShowsLeadsToTheOtherFolder)

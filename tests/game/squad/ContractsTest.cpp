@@ -1,3 +1,6 @@
+#include "game/career/JobActions.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/clubs/finance/Money.h"
 #include "game/squad/ContractRules.h"
 #include "game/squad/SquadTest.h"
 
@@ -153,6 +156,39 @@ TEST(ContractWage, RoundsToFiftyWithHalvesToEven)
 {
     for (const auto& [wage, rounded] : {std::pair(10.0f, 50), {125, 100}, {175, 200}, {1'026, 1'050}})
         EXPECT_EQ(ContractRules::RoundWage(wage), rounded);
+}
+
+TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOfIt)
+{
+    JobActions::OnToggleManagerRole();
+    ASSERT_TRUE(User().IsManager());
+    DateManager::SetDate(Date(2022, 6, 14));
+    FinanceController& books = ours.Finances();
+    books._transferBudget += 50'000'000;
+    const auto star = [&] {
+        Player& player = Add(ours, CM, 95);
+        player._contractEndDate = Date(2023, 6, 30);
+        return &player;
+    };
+
+    Player* affordable = star();
+    books._netWageChanges = 500'000'000;
+    ours.Squad().ExtendTopPlayerDeals();
+    EXPECT_EQ(affordable->GetContractExpiryYear(), 2025);
+    EXPECT_GT(affordable->_wages, 1'000);
+    EXPECT_TRUE(MailManager::DoesMailExist(MailType::NewContractOfferConfirmed));
+    ours.Squad().ReleasePlayer(*affordable, false);
+    ForgetMessages();
+
+    Player* tooDear = star();
+    books._netWageChanges = 0;
+    const int bill = books.GetTotalWageBill(true);
+    books._wageBudget = (ToInt(bill / (1 + ours.GetBudgetMargin())) + 1) * Money::kWeeksPerYear;
+    ASSERT_TRUE(ours.StaysWithinBudgets(0, 0));
+    ours.Squad().ExtendTopPlayerDeals();
+    EXPECT_EQ(tooDear->GetContractExpiryYear(), 2023);
+    EXPECT_EQ(tooDear->_wages, 1'000);
+    EXPECT_FALSE(MailManager::DoesMailExist(MailType::NewContractOfferConfirmed));
 }
 
 } // namespace

@@ -100,6 +100,7 @@ const Journey kBrowsingTheStaffMarket([](Tour& tour) {
 const Journey kEveryCard([](Tour& tour) {
     StartWithMoney(tour);
     Staff& manager = *MyClub()->GetManager();
+    manager._personality = 3; // Headstrong: a controlling one never gives way.
     OpenCard(tour, Manager);
     tour.Tap("instruct");
     tour.TapText(Localization::Text("Staff.SuggestTactics"));

@@ -98,7 +98,7 @@ const Journey kEveryMailCard([](Tour& tour) {
 
     Player& ours = PlayerOf(*MyClub());
     // The manager asks for cover where his squad lacks it, at a price the transfer budget can pay, as his searches
-    // do: the rival's cheapest man in a position the manager wants filled.
+    // do: the league's cheapest man in a position the manager wants filled.
     const SquadNeeds needs(*MyClub());
     const std::vector<PlayingPosition> wanted =
         needs.reserveVacancies.empty() ? needs.TransferTargets() : needs.reserveVacancies;
@@ -106,8 +106,13 @@ const Journey kEveryMailCard([](Tour& tour) {
         const bool fits = std::ranges::find(wanted, player->_position) != wanted.end();
         return fits && player->GetGenericPlayerValuation() >= 1 ? player->GetGenericPlayerValuation() : INT_MAX;
     };
-    Player& affordable = **std::ranges::min_element(Rival().Squad().allPlayers, {}, price);
-    tour.Require(price(&affordable) != INT_MAX, "the rival has a man where the squad wants cover");
+    std::vector<Player*> league;
+    for (const Club* club : AllClubs()) {
+        if (!IsMyClub(club) && club->_currentLeague == MyClub()->_currentLeague)
+            league.insert(league.end(), club->Squad().allPlayers.begin(), club->Squad().allPlayers.end());
+    }
+    Player& affordable = **std::ranges::min_element(league, {}, price);
+    tour.Require(price(&affordable) != INT_MAX, "a club of the league has a man where the squad wants cover");
     tour.Require(affordable.GetGenericPlayerValuation() <= MyClub()->Finances().GetRemainingTransferBudget(true),
                  "the budget can pay for the cover the manager asks for");
     const std::string players = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, false, false, 5);

@@ -13,6 +13,7 @@
 #include "screens/club/Investors.h"
 #include "screens/club/Ticketing.h"
 #include "screens/hub/HubFrame.h"
+#include "text/Localization.h"
 #include "tour/Tour.h"
 
 #include <ranges>
@@ -194,6 +195,10 @@ const Journey kTicketPrices([](Tour& tour) {
 
 const Journey kManager([](Tour& tour) {
     tour.StartCareer(UserRole::Manager);
+    // The board judges him twice, in the job and in the dugout, and the home page says which figure is which.
+    tour.Require(tour.Sees(Localization::Text("Hub.InYou")) && tour.Sees(Localization::Text("Hub.InYourManagement")),
+                 "both of the board's figures");
+    tour.Picture("HomeScreen_Panel-manager");
     for (const std::string tab : {"Finances.Tab", "Budgets", "Hub.Board", "Hub.Fans"}) {
         tour.OpenTab(tab);
         ScrollView(tour.Find("cards")).ScrollToEnd();

@@ -12,6 +12,7 @@
 #include "screens/career/LoadSaveGamePanel.h"
 #include "screens/career/SelectDataSetPanel.h"
 #include "screens/career/StartScreenPanel.h"
+#include "screens/messages/WarningsPopUp.h"
 #include "tour/Tour.h"
 
 #include <filesystem>
@@ -220,6 +221,9 @@ const Journey kDamagedSaves([](Tour& tour) {
     tour.Tap("slot1/newGame");
     tour.Tap("decline");
     tour.Tap("slot1/load");
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
+    tour.Expect<WarningsPopUp>();
+    tour.Picture("WarningsPopUp-olderSave");
     ArriveAtTheHub(tour);
     tour.Require(User().GetDPBalance() == earlier, "the save before the damaged one is loaded");
 

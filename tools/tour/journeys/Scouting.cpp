@@ -15,6 +15,8 @@
 #include "tour/Tour.h"
 #include "ui/SoundManager.h"
 
+#include <algorithm>
+
 namespace {
 
 void BriefTheHeadScout(Tour& tour)
@@ -39,6 +41,11 @@ const Journey kScouting([](Tour& tour) {
     tour.StartCareer();
     Player& watched = *AllClubs().at(3)->Squad().GetPlayers().at(4);
     tour.Require(MyClub()->GetPermanentStaffMember(StaffType::HeadScout), "the club has a head scout");
+    // One who knows the market at his club's level, whatever the draw made of him, so that his search finds someone.
+    Staff& scout = *MyClub()->GetPermanentStaffMember(StaffType::HeadScout);
+    const auto level = static_cast<float>(MyClub()->GetClubRating());
+    scout._attribute1 = std::max(scout._attribute1, level);
+    scout._attribute2 = std::max(scout._attribute2, level);
     tour.OpenTab("Scouting.Title");
     // Commissioned as the profile's "Scout him" does, so the coins in view are those left after paying for it.
     const int coins = User().GetCoinBalance();

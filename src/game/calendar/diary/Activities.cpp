@@ -101,7 +101,8 @@ void GoOnActivity(Club& club, DiaryEvent activity)
         break;
     case DiaryEvent::managerAwayTrip:
         StoreManager::DoManagerAwayTrip();
-        reportOnReturn(club.GetManager(), MessageType::ManagerAwayTrip);
+        // A manager thanks his director for the break; a user who is the manager had it himself.
+        reportOnReturn(User().IsManager() ? nullptr : club.GetManager(), MessageType::ManagerAwayTrip);
         break;
     case DiaryEvent::teamBuildingBreak:
         StoreManager::DoTeamBuildingBreak();

@@ -8,6 +8,7 @@
 #include "game/squad/staff/StaffController.h"
 #include "text/ScriptLocalization.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -32,16 +33,19 @@ JobProspect JobProspect::At(Club& club, InterviewType interviewType)
     const Ledger books = unpaid && !MyClub() ? LedgerInAnyClubMode(club) : static_cast<const Ledger&>(club.Finances());
     const int postWage = User().GetDirectorSalaryAsCashAt(club);
     const int staffWages = club.Staffing().GetTotalStaffWage() - club.Staffing().GetDirectorWage() + postWage;
+    const int bill = club.Finances().GetTotalPlayerWageBill(true) + staffWages;
+    // No board hands a newcomer a club that is already over its wage budget.
+    const int budget = IsMyClub(&club) ? books.GetWeeklyWageBudget() : std::max(books.GetWeeklyWageBudget(), bill);
     return {.monthWage = unpaid ? 0 : club.GetMonthlyWageCalc(),
             .winBonus = unpaid ? 0 : club.GetWinBonusCalc(),
             .hitTargetBonus = club.GetHitTargetBonusCalc(unpaid),
             .signingOnBonus = unpaid ? 0 : club.GetSigningOnBonusCalc(MyClub(), &club),
-            .weeklyWageBudget = books.GetWeeklyWageBudget(),
+            .weeklyWageBudget = budget,
             .weeklyStaffWages = staffWages,
             .weeklyPostWage = postWage,
             .weeklyLentOutWages =
                 club.Finances().GetTotalPlayerWageBill(true) - club.Finances().GetTotalPlayerWageBill(false),
-            .weeklyWageBill = club.Finances().GetTotalPlayerWageBill(true) + staffWages,
+            .weeklyWageBill = bill,
             .availableFunds = books.GetRemainingTransferBudget(false)};
 }
 

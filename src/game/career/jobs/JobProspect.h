@@ -21,8 +21,8 @@ struct JobProspect {
     int weeklyWageBill = 0;
     int availableFunds = 0;
 
-    /// Negative when the bill is beyond the budget. A new user's own back-room team, hired on his first day, is not
-    /// in it yet.
+    /// Negative only at the user's own club, when the bill is beyond the budget. Elsewhere it is what a new user has
+    /// left on his first day: the board settles the wage budget at it once his back room is hired.
     int WeeklyWageBudgetLeft() const { return weeklyWageBudget - weeklyWageBill; }
 
     /// Leaves the club as it was.

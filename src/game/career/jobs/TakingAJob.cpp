@@ -4,6 +4,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/career/jobs/AgentSearch.h"
 #include "game/career/jobs/JobManager.h"
+#include "game/career/jobs/JobProspect.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/LoadingScene.h"
@@ -38,6 +39,8 @@ struct JobChange {
     bool roleOnly;
     /// Grows with the time served in the old job, so it is worked out before that job ends.
     int signingOnBonus;
+    /// What the job's offer said was left of the wage budget each week.
+    int promisedWagesLeft;
 
     bool IsMove() const { return oldClub && oldClub != newClub; }
     bool IsArrival() const { return newClub && !roleOnly; }
@@ -46,6 +49,11 @@ struct JobChange {
         return chairman && newClub && newClub->Finances()._financialHealth >= kBestHealthThatNeedsTheBank;
     }
 };
+
+InterviewType InterviewTypeFor(bool anyClubMode)
+{
+    return anyClubMode ? InterviewType::AnyClub : InterviewType::Standard;
+}
 
 void LeaveOldJob(const JobChange& change)
 {
@@ -79,6 +87,11 @@ void SignOn(Club& club, const JobChange& change)
     User().SignContract(change.term);
     if (change.IsArrival())
         club.Staffing().GenerateSupportingStaffWhenPlayerJoinsClub();
+    if (change.IsArrival() && User().IsManager())
+        club.Staffing().SetPlayerAsManager();
+    // The job costs what its offer said: the wage budget leaves him what the offer did, back room and all.
+    if (change.IsArrival() && !change.chairman)
+        club.Finances().SetWeeklyWageBudgetLeft(change.promisedWagesLeft);
 }
 
 void ClearDesk()
@@ -169,7 +182,9 @@ void GameController::SetClub(Club* club, int term, bool customClub, bool anyClub
                            .anyClubMode = anyClubMode,
                            .chairman = userRole == UserRole::Chairman,
                            .roleOnly = club && club == _myClub && userRole != user.userRole,
-                           .signingOnBonus = club ? club->GetSigningOnBonusCalc(_myClub, club) : 0};
+                           .signingOnBonus = club ? club->GetSigningOnBonusCalc(_myClub, club) : 0,
+                           .promisedWagesLeft =
+                               club ? JobProspect::At(*club, InterviewTypeFor(anyClubMode)).WeeklyWageBudgetLeft() : 0};
     const bool leavesDugout = _myClub && user.IsManager();
     pauseMessagesWhileNewClubSetUp = true;
     LeaveOldJob(change);

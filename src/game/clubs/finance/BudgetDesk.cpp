@@ -42,6 +42,7 @@ void StepSalary(int step)
     const int level = User().DirectorSalary();
     if (IsSalaryLevel(level) && IsSalaryLevel(level + step))
         User().directorSalary = level + step;
+    User().PayYourselfAsManager();
 }
 
 } // namespace

@@ -51,10 +51,15 @@ void RefuseRequest()
                    {.expiry = 7, .answer = MailAnswer::MustOpen, .club = MyClub()});
 }
 
+/// The offer names the club whose budgets it raises: the mail's words for the new target are that country's.
 void MakeOffer(MailType type, int value1, int value2, int value3)
 {
-    MailFromMyClub(type,
-                   {.expiry = 7, .answer = MailAnswer::Due, .value1 = value1, .value2 = value2, .value3 = value3});
+    MailFromMyClub(type, {.expiry = 7,
+                          .answer = MailAnswer::Due,
+                          .club = MyClub(),
+                          .value1 = value1,
+                          .value2 = value2,
+                          .value3 = value3});
     UserMsgData().BudgetChangedRequested = Today().Month();
     UserMsgData().BudgetChangedPreviously = 1;
 }

@@ -167,6 +167,12 @@ int FinanceController::GetRemainingWageBudget(bool perWeek) const
                    : Money::Difference(GetTotalWageBudget(), _netWageCosts);
 }
 
+void FinanceController::SetWeeklyWageBudgetLeft(int weeklyLeft)
+{
+    const int weekly = Money::Sum(GetTotalWageBill(true), weeklyLeft);
+    _wageBudget = Money::Difference(Money::Product(weekly, kWeeksPerYear), _netWageChanges);
+}
+
 int FinanceController::GetProjectedAnnualWage() const
 {
     // On the day the season turns, it is the new one that lies ahead.

@@ -161,6 +161,8 @@ public:
     /// The same for a club that is only being shown or offered to the user: its parachute payment is left whole.
     void CalculateBudgetsForViewing(bool simulateAnyClubMode);
     int GetRemainingWageBudget(bool perWeek) const;
+    /// Sets the season's wage budget so that, with today's bill, the given sum is left of it each week.
+    void SetWeeklyWageBudgetLeft(int weeklyLeft);
     int GetProjectedAnnualWage() const;
     int GetProjectedAnnualSpend() const;
     int GetAverageWage() const;

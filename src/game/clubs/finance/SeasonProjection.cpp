@@ -61,7 +61,11 @@ int64_t OutgoingsToCome(const FinanceController& books, int64_t weeks, int64_t i
     const auto atRunRate = [&](int soFar) { return weeksGone >= 1 ? soFar / weeksGone * weeks : 0; };
 
     int64_t costs = Logged("projectedAgentFees", atRunRate(books._netAgentCosts));
-    costs += Logged("projectedWages", Money::Difference(books.GetProjectedAnnualWage(), books._netWageCosts));
+    // Like the transfer budget below, whatever is left of the wage budget is expected to be spent, so that money moved
+    // from one budget to the other is not taken for a saving.
+    const int wages = std::max(books.GetProjectedAnnualWage(),
+                               Money::Sum(books.GetTotalWageBudget(), books.GetEndOfSeasoRewardBonus()));
+    costs += Logged("projectedWages", Money::Difference(wages, books._netWageCosts));
     costs += Logged("projectedOtherWages", atRunRate(books._netOtherWageCosts));
     costs += Logged("projectedOtherOperatingCosts", incomeToCome / books.GetOperatingCostsScalar());
     costs += Logged("projectedStadiumCosts", atRunRate(books._netStadCosts));

@@ -47,10 +47,10 @@ void TickerTapeList::NewMessage(const MessageSpeaker& speaker, MessageType type,
 {
     if (!speaker.staff && !speaker.player && !speaker.club && !speaker.agent)
         return;
-    // The user who manages the side himself would be hearing his own words.
+    // What a manager says to his director goes unsaid when the user is the manager: he would hear his own words.
     if (speaker.staff && speaker.staff->_staffID == ZEFUser::kYourselfAsManagerID) {
-        Log::Warning("An advisor message from the user to himself is dropped: {0}",
-                     EnumName<MessageType::GrowthBoostConfirmed>(type));
+        Log::Info("An advisor message from the user to himself is not said: {0}",
+                  EnumName<MessageType::GrowthBoostConfirmed>(type));
         return;
     }
 

@@ -237,7 +237,7 @@ bool OwnPlayer::Buy(Perk perk, Player& player)
     case Perk::Growth:
         if (!StoreManager::PurchasePlayerGrowthBoost(player))
             return false;
-        TickerTapeList::NewMessage(MyClub()->GetManager(), MessageType::GrowthBoostConfirmed,
+        TickerTapeList::NewMessage(MyClub()->GetStaffWhoReportsToUser(), MessageType::GrowthBoostConfirmed,
                                    {.delay = kFrontOfQueue, .param1 = player._pID});
         return true;
     }

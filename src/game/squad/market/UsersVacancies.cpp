@@ -85,7 +85,8 @@ void ManagerRecommends(Club& club, const Staff& manager, StaffSearchRequest& sea
         StaffTransferMarket::FindNextBestStaffMemberForClub(club, search._type, search._rejectees, false);
     if (!candidate)
         return;
-    MailManager::AddMail(MailType::ManagerStaffRecommend, manager._name,
+    const Staff* adviser = club.GetStaffWhoReportsToUser();
+    MailManager::AddMail(MailType::ManagerStaffRecommend, adviser ? adviser->_name : manager._name,
                          {.expiry = 14, .staff = candidate, .club = &club, .value1 = static_cast<int>(search._type)});
     search._rejectees.push_back(candidate->_staffID);
 }

@@ -231,9 +231,10 @@ int StaffController::GetDirectorWage() const
 
 int StaffController::GetTotalStaffWage() const
 {
+    // The user in the dugout is paid as the club's director, once.
     int total = GetDirectorWage();
     for (const Staff* staff : _allStaff)
-        total += staff ? staff->_wage : 0;
+        total += staff && staff->_staffID != ZEFUser::kYourselfAsManagerID ? staff->_wage : 0;
     return total;
 }
 

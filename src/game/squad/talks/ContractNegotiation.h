@@ -89,6 +89,10 @@ public:
     /// The day the deal runs until, as the contract is written: 30 June of its last year.
     Date GetExpiry() const;
     Costs GetCosts() const;
+    /// What the club would have left of its weekly wage budget, and of its transfer budget, once the deal on the table
+    /// is done.
+    int64_t WageBudgetLeftAfterDeal() const;
+    int64_t TransferBudgetLeftAfterDeal() const;
 
     /// The agent has finished a part of his introduction.
     void MoveOn();
@@ -125,6 +129,13 @@ private:
     Package Wanted(int leastWage = 0) const;
     int64_t Offered() const;
     bool WouldBoardBlock() const;
+    /// Whether the deal would leave the club over either budget, today or tomorrow, by the daily check's margin.
+    bool WouldBreakBudgets() const;
+    /// The weekly wage the contract pays once it is written.
+    int WageAsPaid() const;
+    /// What the deal takes from the transfer budget as the contract books it: a fee to his club (a staff member's
+    /// was set aside when it was agreed), the agent's fee and the signing-on money.
+    int64_t DealFees() const;
     FreeAgentBidResponse Judge();
     FreeAgentBidResponse JudgePackage();
     void RecordFirstOffer(FreeAgentBidResponse response) const;

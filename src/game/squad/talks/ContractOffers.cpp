@@ -78,7 +78,53 @@ bool ContractNegotiation::WouldBoardBlock() const
         limit = Today().Month() == kJune ? kStaffWageLimitInJune : kStaffWageLimit;
     const int64_t bill =
         int64_t{GetActualWageOffer()} - (renewal ? PresentWage() : 0) + finances.GetTotalWageBill(true);
-    return !User().IsChairman() && bill > limit * finances.GetWeeklyWageBudget();
+    return !User().IsChairman() && (bill > limit * finances.GetWeeklyWageBudget() || WouldBreakBudgets());
+}
+
+int ContractNegotiation::WageAsPaid() const
+{
+    const int wagePaid = RoundToSignificantFigure(GetActualWageOffer());
+    return staff ? std::max(wagePaid, Staff::minStaffWage) : wagePaid;
+}
+
+int64_t ContractNegotiation::DealFees() const
+{
+    const int onSigning = signingOnFee.amount;
+    if (renewal) {
+        const int paid = WageAsPaid();
+        return int64_t{FinanceController::GetAgentFee(paid, term)} +
+               (onSigning >= 1 ? onSigning : FinanceController::GetSigningOnFee(paid, term, false));
+    }
+    const bool fromAnotherClub = ComesFromAnotherClub();
+    if (staff) {
+        const int paid = WageAsPaid();
+        const int setAside = std::min(fee, MyClub()->Finances()._witheldTransfer);
+        return int64_t{fromAnotherClub ? fee - setAside : 0} + FinanceController::GetAgentFee(paid, term) +
+               (onSigning >= 1 ? onSigning : FinanceController::GetSigningOnFee(paid, term, fromAnotherClub));
+    }
+    const int wageOffer = GetActualWageOffer();
+    return int64_t{fromAnotherClub ? fee : 0} +
+           (onSigning >= 1 ? onSigning : FinanceController::GetAgentFee(wageOffer, term)) +
+           FinanceController::GetSigningOnFee(wageOffer, term, fromAnotherClub);
+}
+
+int64_t ContractNegotiation::WageBudgetLeftAfterDeal() const
+{
+    const FinanceController& finances = MyClub()->Finances();
+    return int64_t{finances.GetRemainingWageBudget(true)} - WageAsPaid() + (renewal ? PresentWage() : 0);
+}
+
+int64_t ContractNegotiation::TransferBudgetLeftAfterDeal() const
+{
+    return int64_t{MyClub()->Finances().GetRemainingTransferBudget(true)} - DealFees();
+}
+
+// The daily check runs again tomorrow, perhaps in a stricter month, and a deal it would count against the club is
+// refused now: its fees are spent from the transfer budget as surely as its wage from the wage budget.
+bool ContractNegotiation::WouldBreakBudgets() const
+{
+    const int64_t rise = WageAsPaid() - (renewal ? PresentWage() : 0);
+    return !MyClub()->StaysWithinBudgets(rise, DealFees());
 }
 
 Response ContractNegotiation::Judge()

@@ -1,11 +1,15 @@
 #include "game/clubs/finance/BooksTest.h"
 
 #include "game/calendar/FixtureManager.h"
+#include "game/clubs/finance/BudgetDesk.h"
+#include "game/clubs/finance/Money.h"
 #include "game/clubs/finance/SeasonProjection.h"
 #include "game/competitions/continental/ChampionsLeague.h"
 #include "game/core/Fixture.h"
+#include "game/messages/mail/OpenedMail.h"
 #include "game/rewards/RewardsList.h"
 #include "game/squad/staff/StaffController.h"
+#include "text/Localization.h"
 
 using Books = BooksTest;
 
@@ -407,6 +411,53 @@ TEST_F(Books, TheProjectionRunsCostsOnAndCountsTheLoanInstalmentsLeft)
                 1);
     EXPECT_NEAR(after.projectedClosingBalance - before.projectedClosingBalance, extraIncome - extraCosts - 1'300'000,
                 1);
+}
+
+TEST_F(Books, MovingMoneyBetweenTheBudgetsIsNoSaving)
+{
+    SetWeeksLeft(30);
+    // An under-23 side is paid an allowance that grows with the wage budget: that is real money, and not wanted here.
+    club.Staffing().Fire(club.GetPermanentStaffMember(StaffType::U23Manager), false, false, false);
+    books._wageBudget = Money::Product(2 * books.GetTotalWageBill(true), Money::kWeeksPerYear);
+    BudgetDesk desk(club);
+    books._transferBudget = 10 * desk.GetAnnualStep();
+    const SeasonProjection start = SeasonProjection::UpdateFinanceStrings();
+
+    ASSERT_EQ(desk.OnMoveToWageBudget(), std::nullopt);
+    ASSERT_EQ(desk.OnMoveToWageBudget(), std::nullopt);
+    const SeasonProjection toWages = SeasonProjection::UpdateFinanceStrings();
+    EXPECT_EQ(toWages.ProfitOrLoss(), start.ProfitOrLoss());
+    EXPECT_EQ(toWages.projectedClosingBalance, start.projectedClosingBalance);
+
+    for (int move = 0; move < 3; ++move)
+        ASSERT_EQ(desk.OnMoveToAvailableFunds(), std::nullopt);
+    const SeasonProjection toFunds = SeasonProjection::UpdateFinanceStrings();
+    EXPECT_EQ(toFunds.ProfitOrLoss(), start.ProfitOrLoss());
+    EXPECT_EQ(toFunds.projectedClosingBalance, start.projectedClosingBalance);
+}
+
+TEST_F(Books, TheBoardsOfferOfBiggerBudgetsNamesItsClubAndReadsWholeInEveryLanguage)
+{
+    User().userRole = UserRole::Director;
+    SetWeeksLeft(40);
+    ASSERT_TRUE(books.CanIncreaseBudgets());
+    books.RequestAllBudgetsIncrease();
+    const std::shared_ptr<Mail> offer = MailManager::GetMail(MailType::AllBudgetsIncreaseRequest);
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->GetClub(), &club);
+
+    const auto target = static_cast<ExpectedFinish>(offer->_value3);
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(std::string(language));
+        const std::string body = OpenedMail(offer).card.body;
+        const std::string targetText = Utils::GetExpectedFinishAsString(target, club.GetCountry());
+        ASSERT_FALSE(targetText.empty()) << language;
+        EXPECT_NE(body.find(targetText), std::string::npos) << language << ": " << body;
+        EXPECT_NE(body.find(Utils::GetFormattedCurrency(int64_t{offer->_value1} + offer->_value2)), std::string::npos)
+            << language << ": " << body;
+        EXPECT_EQ(body.find('{'), std::string::npos) << language << ": " << body;
+    }
+    Localization::SetLanguage("en-GB");
 }
 
 TEST_F(Books, AFeePaidThisWeekStaysInTheProjectionUntilTheWeekCloses)

@@ -1,6 +1,7 @@
 #include "game/squad/talks/ContractNegotiation.h"
 
 #include "TalksTest.h"
+#include "game/clubs/finance/Money.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -201,6 +202,44 @@ TEST_F(ContractTalks, TheBoardBlocksAWageBeyondTheBudgetUnlessTheUserIsChairman)
     User().userRole = UserRole::Chairman;
     ContractNegotiation talks(player);
     EXPECT_EQ(Offer(talks, 50'000, 1'000), State::feeAgreed);
+}
+
+// On the last day of July the board still allows a fifth over the budgets, and tomorrow far less.
+TEST_F(ContractTalks, ADealTheTalksAcceptLeavesTheClubWithinBothBudgetsTheNextDay)
+{
+    const struct {
+        const char* name;
+        float billOverWageBudget; ///< The bill after the deal against the weekly budget.
+        int transferBudget;
+        int signingOnFee;
+        bool agreed;
+    } cases[] = {
+        {"within both", 0.9f, 5'000'000, 20'000, true},
+        {"wage only", 1.15f, 5'000'000, 20'000, false},
+        {"fees only", 0.9f, 100'000, 300'000, false},
+        {"both", 1.15f, 100'000, 300'000, false},
+    };
+    for (const auto& c : cases) {
+        DateManager::SetDate(Date(2022, 7, 31));
+        Player& player = Add(ours, PlayingPosition::CM);
+        constexpr int kWage = 20'000;
+        FinanceController& books = ours.Finances();
+        const int bill = books.GetTotalWageBill(true) - player._wages + kWage;
+        books._netWageChanges = 0;
+        books._wageBudget = ToInt(bill / c.billOverWageBudget) * Money::kWeeksPerYear;
+        SetTransferBudget(c.transferBudget);
+        UserMsgData().DaysOverBudget = UserMsgData().DaysOverTransferBudget = 0;
+
+        ContractNegotiation talks(player);
+        const bool agreed = Offer(talks, kWage, c.signingOnFee) == State::feeAgreed;
+        EXPECT_EQ(agreed, c.agreed) << c.name;
+        EXPECT_EQ(talks.WasBlocked(), !c.agreed) << c.name;
+
+        DateManager::SetDate(Date(2022, 8, 1));
+        ours.CheckBudgets(true);
+        EXPECT_EQ(UserMsgData().DaysOverBudget, 0) << c.name;
+        EXPECT_EQ(UserMsgData().DaysOverTransferBudget, 0) << c.name;
+    }
 }
 
 TEST_F(ContractTalks, ANewAssistantNeedsOneOfTheTwoPostsToBeFree)

@@ -1,0 +1,108 @@
+// A user who manages his side himself: his squad report, a player's profile and his changes during a match.
+
+#include "base/Lists.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/calendar/GameController.h"
+#include "game/clubs/Club.h"
+#include "game/core/Fixture.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
+#include "game/core/World.h"
+#include "game/match/MatchEngine.h"
+#include "game/squad/SquadController.h"
+#include "screens/Links.h"
+#include "screens/matchday/MatchDayPrePressConference.h"
+#include "screens/matchday/TeamSelection_Panel.h"
+#include "screens/matchday/live/ActiveMatch_Panel.h"
+#include "screens/matchday/live/HalfTimePanel.h"
+#include "screens/matchday/live/MatchChangesPanel.h"
+#include "text/ScriptLocalization.h"
+#include "tour/Tour.h"
+
+namespace {
+
+namespace T = ScriptLocalization;
+using UserRole = ZEFUser::UserRole;
+
+constexpr float kLongestHalf = 180;
+
+Node Marker(Tour& tour, std::string_view list, int index)
+{
+    return Filter(tour.Find(list).Children(), [](const Node& item) { return item.Has("cellX"); }).at(index);
+}
+
+void ReadHisOwnReport(Tour& tour)
+{
+    tour.OpenTab("Report.Title");
+    tour.Require(tour.Sees(Words("Report.OthersOwn")) && !tour.Sees(Words("Report.Others")),
+                 "the plans in the report are his own");
+    tour.Require(Text(tour.Find("managersName")).GetText() == MyClub()->GetAssistantManager()->_name,
+                 "his assistant reads the report to him");
+    tour.Picture("SquadReport-own-manager");
+
+    Player& player = *MyClub()->Squad().GetHighestRatedPlayer();
+    Links::OpenPlayer(player);
+    tour.Settle();
+    tour.Require(!tour.Sees(T::ManagersThoughtsFirstString()) && !tour.Sees(T::ManagersThoughtsReserves()) &&
+                     !tour.Sees(T::ManagersThoughtsSurplus()) && !tour.Sees(T::ManagersThoughtsProspects()),
+                 "nobody tells him his own thoughts");
+    tour.Picture("Profile-own-manager");
+}
+
+MatchEngine& KickOff(Tour& tour)
+{
+    auto fixtures = FixtureManager::GetAllFixturesForClub(MyClub());
+    SortBy(fixtures, [](const Fixture* fixture) { return fixture->_matchDate; });
+    const Fixture& first =
+        *FirstWhere(fixtures, [](const Fixture* match) { return match->_fixtureType == FixtureType::League; });
+    tour.SkipTo(first._matchDate.AddDays(-1));
+    tour.AdvanceUntil([] { return GameController::Instance().IsMatchDay(); });
+    tour.Tap("advance");
+    tour.WaitUntil([&] { return tour.Scene() == SceneID::MatchDay; }, "the match day");
+    tour.Wait(1);
+    if (tour.Showing<TeamBriefingPopUp>())
+        tour.Tap("makeChanges");
+    const TeamSelection& selection = *tour.Expect<TeamSelection_Panel>().Selection();
+    tour.Tap("confirm");
+    if (selection.HasBuildUp())
+        tour.Tap("beginMatch");
+    if (auto* press = dynamic_cast<MatchDayPrePressConference*>(tour.Front())) {
+        using State = MatchDayPrePressConference::ConferenceState;
+        tour.WaitUntil([&] { return press->State() == State::WaitForResponse; }, "the question");
+        tour.Tap("positive");
+    }
+    MatchEngine& engine = *tour.Expect<ActiveMatch_Panel>().GetEngine();
+    tour.WaitUntil([&] { return engine.IsActive(); }, "the kick-off");
+    return engine;
+}
+
+// Three substitutions at once, which a strict manager would refuse from a director.
+void ChangeHisSide(Tour& tour, const MatchEngine& engine)
+{
+    const MatchSquad& ours = engine.GetTeam(IsMyClub(&engine.ClubOf(0)) ? 0 : 1);
+    ours.manager->_personality = 5;
+    tour.WaitUntil([&] { return tour.Showing<HalfTimePanel>(); }, "the break", kLongestHalf);
+    tour.Wait(1);
+    tour.Tap("makeChanges");
+    tour.Expect<MatchChangesPanel>();
+    const std::vector<Player*> bench(ours.reserves.begin(), ours.reserves.begin() + 3);
+    for (int seat = 0; seat < 3; ++seat)
+        tour.Drag(Marker(tour, "bench", seat), Marker(tour, "pitch", seat + 5));
+    tour.Require(!tour.FindOptional("speech"), "no manager stands between him and his side");
+    tour.Picture("Changes-own-manager");
+    tour.Tap("confirm");
+    tour.Expect<ActiveMatch_Panel>();
+    tour.Require(
+        ours.stats._subsMade == 3 &&
+            std::ranges::all_of(bench, [&](const Player* player) { return Contains(ours.activePlayers, player); }),
+        "all three changes are made");
+}
+
+} // namespace
+
+const Journey kDugout([](Tour& tour) {
+    tour.StartCareer(UserRole::Manager);
+    tour.SkipTo(Today().AddDays(1));
+    ReadHisOwnReport(tour);
+    ChangeHisSide(tour, KickOff(tour));
+});
