@@ -335,6 +335,7 @@ struct HttpServer::Parts {
             addrinfo* found = nullptr;
             if (getaddrinfo(host.c_str(), std::to_string(port).c_str(), &hints, &found) != 0)
                 throw std::runtime_error("Cannot listen on " + host);
+            const size_t before = listeners.size();
             for (const addrinfo* address = found; address; address = address->ai_next) {
                 const int listener =
                     ::socket(address->ai_family, address->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
@@ -352,6 +353,8 @@ struct HttpServer::Parts {
                 }
             }
             freeaddrinfo(found);
+            if (listeners.size() == before)
+                throw std::runtime_error("Cannot listen on " + host + ":" + std::to_string(port));
         }
         if (listeners.empty() || ::pipe2(wake, O_CLOEXEC | O_NONBLOCK) != 0)
             throw std::runtime_error("Cannot listen on " + options.host + ":" + std::to_string(options.port));

@@ -22,6 +22,7 @@ namespace {
 
 constexpr int kMostFramesInADay = 20'000;
 constexpr std::array kKeyPosts{StaffType::Manager, StaffType::HeadCoach, StaffType::AcademyManager};
+constexpr int kDaysOfAMonth = 30; ///< A key post empty for longer is counted in `KeyPost::empty_over_a_month`.
 constexpr Date kWallClockDay(2024, 3, 9);
 
 /// The game carries on after these, but a player would have seen a broken text or lost his latest save.
@@ -274,7 +275,7 @@ void Simulation::LookAtBackRooms(SeasonReport& season)
             }
             post.longest_empty = std::max(post.longest_empty, ++days[i]);
             // Counted once a season: on the day it passes a month, or on the first if it already had.
-            post.empty_over_a_month += days[i] == 31 || (firstDay && days[i] > 31);
+            post.empty_over_a_month += days[i] == kDaysOfAMonth + 1 || (firstDay && days[i] > kDaysOfAMonth + 1);
         }
     }
 }

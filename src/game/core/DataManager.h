@@ -80,8 +80,6 @@ public:
     void UpdateStartup();
     static void SetupLanguage();
     static void SwitchOrientation(bool landscape);
-    /// Whether the player has chosen how to hold the device; until he has, the game asks at its start.
-    static bool HasChosenOrientation();
     /// Starts loading the slot, as a new game if it is empty. `dataSet` counts only when the starting data has yet to
     /// be copied out of the package. Does nothing while a career is loaded or loading.
     void PostLogin(int saveSlot, int dataSet = 1);

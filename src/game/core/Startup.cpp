@@ -144,18 +144,13 @@ void DataManager::SwitchOrientation(bool landscape)
     Platform::Settings().TrySave();
 }
 
-bool DataManager::HasChosenOrientation()
-{
-    return Platform::Settings().HasKey(kOrientationKey);
-}
-
 void DataManager::UpdateStartup()
 {
     Presenter& presenter = Presenter::Current();
     if (refusal) {
         if (!presenter.IsShowing(Screen::CannotStart))
             presenter.Open({.screen = Screen::CannotStart});
-    } else if (!HasChosenOrientation()) {
+    } else if (!Platform::Settings().HasKey(kOrientationKey)) {
         if (!presenter.IsShowing(Screen::OrientationChoice))
             presenter.Open({.screen = Screen::OrientationChoice});
     } else if (restartCycle == RestartCycle::GameRestart) {

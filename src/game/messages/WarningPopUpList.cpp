@@ -88,6 +88,18 @@ bool WarningPopUpList::ShowNextWarning()
     return true;
 }
 
+bool WarningPopUpList::ShowWaiting()
+{
+    Presenter& presenter = Presenter::Current();
+    if (presenter.IsShowing(Screen::Warning) || !presenter.Has(Screen::Warning))
+        return false;
+    if (!s_showing)
+        return ShowNextWarning();
+    GameController::Halt();
+    presenter.Open({.screen = Screen::Warning});
+    return true;
+}
+
 const WarningEntry* WarningPopUpList::Current()
 {
     return s_showing ? &*s_showing : nullptr;

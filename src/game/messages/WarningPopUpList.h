@@ -30,6 +30,9 @@ public:
     static void NewWarning(WarningEntry warning);
     /// False when there was none to show, or no screen for it.
     static bool ShowNextWarning();
+    /// Shows again a warning whose pop-up went with its scene unanswered, or else the next that waits. False when
+    /// none was shown.
+    static bool ShowWaiting();
     /// The warning on show, or null.
     static const WarningEntry* Current();
 

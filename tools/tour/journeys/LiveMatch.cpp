@@ -196,7 +196,8 @@ void ReadTheScorers(Tour& tour)
     line.Add(1, "K.Gorringe-Whitfield", "56'");
     line.Add(3, "M.Ramsden", "78'");
     line.Add(4, "C.Firth", "90+2'");
-    const Node scorers = tour.Find("home/scorers");
+    // The home side may not have scored yet, and its list is then hidden.
+    const Node scorers = tour.Find("home").Find("scorers");
     const std::string before = scorers.GetText("text");
     scorers.Set("text", line.Text());
     tour.Settle();

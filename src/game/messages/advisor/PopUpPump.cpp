@@ -23,10 +23,11 @@ bool MustHoldBack()
            (GameController::Exists() && GameController::Instance().IsAdvancing());
 }
 
-/// A warning posted where no scene could show it, such as while a career was loading.
+/// A warning posted where no scene could show it, or whose scene ended before it was answered, such as while a
+/// career was loading.
 bool PresentWaitingWarning()
 {
-    return !Presenter::Current().IsShowing(Screen::Warning) && WarningPopUpList::ShowNextWarning();
+    return WarningPopUpList::ShowWaiting();
 }
 
 bool PresentNewSigning()
