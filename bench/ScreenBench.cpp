@@ -1,14 +1,23 @@
 // Times what a player waits for in the window: the start, a load, each page's first opening and the running calendar.
 // With --idle SECONDS it instead sits at the hub of a career in the game's own window, drawn as the game draws it, and
-// gives the share of a core that the whole program takes meanwhile; --portrait turns the window first. With --runs N
-// it starts itself N times, one after the other, so that every page's first opening is a true first one each time, and
-// gives the median and the spread.
+// gives the share of a core that the whole program takes meanwhile; --portrait turns the window first. With --days N
+// it plays that many quiet days in the game's own window from a tap on Advance, and tells where a day's time goes. With
+// --runs N it starts itself N times, one after the other, so that every page's first opening is a true first one each
+// time, and gives the median and the spread.
 
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/calendar/AdvanceButton.h"
+#include "game/calendar/DateManager.h"
+#include "game/calendar/FixtureManager.h"
+#include "game/calendar/GameController.h"
 #include "game/core/DataManager.h"
+#include "game/core/Fixture.h"
 #include "game/core/World.h"
+#include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/mail/MailManager.h"
+#include "game/messages/news/Newspaper.h"
+#include "game/rewards/RewardsList.h"
 #include "platform/Platform.h"
 #include "tour/Tour.h"
 
@@ -197,6 +206,135 @@ int TimeIdleHub(double seconds, bool portrait)
     return status;
 }
 
+/// A career is begun through the tour, its club's matches of the coming weeks are put off until after them, and it is
+/// saved on 5 September; the game is then started afresh on a copy of its folder, in a window that runs as the
+/// player's does, loads it and, from the tap on Advance, plays that many days. Whatever stops the calendar on the way
+/// (a message, a mail) is cleared away and Advance is tapped again: only the time that the calendar runs, from the tap
+/// to the hub standing still, is counted, and with it where each day's time goes.
+int TimeDays(int days, bool portrait)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / fmt::format("touchline-days-{}", getpid());
+    const Date start(2022, 9, 5);
+    {
+        Tour tour(Tour::Options{.out = (folder / "pictures").string()});
+        tour.Begin();
+        tour.StartCareer();
+        tour.SkipTo(start);
+        // Nine weeks on, the same weekday: a day of no other match of the club's.
+        constexpr int kPutOff = 63;
+        for (Fixture* fixture : FixtureManager::GetAllFixturesForClub(MyClub()))
+            if (fixture->_matchDate >= start && fixture->_matchDate <= start.AddDays(days + 1))
+                FixtureManager::SetDate(*fixture, fixture->_matchDate.AddDays(kPutOff));
+        DataManager::Instance().SaveGame();
+        std::filesystem::copy(Platform::DataFolder(), folder / "data", std::filesystem::copy_options::recursive);
+    }
+
+    Platform::Device device = Platform::RealDevice((folder / "data").string());
+    device.clock = std::make_shared<FixedClock>(Date(2024, 3, 9));
+    Platform::Install(device);
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_MONOTONIC, &time);
+        return time.tv_sec + time.tv_nsec / 1e9;
+    };
+    int status = 0;
+    {
+        Game game(false);
+        game.Begin();
+        enum class Stage { Loading, Settling, Running, Stopped } stage = Stage::Loading;
+        double stageStart = 0, runStart = 0, running = 0, inFrames = 0, frameStart = 0;
+        int frames = 0, stops = 0, daysPlayed = 0;
+        Date end;
+        std::vector<double> dayLengths, frameLengths;
+        double lastDay = 0;
+        Date shown;
+        // Polled rather than heard, since loading the career drops whoever listens to the date.
+        const auto followDate = [&] {
+            if (Today() == shown)
+                return;
+            shown = Today();
+            ++daysPlayed;
+            if (lastDay > 0)
+                dayLengths.push_back(now() - lastDay);
+            lastDay = now();
+            // As a player's tap on the strip does: the day ends, and the calendar stops.
+            if (Today() >= end)
+                GameController::Halt();
+        };
+        // What would stop the calendar is taken away as each day begins, before the day's messages and mails fall due,
+        // so that the days are quiet ones. Loading the career drops whoever listens to the date, so it is heard anew.
+        const auto quieten = [] {
+            TickerTapeList::ClearAllMessages();
+            MailManager::ClearMail(true);
+            Newspaper::ClearNewspaperHeadlines();
+            RewardsList::rewards.clear();
+        };
+        Connection quiet;
+        const auto tap = [&] {
+            quieten();
+            quiet = DateManager::DateChanged.Connect(quieten);
+            stage = Stage::Running;
+            shown = Today();
+            runStart = lastDay = now();
+            AdvanceButton::AdvancePressed();
+        };
+        const auto play = game.GetWindow().onFrame;
+        game.GetWindow().onFrame = [&](float seconds) {
+            const double begin = now();
+            if (stage == Stage::Running && frameStart > 0)
+                frameLengths.push_back(begin - frameStart);
+            frameStart = begin;
+            play(seconds);
+            if (stage == Stage::Running) {
+                followDate();
+                inFrames += now() - begin;
+                ++frames;
+            }
+            if (stage == Stage::Loading && Presenter::Current().IsShowing(Screen::SaveSlots)) {
+                DataManager::Instance().PostLogin(1);
+                stage = Stage::Settling;
+                stageStart = 0;
+            } else if (stage == Stage::Settling && stageStart == 0 && PanelManager::Instance().IsHub()) {
+                if (portrait)
+                    game.GetWindow().SetLandscape(false);
+                stageStart = now();
+                end = Today().AddDays(days);
+            } else if (stage == Stage::Settling && stageStart > 0 && now() - stageStart >= 3) {
+                tap();
+            } else if (stage == Stage::Running && !GameController::Instance().IsAdvancing() &&
+                       !Presenter::Current().IsShowing(Screen::CalendarStrip)) {
+                running += now() - runStart;
+                stage = Stage::Stopped;
+                stageStart = now();
+                if (Today() >= end) {
+                    const double perDay = running / daysPlayed;
+                    Report(fmt::format("{} days, from the tap to the still hub, a day", daysPlayed), perDay * 1e3);
+                    Report(fmt::format("  the calendar stopped and was started again"), stops, "times");
+                    std::ranges::sort(dayLengths);
+                    Report("  a day, date to date, median", dayLengths.at(dayLengths.size() / 2) * 1e3);
+                    Report("  frames a day", static_cast<double>(frames) / daysPlayed, "");
+                    std::ranges::sort(frameLengths);
+                    Report("  a frame, median", frameLengths.at(frameLengths.size() / 2) * 1e3);
+                    Report("  a frame, 90th percentile", frameLengths.at(frameLengths.size() * 9 / 10) * 1e3);
+                    Report("  a frame, longest", frameLengths.back() * 1e3);
+                    Report("  the game's own work in a day", inFrames / daysPlayed * 1e3);
+                    Report("  drawing and waiting in a day", (running - inFrames) / daysPlayed * 1e3);
+                    game.GetWindow().Quit();
+                }
+            } else if (stage == Stage::Stopped && now() - stageStart >= 1) {
+                ++stops;
+                game.EnterScene(SceneID::Hub);
+                stageStart = now();
+                stage = Stage::Settling;
+            }
+        };
+        status = game.GetWindow().Run();
+    }
+    std::filesystem::remove_all(folder);
+    return status;
+}
+
 /// Each run is a fresh program, so the pages' layouts come from the disk cache as on a player's second start, and
 /// nothing that an earlier run built is still at hand.
 int RepeatRuns(int runs)
@@ -269,6 +407,11 @@ int main(int argc, char** argv)
         Log::SetConsoleLevel(Log::Level::Silent);
         return TimeIdleHub(idleSeconds, portrait);
     }
+    const int days = (argc == 3 || portrait) && std::string_view(argv[1]) == "--days" ? std::atoi(argv[2]) : 0;
+    if (days > 0) {
+        Log::SetConsoleLevel(Log::Level::Silent);
+        return TimeDays(days, portrait);
+    }
     const int runs = argc == 3 && std::string_view(argv[1]) == "--runs" ? std::atoi(argv[2]) : 0;
     if (runs > 0) {
         QCoreApplication application(argc, argv);
@@ -276,7 +419,8 @@ int main(int argc, char** argv)
     }
     figuresOnly = argc == 2 && std::string_view(argv[1]) == kFiguresOption;
     if (argc != 1 && !figuresOnly) {
-        fmt::print(stderr, "usage: touchline-screen-bench [--idle SECONDS [--portrait] | --runs N]\n");
+        fmt::print(stderr,
+                   "usage: touchline-screen-bench [--idle SECONDS [--portrait] | --days N [--portrait] | --runs N]\n");
         return 2;
     }
 

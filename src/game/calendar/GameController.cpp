@@ -19,6 +19,7 @@
 #include "platform/Platform.h"
 #include "platform/SettingsStore.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -242,8 +243,12 @@ Routine GameController::AdvanceDate()
 {
     _pauseAdvance = true;
     DateManager::AdvanceDate();
-    while (_pauseAdvance && Presenter::Current().IsShowing(Screen::CalendarStrip))
+    float sinceShown = 0;
+    while (_pauseAdvance && Presenter::Current().IsShowing(Screen::CalendarStrip)) {
         co_await NextFrame();
+        // The strip has shown the day in an earlier frame than this one, and the pause after it began then.
+        sinceShown = Scheduler::FrameTime();
+    }
     _pauseAdvance = false;
-    co_await Seconds(kWaitBetweenDays);
+    co_await Seconds(std::max(kWaitBetweenDays - sinceShown, 0.0f));
 }
