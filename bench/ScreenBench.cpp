@@ -11,6 +11,8 @@
 #include "game/calendar/DateManager.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/DataManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/World.h"
@@ -42,6 +44,8 @@ constexpr int kSceneChanges = 50;
 constexpr int kIdleSettleMilliseconds = 3000;
 /// A run started by --runs gives every figure, one to a line and split by tabs, for the run that started it to read.
 constexpr std::string_view kFiguresOption = "--figures";
+/// Runs of quiet days that the game may stop before one is whole.
+constexpr int kTriesForQuietDays = 3;
 
 bool figuresOnly = false;
 
@@ -206,11 +210,12 @@ int TimeIdleHub(double seconds, bool portrait)
     return status;
 }
 
-/// A career is begun through the tour, its club's matches of the coming weeks are put off until after them, and it is
-/// saved on 5 September; the game is then started afresh on a copy of its folder, in a window that runs as the
-/// player's does, loads it and, from the tap on Advance, plays that many days. Whatever stops the calendar on the way
-/// (a message, a mail) is cleared away and Advance is tapped again: only the time that the calendar runs, from the tap
-/// to the hub standing still, is counted, and with it where each day's time goes.
+/// A career is begun through the tour, its club's matches of the coming weeks are put off until after them, its
+/// commercial manager has made his offers of the season, and it is saved on 5 September; the game is then started
+/// afresh on a copy of its folder, in a window that runs as the player's does, loads it and, from the tap on Advance,
+/// plays that many days in one run, from the tap to the hub standing still, and tells where each day's time goes. A
+/// mail that waits for an answer stops the calendar as it would stop the player: that run is not counted, and the next
+/// one starts with the next tap, at most twice.
 int TimeDays(int days, bool portrait)
 {
     const std::filesystem::path folder =
@@ -221,11 +226,16 @@ int TimeDays(int days, bool portrait)
         tour.Begin();
         tour.StartCareer();
         tour.SkipTo(start);
-        // Nine weeks on, the same weekday: a day of no other match of the club's.
-        constexpr int kPutOff = 63;
+        // On the same weekday, after every run that may be tried.
+        const Date last = start.AddDays(kTriesForQuietDays * days + 1);
+        const int putOff = 7 * ((last - start) / 7 + 1);
         for (Fixture* fixture : FixtureManager::GetAllFixturesForClub(MyClub()))
-            if (fixture->_matchDate >= start && fixture->_matchDate <= start.AddDays(days + 1))
-                FixtureManager::SetDate(*fixture, fixture->_matchDate.AddDays(kPutOff));
+            if (fixture->_matchDate >= start && fixture->_matchDate <= last)
+                FixtureManager::SetDate(*fixture, fixture->_matchDate.AddDays(putOff));
+        // The commercial manager has made the season's offers, each of which would wait for an answer.
+        FinanceController& books = MyClub()->Finances();
+        books._remainingStadiumAdvertisingOffers = books._remainingStadiumNamingRightsOffers = 0;
+        books._remainingStadiumScoreboardPartnerOffers = books._remainingStadiumDigitalPartnerOffers = 0;
         DataManager::Instance().SaveGame();
         std::filesystem::copy(Platform::DataFolder(), folder / "data", std::filesystem::copy_options::recursive);
     }
@@ -276,6 +286,11 @@ int TimeDays(int days, bool portrait)
             quiet = DateManager::DateChanged.Connect(quieten);
             stage = Stage::Running;
             shown = Today();
+            end = Today().AddDays(days);
+            running = inFrames = 0;
+            frames = daysPlayed = 0;
+            dayLengths.clear();
+            frameLengths.clear();
             runStart = lastDay = now();
             AdvanceButton::AdvancePressed();
         };
@@ -299,7 +314,6 @@ int TimeDays(int days, bool portrait)
                 if (portrait)
                     game.GetWindow().SetLandscape(false);
                 stageStart = now();
-                end = Today().AddDays(days);
             } else if (stage == Stage::Settling && stageStart > 0 && now() - stageStart >= 3) {
                 tap();
             } else if (stage == Stage::Running && !GameController::Instance().IsAdvancing() &&
@@ -310,7 +324,7 @@ int TimeDays(int days, bool portrait)
                 if (Today() >= end) {
                     const double perDay = running / daysPlayed;
                     Report(fmt::format("{} days, from the tap to the still hub, a day", daysPlayed), perDay * 1e3);
-                    Report(fmt::format("  the calendar stopped and was started again"), stops, "times");
+                    Report("  runs stopped by the game before, and not counted", stops, "");
                     std::ranges::sort(dayLengths);
                     Report("  a day, date to date, median", dayLengths.at(dayLengths.size() / 2) * 1e3);
                     Report("  frames a day", static_cast<double>(frames) / daysPlayed, "");
@@ -323,13 +337,18 @@ int TimeDays(int days, bool portrait)
                     game.GetWindow().Quit();
                 }
             } else if (stage == Stage::Stopped && now() - stageStart >= 1) {
-                ++stops;
+                if (++stops == kTriesForQuietDays) {
+                    fmt::print(stderr, "no run of {} quiet days in {} tries\n", days, kTriesForQuietDays);
+                    status = 1;
+                    return game.GetWindow().Quit();
+                }
                 game.EnterScene(SceneID::Hub);
                 stageStart = now();
                 stage = Stage::Settling;
             }
         };
-        status = game.GetWindow().Run();
+        const int ran = game.GetWindow().Run();
+        status = std::max(ran, status);
     }
     std::filesystem::remove_all(folder);
     return status;
