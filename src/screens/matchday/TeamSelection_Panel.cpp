@@ -141,7 +141,10 @@ void TeamSelection_Panel::Confirm()
 
 void TeamSelection_Panel::ShowManager(const Node& speech) const
 {
-    ShowSpeaker(speech, _selection->GetSquad().manager,
+    // A user who picks the side himself hears the day's thoughts from the one who reports to him, not from himself.
+    const Staff* speaker =
+        _selection->IsUnder23() ? _selection->GetSquad().manager : _selection->GetClub().GetStaffWhoReportsToUser();
+    ShowSpeaker(speech, speaker,
                 _selection->IsUnder23() ? Localization::Text("LineUp.Under23Remarks")
                                         : _selection->GetManagersRemarks());
 }

@@ -63,6 +63,10 @@ MatchEngine& KickOff(Tour& tour)
     if (tour.Showing<TeamBriefingPopUp>())
         tour.Tap("makeChanges");
     const TeamSelection& selection = *tour.Expect<TeamSelection_Panel>().Selection();
+    // Landscape shows the day's thoughts on the side beside the pitch; portrait keeps them behind a button.
+    if (const Node speaker = tour.FindOptional("manager/name"))
+        tour.Require(Text(speaker).GetText() == MyClub()->GetAssistantManager()->_name,
+                     "the day's thoughts on the side come from his assistant");
     tour.Tap("confirm");
     if (selection.HasBuildUp())
         tour.Tap("beginMatch");
