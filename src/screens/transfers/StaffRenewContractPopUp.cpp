@@ -113,7 +113,13 @@ void StaffRenewContractPopUp::ShowOffer() const
     page.Put("firstYear", GetFormattedCurrency(costs.firstYear));
     page.Put("total", GetFormattedCurrency(costs.total));
 
-    // What the club would have left once this offer were signed, as the board will judge it.
+    // What the club would have left once this offer were signed, as the board will judge it. Once the talks are over
+    // the deal is booked or gone, and the budgets on the club's pages say what is left.
+    if (talks.IsConcluded()) {
+        page.Put("wagesAfter", "");
+        page.Put("fundsAfter", "");
+        return;
+    }
     const int64_t wagesAfter = talks.WageBudgetLeftAfterDeal(), fundsAfter = talks.TransferBudgetLeftAfterDeal();
     const std::string weekly = GetFormattedCurrency(wagesAfter < 0 ? -wagesAfter : wagesAfter);
     const std::string funds = GetFormattedCurrency(fundsAfter < 0 ? -fundsAfter : fundsAfter);
