@@ -187,9 +187,16 @@ TEST_F(Accounts, TheCountsOfAddressesCannotBeReadWithoutTheKeyThatTheFirstStartM
         EXPECT_FALSE(kept.contains(Secrets::Digest(what))) << what;
     }
 
-    // A restart keeps the key; settings that hold none stop the service rather than make another.
+    // A restart keeps the key and the counts. Without the settings the next start makes another key and forgets
+    // the counts, whose digests it could not have made; settings that hold no key stop the service instead.
+    const auto counts = [&] { return database.Run("SELECT 1 FROM guesses").size(); };
     Service{folder, [this] { return now; }};
     EXPECT_EQ(nlohmann::json::parse(DiskFileSystem().ReadText(settings)).at("addressKey"), key);
+    EXPECT_GT(counts(), 0u);
+    std::filesystem::remove(settings);
+    Service{folder, [this] { return now; }};
+    EXPECT_NE(nlohmann::json::parse(DiskFileSystem().ReadText(settings)).at("addressKey"), key);
+    EXPECT_EQ(counts(), 0u);
     for (const char* damaged : {"{}", "{\"addressKey\": \"0123\"}", "not json"}) {
         DiskFileSystem().WriteText(settings, damaged);
         EXPECT_THROW((Service{folder, [this] { return now; }}), std::runtime_error) << damaged;

@@ -193,7 +193,6 @@ public:
     // The user as a member of staff, for when he picks the team himself. Made up once, on first use, and saved with
     // the career; his name, face and contract are always the user's own.
     Staff& GetYourselfAsManager();
-    bool HasYourselfAsManager() const { return youAsManager != nullptr; }
     /// Brings the wage of the user's own manager record in line with the salary of his post.
     void PayYourselfAsManager();
     void SetAgent(int agent);

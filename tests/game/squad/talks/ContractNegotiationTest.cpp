@@ -242,6 +242,32 @@ TEST_F(ContractTalks, ADealTheTalksAcceptLeavesTheClubWithinBothBudgetsTheNextDa
     }
 }
 
+// The talks' own rule lets a staff signing take the bill a quarter past the budget; tomorrow's check allows less.
+TEST_F(ContractTalks, AStaffSigningTheTalksAcceptLeavesTheClubWithinItsWageBudgetTheNextDay)
+{
+    DateManager::SetDate(Date(2022, 7, 31));
+    Vacate(StaffType::AssistantManager2);
+    FinanceController& books = ours.Finances();
+    constexpr int kWage = 20'000;
+    const struct {
+        Staff& newcomer;
+        float billOverWageBudget;
+        bool agreed;
+    } cases[] = {{Holder(rival, StaffType::Manager), 1.15f, false}, {Holder(third, StaffType::Manager), 0.9f, true}};
+    for (const auto& c : cases) {
+        books._netWageChanges = 0;
+        books._wageBudget = ToInt((books.GetTotalWageBill(true) + kWage) / c.billOverWageBudget) * Money::kWeeksPerYear;
+        ContractNegotiation talks(c.newcomer, StaffType::AssistantManager2);
+        EXPECT_EQ(Offer(talks, kWage, 1'000) == State::feeAgreed, c.agreed) << c.billOverWageBudget;
+    }
+    EXPECT_EQ(ours.GetStaffMember(StaffType::AssistantManager2), &cases[1].newcomer);
+
+    DateManager::SetDate(Date(2022, 8, 1));
+    UserMsgData().DaysOverBudget = 0;
+    ours.CheckBudgets(true);
+    EXPECT_EQ(UserMsgData().DaysOverBudget, 0);
+}
+
 TEST_F(ContractTalks, ANewAssistantNeedsOneOfTheTwoPostsToBeFree)
 {
     ours.Staffing().Hire(Holder(third, StaffType::Manager), 1'000, 0, 2, -1, StaffType::AssistantManager2);
