@@ -90,6 +90,11 @@ bool SquadController::IsLoanedOutFromThisClub(const Player& player) const
     return Contains(loanedOut, &player);
 }
 
+int SquadController::LoaneeWage(int wagePortion)
+{
+    return RoundToInt(static_cast<float>(wagePortion) / kWageStep) * kWageStep;
+}
+
 void SquadController::Loan(Player& loanee, int wagePortion, bool canRecall, bool optionToBuy, int monthExpires)
 {
     // An offer may be taken up after he has gone to another borrower; his own club is the one that lends him.
@@ -100,7 +105,7 @@ void SquadController::Loan(Player& loanee, int wagePortion, bool canRecall, bool
         Log::Warning("Loaning player with no club");
         return;
     }
-    const int reducedWage = RoundToInt(static_cast<float>(wagePortion) / kWageStep) * kWageStep;
+    const int reducedWage = LoaneeWage(wagePortion);
     loanee.LoanOut();
     loanee.SetWage(reducedWage);
     lender->Squad().LoanOutPlayer(loanee, loanee._wages);

@@ -208,6 +208,8 @@ public:
     bool CanLoan() const { return GetAvailableLoanCount() > 0; }
     bool CanLoanOutPlayer(const Player& player) const;
     bool IsLoanedOutFromThisClub(const Player& player) const;
+    /// What a borrowed player is paid a week when his borrower offers `wagePortion`.
+    static int LoaneeWage(int wagePortion);
     /// Borrows a player for `wagePortion` a week until the end of `monthExpires` (0: of the season).
     void Loan(Player& loanee, int wagePortion, bool canRecall, bool optionToBuy, int monthExpires);
     /// The lender's half of `Loan`.

@@ -1,5 +1,6 @@
 #include "game/calendar/DateManager.h"
 #include "game/calendar/FixtureManager.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Fixture.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/messages/news/Newspaper.h"
@@ -235,6 +236,40 @@ TEST_F(MailAnswers, AcceptedBidSellsThePlayerOnceHeAgreesTheWage)
     CheapBid(SquadPlayer(), 20'000).OnAccept();
     EXPECT_EQ(club.Squad().GetPlayerCount(), 18);
     EXPECT_TRUE(MailManager::DoesMailExist(TransferBlocked));
+}
+
+// The offer names the wage his club wants paid: the board lets him in only within what is left of the wage budget.
+TEST_F(MailAnswers, ALoanOfferIsTakenUpOnlyWhenItsWageFitsWhatIsLeftOfTheWageBudget)
+{
+    const struct {
+        const char* name;
+        int weeklyLeft;
+        UserRole role;
+        bool joins;
+    } cases[] = {
+        {"within", 700, UserRole::Director, true},
+        {"218 over", 482, UserRole::Director, false},
+        {"218 over, in the dugout", 482, UserRole::Manager, false},
+        {"218 over, as chairman", 482, UserRole::Chairman, true},
+    };
+    FinanceController& books = club.Finances();
+    for (int index = 0; const auto& c : cases) {
+        MailManager::ClearMail(true);
+        User().userRole = c.role;
+        Player& loanee = *rival.Squad().GetPlayers().at(index++);
+        books.SetWeeklyWageBudgetLeft(c.weeklyLeft);
+        const int bill = books.GetTotalWageBill(true);
+
+        Receive(LoanOfferClub, {.answer = MailAnswer::Due, .player = &loanee, .club = &rival, .value1 = 700})
+            .OnAccept();
+        EXPECT_EQ(loanee.GetClub() == &club, c.joins) << c.name;
+        EXPECT_EQ(MailManager::DoesMailExist(YourTransferBlocked), !c.joins) << c.name;
+        EXPECT_FALSE(MailManager::DoesMailExist(LoanOfferClub)) << c.name;
+        EXPECT_EQ(books.GetTotalWageBill(true), bill + (c.joins ? 700 : 0)) << c.name;
+        if (c.role != UserRole::Chairman) {
+            EXPECT_GE(books.GetRemainingWageBudget(true), 0) << c.name;
+        }
+    }
 }
 
 TEST_F(MailAnswers, SponsorsAreSignedAndRenewed)

@@ -2,6 +2,8 @@
 #include "base/Random.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/ClubMail.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/OfferedTerms.h"
@@ -198,10 +200,25 @@ bool IsAtAnotherClub(const Player* player)
     return MyClub() && player && player->GetClub() && !IsMyClub(player->GetClub());
 }
 
+// A loan offer names its wage and leaves nothing to negotiate: the board lets him in only when that wage fits in
+// what is left of the wage budget and the club stays within both budgets tomorrow. A chairman decides for himself.
+bool BoardBlocksLoan(int wage)
+{
+    const Club& club = *MyClub();
+    return !User().IsChairman() &&
+           (wage > club.Finances().GetRemainingWageBudget(true) || !club.StaysWithinBudgets(wage, 0));
+}
+
 void TakeOnLoan(Mail& offer)
 {
-    if (Player* player = offer.GetPlayer(); IsAtAnotherClub(player) && !player->IsOnLoan())
-        MyClub()->Squad().Loan(*player, offer._value1, true, false, 0);
+    Player* player = offer.GetPlayer();
+    if (!IsAtAnotherClub(player) || player->IsOnLoan())
+        return;
+    if (BoardBlocksLoan(SquadController::LoaneeWage(offer._value1))) {
+        MailFromMyClub(MailType::YourTransferBlocked, {.expiry = 5, .player = player});
+        return;
+    }
+    MyClub()->Squad().Loan(*player, offer._value1, true, false, 0);
 }
 
 void BuyLoanee(Mail& offer)
