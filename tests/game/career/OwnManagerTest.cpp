@@ -5,10 +5,12 @@
 #include "game/career/JobActions.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/competitions/Competition.h"
 #include "game/core/Contract.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/core/Utils.h"
 #include "game/core/World.h"
 #include "game/match/FormationManager.h"
 #include "game/match/MatchEngine.h"
@@ -109,6 +111,38 @@ TEST_F(OwnManager, TheFormationHeSendsOutIsTheOneOfferedForTheNextMatchWhateverI
             selection.NextFormation();
         ASSERT_EQ(selection.GetSquad().GetFormation(false), wanted);
         EXPECT_EQ(TeamSelection(fixture, club).GetSquad().GetFormation(false), wanted);
+    }
+}
+
+// The team sheet shows the shape as the day's game plan makes it; an underdog's caution once turned 4-2-3-1 into
+// 4-1-4-1 on the sheet of the match after the one he chose it for.
+TEST_F(OwnManager, TheTeamSheetOffersTheShapeHePickedForAFriendlyAtTheNextLeagueMatch)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    // So far above him that a manager of his own would go there with caution.
+    Club& strongest = ClubIn(Country::England, 1, 1);
+    ASSERT_GT(strongest.GetClubRating() - club.GetClubRating(), 11);
+    MatchEngine engine;
+    for (const FormationID picked : {FormationID::Preset_4231, FormationID::Preset_4411, FormationID::Preset_433}) {
+        SCOPED_TRACE(Utils::GetFormationString(picked));
+        fixture._fixtureType = FixtureType::Friendly;
+        fixture._compID = CompID::kFriendly;
+        Match(club);
+        TeamSelection friendly(fixture, club);
+        for (int steps = 0; steps < 2 * Index(FormationID::Count) && friendly.GetSquad().GetFormation(true) != picked;
+             ++steps)
+            friendly.NextFormation();
+        ASSERT_EQ(friendly.GetSquad().GetFormation(true), picked);
+        PlayThrough(engine);
+
+        fixture = Fixture{._compID = "E_4", ._matchDate = Today(), ._fixtureType = FixtureType::League};
+        fixture._homeTeamID = strongest._clubID;
+        fixture._awayTeamID = club._clubID;
+        fixture.Initialise();
+        const TeamSelection league(fixture, club);
+        EXPECT_EQ(league.GetSquad().GetFormation(true), picked);
+        EXPECT_EQ(league.GetSquad().GetFormation(false), picked);
+        fixture = Fixture{._compID = "E_4", ._matchDate = Today(), ._fixtureType = FixtureType::League};
     }
 }
 

@@ -94,7 +94,12 @@ void TeamSelection::PickSeniorSides()
     const bool atHome = _fixture._homeTeam == &_club;
     GetSquad().ResetFormation();
     GetOpponentSquad().ResetFormation();
-    GetSquad().PrepareGamePlan(_club.GetClubRating(), _opponent.GetClubRating(), atHome);
+    // A user who manages his side himself is offered the shape he sent out last as he sent it out: no manager's
+    // plan for the day alters it before he has seen it.
+    if (const Staff* manager = _club.GetManager(); manager && manager->_staffID == ZEFUser::kYourselfAsManagerID)
+        GetSquad().gamePlan = GamePlan::Normal;
+    else
+        GetSquad().PrepareGamePlan(_club.GetClubRating(), _opponent.GetClubRating(), atHome);
     GetOpponentSquad().PrepareGamePlan(_opponent.GetClubRating(), _club.GetClubRating(), !atHome);
 
     SelectionPreference homePolicy = SelectionPreference::Default;
