@@ -101,13 +101,14 @@ ManagerWatch::ManagerWatch(AutoPlayer& autoPlayer)
     _connections.push_back(witness.offered.Connect([this](const TeamSelection& selection) {
         if (!IsWatching() || selection.IsUnder23())
             return;
-        if (_lastChosen && selection.GetSquad().GetFormation(false) != *_lastChosen)
+        // As the team sheet shows it: with the day's game plan.
+        if (_lastChosen && selection.GetSquad().GetFormation(true) != *_lastChosen)
             ++_counts.formations_not_offered;
     }));
     _connections.push_back(witness.chosen.Connect([this](const TeamSelection& selection) {
         if (!IsWatching() || selection.IsUnder23())
             return;
-        _lastChosen = selection.GetSquad().GetFormation(false);
+        _lastChosen = selection.GetSquad().GetFormation(true);
         ++_counts.formations_chosen;
     }));
     _connections.push_back(witness.confirmed.Connect([this](const MatchChanges&, bool taken) {
