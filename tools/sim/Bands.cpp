@@ -57,12 +57,13 @@ constexpr Cause kFreeAgentsPileUp{
     "to whom its renewal would offer no years and in December those beyond its needs, and a free agent retires only "
     "past 32, or past 28 once more than 25,000 players are on the books"};
 constexpr Cause kKeyPostsStayEmpty{
-    "once a staff search has lowered its sights it looks for people rated from about four fifths to nine tenths of "
-    "the club's rating, a free agent who wants a higher post takes this one only at a club whose appeal is at most a "
-    "tenth above his worth in it, and the new staff of each summer are made at the level of clubs drawn at random, "
-    "most of them far below a top flight; so at a top-flight or second-tier club the post waits for someone of its "
-    "level out of work, or for an applicant in work whose club it can pay to let him go, and one that it cannot pay "
-    "is passed over without being turned down and offered again at every pass"};
+    "a staff search hears from nobody on its first three passes and lowers its sights over twenty days, it turns to "
+    "free agents outside its band only once they are at their lowest, offers are settled every third day, and a free "
+    "agent with several offers joins one club while the others search again, so a post filled from the free agents "
+    "may stand empty a few days past a month; and a free agent takes a post below the one he wants only at a club "
+    "whose appeal is at most a tenth above his worth in it, so at a club whose appeal is below its rating (those "
+    "seen were in the fifth and sixth tiers) no coach out of work may take the head coach's post, and it waits for "
+    "someone in work whose release the club can pay"};
 constexpr Cause kClubsSink{
     "the clubs in no league take no league gate and no television money, and the second and third tiers' season "
     "income falls short of their wages and the running costs that grow with their fan base and facilities, so that "

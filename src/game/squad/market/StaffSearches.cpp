@@ -117,6 +117,7 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
     const float lowest = (0.98f - slack) * clubRating;
     const float highest = std::min((1.1f - slack) * clubRating, attractiveness);
     const float highestFreeAgent = std::min(highest + 2, attractiveness);
+    const StaffController& staffing = club.Staffing();
     WageOffers offers(search);
     const auto wouldTakeTheJob = [&](JobSeeker& seeker) {
         if (!seeker.terms)
@@ -126,7 +127,8 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
     };
 
     // A free agent whom the search has turned down, or who has just left the club, is not looked at; people in
-    // work are, and are passed over only when their turn comes.
+    // work are, and are passed over only when their turn comes. Nor is anyone in work whose release the club cannot
+    // pay: he would come back on every pass, and the club could never sign him.
     const auto shortlist = [&pool](auto test) {
         Shortlist found;
         for (JobSeeker& seeker : pool.seekers)
@@ -136,15 +138,16 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
     };
     Shortlist seekers = shortlist([&](JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
-               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker);
+               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker) &&
+               staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating));
     });
-    // The level may sink below everyone who is left, and a small club's appeal may be below anyone willing: once
-    // it has lowered its sights as far as it will, it hears from the free agents above them who still want the job,
-    // so that the post is not left empty for good while such people are out of work.
+    // The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
+    // may be unable to pay the release of anyone in work at its level: once it has lowered its sights as far as it
+    // will, it hears from the free agents above or below them who still want the job, so that the post is not left
+    // empty for good while such people are out of work.
     if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
         seekers = shortlist([&](JobSeeker& seeker) {
-            return seeker.freeAgent && seeker.rating > highestFreeAgent && !IsRuledOut(*seeker.staff, search) &&
-                   wouldTakeTheJob(seeker);
+            return seeker.freeAgent && !IsRuledOut(*seeker.staff, search) && wouldTakeTheJob(seeker);
         });
     }
     return seekers;

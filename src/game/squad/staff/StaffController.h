@@ -165,6 +165,9 @@ public:
     int GetWageOffer(const Staff& forStaff, StaffType forRole) const;
     /// The same for anyone of that rating in the role.
     int GetWageOffer(float ratingInRole, StaffType forRole) const;
+    /// Whether the club's transfer budget stretches to buying the applicant out of his contract for this search at
+    /// this wage; a free agent costs nothing.
+    bool CanBuyOut(const Staff& applicant, const StaffSearchRequest& search, int wage) const;
     /// Takes over a saved search; false when the club already has one for the role.
     bool AddSearchRequest(std::shared_ptr<StaffSearchRequest> request);
     /// Forgets the club's searches; the market empties its own lists.

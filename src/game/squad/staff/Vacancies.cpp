@@ -64,13 +64,9 @@ std::optional<int> ScoreApplicant(const Club& club, const StaffSearchRequest& se
 
     if (applicant.IsFreeAgent())
         return score + std::min(static_cast<int>(search._rejectees.size()) + 2, 7);
-    // What his club would ask weighs his exact standing in the role; the fee offered later goes by whole points.
-    const float urgency = Urgency(search);
-    const float exactMargin = applicant.GetRatingForRole(search._type) - static_cast<float>(club.GetClubRating());
-    const int compensation = ToInt(urgency * CostOfBuyingOut(applicant.GetRemainingContract(), exactMargin, wage));
-    if (club.Finances().GetRemainingTransferBudget(true) < compensation)
+    if (!club.Staffing().CanBuyOut(applicant, search, wage))
         return std::nullopt;
-    return score - (ToInt(urgency * wage) < applicant._wage ? 15 : 5);
+    return score - (ToInt(Urgency(search) * wage) < applicant._wage ? 15 : 5);
 }
 
 Staff* ChooseApplicant(const Club& club, StaffSearchRequest& search)
@@ -133,6 +129,18 @@ bool IsSearchedAutomatically(StaffType role, ManagerControl control)
 }
 
 } // namespace
+
+bool StaffController::CanBuyOut(const Staff& applicant, const StaffSearchRequest& search, int wage) const
+{
+    if (applicant.IsFreeAgent())
+        return true;
+    // What his club would ask weighs his exact standing in the role; the fee offered later goes by whole points.
+    const float exactMargin =
+        applicant.GetRatingForRole(search._type) - static_cast<float>(_parentClub->GetClubRating());
+    const int compensation =
+        ToInt(Urgency(search) * CostOfBuyingOut(applicant.GetRemainingContract(), exactMargin, wage));
+    return _parentClub->Finances().GetRemainingTransferBudget(true) >= compensation;
+}
 
 void StaffController::ProcessStaffActions(bool myClub)
 {

@@ -84,6 +84,34 @@ TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAg
     EXPECT_EQ(rival->GetManager(), &keen);
 }
 
+TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFreeAgentBelowIt)
+{
+    // The club rates 60: at its lowest sights it looks at managers rated 46.8 to 54, so the one in work is of its
+    // level and the free agent is below it.
+    ASSERT_EQ(rival->GetClubRating(), 60);
+    Staff& inWork = Employ(holding, Manager, 50);
+    Staff& free = AddStaff(Manager, 40);
+    constexpr int kMoreThanHisRelease = 20'000'000;
+
+    for (const int budget : {0, kMoreThanHisRelease}) {
+        SCOPED_TRACE(budget);
+        FinanceController& finances = rival->Finances();
+        finances._transferBudget += budget - finances.GetRemainingTransferBudget(true);
+        rival->Staffing().ProcessSearchRequests();
+        for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
+            StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
+        for (int day = 0; day < 40 && !StaffController::IsReal(rival->GetManager()); ++day) {
+            StaffTransferMarket::ProcessSearches();
+            rival->Staffing().ProcessSearchRequests();
+            StaffTransferMarket::ProcessOffers();
+        }
+        EXPECT_EQ(rival->GetManager(), budget ? &inWork : &free);
+        rival->Staffing().Fire(rival->GetManager(), false, false, false);
+        rival->Staffing().ClearSearchRequests();
+        StaffTransferMarket::ClearSearchRequests();
+    }
+}
+
 TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)
 {
     Employ(rival, AssistantManager1, 60);
