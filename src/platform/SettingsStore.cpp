@@ -75,6 +75,16 @@ bool SettingsStore::Load(const std::string& path)
     return false;
 }
 
+std::string SettingsStore::GetSpareString(const std::string& key) const
+{
+    const std::string spare = _path + kSpareSuffix;
+    try {
+        return _files.Exists(spare) ? Get<std::string>(Parse(_files.ReadText(spare, kLargestFile)), key, {}) : "";
+    } catch (const std::exception&) {
+        return {};
+    }
+}
+
 int SettingsStore::GetInt(const std::string& key, int fallback) const
 {
     return Get(_values, key, fallback);

@@ -20,6 +20,8 @@ public:
     float GetFloat(const std::string& key, float fallback = 0) const;
     std::string GetString(const std::string& key, const std::string& fallback = {}) const;
     bool HasKey(const std::string& key) const { return _values.contains(key); }
+    /// The text that the spare file holds under the key, read afresh; empty when it holds none or cannot be read.
+    std::string GetSpareString(const std::string& key) const;
 
     void SetInt(const std::string& key, int value) { _values[key] = value; }
     void SetFloat(const std::string& key, float value) { _values[key] = value; }

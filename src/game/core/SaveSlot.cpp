@@ -159,8 +159,12 @@ SaveSlot::Candidates SaveSlot::FoldersToTry() const
     const std::array<Survey, 2> surveys = {SurveyFolder(1), SurveyFolder(2)};
     // A slot whose career is known never opens another's: a folder of one is left out, whether it is whole or not.
     const std::string career = Career();
+    // A byte changed in the record of careers can make another id of this one; its spare, written with it, still
+    // names the career as it was saved.
+    const std::string spare = Platform::CareerStore().GetSpareString(CareerKey());
     const auto isStranger = [&](const Survey& survey) {
-        return survey.kind == Listed && !career.empty() && !survey.career.empty() && survey.career != career;
+        return survey.kind == Listed && !career.empty() && !survey.career.empty() && survey.career != career &&
+               survey.career != spare;
     };
     std::vector<const Survey*> listed, unlisted, damaged;
     for (const Survey& survey : surveys) {

@@ -420,6 +420,15 @@ TEST_F(SlotRecoveryTest, EndsInOneOfTheTwoSavesAndSaysWhenItIsTheOlder)
              PutFolder(kNewest, another);
          },
          -1},
+        {"a letter of the slot's career changed in the record of careers, and no settings",
+         [&] {
+             std::string record = files->ReadText("/data/careers.json");
+             const size_t at = record.find("\"Career1\": \"") + 12;
+             record[at] = record[at] == 'a' ? 'b' : 'a';
+             files->WriteText("/data/careers.json", record);
+             LoseSettings();
+         },
+         4},
         {"another career in the newest folder, and no settings",
          [&] {
              PutFolder(kNewest, another);
