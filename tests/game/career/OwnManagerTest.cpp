@@ -2,6 +2,8 @@
 
 #include "base/Enums.h"
 #include "base/Lists.h"
+#include "base/Random.h"
+#include "game/calendar/DateManager.h"
 #include "game/career/JobActions.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
@@ -17,10 +19,15 @@
 #include "game/match/day/MatchFeedback.h"
 #include "game/match/day/TeamSelection.h"
 #include "game/match/live/MatchChanges.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/messages/advisor/AnswerButtons.h"
+#include "game/messages/advisor/TickerTapeEntry.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/Mail.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/FormationRoles.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/SquadNeeds.h"
 #include "game/squad/market/TransferMarket.h"
 #include "support/WorldTest.h"
 #include "text/ScriptLocalization.h"
@@ -255,6 +262,82 @@ TEST_F(OwnManager, TheReviewSaysNothingOfTheFitnessOfAStarterWhoWasInjuredAndJud
     }
     ASSERT_TRUE(anyMoved);
     EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), nullptr);
+}
+
+// His own record once planned for a second formation drawn with his personality, so players of no use to the shape he
+// picked were wanted, and players who were were not.
+TEST_F(OwnManager, HisSquadIsPlannedForTheFormationHePicksAndNoOther)
+{
+    bool aSecondShapeCounts = false;
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Staff& manager = *club.GetManager();
+        for (const FormationID picked : EnumsBelow<FormationID::Count>()) {
+            SCOPED_TRACE(Utils::GetFormationString(picked));
+            manager._preferredFormation = picked;
+            std::vector<PlayingPosition> roles = FirstStringRoles(picked);
+            std::ranges::copy(ReserveRoles(picked), std::back_inserter(roles));
+            const SquadNeeds needs(club);
+            const bool onlyHisShape = std::ranges::all_of(
+                needs.reserves, [&](const SquadNeeds::Entry& place) { return Contains(roles, place.role); });
+            if (role == UserRole::Manager) {
+                EXPECT_TRUE(onlyHisShape);
+                EXPECT_EQ(manager.GetSecondaryFormation(), picked);
+            }
+            aSecondShapeCounts |= role == UserRole::Director && !onlyHisShape;
+        }
+    }
+    EXPECT_TRUE(aSecondShapeCounts) << "a manager who works for him plans for two formations, as before";
+}
+
+// The assistant's word of a player who runs the manager down once offered the manager's profile: the user's own.
+TEST_F(OwnManager, APlayerWhoRunsHimDownLeadsToThePlayersProfileAndNotToHisOwn)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(Index(role));
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Staff& manager = *club.GetManager();
+        manager._personality = 5; // Controlling.
+        manager.SetRating(club.GetClubRating() - 10, StaffType::Manager);
+        club._leagueRank = 12;
+        club.Squad().UpdateSquadStatuses(false);
+        const TickerTapeEntry* word = nullptr;
+        for (std::uint64_t seed = 1; seed <= 60 && !word; ++seed) {
+            Random::Seed(seed);
+            TickerTapeList::ClearAllMessages();
+            UserMsgData() = {};
+            UserMsgData().ScoutReportMessageShown = 1;
+            DateManager::SetDate(Date(2022, 10, 3)); // Monday of an odd week.
+            UserMsgData().CoachDoesntSuitManagerMessageShown = DateManager::GetWeek();
+            club.CheckForBiWeeklyFeedbackMessages(false);
+            for (const auto& entry : TickerTapeList::Messages())
+                word = entry->panelType == MessageType::PlayerDislikesManager ? entry.get() : word;
+        }
+        ASSERT_TRUE(word);
+        Player& critic = *TickerTapeEntry::GetPlayer(word->param1);
+        const bool isHimself = role == UserRole::Manager;
+        EXPECT_EQ(word->advanceBtnText, isHimself ? T::PlayerProfile() : T::ManagerProfile());
+
+        presenter.screens = {Screen::AdvisorDialogue, Screen::OwnPlayer, Screen::OwnStaff};
+        presenter.requests.clear();
+        const MessageOptions options{
+            .backBtnText = word->backBtnText, .advanceBtnText = word->advanceBtnText, .param1 = word->param1};
+        TickerTapeList::ClearAllMessages();
+        AdvisorDialogue& dialogue = AdvisorDialogue::Instance();
+        dialogue.DismissThisPanel();
+        TickerTapeList::NewMessage(club.GetAssistantManager(), MessageType::PlayerDislikesManager, options);
+        ASSERT_TRUE(dialogue.IsShowingMsg());
+        const auto& buttons = dialogue.GetButtons();
+        const AnswerButton* profile =
+            FindRow(buttons, &AnswerButton::caption, isHimself ? T::PlayerProfile() : T::ManagerProfile());
+        ASSERT_TRUE(profile);
+        dialogue.OnAccept(static_cast<int>(profile - buttons.data()));
+        ASSERT_FALSE(presenter.requests.empty());
+        EXPECT_EQ(presenter.requests.back().player, isHimself ? &critic : nullptr);
+        EXPECT_EQ(presenter.requests.back().staff, isHimself ? nullptr : &manager);
+    }
 }
 
 } // namespace
