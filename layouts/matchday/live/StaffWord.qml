@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Layouts
 import "../../kit"
 
-// A few words from one of the staff. The parts are named "portrait", "name" and "words".
+// A few words from one of the staff. The parts are named "portrait", "name" and "words", and "choices" holds the words
+// that the user may pick when they are to be his own.
 Card {
     id: card
     // At a break it grows in when its turn comes; see GrowingCard.
@@ -26,6 +27,8 @@ Card {
                 Label { kind: "heading"; text: card.role; Layout.preferredWidth: 1 }
             }
             Label { objectName: "words"; kind: card.portraitSize > 90 ? "speech" : "body"; wrap: true }
+            // What the user, when these are to be his own words, may choose to say.
+            Rows { objectName: "choices"; visible: false; spacing: 6; row: Button { fill: true } }
         }
     }
 }
