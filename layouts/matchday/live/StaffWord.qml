@@ -10,6 +10,10 @@ Card {
     readonly property bool growsIn: true
     property string role
     property real portraitSize: Theme.portrait ? 52 : 96
+    // While the user picks his words the card takes the room that they need.
+    readonly property bool choosing: choices.visible
+
+    Layout.minimumHeight: choosing ? implicitHeight : 0
 
     padding: Theme.portrait ? 10 : Theme.padding
 
@@ -27,8 +31,8 @@ Card {
                 Label { kind: "heading"; text: card.role; Layout.preferredWidth: 1 }
             }
             Label { objectName: "words"; kind: card.portraitSize > 90 ? "speech" : "body"; wrap: true }
-            // What the user, when these are to be his own words, may choose to say.
-            Rows { objectName: "choices"; visible: false; spacing: 6; row: Button { fill: true } }
         }
     }
+    // What the user, when these are to be his own words, may choose to say.
+    Rows { id: choices; objectName: "choices"; visible: false; spacing: 6; row: Button { fill: true } }
 }
