@@ -27,8 +27,6 @@ namespace {
 namespace T = ScriptLocalization;
 using UserRole = ZEFUser::UserRole;
 
-constexpr float kLongestHalf = 180;
-
 Node Marker(Tour& tour, std::string_view list, int index)
 {
     return Filter(tour.Find(list).Children(), [](const Node& item) { return item.Has("cellX"); }).at(index);
@@ -141,7 +139,8 @@ void ChangeHisSide(Tour& tour, const MatchEngine& engine)
 {
     const MatchSquad& ours = engine.GetTeam(IsMyClub(&engine.ClubOf(0)) ? 0 : 1);
     ours.manager->_personality = 5;
-    tour.WaitUntil([&] { return tour.Showing<HalfTimePanel>(); }, "the break", kLongestHalf);
+    tour.Watch(
+        engine, [&] { return tour.Showing<HalfTimePanel>(); }, "the break");
     tour.Wait(1);
     // What he says in the dressing room is his to choose.
     const Text words{tour.Front()->Root().Find("manager").Find("words")};
