@@ -62,6 +62,15 @@ void ReadHisOwnReport(Tour& tour)
                      !tour.Sees(T::ManagersThoughtsSurplus()) && !tour.Sees(T::ManagersThoughtsProspects()),
                  "nobody tells him his own thoughts");
     tour.Picture("Profile-own-manager");
+
+    // His own card as manager speaks of no plan B: he plays the shape he picks.
+    Staff& you = *MyClub()->GetManager();
+    Links::OpenStaff(you);
+    tour.Settle();
+    tour.Require(!tour.Sees(T::ManagerFormInfo(you._name, Utils::GetFormationString(you._preferredFormation),
+                                               Utils::GetFormationString(you._preferredFormation))),
+                 "his card names no second formation");
+    tour.Picture("StaffCard-own-manager");
 }
 
 // What he may tell the press is priced in the points of the top bar, and none of it is praise of himself.
