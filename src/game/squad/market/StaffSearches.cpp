@@ -138,7 +138,8 @@ Shortlist WhoWouldComeAnyway(JobSeekers& pool, const StaffSearchRequest& search)
         const bool willing = seeker.freeAgent ? WouldConsider(*seeker.terms, attractiveness)
                                               : seeker.terms->Accept([=] { return attractiveness; });
         if (willing && IsWageGoodEnough(seeker, offers.For(seeker.rating)) &&
-            staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating)))
+            staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating)) &&
+            staffing.CouldWinOver(*seeker.staff, search, offers.For(seeker.rating)))
             found.push_back(&seeker);
     }
     return found;
@@ -176,10 +177,9 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
     Shortlist seekers = shortlist([&](JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
                !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker) &&
-               staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating));
+               staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating)) &&
+               staffing.CouldWinOver(*seeker.staff, search, offers.For(seeker.rating));
     });
-    if (seekers.empty() && search._totalDays >= kPassesBeforeLookingAsLowAsItWill)
-        seekers = WhoWouldComeAnyway(pool, search);
     return seekers;
 }
 
@@ -222,9 +222,9 @@ void TakeFirstFrom(StaffSearchRequest& search, Shortlist& seekers, int wanted, a
     }
 }
 
-void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
+/// The applicants for one pass of the search, as far as the list holds them.
+void TakeApplicants(StaffSearchRequest& search, Shortlist seekers)
 {
-    Shortlist seekers = WhoWouldApply(pool, search);
     const Country home = search._requestee->GetCountry();
     TakeBestFreeAgent(search, seekers);
     TakeFirstFrom(search, seekers, MatchingNationalityApplicants, [&](Country country) { return country == home; });
@@ -233,6 +233,13 @@ void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
     });
     while (!seekers.empty() && Count(search._applicants) < ApplicantCount)
         TakeApplicant(search, seekers, Random::Range(0, Count(seekers)));
+}
+
+void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
+{
+    TakeApplicants(search, WhoWouldApply(pool, search));
+    if (search._applicants.empty() && search._totalDays >= kPassesBeforeLookingAsLowAsItWill)
+        TakeApplicants(search, WhoWouldComeAnyway(pool, search));
 
     if (search._applicants.empty()) {
         search._searchDuration = 0;

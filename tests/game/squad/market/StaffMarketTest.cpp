@@ -139,6 +139,30 @@ TEST_F(StaffMarketTest, AHeadCoachWhoThinksTheClubTooBigForHimIsSignedWithinAMon
     EXPECT_TRUE(proud.IsFreeAgent());
 }
 
+TEST_F(StaffMarketTest, AClubSignsAFreeAgentRatherThanWaitForAManInWorkWhoWouldNeverLeaveHisBiggerClub)
+{
+    // In the club's sights after a week, but no offer it makes could take him from a club rated 25 above it.
+    holding->_clubRating = 85;
+    Staff& settled = Employ(holding, Manager, 55, 10'000);
+    Staff& free = AddStaff(Manager, 40);
+
+    rival->Staffing().ProcessSearchRequests();
+    for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
+        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
+    int days = 0;
+    for (; days < 60 && !rival->Staffing().GetRealStaffMember(Manager); ++days) {
+        if (days % 3 == 0) {
+            StaffTransferMarket::ProcessOffers();
+        } else {
+            StaffTransferMarket::ProcessSearches();
+            rival->Staffing().ProcessSearchRequests();
+        }
+    }
+    EXPECT_EQ(rival->GetManager(), &free);
+    EXPECT_LE(days, 30);
+    EXPECT_EQ(holding->GetManager(), &settled);
+}
+
 TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)
 {
     Employ(rival, AssistantManager1, 60);
