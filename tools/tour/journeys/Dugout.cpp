@@ -143,9 +143,12 @@ MatchEngine& KickOff(Tour& tour)
     return engine;
 }
 
-// Three substitutions at once, which a strict manager would refuse from a director.
+// Changes that cost as much as three substitutions at once, which a strict manager would refuse from a director: as
+// many substitutions as are left, and players swapped on the pitch for the rest.
 void ChangeHisSide(Tour& tour, const MatchEngine& engine)
 {
+    // A substitution takes a man off, puts one on and fills a place anew; a swap fills two places anew.
+    constexpr int kCostOfASubstitution = 3, kCostOfASwap = 2, kCostOfThree = 3 * kCostOfASubstitution;
     const MatchSquad& ours = engine.GetTeam(IsMyClub(&engine.ClubOf(0)) ? 0 : 1);
     ours.manager->_personality = 5;
     tour.Watch(
@@ -161,19 +164,35 @@ void ChangeHisSide(Tour& tour, const MatchEngine& engine)
     tour.Tap(choices.back());
     tour.Require(words.GetText() == chosen && !tour.FindOptional("manager/choices"), "he says what he chose");
     tour.Picture("HalfTime-own-manager");
+    // A man may have gone off hurt before the break.
+    const int made = ours.stats._subsMade;
+    const int substitutions = std::min(3, engine.GetSubCount() - made);
+    std::vector<int> places;
+    for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
+        if (ours.activePlayers[slot])
+            places.push_back(slot);
     tour.Tap("makeChanges");
     tour.Expect<MatchChangesPanel>();
-    const std::vector<Player*> bench(ours.reserves.begin(), ours.reserves.begin() + 3);
-    for (int seat = 0; seat < 3; ++seat)
-        tour.Drag(Marker(tour, "bench", seat), Marker(tour, "pitch", seat + 5));
+    const std::vector<Player*> bench(ours.reserves.begin(), ours.reserves.begin() + substitutions);
+    int cost = 0, next = 0;
+    for (int seat = 0; seat < substitutions; ++seat, cost += kCostOfASubstitution)
+        tour.Drag(Marker(tour, "bench", seat), Marker(tour, "pitch", places.at(next++)));
+    std::vector<std::pair<const Player*, int>> moved; // And the place that he moves to.
+    for (; cost < kCostOfThree; cost += kCostOfASwap) {
+        const int from = places.at(next++), to = places.at(next++);
+        moved.emplace_back(ours.activePlayers[from], to);
+        moved.emplace_back(ours.activePlayers[to], from);
+        tour.Drag(Marker(tour, "pitch", from), Marker(tour, "pitch", to));
+    }
     tour.Require(!tour.FindOptional("speech"), "no manager stands between him and his side");
     tour.Picture("Changes-own-manager");
     tour.Tap("confirm");
     tour.Expect<ActiveMatch_Panel>();
     tour.Require(
-        ours.stats._subsMade == 3 &&
-            std::ranges::all_of(bench, [&](const Player* player) { return Contains(ours.activePlayers, player); }),
-        "all three changes are made");
+        ours.stats._subsMade == made + substitutions &&
+            std::ranges::all_of(bench, [&](const Player* player) { return Contains(ours.activePlayers, player); }) &&
+            std::ranges::all_of(moved, [&](const auto& move) { return ours.activePlayers[move.second] == move.first; }),
+        "all his changes are made");
 }
 
 } // namespace
