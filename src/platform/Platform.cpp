@@ -8,6 +8,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <unistd.h>
@@ -145,6 +148,12 @@ std::string Platform::ChosenLanguageIn(const std::string& dataFolder)
     }
 }
 
+namespace {
+
+constexpr int kLargeBlock = 1 << 20;
+
+} // namespace
+
 Platform::Device Platform::RealDevice(const std::string& dataFolder)
 {
     return {.files = std::make_shared<DiskFileSystem>(),
@@ -156,6 +165,14 @@ Platform::Device Platform::RealDevice(const std::string& dataFolder)
 
 void Platform::Install(Device device)
 {
+#if defined(__GLIBC__)
+    // Blocks of a megabyte and more lie apart from the heap and go back to the system when freed: the files of a save
+    // and a season's new lists come and go, and in the heap they would leave holes that the program keeps for good.
+    // The heap would otherwise move the bound up to the largest block ever freed. Its top is given back only beyond
+    // two such blocks, so that the heap does not shrink and grow again, touching its memory afresh, day after day.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
     device.files->CreateFolder(device.dataFolder);
     // A lock of this program on the same file would refuse this one.
     s_lock.reset();
