@@ -163,16 +163,20 @@ Platform::Device Platform::RealDevice(const std::string& dataFolder)
             .exclusive = true};
 }
 
-void Platform::Install(Device device)
+void Platform::KeepLargeBlocksApart()
 {
 #if defined(__GLIBC__)
-    // Blocks of a megabyte and more lie apart from the heap and go back to the system when freed: the files of a save
-    // and a season's new lists come and go, and in the heap they would leave holes that the program keeps for good.
-    // The heap would otherwise move the bound up to the largest block ever freed. Its top is given back only beyond
-    // two such blocks, so that the heap does not shrink and grow again, touching its memory afresh, day after day.
+    // The heap would otherwise move its bound up to the largest block ever freed, and the files of a save in memory
+    // and a season's new lists, which come and go, would leave holes in it that the program keeps for good. Its top
+    // is given back only beyond two such blocks, so that the heap does not shrink and grow again day after day,
+    // touching its memory afresh.
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
 #endif
+}
+
+void Platform::Install(Device device)
+{
     device.files->CreateFolder(device.dataFolder);
     // A lock of this program on the same file would refuse this one.
     s_lock.reset();
