@@ -2,6 +2,7 @@
 
 #include "game/core/DataManager.h"
 
+#include "base/JsonIo.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Secrets.h"
@@ -161,6 +162,11 @@ std::string DataManager::ReadTextFile(std::string_view fileName) const
 void DataManager::WriteDataFile(std::string_view fileName, std::string text) const
 {
     if (_saveWriter) {
+        if (!Platform::Files().WaitsForStorage()) {
+            // Stored and digested before `Add` returns: the text's memory serves the next save's.
+            _saveWriter->Add(fileName, AsBytes(text), nullptr, true);
+            return JsonIo::GiveBack(std::move(text));
+        }
         const auto kept = std::make_shared<const std::string>(std::move(text));
         return _saveWriter->Add(fileName, AsBytes(*kept), kept, true);
     }
