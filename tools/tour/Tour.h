@@ -80,6 +80,7 @@ public:
     void Wait(float seconds);
     void WaitUntil(const std::function<bool()>& done, std::string_view what, float mostSeconds = 60);
     void Settle();
+    void WaitUntilTapsCount();
     /// Steps frames and draws the last, without waiting for anything or looking for flaws.
     void Hurry(int frames);
 
