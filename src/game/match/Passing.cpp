@@ -242,6 +242,8 @@ void MatchEngine::ReadShape(int side)
     shape.cells = &FormationManager::GetCells(formation);
     const float numbers = 0.1f * static_cast<float>(shape.outfieldPlayers);
     shape.numbers = {numbers, numbers * kCaughtOnTheBreak};
+    if (staffMods[side] != 0)
+        WorkOutSideModifiers(side);
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         shape.columns[slot] = (*shape.cells)[slot].x;
         shape.rows[slot] = (*shape.cells)[slot].y;
@@ -262,6 +264,22 @@ void MatchEngine::ReadShape(int side)
         }
     }
     shape.lanes.Read(squad);
+}
+
+void MatchEngine::LearnStaffMod(int side) const
+{
+    staffMods[side] = teams[side]->GetStaffMod();
+    WorkOutSideModifiers(side);
+}
+
+void MatchEngine::WorkOutSideModifiers(int side) const
+{
+    for (int caught : {0, 1}) {
+        float modifier = shapes[side].numbers[caught];
+        if (side == 0 && !isNeutral)
+            modifier *= kHomeAdvantage;
+        sideModifiers[side][caught] = modifier * staffMods[side];
+    }
 }
 
 void MatchEngine::CatchUp()

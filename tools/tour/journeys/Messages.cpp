@@ -268,8 +268,18 @@ void TakeTheCalls(Tour& tour)
     // The board loses patience once the first months are behind the user and the season is under way: results that
     // cost him its confidence bring the chairman's call.
     tour.SkipTo(Date(2022, 10, 17));
-    for (int blow = 0; blow < 100 && !PhoneCall::IsPendingPhoneCall(); ++blow)
-        MoraleManager::UpdateBoardConfidenceInYou(-5);
+    const auto loseItsConfidence = [] {
+        for (int blow = 0; blow < 100 && !PhoneCall::IsPendingPhoneCall(); ++blow)
+            MoraleManager::UpdateBoardConfidenceInYou(-5);
+    };
+    Club& club = *MyClub();
+    if (club._boardStyle == Club::kLoyalBoard) {
+        loseItsConfidence();
+        tour.Require(!PhoneCall::IsPendingPhoneCall(), "a loyal board stands by him while the season lasts");
+        // A board of another kind takes over, and its patience is shorter.
+        club._boardStyle = Club::kImpatientBoard;
+    }
+    loseItsConfidence();
     tour.Require(UserMsgData().PendingPhoneCall == Index(PhoneCallType::SackedByBoard),
                  "the board calls once its confidence has run out");
     PhoneCall::MakePendingCall();

@@ -22,7 +22,9 @@ constexpr int kDaysInJobBeforeApplying = 240;
 constexpr int kRejecteesForgottenAt = 21;
 constexpr float kShareOfOfferThatLuresFromALongContract = 0.75f;
 constexpr float kMostSlack = 0.2f;
-constexpr int kDaysToLowestSights = 20; // When the slack reaches its most.
+/// A search that has found nobody at its level for this many passes looks as low as it will at once, so that the
+/// post can still be filled within a month when an offer or two go to other clubs.
+constexpr int kPassesBeforeLookingAsLowAsItWill = 8;
 
 constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
@@ -107,6 +109,42 @@ private:
     std::array<std::optional<int>, 101> offers;
 };
 
+/// Whether he would come to a club of this appeal, or would only think himself not ready for it.
+bool WouldConsider(const Staff::RoleTerms& terms, float appeal)
+{
+    return terms.possible && (!terms.worth || Staff::ResponseToAppeal(*terms.worth, appeal) !=
+                                                  Staff::ManagementRoleResponse::NotInterested);
+}
+
+/// The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
+/// may be unable to pay the release of anyone in work at its level. So once a search has found nobody for a while, it
+/// looks at once as low as it ever will for people in work, and hears from the free agents above or below that who
+/// would come, even those who think the club a size too big for them (though not those who think it beneath them):
+/// the post is not left empty for good while such people are out of work.
+Shortlist WhoWouldComeAnyway(JobSeekers& pool, const StaffSearchRequest& search)
+{
+    const Club& club = *search._requestee;
+    const float attractiveness = club.GetClubAttractiveness();
+    const float lowest = (0.98f - kMostSlack) * club.GetClubRating();
+    const float highest = std::min((1.1f - kMostSlack) * club.GetClubRating(), attractiveness);
+    const StaffController& staffing = club.Staffing();
+    WageOffers offers(search);
+    Shortlist found;
+    for (JobSeeker& seeker : pool.seekers) {
+        if (seeker.freeAgent ? IsRuledOut(*seeker.staff, search) : seeker.rating < lowest || seeker.rating > highest)
+            continue;
+        if (!seeker.terms)
+            seeker.terms = seeker.staff->GetRoleTerms(pool.role);
+        const bool willing = seeker.freeAgent ? WouldConsider(*seeker.terms, attractiveness)
+                                              : seeker.terms->Accept([=] { return attractiveness; });
+        if (willing && IsWageGoodEnough(seeker, offers.For(seeker.rating)) &&
+            staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating)) &&
+            staffing.CouldWinOver(*seeker.staff, search, offers.For(seeker.rating)))
+            found.push_back(&seeker);
+    }
+    return found;
+}
+
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
 Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
 {
@@ -139,17 +177,9 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
     Shortlist seekers = shortlist([&](JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
                !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker) &&
-               staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating));
+               staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating)) &&
+               staffing.CouldWinOver(*seeker.staff, search, offers.For(seeker.rating));
     });
-    // The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
-    // may be unable to pay the release of anyone in work at its level: once it has lowered its sights as far as it
-    // will, it hears from the free agents above or below them who still want the job, so that the post is not left
-    // empty for good while such people are out of work.
-    if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
-        seekers = shortlist([&](JobSeeker& seeker) {
-            return seeker.freeAgent && !IsRuledOut(*seeker.staff, search) && wouldTakeTheJob(seeker);
-        });
-    }
     return seekers;
 }
 
@@ -192,9 +222,9 @@ void TakeFirstFrom(StaffSearchRequest& search, Shortlist& seekers, int wanted, a
     }
 }
 
-void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
+/// The applicants for one pass of the search, as far as the list holds them.
+void TakeApplicants(StaffSearchRequest& search, Shortlist seekers)
 {
-    Shortlist seekers = WhoWouldApply(pool, search);
     const Country home = search._requestee->GetCountry();
     TakeBestFreeAgent(search, seekers);
     TakeFirstFrom(search, seekers, MatchingNationalityApplicants, [&](Country country) { return country == home; });
@@ -203,6 +233,13 @@ void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
     });
     while (!seekers.empty() && Count(search._applicants) < ApplicantCount)
         TakeApplicant(search, seekers, Random::Range(0, Count(seekers)));
+}
+
+void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
+{
+    TakeApplicants(search, WhoWouldApply(pool, search));
+    if (search._applicants.empty() && search._totalDays >= kPassesBeforeLookingAsLowAsItWill)
+        TakeApplicants(search, WhoWouldComeAnyway(pool, search));
 
     if (search._applicants.empty()) {
         search._searchDuration = 0;

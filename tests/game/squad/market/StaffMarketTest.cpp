@@ -72,11 +72,11 @@ TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAg
     for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
         StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
     const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
-    for (int pass = 0; pass < 19; ++pass)
+    for (int pass = 0; pass < 7; ++pass)
         StaffTransferMarket::ProcessSearches();
     EXPECT_THAT(search->_applicants, testing::IsEmpty());
 
-    StaffTransferMarket::ProcessSearches(); // The twentieth day of the search: it will lower its level no further.
+    StaffTransferMarket::ProcessSearches(); // The eighth pass, with nobody found at its level.
     ASSERT_EQ(search->_applicants.size(), 1u);
     EXPECT_EQ(search->_applicants[0]._staff, &keen);
     rival->Staffing().ProcessSearchRequests();
@@ -110,6 +110,57 @@ TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFree
         rival->Staffing().ClearSearchRequests();
         StaffTransferMarket::ClearSearchRequests();
     }
+}
+
+TEST_F(StaffMarketTest, AHeadCoachWhoThinksTheClubTooBigForHimIsSignedWithinAMonthWhenNobodyElseWillCome)
+{
+    // Both want to manage. The one is worth too little as head coach for the club's appeal, the other too much.
+    const float appeal = rival->GetClubAttractiveness();
+    Staff& modest = AddStaff(Manager, ToInt(0.7f * appeal / 1.1f));
+    Staff& proud = AddStaff(Manager, ToInt(1.2f * appeal / 1.1f));
+    ASSERT_EQ(modest.WillStaffAcceptManagementRoleFromClub(HeadCoach, rival), Staff::ManagementRoleResponse::NotReady);
+    ASSERT_EQ(proud.WillStaffAcceptManagementRoleFromClub(HeadCoach, rival),
+              Staff::ManagementRoleResponse::NotInterested);
+
+    rival->Staffing().ProcessSearchRequests();
+    for (StaffType other : {Manager, AssistantManager1, AcademyManager, U23Manager, AssistantManager2})
+        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
+    int days = 0;
+    for (; days < 60 && !rival->Staffing().GetRealStaffMember(HeadCoach); ++days) {
+        if (days % 3 == 0) {
+            StaffTransferMarket::ProcessOffers();
+        } else {
+            StaffTransferMarket::ProcessSearches();
+            rival->Staffing().ProcessSearchRequests();
+        }
+    }
+    EXPECT_EQ(rival->Staffing().GetRealStaffMember(HeadCoach), &modest);
+    EXPECT_LE(days, 30);
+    EXPECT_TRUE(proud.IsFreeAgent());
+}
+
+TEST_F(StaffMarketTest, AClubSignsAFreeAgentRatherThanWaitForAManInWorkWhoWouldNeverLeaveHisBiggerClub)
+{
+    // In the club's sights after a week, but no offer it makes could take him from a club rated 25 above it.
+    holding->_clubRating = 85;
+    Staff& settled = Employ(holding, Manager, 55, 10'000);
+    Staff& free = AddStaff(Manager, 40);
+
+    rival->Staffing().ProcessSearchRequests();
+    for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
+        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
+    int days = 0;
+    for (; days < 60 && !rival->Staffing().GetRealStaffMember(Manager); ++days) {
+        if (days % 3 == 0) {
+            StaffTransferMarket::ProcessOffers();
+        } else {
+            StaffTransferMarket::ProcessSearches();
+            rival->Staffing().ProcessSearchRequests();
+        }
+    }
+    EXPECT_EQ(rival->GetManager(), &free);
+    EXPECT_LE(days, 30);
+    EXPECT_EQ(holding->GetManager(), &settled);
 }
 
 TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)
