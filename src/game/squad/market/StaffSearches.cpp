@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -40,12 +42,42 @@ struct JobSeeker {
     bool longContract;
     std::optional<Staff::RoleTerms> terms; ///< For the role searched for.
     std::optional<float> minimumWage;
+    std::optional<int> weeksLeft; ///< Of his contract, for one in work.
 };
 
-/// Those who might apply for one role in a run.
+constexpr int kHighestPoints = 100;
+
+/// A rating's whole points, those outside 0..100 counted at the nearer end.
+int PointsOf(float rating)
+{
+    return rating <= 0 ? 0 : rating >= kHighestPoints ? kHighestPoints : static_cast<int>(rating);
+}
+
+/// Those who might apply for one role in a run, with their places grouped by the whole points of their rating so that
+/// a search looks only at the points of its band.
 struct JobSeekers {
     StaffType role;
     std::vector<JobSeeker> seekers;
+    /// Places in `seekers`, by points and in the order of the pool within each; those of points p start at
+    /// `firstOfPoints[p]`.
+    std::vector<std::uint32_t> byPoints;
+    std::array<std::uint32_t, kHighestPoints + 2> firstOfPoints{};
+    /// One bit for each seeker, marking those whom a search found.
+    std::vector<std::uint64_t> found;
+
+    void GroupByPoints()
+    {
+        for (const JobSeeker& seeker : seekers)
+            ++firstOfPoints[PointsOf(seeker.rating) + 1];
+        for (std::size_t points = 1; points < firstOfPoints.size(); ++points)
+            firstOfPoints[points] += firstOfPoints[points - 1];
+        byPoints.resize(seekers.size());
+        std::array<std::uint32_t, kHighestPoints + 1> next;
+        std::copy_n(firstOfPoints.begin(), next.size(), next.begin());
+        for (std::uint32_t place = 0; place < seekers.size(); ++place)
+            byPoints[next[PointsOf(seekers[place].rating)]++] = place;
+        found.assign((seekers.size() + 63) / 64, 0);
+    }
 };
 /// Some of a run's job seekers, who stay where the run keeps them.
 using Shortlist = std::vector<const JobSeeker*>;
@@ -68,6 +100,7 @@ JobSeekers JobSeekersFor(StaffType role)
                                     .freeAgent = freeAgent,
                                     .longContract = !freeAgent && staff->GetRemainingContractMonths() > 12});
     }
+    pool.GroupByPoints();
     return pool;
 }
 
@@ -159,18 +192,36 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
     // A free agent whom the search has turned down, or who has just left the club, is not looked at; people in
     // work are, and are passed over only when their turn comes. Nor is anyone in work whose release the club cannot
     // pay: he would come back on every pass, and the club could never sign him.
-    const auto shortlist = [&pool](auto test) {
-        Shortlist found;
-        for (JobSeeker& seeker : pool.seekers)
-            if (test(seeker))
-                found.push_back(&seeker);
-        return found;
+    const StaffController::BuyOutMeans means = staffing.GetBuyOutMeans(search);
+    const auto canBuyOut = [&](JobSeeker& seeker) {
+        if (seeker.freeAgent)
+            return true;
+        if (search._type != pool.role)
+            return staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating));
+        if (!seeker.weeksLeft)
+            seeker.weeksLeft = seeker.staff->GetRemainingContract();
+        return StaffController::CanBuyOut(means, seeker.rating, *seeker.weeksLeft, offers.For(seeker.rating));
     };
-    Shortlist seekers = shortlist([&](JobSeeker& seeker) {
+    const auto applies = [&](JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
-               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker) &&
-               staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating));
-    });
+               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker) && canBuyOut(seeker);
+    };
+    // The band of free agents holds that of people in work. Only the points of the band are looked at, and those who
+    // apply are marked, to be listed in the order of the pool.
+    Shortlist seekers;
+    if (lowest <= highestFreeAgent) {
+        for (int points = PointsOf(lowest); points <= PointsOf(highestFreeAgent); ++points) {
+            for (std::uint32_t at = pool.firstOfPoints[points]; at < pool.firstOfPoints[points + 1]; ++at) {
+                const std::uint32_t place = pool.byPoints[at];
+                if (applies(pool.seekers[place]))
+                    pool.found[place / 64] |= std::uint64_t{1} << (place % 64);
+            }
+        }
+        for (std::size_t word = 0; word < pool.found.size(); ++word) {
+            for (std::uint64_t& bits = pool.found[word]; bits != 0; bits &= bits - 1)
+                seekers.push_back(&pool.seekers[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
+        }
+    }
     return seekers;
 }
 

@@ -59,6 +59,27 @@ TEST_F(StaffMarketTest, AVacancyCollectsApplicantsOnItsFourthPassAndTheBestOneIs
     EXPECT_THAT(StaffTransferMarket::ActiveOffers, testing::IsEmpty());
 }
 
+TEST_F(StaffMarketTest, ApplicantsOfTheClubsCountryComeInTheOrderOfTheListWhateverTheirRatings)
+{
+    // Enough people from far away to fill the first places of the list, then the club's countrymen, whose ratings go
+    // up and down within the band, and a better free agent at the end, who applies first.
+    for (int count = 0; count < 70; ++count)
+        AddStaff(Manager, 58)._countryID = Country::Brazil;
+    std::vector<Staff*> countrymen;
+    for (const int rating : {57, 58, 57, 58, 57})
+        countrymen.push_back(&AddStaff(Manager, rating));
+    Staff& best = AddStaff(Manager, 59);
+    rival->Staffing().ProcessSearchRequests();
+    const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
+    for (int pass = 0; pass < 4; ++pass)
+        StaffTransferMarket::ProcessSearches();
+
+    ASSERT_EQ(search->_applicants.size(), 10u);
+    EXPECT_EQ(search->_applicants[0]._staff, &best);
+    for (int place = 1; place <= 3; ++place)
+        EXPECT_EQ(search->_applicants[place]._staff, countrymen[place - 1]) << place;
+}
+
 TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAgentsAboveThem)
 {
     // Too good for the club's appeal, but keen: managing is what he wants to do.
