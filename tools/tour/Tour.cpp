@@ -8,6 +8,7 @@
 #include "base/Strings.h"
 #include "engine/QtWeb.h"
 #include "engine/Robot.h"
+#include "engine/Widgets.h"
 #include "game/calendar/AdvanceButton.h"
 #include "game/calendar/GameController.h"
 #include "game/career/JobActions.h"
@@ -224,6 +225,7 @@ void Tour::EnterScene(SceneID scene)
 void Tour::Tap(const Node& control)
 {
     Require(control.IsVisible() && control.IsEnabled(), "\"" + control.Name() + "\" can be tapped");
+    WaitUntilTapsCount();
     Robot::Tap(control);
     Settle();
 }
@@ -258,6 +260,7 @@ void Tour::Type(std::string_view name, std::string_view text)
 
 void Tour::Slide(std::string_view name, float share)
 {
+    WaitUntilTapsCount();
     Robot::TapAt(Find(name), {std::clamp(share, 0.01f, 0.99f), 0.5f});
     Settle();
 }
@@ -475,6 +478,13 @@ void Tour::WaitUntil(const std::function<bool()>& done, std::string_view what, f
         Step();
     }
     Settle();
+}
+
+/// A page that has just come in takes no tap for a moment; the tour taps as a player who reads it would.
+void Tour::WaitUntilTapsCount()
+{
+    for (int frames = 0; frames < 120 && !TapGuard::Open(); ++frames)
+        Step();
 }
 
 void Tour::Watch(const MatchEngine& match, const std::function<bool()>& done, std::string_view what)

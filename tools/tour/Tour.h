@@ -82,6 +82,7 @@ public:
     void Wait(float seconds);
     void WaitUntil(const std::function<bool()>& done, std::string_view what, float mostSeconds = 60);
     void Settle();
+    void WaitUntilTapsCount();
     /// Watches a live match until the condition holds, for as long as the match goes on: it fails only when the match
     /// stands still, in its clock, its period and its score, for longer than any hold or highlight lasts.
     void Watch(const MatchEngine& match, const std::function<bool()>& done, std::string_view what);

@@ -111,6 +111,7 @@ void MatchEngine::SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away)
     inInjuryTime = isShootOut = false;
     checksBeforeLowInjuryDraw = ChecksBeforeLowInjuryDraw();
     staffMods = {};
+    staffModsKnown = false;
     // The lanes are those of the last match, whose players have all they worked out.
     playersBehind = false;
 

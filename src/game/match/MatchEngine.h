@@ -173,22 +173,26 @@ private:
     int Lead(int side) const { return goals[side] - goals[1 - side]; }
     float GetSquadModifier(int side) const
     {
-        KnowStaffMod(side);
+        if (!staffModsKnown) [[unlikely]]
+            KnowStaffMod(side);
         return sideModifiers[side][side != teamOnBall && activeCounter >= 1 ? 1 : 0];
     }
     /// The attackers' and the defenders'.
     std::array<float, 2> SquadModifiers() const
     {
-        const int defenders = Defenders();
-        KnowStaffMod(teamOnBall);
-        KnowStaffMod(defenders);
-        return {sideModifiers[teamOnBall][0], sideModifiers[defenders][activeCounter >= 1 ? 1 : 0]};
+        const int attackers = teamOnBall;
+        const int defenders = 1 - attackers;
+        if (!staffModsKnown) [[unlikely]] {
+            KnowStaffMod(attackers);
+            KnowStaffMod(defenders);
+        }
+        return {sideModifiers[attackers][0], sideModifiers[defenders][activeCounter >= 1 ? 1 : 0]};
     }
     /// Once worked out, a squad's staff modifier stays what it is, and so do the side's modifiers until its shape
     /// changes.
     void KnowStaffMod(int side) const
     {
-        if (staffMods[side] == 0) [[unlikely]]
+        if (staffMods[side] == 0)
             LearnStaffMod(side);
     }
     void LearnStaffMod(int side) const;
@@ -356,6 +360,8 @@ private:
     bool playersBehind = false;
     /// Each side's staff modifier, 0 until it is first asked for.
     mutable std::array<float, 2> staffMods{};
+    /// Both sides' staff modifiers have been worked out.
+    mutable bool staffModsKnown = false;
     /// Each side's modifier in shape and caught on the break, once its staff modifier is known.
     mutable std::array<std::array<float, 2>, 2> sideModifiers{};
     std::array<int, 2> goals{};

@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -202,6 +204,21 @@ float DefendersFalloff(int targetRow)
                                                                : DefendersFalloffOf(targetRow);
 }
 
+/// What `ToInt` gives for each of four reals: the fraction dropped, and the most negative `int` for what an `int`
+/// cannot hold.
+Mask4 WholeParts4(Float4 value)
+{
+#ifdef __SSE2__
+    // The processor's truncation gives that same most negative `int`.
+    return std::bit_cast<Mask4>(_mm_cvttps_epi32(std::bit_cast<__m128>(value)));
+#else
+    Mask4 whole;
+    for (int lane = 0; lane < 4; ++lane)
+        whole[lane] = ToInt(value[lane]);
+    return whole;
+#endif
+}
+
 /// How much of a distance each point of pace makes up for.
 float PaceValue(PitchCoord cell, bool attacking)
 {
@@ -269,6 +286,7 @@ void MatchEngine::ReadShape(int side)
 void MatchEngine::LearnStaffMod(int side) const
 {
     staffMods[side] = teams[side]->GetStaffMod();
+    staffModsKnown = staffMods[0] != 0 && staffMods[1] != 0;
     WorkOutSideModifiers(side);
 }
 
@@ -438,38 +456,41 @@ std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float atta
     const PitchCoord target{Random::Range(0, PitchCoord::kLastColumn + 1),
                             std::min(ballLoc.y + passDist, PitchCoord::kLastRow)};
     const int hardRows = reduceDistPenalty ? passDist - kUnpressedRows : passDist;
+    // Held here, since the counts that the pass raises might otherwise be taken to change them.
+    const int attacking = teamOnBall;
+    const int defending = 1 - attacking;
     // Nothing changes the sides' modifiers while the pass is played.
     const std::array modifiers = SquadModifiers();
-    const auto [attackers, defenders] = CoverageHere(target, AttackersFalloff(hardRows, shapes[teamOnBall].playStyle),
+    const auto [attackers, defenders] = CoverageHere(target, AttackersFalloff(hardRows, shapes[attacking].playStyle),
                                                      DefendersFalloff(target.y), modifiers, nullptr);
 
     const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
     if (draw <= attackers.Total()) {
         if (const int lane = attackers.LaneAt(draw); lane >= 0)
-            CompletePass(*shapes[teamOnBall].lanes.players[lane], target, lane);
+            CompletePass(*shapes[attacking].lanes.players[lane], target, lane);
         return;
     }
 
-    ++Defence().stats._attemptedChallenges;
+    ++teams[defending]->stats._attemptedChallenges;
     const int challengerLane = defenders.LaneAt(draw - attackers.Total());
     int receiverLane = attackers.LaneAt(Random::Range(0.0f, attackers.Total()));
     if (challengerLane < 0 || receiverLane < 0) {
         Log::Info("Invalid challenger or recipient");
         return;
     }
-    Player& challenger = *shapes[Defenders()].lanes.players[challengerLane];
-    Player* receiver = shapes[teamOnBall].lanes.players[receiverLane];
+    Player& challenger = *shapes[defending].lanes.players[challengerLane];
+    Player* receiver = shapes[attacking].lanes.players[receiverLane];
     if (receiver->_position == PlayingPosition::CF && Random::Range(0, 10) < 4) {
         if (Player& favoured = FavourFrontLine(*receiver, nullptr); &favoured != receiver) {
             receiver = &favoured;
-            receiverLane = shapes[teamOnBall].lanes.LaneOf(favoured);
+            receiverLane = shapes[attacking].lanes.LaneOf(favoured);
         }
     }
-    CatchUpLane(Defenders(), challengerLane);
+    CatchUpLane(defending, challengerLane);
     if (receiverLane >= 0)
-        CatchUpLane(teamOnBall, receiverLane);
+        CatchUpLane(attacking, receiverLane);
     else
-        CatchUp(teamOnBall, *receiver);
+        CatchUp(attacking, *receiver);
     ContestPass(challenger, *receiver, target, passDist, modifiers, challengerLane, receiverLane);
 }
 
@@ -558,20 +579,35 @@ Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, Pit
     const int shift = RowShiftOf(team, inPos);
     const float lossPerStep = loc.IsCentral() ? falloff : falloff * 0.8f;
 
-    // Out on a wing and in the centre; looked up rather than branched on.
-    constexpr float kPacePerStep[] = {10.0f, 20.0f};
-    PerLane<float> weights{};
+    // What each slot's player brings is gathered one by one; his weight is then worked out four slots at a time, by
+    // the same operations. An empty slot, the excluded player's and the keeper's weigh nothing.
+    alignas(16) PerLane<float> skills{};
+    alignas(16) PerLane<float> paces{};
+    alignas(16) PerLane<int32_t> columns{};
+    alignas(16) PerLane<int32_t> rows{};
+    alignas(16) PerLane<int32_t> takesPart{};
     for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
-        Player* player = team.activePlayers[slot];
+        columns[slot] = cells[slot].x;
+        rows[slot] = cells[slot].y + shift;
+        const Player* player = team.activePlayers[slot];
         if (!player || player == excludePlayer)
             continue;
-        const float skill = (selectionStat & Defending ? player->GetDefense(true) : 0) +
-                            (selectionStat & Midfielding ? player->GetPossession(true) : 0) +
-                            (selectionStat & Attacking ? player->GetAttacking(true) : 0) +
-                            (selectionStat & Finishing ? player->GetFinishing(true) : 0);
-        const PitchCoord cell{cells[slot].x, cells[slot].y + shift};
-        const int steps = ToInt(player->_pace / kPacePerStep[cell.IsCentral() ? 1 : 0]) - 3 + cell.Distance(loc);
-        weights[slot] = std::max(skill * (1 - static_cast<float>(steps) * lossPerStep), 0.1f);
+        skills[slot] = (selectionStat & Defending ? player->GetDefense(true) : 0) +
+                       (selectionStat & Midfielding ? player->GetPossession(true) : 0) +
+                       (selectionStat & Attacking ? player->GetAttacking(true) : 0) +
+                       (selectionStat & Finishing ? player->GetFinishing(true) : 0);
+        paces[slot] = player->_pace;
+        takesPart[slot] = -1;
+    }
+    PerLane<float> weights;
+    for (int lane = 0; lane < kLanes; lane += 4) {
+        // Out on a wing, a step for every ten points of pace; in the centre, for every twenty.
+        const Mask4 column = LoadMask4(&columns[lane]);
+        const Float4 pacePerStep = Select((column >= 4) & (column <= 16), Splat4(20.0f), Splat4(10.0f));
+        const Mask4 steps =
+            WholeParts4(Load4(&paces[lane]) / pacePerStep) - 3 + WholeDistances4(&columns[lane], &rows[lane], loc);
+        const Float4 reach = 1 - __builtin_convertvector(steps, Float4) * lossPerStep;
+        Store4(&weights[lane], Keep(AtLeast(Load4(&skills[lane]) * reach, 0.1f), LoadMask4(&takesPart[lane])));
     }
     const WeightedSlots candidates(team.activePlayers.data(), weights);
     return candidates.At(Random::Range(0.0f, candidates.Total()));

@@ -426,6 +426,13 @@ const Journey kUnder23Match([](Tour& tour) {
         engine, [&] { return tour.Find("skip").IsEnabled(); }, "a moment without a highlight");
     tour.Tap("skip");
     tour.Require(fixture._played && ScoreOnScreen(tour) == ScoreOf(fixture), "skipping shows the result");
+    // The finger that skipped goes on tapping where Skip to the end stood, which now says Continue.
+    for (int tap = 0; tap < 6; ++tap) {
+        Robot::Tap(tour.Find("skip"));
+        tour.Hurry(15);
+    }
+    tour.Require(tour.Showing<ActiveMatch_Panel>() && !tour.Showing<EndMatchPanel>(),
+                 "the taps that skipped the match do not run on past its result");
     tour.Picture("Live-skipped");
     tour.Tap("skip");
     tour.Picture("FullTime-under23");

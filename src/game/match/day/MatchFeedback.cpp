@@ -214,8 +214,9 @@ private:
 
 void Reviewer::Condition()
 {
-    // An injury sets a player's fitness to nothing, which says nothing of how he lasted.
-    const Players lasted = Starters([](auto& p) { return !p.IsInjured(); });
+    // How the side lasted is told by those on the pitch at the whistle. An injury sets a player's fitness to
+    // nothing, which says nothing of how he lasted; a man taken off was not there at the end.
+    const Players lasted = Starters([](auto& p) { return !p.IsInjured() && p._lastMatchStats._endTime < 0; });
     const float fitness = Average(lasted, &Player::_fitness);
     PraiseIf(fitness > 70, T::PMFFitnessPos);
     BlameIf(fitness < 60, T::PMFFitnessNeg);

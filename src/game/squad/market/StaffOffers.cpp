@@ -88,7 +88,7 @@ const StaffTransferOffer* MostAppealing(const Staff& staff, const std::vector<St
     for (const StaffTransferOffer& offer : offers) {
         if (!offer._club || offer._wageAmount < staff.GetMinimumWage())
             continue;
-        const int score = StaffTransferMarket::GetOfferAppeal(staff, offer);
+        const int score = staff.IsFreeAgent() ? AppealToFreeAgent(staff, offer) : AppealToEmployee(staff, offer);
         if (score > bestScore) {
             best = &offer;
             bestScore = score;
@@ -139,11 +139,6 @@ bool IsUserYetToAnswerApproach(const Staff& staff)
 }
 
 } // namespace
-
-int StaffTransferMarket::GetOfferAppeal(const Staff& staff, const StaffTransferOffer& offer)
-{
-    return staff.IsFreeAgent() ? AppealToFreeAgent(staff, offer) : AppealToEmployee(staff, offer);
-}
 
 void StaffTransferMarket::MakeOffer(Staff& offeree, const StaffTransferOffer& offer)
 {

@@ -22,9 +22,9 @@ constexpr int kDaysInJobBeforeApplying = 240;
 constexpr int kRejecteesForgottenAt = 21;
 constexpr float kShareOfOfferThatLuresFromALongContract = 0.75f;
 constexpr float kMostSlack = 0.2f;
-/// A search that has found nobody at its level for this many passes looks as low as it will at once, so that the
-/// post can still be filled within a month when an offer or two go to other clubs.
-constexpr int kPassesBeforeLookingAsLowAsItWill = 8;
+/// A search that has looked for this many passes and finds nobody hears from the free agents outside its sights, so
+/// that the post can still be filled within a month when an offer or two go to other clubs.
+constexpr int kPassesBeforeHearingAnyFreeAgent = 8;
 
 constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
@@ -117,29 +117,21 @@ bool WouldConsider(const Staff::RoleTerms& terms, float appeal)
 }
 
 /// The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
-/// may be unable to pay the release of anyone in work at its level. So once a search has found nobody for a while, it
-/// looks at once as low as it ever will for people in work, and hears from the free agents above or below that who
+/// may be unable to pay the release of anyone in work at its level, or be turned down by all of them. So once a search
+/// has looked for a while and a pass brings it nobody, it hears from the free agents above or below its sights who
 /// would come, even those who think the club a size too big for them (though not those who think it beneath them):
 /// the post is not left empty for good while such people are out of work.
 Shortlist WhoWouldComeAnyway(JobSeekers& pool, const StaffSearchRequest& search)
 {
-    const Club& club = *search._requestee;
-    const float attractiveness = club.GetClubAttractiveness();
-    const float lowest = (0.98f - kMostSlack) * club.GetClubRating();
-    const float highest = std::min((1.1f - kMostSlack) * club.GetClubRating(), attractiveness);
-    const StaffController& staffing = club.Staffing();
+    const float attractiveness = search._requestee->GetClubAttractiveness();
     WageOffers offers(search);
     Shortlist found;
     for (JobSeeker& seeker : pool.seekers) {
-        if (seeker.freeAgent ? IsRuledOut(*seeker.staff, search) : seeker.rating < lowest || seeker.rating > highest)
+        if (!seeker.freeAgent || IsRuledOut(*seeker.staff, search))
             continue;
         if (!seeker.terms)
             seeker.terms = seeker.staff->GetRoleTerms(pool.role);
-        const bool willing = seeker.freeAgent ? WouldConsider(*seeker.terms, attractiveness)
-                                              : seeker.terms->Accept([=] { return attractiveness; });
-        if (willing && IsWageGoodEnough(seeker, offers.For(seeker.rating)) &&
-            staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating)) &&
-            staffing.CouldWinOver(*seeker.staff, search, offers.For(seeker.rating)))
+        if (WouldConsider(*seeker.terms, attractiveness) && IsWageGoodEnough(seeker, offers.For(seeker.rating)))
             found.push_back(&seeker);
     }
     return found;
@@ -177,8 +169,7 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
     Shortlist seekers = shortlist([&](JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
                !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker) &&
-               staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating)) &&
-               staffing.CouldWinOver(*seeker.staff, search, offers.For(seeker.rating));
+               staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating));
     });
     return seekers;
 }
@@ -238,7 +229,7 @@ void TakeApplicants(StaffSearchRequest& search, Shortlist seekers)
 void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
 {
     TakeApplicants(search, WhoWouldApply(pool, search));
-    if (search._applicants.empty() && search._totalDays >= kPassesBeforeLookingAsLowAsItWill)
+    if (search._applicants.empty() && search._totalDays >= kPassesBeforeHearingAnyFreeAgent)
         TakeApplicants(search, WhoWouldComeAnyway(pool, search));
 
     if (search._applicants.empty()) {

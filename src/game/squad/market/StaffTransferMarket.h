@@ -73,8 +73,6 @@ public:
     /// Somebody has been appointed directly: the other clubs that wanted him search again.
     static void NotifyActiveOffersOfStaffMovementWhenForceHiring(const Staff& forStaff);
     static bool HasOfferBeenMadeForStaffMember(const Staff& staffMember);
-    /// How much the person makes of the offer when his offers are settled: none that scores 0 or less can win him.
-    static int GetOfferAppeal(const Staff& staff, const StaffTransferOffer& offer);
     /// The user's club's open offers for the role; the two assistants' posts count as one.
     static int NumOpenOffersForStaffInThisRole(StaffType role);
 

@@ -168,9 +168,6 @@ public:
     /// Whether the club's transfer budget stretches to buying the applicant out of his contract for this search at
     /// this wage; a free agent costs nothing.
     bool CanBuyOut(const Staff& applicant, const StaffSearchRequest& search, int wage) const;
-    /// Whether the offer that the club would make him for this search at this wage could win over a person in
-    /// work, by the rule that settles his offers; any offer can win over a free agent.
-    bool CouldWinOver(const Staff& applicant, const StaffSearchRequest& search, int wage) const;
     /// Takes over a saved search; false when the club already has one for the role.
     bool AddSearchRequest(std::shared_ptr<StaffSearchRequest> request);
     /// Forgets the club's searches; the market empties its own lists.

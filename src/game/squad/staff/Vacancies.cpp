@@ -142,17 +142,6 @@ bool StaffController::CanBuyOut(const Staff& applicant, const StaffSearchRequest
     return _parentClub->Finances().GetRemainingTransferBudget(true) >= compensation;
 }
 
-bool StaffController::CouldWinOver(const Staff& applicant, const StaffSearchRequest& search, int wage) const
-{
-    if (applicant.IsFreeAgent())
-        return true;
-    const StaffTransferOffer offer{._clubID = _parentClub->_clubID,
-                                   ._club = _parentClub,
-                                   ._wageAmount = ToInt(Urgency(search) * wage),
-                                   .role = search._type};
-    return StaffTransferMarket::GetOfferAppeal(applicant, offer) > 0;
-}
-
 void StaffController::ProcessStaffActions(bool myClub)
 {
     if (myClub)

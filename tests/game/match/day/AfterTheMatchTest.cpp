@@ -265,7 +265,8 @@ TEST_F(AfterTheMatchTest, FeedbackGoesByTheFigures)
     }
 }
 
-// A centre-back taken off after seven minutes has made three passes: they say nothing of his game.
+// A centre-back taken off after seven minutes has made three passes: they say nothing of his game. Nor is a man who
+// was taken off tired said to have been out on his feet by the end.
 TEST_F(AfterTheMatchTest, AStarterTakenOffEarlyIsNamedForNothingHeDidInTheMatch)
 {
     Fixture& match = Played({}, {});
@@ -275,12 +276,14 @@ TEST_F(AfterTheMatchTest, AStarterTakenOffEarlyIsNamedForNothingHeDidInTheMatch)
         starter->_lastMatchStats._failedPasses = 5;
         starter->_lastMatchStats._endTime = -1;
         starter->ForceSetMatchRating(650);
+        starter->_fitness = 80;
     }
     Player& early = *FirstWhere(starters, [](const Player* p) { return p->GetRole() == PlayerRole::Defender; });
     early._lastMatchStats._successfulPasses = 1;
     early._lastMatchStats._failedPasses = 2;
     early._behaviour = early._aggression = early._personality = 0; // Hardly any work rate.
     early.ForceSetMatchRating(400);
+    early._fitness = 50;
     ASSERT_LT(early.GetWorkRate(), 99.5f);
     const struct {
         int leftAt;
@@ -293,6 +296,8 @@ TEST_F(AfterTheMatchTest, AStarterTakenOffEarlyIsNamedForNothingHeDidInTheMatch)
         for (const Term term : {ScriptLocalization::PMFIndPassingNeg, ScriptLocalization::PMFWorkRateIndNeg,
                                 ScriptLocalization::PMFPerformIndNeg})
             EXPECT_EQ(Contains(feedback.negatives, term(early._playerName)), c.judged) << c.leftAt;
+        EXPECT_EQ(Contains(feedback.negatives, ScriptLocalization::PMFFitnessIndNeg(early._playerName)), c.leftAt < 0)
+            << c.leftAt;
     }
 }
 

@@ -86,10 +86,10 @@ TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAg
 
 TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFreeAgentBelowIt)
 {
-    // The club rates 60: at its lowest sights it looks at managers rated 46.8 to 54, so the one in work is of its
-    // level and the free agent is below it.
+    // The club rates 60: within a few days it looks at managers rated 57, so the one in work is of its level, and
+    // at its lowest sights at 46.8 to 54, so the free agent is below it.
     ASSERT_EQ(rival->GetClubRating(), 60);
-    Staff& inWork = Employ(holding, Manager, 50);
+    Staff& inWork = Employ(holding, Manager, 57);
     Staff& free = AddStaff(Manager, 40);
     constexpr int kMoreThanHisRelease = 20'000'000;
 
@@ -139,9 +139,10 @@ TEST_F(StaffMarketTest, AHeadCoachWhoThinksTheClubTooBigForHimIsSignedWithinAMon
     EXPECT_TRUE(proud.IsFreeAgent());
 }
 
-TEST_F(StaffMarketTest, AClubSignsAFreeAgentRatherThanWaitForAManInWorkWhoWouldNeverLeaveHisBiggerClub)
+TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAgentWithinAMonth)
 {
-    // In the club's sights after a week, but no offer it makes could take him from a club rated 25 above it.
+    // In the club's sights after a week, but no offer it makes could take him from a club rated 25 above it: once he
+    // has turned it down, nobody applies.
     holding->_clubRating = 85;
     Staff& settled = Employ(holding, Manager, 55, 10'000);
     Staff& free = AddStaff(Manager, 40);
