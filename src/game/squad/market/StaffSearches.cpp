@@ -22,9 +22,7 @@ constexpr int kDaysInJobBeforeApplying = 240;
 constexpr int kRejecteesForgottenAt = 21;
 constexpr float kShareOfOfferThatLuresFromALongContract = 0.75f;
 constexpr float kMostSlack = 0.2f;
-/// A search that has looked for this many passes and finds nobody hears from the free agents outside its sights, so
-/// that the post can still be filled within a month when an offer or two go to other clubs.
-constexpr int kPassesBeforeHearingAnyFreeAgent = 8;
+constexpr int kDaysToLowestSights = 20; // When the slack reaches its most.
 
 constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
@@ -118,9 +116,9 @@ bool WouldConsider(const Staff::RoleTerms& terms, float appeal)
 
 /// The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
 /// may be unable to pay the release of anyone in work at its level, or be turned down by all of them. So once a search
-/// has looked for a while and a pass brings it nobody, it hears from the free agents above or below its sights who
-/// would come, even those who think the club a size too big for them (though not those who think it beneath them):
-/// the post is not left empty for good while such people are out of work.
+/// has lowered its sights as far as it will and a pass brings it nobody, it hears from the free agents above or below
+/// them who would come, even those who think the club a size too big for them (though not those who think it beneath
+/// them): the post is not left empty for good while such people are out of work.
 Shortlist WhoWouldComeAnyway(JobSeekers& pool, const StaffSearchRequest& search)
 {
     const float attractiveness = search._requestee->GetClubAttractiveness();
@@ -229,7 +227,7 @@ void TakeApplicants(StaffSearchRequest& search, Shortlist seekers)
 void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
 {
     TakeApplicants(search, WhoWouldApply(pool, search));
-    if (search._applicants.empty() && search._totalDays >= kPassesBeforeHearingAnyFreeAgent)
+    if (search._applicants.empty() && search._totalDays >= kDaysToLowestSights)
         TakeApplicants(search, WhoWouldComeAnyway(pool, search));
 
     if (search._applicants.empty()) {

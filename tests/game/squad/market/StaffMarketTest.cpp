@@ -72,11 +72,11 @@ TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAg
     for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
         StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
     const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
-    for (int pass = 0; pass < 7; ++pass)
+    for (int pass = 0; pass < 19; ++pass)
         StaffTransferMarket::ProcessSearches();
     EXPECT_THAT(search->_applicants, testing::IsEmpty());
 
-    StaffTransferMarket::ProcessSearches(); // The eighth pass, with nobody found at its level.
+    StaffTransferMarket::ProcessSearches(); // The twentieth day of the search: it will lower its level no further.
     ASSERT_EQ(search->_applicants.size(), 1u);
     EXPECT_EQ(search->_applicants[0]._staff, &keen);
     rival->Staffing().ProcessSearchRequests();
@@ -86,10 +86,10 @@ TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAg
 
 TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFreeAgentBelowIt)
 {
-    // The club rates 60: within a few days it looks at managers rated 57, so the one in work is of its level, and
-    // at its lowest sights at 46.8 to 54, so the free agent is below it.
+    // The club rates 60: at its lowest sights it looks at managers rated 46.8 to 54, so the one in work is of its
+    // level and the free agent is below it.
     ASSERT_EQ(rival->GetClubRating(), 60);
-    Staff& inWork = Employ(holding, Manager, 57);
+    Staff& inWork = Employ(holding, Manager, 50);
     Staff& free = AddStaff(Manager, 40);
     constexpr int kMoreThanHisRelease = 20'000'000;
 
@@ -112,7 +112,7 @@ TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFree
     }
 }
 
-TEST_F(StaffMarketTest, AHeadCoachWhoThinksTheClubTooBigForHimIsSignedWithinAMonthWhenNobodyElseWillCome)
+TEST_F(StaffMarketTest, AHeadCoachWhoThinksTheClubTooBigForHimIsSignedOnceItsSightsAreAsLowAsTheyGo)
 {
     // Both want to manage. The one is worth too little as head coach for the club's appeal, the other too much.
     const float appeal = rival->GetClubAttractiveness();
@@ -135,16 +135,17 @@ TEST_F(StaffMarketTest, AHeadCoachWhoThinksTheClubTooBigForHimIsSignedWithinAMon
         }
     }
     EXPECT_EQ(rival->Staffing().GetRealStaffMember(HeadCoach), &modest);
-    EXPECT_LE(days, 30);
+    EXPECT_LE(days, 35);
     EXPECT_TRUE(proud.IsFreeAgent());
 }
 
-TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAgentWithinAMonth)
+TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAgent)
 {
-    // In the club's sights after a week, but no offer it makes could take him from a club rated 25 above it: once he
-    // has turned it down, nobody applies.
+    // In the club's sights once they have fallen for three weeks, and still at their lowest, but no offer it makes
+    // could take him from a club rated 25 above it: once he has turned it down, nobody applies, and the club hears
+    // from the free agents.
     holding->_clubRating = 85;
-    Staff& settled = Employ(holding, Manager, 55, 10'000);
+    Staff& settled = Employ(holding, Manager, 50, 8'000);
     Staff& free = AddStaff(Manager, 40);
 
     rival->Staffing().ProcessSearchRequests();
@@ -160,7 +161,7 @@ TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAge
         }
     }
     EXPECT_EQ(rival->GetManager(), &free);
-    EXPECT_LE(days, 30);
+    EXPECT_LE(days, 45);
     EXPECT_EQ(holding->GetManager(), &settled);
 }
 
