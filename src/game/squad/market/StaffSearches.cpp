@@ -107,34 +107,6 @@ private:
     std::array<std::optional<int>, 101> offers;
 };
 
-/// Whether he would come to a club of this appeal, or would only think himself not ready for it.
-bool WouldConsider(const Staff::RoleTerms& terms, float appeal)
-{
-    return terms.possible && (!terms.worth || Staff::ResponseToAppeal(*terms.worth, appeal) !=
-                                                  Staff::ManagementRoleResponse::NotInterested);
-}
-
-/// The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
-/// may be unable to pay the release of anyone in work at its level, or be turned down by all of them. So once a search
-/// has lowered its sights as far as it will and a pass brings it nobody, it hears from the free agents above or below
-/// them who would come, even those who think the club a size too big for them (though not those who think it beneath
-/// them): the post is not left empty for good while such people are out of work.
-Shortlist WhoWouldComeAnyway(JobSeekers& pool, const StaffSearchRequest& search)
-{
-    const float attractiveness = search._requestee->GetClubAttractiveness();
-    WageOffers offers(search);
-    Shortlist found;
-    for (JobSeeker& seeker : pool.seekers) {
-        if (!seeker.freeAgent || IsRuledOut(*seeker.staff, search))
-            continue;
-        if (!seeker.terms)
-            seeker.terms = seeker.staff->GetRoleTerms(pool.role);
-        if (WouldConsider(*seeker.terms, attractiveness) && IsWageGoodEnough(seeker, offers.For(seeker.rating)))
-            found.push_back(&seeker);
-    }
-    return found;
-}
-
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
 Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
 {
@@ -169,6 +141,15 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
                !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker) &&
                staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating));
     });
+    // The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
+    // may be unable to pay the release of anyone in work at its level: once it has lowered its sights as far as it
+    // will, it hears from the free agents above or below them who still want the job, so that the post is not left
+    // empty for good while such people are out of work.
+    if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
+        seekers = shortlist([&](JobSeeker& seeker) {
+            return seeker.freeAgent && !IsRuledOut(*seeker.staff, search) && wouldTakeTheJob(seeker);
+        });
+    }
     return seekers;
 }
 
@@ -211,9 +192,9 @@ void TakeFirstFrom(StaffSearchRequest& search, Shortlist& seekers, int wanted, a
     }
 }
 
-/// The applicants for one pass of the search, as far as the list holds them.
-void TakeApplicants(StaffSearchRequest& search, Shortlist seekers)
+void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
 {
+    Shortlist seekers = WhoWouldApply(pool, search);
     const Country home = search._requestee->GetCountry();
     TakeBestFreeAgent(search, seekers);
     TakeFirstFrom(search, seekers, MatchingNationalityApplicants, [&](Country country) { return country == home; });
@@ -222,13 +203,6 @@ void TakeApplicants(StaffSearchRequest& search, Shortlist seekers)
     });
     while (!seekers.empty() && Count(search._applicants) < ApplicantCount)
         TakeApplicant(search, seekers, Random::Range(0, Count(seekers)));
-}
-
-void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
-{
-    TakeApplicants(search, WhoWouldApply(pool, search));
-    if (search._applicants.empty() && search._totalDays >= kDaysToLowestSights)
-        TakeApplicants(search, WhoWouldComeAnyway(pool, search));
 
     if (search._applicants.empty()) {
         search._searchDuration = 0;

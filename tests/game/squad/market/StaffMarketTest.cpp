@@ -112,59 +112,6 @@ TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFree
     }
 }
 
-TEST_F(StaffMarketTest, AHeadCoachWhoThinksTheClubTooBigForHimIsSignedOnceItsSightsAreAsLowAsTheyGo)
-{
-    // Both want to manage. The one is worth too little as head coach for the club's appeal, the other too much.
-    const float appeal = rival->GetClubAttractiveness();
-    Staff& modest = AddStaff(Manager, ToInt(0.7f * appeal / 1.1f));
-    Staff& proud = AddStaff(Manager, ToInt(1.2f * appeal / 1.1f));
-    ASSERT_EQ(modest.WillStaffAcceptManagementRoleFromClub(HeadCoach, rival), Staff::ManagementRoleResponse::NotReady);
-    ASSERT_EQ(proud.WillStaffAcceptManagementRoleFromClub(HeadCoach, rival),
-              Staff::ManagementRoleResponse::NotInterested);
-
-    rival->Staffing().ProcessSearchRequests();
-    for (StaffType other : {Manager, AssistantManager1, AcademyManager, U23Manager, AssistantManager2})
-        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
-    int days = 0;
-    for (; days < 60 && !rival->Staffing().GetRealStaffMember(HeadCoach); ++days) {
-        if (days % 3 == 0) {
-            StaffTransferMarket::ProcessOffers();
-        } else {
-            StaffTransferMarket::ProcessSearches();
-            rival->Staffing().ProcessSearchRequests();
-        }
-    }
-    EXPECT_EQ(rival->Staffing().GetRealStaffMember(HeadCoach), &modest);
-    EXPECT_LE(days, 35);
-    EXPECT_TRUE(proud.IsFreeAgent());
-}
-
-TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAgent)
-{
-    // In the club's sights once they have fallen for three weeks, and still at their lowest, but no offer it makes
-    // could take him from a club rated 25 above it: once he has turned it down, nobody applies, and the club hears
-    // from the free agents.
-    holding->_clubRating = 85;
-    Staff& settled = Employ(holding, Manager, 50, 8'000);
-    Staff& free = AddStaff(Manager, 40);
-
-    rival->Staffing().ProcessSearchRequests();
-    for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
-        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
-    int days = 0;
-    for (; days < 60 && !rival->Staffing().GetRealStaffMember(Manager); ++days) {
-        if (days % 3 == 0) {
-            StaffTransferMarket::ProcessOffers();
-        } else {
-            StaffTransferMarket::ProcessSearches();
-            rival->Staffing().ProcessSearchRequests();
-        }
-    }
-    EXPECT_EQ(rival->GetManager(), &free);
-    EXPECT_LE(days, 45);
-    EXPECT_EQ(holding->GetManager(), &settled);
-}
-
 TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)
 {
     Employ(rival, AssistantManager1, 60);
