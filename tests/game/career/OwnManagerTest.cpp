@@ -32,6 +32,7 @@
 #include "game/squad/SquadNeeds.h"
 #include "game/squad/market/FilterChoices.h"
 #include "game/squad/market/TransferMarket.h"
+#include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 #include "text/ScriptLocalization.h"
 
@@ -108,6 +109,19 @@ TEST_F(OwnManager, HisRecordAsManagerComesBackFromASaveAsItWasAndHoldsHisOwnCont
 
     User().ExtendContract(2, false);
     EXPECT_EQ(MyClub()->GetManager()->GetContractExpiry(), Contract::EndDate(User().contractExpiry));
+}
+
+// The club's staff rating is what its staff make it, before a save and after, in either role.
+TEST_F(OwnManager, TheClubsStaffRatingIsTheSameAfterASaveAndReload)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        Club& club = TakeJobAs(role);
+        const int shown = club.GetStaffRating();
+        EXPECT_EQ(shown, club.Staffing().GetStaffRating());
+        SaveAndReload();
+        EXPECT_EQ(MyClub()->GetStaffRating(), shown);
+    }
 }
 
 // Some formations leave places without a natural player, which once made the line-up fall back on another shape.
