@@ -111,6 +111,16 @@ TEST_F(OwnManager, HisRecordAsManagerComesBackFromASaveAsItWasAndHoldsHisOwnCont
     EXPECT_EQ(MyClub()->GetManager()->GetContractExpiry(), Contract::EndDate(User().contractExpiry));
 }
 
+// His record as manager plays the way he has said his teams should, whichever way he says it.
+TEST_F(OwnManager, HisRecordPlaysTheStyleHeChose)
+{
+    TakeJobAs(UserRole::Manager);
+    for (const PlayStyle style : {PlayStyle::Counter, PlayStyle::LongBall, PlayStyle::Possession}) {
+        User().PreferredPlaystyle = style;
+        EXPECT_EQ(User().GetYourselfAsManager().GetPreferredPlaystyle(true), static_cast<int>(style));
+    }
+}
+
 // The club's staff rating is what its staff make it, before a save and after, in either role.
 TEST_F(OwnManager, TheClubsStaffRatingIsTheSameAfterASaveAndReload)
 {

@@ -240,8 +240,10 @@ const Journey kOneAfterAnother([](Tour& tour) {
         return button.GetText("picture") == "points" && !price.empty() && std::ranges::all_of(price, ::isdigit);
     };
     tour.Require(pricedInPoints(tour.Find("bypass")), "the persuasion is priced beside the emblem of the points");
+    tour.Picture("WarningsPopUp-persuade");
     tour.Tap("bypass");
     tour.Expect<TickerTapePopUp>();
+    tour.Picture("TickerTapePopUp-persuade");
     const std::vector<AnswerButton>& answers = AdvisorDialogue::Instance().GetButtons();
     for (int i = 0; i < Count(answers); ++i)
         tour.Require(!answers[i].dpCost || pricedInPoints(tour.Find("answer" + std::to_string(i))),
