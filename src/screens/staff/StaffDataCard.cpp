@@ -113,11 +113,13 @@ void StaffDataCardTactical::UpdateDisplayData(const Staff& staff, int playStyle)
     const auto put = [&](const char* name, const std::string& text) {
         Put(name, IsOffThePitch(staff.GetStaffRole()) ? T::Unknown() : text);
     };
-    // The user is not told his own temper: nothing he does draws on it.
+    put("temper", Utils::GetPersonalityString(staff._personality));
+    put("selection", Utils::GetSelectionPolicyString(staff._selection));
+    // The user is not told a temper or a selection policy of his own: he picks his side himself, and nothing he does
+    // draws on either.
     const bool you = staff._staffID == ZEFUser::kYourselfAsManagerID;
     Find("temper").SetVisible(!you);
-    put("temper", you ? "" : Utils::GetPersonalityString(staff._personality));
-    put("selection", Utils::GetSelectionPolicyString(staff._selection));
+    Find("selection").SetVisible(!you);
     put("style", Utils::GetPlayingStyleString(playStyle));
     put("formation", Utils::GetFormationString(staff._preferredFormation));
     put("mentality", Utils::GetMentalityString(staff._mentality));
