@@ -338,9 +338,11 @@ TEST_F(ContractTalks, TheTalksCountTheCaretakerOutOfTheBillThatASigningForHisPos
     EXPECT_NE(Offer(tooDear, kWage + 1'000, 1'000, 2), State::feeAgreed);
     EXPECT_TRUE(tooDear.WasBlocked());
 
+    // A man paid well under the wage on offer, who asks for the term he wants: only the budgets can stand in the way.
     Staff& newcomer = Holder(third, StaffType::Manager);
+    newcomer._wage = kWage / 4;
     ContractNegotiation talks(newcomer, StaffType::Manager);
-    EXPECT_EQ(Offer(talks, kWage, 1'000, 2), State::feeAgreed);
+    EXPECT_EQ(Offer(talks, kWage, 1'000, talks.desiredTerms.min), State::feeAgreed);
     EXPECT_EQ(ours.GetStaffMember(StaffType::Manager), &newcomer);
 
     DateManager::SetDate(Date(2022, 8, 1));
