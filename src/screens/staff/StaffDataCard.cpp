@@ -115,17 +115,15 @@ void StaffDataCardTactical::UpdateDisplayData(const Staff& staff, int playStyle)
     };
     put("temper", Utils::GetPersonalityString(staff._personality));
     put("selection", Utils::GetSelectionPolicyString(staff._selection));
-    // The user is not told a temper or a selection policy of his own: he picks his side himself, and nothing he does
-    // draws on either.
-    const bool you = staff._staffID == ZEFUser::kYourselfAsManagerID;
-    Find("temper").SetVisible(!you);
-    Find("selection").SetVisible(!you);
     put("style", Utils::GetPlayingStyleString(playStyle));
     put("formation", Utils::GetFormationString(staff._preferredFormation));
     put("mentality", Utils::GetMentalityString(staff._mentality));
     put("pressing", Utils::GetTacticString(staff._tactic));
-    Offer("temper", !IsOneOf(staff.GetStaffType(), HeadCoach, HeadScout));
-    Offer("selection", staff.GetStaffType() == Manager);
+    // The user is not told a temper or a selection policy of his own: he picks his side himself, and nothing he does
+    // draws on either.
+    const bool you = staff._staffID == ZEFUser::kYourselfAsManagerID;
+    Offer("temper", !you && !IsOneOf(staff.GetStaffType(), HeadCoach, HeadScout));
+    Offer("selection", !you && staff.GetStaffType() == Manager);
 }
 
 StaffCardPage::StaffCardPage(std::string_view layout) : BasePanel(layout)

@@ -73,7 +73,7 @@ void ReadHisOwnReport(Tour& tour)
     tour.Require(tour.Find("agentName").GetText("text") ==
                      (User().HasAgent() ? Utils::GetAgentName(User().GetAgent()) : T::None()),
                  "his card names his own agent, or none");
-    tour.Require(!tour.Find("temper").IsVisible() && !tour.Find("selection").IsVisible(),
+    tour.Require(!tour.FindOptional("temper") && !tour.FindOptional("selection"),
                  "his card draws him no temper and no selection policy");
     tour.Require(
         tour.Sees(T::ManagerOwnStyle(Utils::GetPlayingStyleString(static_cast<int>(User().PreferredPlaystyle)))),

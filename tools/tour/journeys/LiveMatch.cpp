@@ -155,6 +155,12 @@ void LookAround(Tour& tour, const MatchEngine& engine)
     tour.Tap("highlightMode");
     tour.Watch(
         engine, [&] { return !match.IsShowingHighlight(); }, "the end of the highlight");
+    // A tap on Make changes the moment a highlight has ended, before the finger has rested, opens the changes.
+    Robot::Tap(tour.Find("makeChanges"));
+    tour.Settle();
+    tour.Require(tour.Showing<MatchChangesPanel>(), "a tap on Make changes right after a highlight opens the changes");
+    tour.Tap("cancel");
+    tour.Expect<ActiveMatch_Panel>();
 
     const int shots = engine.GetTeamStats(true)._shotsOnTarget + engine.GetTeamStats(false)._shotsOnTarget;
     tour.Watch(
