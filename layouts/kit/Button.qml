@@ -8,8 +8,9 @@ T.Button {
     // "main" (one to a screen), "quiet", "danger" or "plain"
     property string kind: "quiet"
     property string iconName
-    // A price or a hint in small type under the caption.
+    // A price or a hint in small type under the caption, after the picture of its currency if it has one.
     property string detail
+    property string picture
     property bool fill: false
     readonly property color ink: kind === "main" ? Theme.page : kind === "danger" ? Theme.bad : Theme.text
 
@@ -35,7 +36,9 @@ T.Button {
         Row {
             id: row
             readonly property real iconRoom: button.iconName ? 22 + spacing : 0
-            readonly property real wanted: Math.max(natural.advanceWidth, naturalDetail.advanceWidth) + iconRoom + 1
+            readonly property real pictureRoom: button.picture ? 16 + 4 : 0
+            readonly property real wanted: Math.max(natural.advanceWidth, naturalDetail.advanceWidth + pictureRoom)
+                                           + iconRoom + 1
 
             anchors.centerIn: parent
             spacing: 8
@@ -57,14 +60,26 @@ T.Button {
                     maximumLineCount: 3
                     elide: Text.ElideRight
                 }
-                Label {
-                    id: small
-                    width: parent.width
-                    visible: text !== ""
-                    kind: "quiet"
-                    align: "centre"
-                    text: button.detail
-                    color: Theme.faded(button.ink, 0.8)
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    visible: button.detail !== ""
+                    spacing: 4
+
+                    Art {
+                        anchors.verticalCenter: parent.verticalCenter
+                        visible: button.picture !== ""
+                        picture: button.picture
+                        size: 16
+                    }
+                    Label {
+                        id: small
+                        width: Math.min(naturalDetail.advanceWidth + 1, caption.width - row.pictureRoom)
+                        kind: "quiet"
+                        align: "centre"
+                        text: button.detail
+                        color: Theme.faded(button.ink, 0.8)
+                        fill: false
+                    }
                 }
             }
             Icon {

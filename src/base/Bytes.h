@@ -129,6 +129,8 @@ public:
     void GiveBack(uint8_t* end) { _at = end; }
 
     ByteSpan Data() const { return {_buffer.get(), Size()}; }
+    /// How many bytes the buffer holds room for, those written included.
+    size_t Capacity() const { return static_cast<size_t>(_end - _buffer.get()); }
     /// Forgets what was written but keeps the buffer, whose memory the next use finds ready.
     void Clear() { _at = _buffer.get(); }
     /// What has been written, and an empty writer.

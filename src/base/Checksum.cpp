@@ -3,6 +3,10 @@
 #include "base/Secrets.h"
 
 #include <xxhash.h>
+#if defined(__x86_64__) && __has_include(<xxh_x86dispatch.h>)
+// The same hash, by the widest vectors that the processor offers; it chooses them once, at the first call.
+#include <xxh_x86dispatch.h>
+#endif
 
 namespace {
 

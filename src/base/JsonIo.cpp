@@ -124,17 +124,58 @@ private:
 
 } // namespace
 
-std::string JsonIo::Write(const std::function<void(JsonIo&)>& fill)
+namespace {
+
+/// The texts given back, as many as a save writes.
+std::vector<std::string> s_spareTexts;
+constexpr size_t kMostSpareTexts = 4;
+
+/// An empty text with room for `length`: the smallest spare that holds it, or a new one.
+std::string TakeText(size_t length)
 {
-    // The files of a save run to a few megabytes: most are written without the text having to move.
-    static size_t s_longest = 0;
-    Writing writing;
-    writing.text.reserve(s_longest);
+    auto best = s_spareTexts.end();
+    for (auto spare = s_spareTexts.begin(); spare != s_spareTexts.end(); ++spare) {
+        if (spare->capacity() >= length && (best == s_spareTexts.end() || spare->capacity() < best->capacity()))
+            best = spare;
+    }
+    std::string text;
+    if (best != s_spareTexts.end()) {
+        text = std::move(*best);
+        s_spareTexts.erase(best);
+    }
+    text.clear();
+    text.reserve(length);
+    return text;
+}
+
+} // namespace
+
+void JsonIo::GiveBack(std::string text)
+{
+    if (text.capacity() <= std::string().capacity())
+        return;
+    if (s_spareTexts.size() == kMostSpareTexts) {
+        const auto smallest =
+            std::min_element(s_spareTexts.begin(), s_spareTexts.end(),
+                             [](const auto& a, const auto& b) { return a.capacity() < b.capacity(); });
+        if (smallest->capacity() >= text.capacity())
+            return;
+        s_spareTexts.erase(smallest);
+    }
+    s_spareTexts.push_back(std::move(text));
+}
+
+std::string JsonIo::Write(const std::function<void(JsonIo&)>& fill, size_t& longest)
+{
+    // The files of a save run to a few megabytes: most are written without the text having to move, and a file that
+    // grows a little from save to save still fits. Each kind of file has its own length, so that a small one does not
+    // take the room of the largest.
+    Writing writing{TakeText(longest > 0 ? longest + longest / 8 : 0)};
     JsonIo io(writing);
     fill(io);
     if (writing.text.empty())
         writing.text = "null";
-    s_longest = std::max(s_longest, writing.text.size());
+    longest = std::max(longest, writing.text.size());
     return std::move(writing.text);
 }
 

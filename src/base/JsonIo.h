@@ -136,10 +136,17 @@ public:
     /// When reading, fails the read unless the condition holds. `what` names the member.
     void Require(bool valid, std::string_view what) const;
 
+    /// Keeps the memory of a text that was written out, for the next `ToJSON` of about its length: a save writes the
+    /// same few files each time, the market's of a megabyte or two, and memory taken afresh costs more to touch than
+    /// to fill.
+    static void GiveBack(std::string text);
+
     template <class T>
     static std::string ToJSON(T& root)
     {
-        return Write([&](JsonIo& io) { io.Value(root); });
+        // The longest text of each kind of file, which the next text of its kind is likely to be near.
+        static size_t s_longest = 0;
+        return Write([&](JsonIo& io) { io.Value(root); }, s_longest);
     }
 
     /// `unread` names members that no record reads, wherever they stand: the reading spares their values.
@@ -165,7 +172,8 @@ private:
     /// Writing goes straight into the text, in the order of the members, as the parser's own writer would put it.
     explicit JsonIo(Writing& writing) : _reading(false), _writing(&writing), _text(&writing.text) {}
 
-    static std::string Write(const std::function<void(JsonIo&)>& fill);
+    /// The text starts with room for a little more than `longest`, which it then raises to its own length if longer.
+    static std::string Write(const std::function<void(JsonIo&)>& fill, size_t& longest);
     static void Read(std::string_view text, const std::function<void(JsonIo&)>& take,
                      std::span<const std::string_view> unread);
 

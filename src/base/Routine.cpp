@@ -44,6 +44,7 @@ using Tasks = std::vector<std::shared_ptr<RoutineTask>>;
 
 Tasks s_tasks;
 float s_frameTime = 0;
+double s_clock = 0;
 
 void DropFinished(Tasks& tasks)
 {
@@ -100,6 +101,7 @@ bool RoutineOwner::IsRunning() const
 void Scheduler::Step(float seconds)
 {
     s_frameTime = seconds;
+    s_clock += seconds;
     std::exception_ptr firstError;
     for (const auto& task : Tasks(s_tasks)) {
         if (task->IsOver() || task->running || (task->secondsLeft -= seconds) > 0)
@@ -119,6 +121,11 @@ void Scheduler::Step(float seconds)
 float Scheduler::FrameTime()
 {
     return s_frameTime;
+}
+
+double Scheduler::Clock()
+{
+    return s_clock;
 }
 
 bool Scheduler::IsIdle()

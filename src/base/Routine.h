@@ -101,6 +101,8 @@ void Step(float seconds);
 
 /// The length of the frame that is running.
 float FrameTime();
+/// The seconds stepped so far.
+double Clock();
 bool IsIdle();
 
 } // namespace Scheduler

@@ -1,8 +1,11 @@
 #include "engine/Widgets.h"
 
 #include "base/Enums.h"
+#include "base/Routine.h"
 #include "base/Strings.h"
 #include "base/Utf8.h"
+
+#include <algorithm>
 
 std::string ToneName(Tone tone)
 {
@@ -50,11 +53,51 @@ std::string Text::Escape(std::string_view text)
     return escaped;
 }
 
+namespace {
+
+double s_tapsHeldUntil = 0;
+float s_restBeforeTaps = 0;
+
+} // namespace
+
+void TapGuard::Hold(float seconds, bool untilRested)
+{
+    s_tapsHeldUntil = std::max(s_tapsHeldUntil, Scheduler::Clock() + seconds);
+    if (untilRested)
+        s_restBeforeTaps = std::max(s_restBeforeTaps, seconds);
+}
+
+bool TapGuard::Open()
+{
+    return Scheduler::Clock() >= s_tapsHeldUntil;
+}
+
+bool TapGuard::Swallows()
+{
+    if (Open()) {
+        s_restBeforeTaps = 0;
+        return false;
+    }
+    if (s_restBeforeTaps > 0)
+        s_tapsHeldUntil = Scheduler::Clock() + s_restBeforeTaps;
+    return true;
+}
+
 void Button::OnClick(std::function<void()> handler) const
 {
     On("clicked", [handler = std::move(handler)] {
+        if (TapGuard::Swallows())
+            return;
         Pressed();
         handler();
+    });
+}
+
+void Draggable::OnClick(std::function<void()> handler) const
+{
+    On("clicked", [handler = std::move(handler)] {
+        if (!TapGuard::Swallows())
+            handler();
     });
 }
 

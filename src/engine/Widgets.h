@@ -47,6 +47,20 @@ struct Image : Widget {
     void SetPicture(std::string_view id) const { Set("picture", id); }
 };
 
+/// A finger that taps a run of pages through at one place must not answer what it has not read: a page that opens,
+/// or changes what it asks, takes no tap for a moment. Buttons and draggables ask before their handlers run.
+namespace TapGuard {
+
+/// No tap counts for the next `seconds`. With `untilRested` a tap in that time starts the wait again, so that only a
+/// finger that has rested that long can answer.
+void Hold(float seconds, bool untilRested = false);
+/// Whether a tap now would be let through.
+bool Open();
+/// Asked by a control that has been tapped: true when the tap is to be ignored.
+bool Swallows();
+
+} // namespace TapGuard
+
 /// `Button`, `IconButton`, `TableRow`, `Tile`: whatever is `clicked`.
 struct Button : Text {
     using Text::Text;
@@ -126,6 +140,6 @@ struct ScrollView : Widget {
 struct Draggable : Widget {
     using Widget::Widget;
 
-    void OnClick(std::function<void()> handler) const { On("clicked", std::move(handler)); }
+    void OnClick(std::function<void()> handler) const;
     void OnDroppedOn(std::function<void(Node target)> handler) const;
 };

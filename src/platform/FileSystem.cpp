@@ -97,6 +97,13 @@ Bytes FileSystem::Read(const std::string& path, size_t limit)
     return bytes;
 }
 
+FileBytes FileSystem::View(const std::string& path, size_t limit)
+{
+    FileBytes file{Read(path, limit), {}};
+    file.bytes = file.owned;
+    return file;
+}
+
 bool DiskFileSystem::Exists(const std::string& path)
 {
     std::error_code error;

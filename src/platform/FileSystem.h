@@ -15,6 +15,13 @@ struct FileTooLarge : FileError {
     using FileError::FileError;
 };
 
+/// A file's bytes as a reader walks them: its own copy, or the storage's bytes, which stay as they are until the file
+/// is written again or removed.
+struct FileBytes {
+    Bytes owned;
+    ByteSpan bytes;
+};
+
 /// The device's writable storage. An operation that fails throws `FileError`.
 class FileSystem {
 public:
@@ -25,12 +32,18 @@ public:
     virtual Bytes Read(const std::string& path) = 0;
     /// Refuses a file longer than `limit` before its bytes take any memory.
     virtual Bytes Read(const std::string& path, size_t limit);
+    /// Reads as `Read` does; storage in memory lends its own bytes instead of a copy.
+    virtual FileBytes View(const std::string& path, size_t limit);
 
     /// Replaces the file whole or not at all, and returns once the bytes are safely stored. Its folder must exist.
     virtual void Write(const std::string& path, ByteSpan bytes) = 0;
     /// Writes what `writer` holds, as `Write` does. Storage in memory keeps the writer's memory as the file's and
-    /// gives it other memory in exchange, empty; on a disk the writer keeps its bytes.
+    /// leaves the writer empty, without memory; on a disk the writer keeps its bytes.
     virtual void WriteFrom(const std::string& path, ByteWriter& writer) { Write(path, writer.Data()); }
+    /// Gives a writer with less room than `length` memory of about that size that the storage no longer needs, so
+    /// that a file written again over one of its size goes into the memory of the file it replaces. On a disk the
+    /// writer keeps its own memory from save to save, and nothing is lent.
+    virtual void Lend(ByteWriter& writer, size_t length) { (void)writer, (void)length; }
 
     virtual void CreateFolder(const std::string& path) = 0;
 

@@ -37,6 +37,17 @@ Bytes MemoryFileSystem::Read(const std::string& path)
     return Bytes(bytes.begin(), bytes.end());
 }
 
+FileBytes MemoryFileSystem::View(const std::string& path, size_t limit)
+{
+    const auto found = _files.find(Normal(path));
+    if (found == _files.end())
+        throw FileError(path + ": No such file");
+    const ByteSpan bytes = found->second.memory.Data();
+    if (bytes.size() > limit)
+        return FileSystem::View(path, limit);
+    return {{}, bytes};
+}
+
 void MemoryFileSystem::Write(const std::string& path, ByteSpan bytes)
 {
     CountChange(path);
@@ -61,9 +72,26 @@ void MemoryFileSystem::WriteFrom(const std::string& path, ByteWriter& writer)
 {
     CountChange(path);
     const std::string name = CheckFolder(path);
-    // The writer's next bytes go where a file of this size lay before, so that a save touches no memory afresh.
-    ByteMemory spare = TakeSpare(writer.Data().size());
-    Replace(name, writer.Exchange(std::move(spare)));
+    ByteMemory written = writer.Exchange({});
+    // A writer that grew by doubling may hold far more memory than its bytes: they are copied into memory of their
+    // size, which the next save lends to the writer again.
+    if (written.capacity - written.size > written.size / 4 + kSmallFile) {
+        ByteMemory fitting = TakeSpare(written.size);
+        if (written.size > 0)
+            std::memcpy(fitting.bytes.get(), written.bytes.get(), written.size);
+        fitting.size = written.size;
+        written = std::move(fitting);
+    }
+    Replace(name, std::move(written));
+}
+
+void MemoryFileSystem::Lend(ByteWriter& writer, size_t length)
+{
+    if (writer.Capacity() >= length || length == 0)
+        return;
+    // An emptied folder's files are the spares, so a save writes each file into the memory of the one it replaces.
+    // What the writer held is forgotten, and its memory kept for another file.
+    KeepSpare(writer.Exchange(TakeSpare(length)));
 }
 
 std::string MemoryFileSystem::CheckFolder(const std::string& path) const
@@ -93,6 +121,10 @@ void MemoryFileSystem::Remove(const std::string& path)
     const auto within = [root = Normal(path)](const std::string& name) {
         return name == root || name.starts_with(root + "/");
     };
+    // The spares that no file took since a folder was last emptied are not needed for the files written into it
+    // again, which this folder's files will be.
+    if (_folders.contains(Normal(path)))
+        _spares.clear();
     for (auto file = _files.begin(); file != _files.end();) {
         if (!within(file->first)) {
             ++file;
@@ -130,10 +162,12 @@ void MemoryFileSystem::KeepSpare(ByteMemory memory)
 
 ByteMemory MemoryFileSystem::TakeSpare(size_t length)
 {
-    // The smallest that holds it, so that a small file does not take the memory that a large one needs.
+    // The smallest that holds it, so that a small file does not take the memory that a large one needs, and none
+    // that would hold it twice over.
     auto best = _spares.end();
     for (auto spare = _spares.begin(); spare != _spares.end(); ++spare) {
-        if (spare->capacity >= length && (best == _spares.end() || spare->capacity < best->capacity))
+        if (spare->capacity >= length && spare->capacity <= 2 * length + kSmallFile &&
+            (best == _spares.end() || spare->capacity < best->capacity))
             best = spare;
     }
     if (best != _spares.end()) {

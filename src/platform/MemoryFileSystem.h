@@ -13,8 +13,10 @@ public:
     bool Exists(const std::string& path) override;
     bool IsFolder(const std::string& path) override;
     Bytes Read(const std::string& path) override;
+    FileBytes View(const std::string& path, size_t limit) override;
     void Write(const std::string& path, ByteSpan bytes) override;
     void WriteFrom(const std::string& path, ByteWriter& writer) override;
+    void Lend(ByteWriter& writer, size_t length) override;
     void CreateFolder(const std::string& path) override;
     void Remove(const std::string& path) override;
     void Rename(const std::string& from, const std::string& to) override;
@@ -37,12 +39,15 @@ private:
     /// Puts the memory in place of the file's, which is kept for another.
     void Replace(const std::string& name, ByteMemory memory);
     /// The memory of a file that is gone, for the next file of about its size: a save replaces every file of its
-    /// folder, and memory taken afresh each time would cost more than the copy.
+    /// folder, and memory taken afresh each time would cost more than the copy. Emptying a folder gives back the spares
+    /// that were left.
     void KeepSpare(ByteMemory memory);
     /// Empty, with room for that many bytes: a spare's, or memory taken afresh.
     ByteMemory TakeSpare(size_t length);
 
     static constexpr size_t kMostSpares = 12;
+    /// Memory beyond its bytes that a file may keep, whatever its size.
+    static constexpr size_t kSmallFile = 4096;
 
     std::map<std::string, File> _files;
     std::set<std::string> _folders;

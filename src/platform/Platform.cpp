@@ -8,6 +8,9 @@
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <unistd.h>
@@ -145,6 +148,12 @@ std::string Platform::ChosenLanguageIn(const std::string& dataFolder)
     }
 }
 
+namespace {
+
+constexpr int kLargeBlock = 1 << 20;
+
+} // namespace
+
 Platform::Device Platform::RealDevice(const std::string& dataFolder)
 {
     return {.files = std::make_shared<DiskFileSystem>(),
@@ -152,6 +161,18 @@ Platform::Device Platform::RealDevice(const std::string& dataFolder)
             .dataFolder = DataFolderOf(dataFolder),
             .locale = EnvironmentLocale(),
             .exclusive = true};
+}
+
+void Platform::KeepLargeBlocksApart()
+{
+#if defined(__GLIBC__)
+    // The heap would otherwise move its bound up to the largest block ever freed, and the files of a save in memory
+    // and a season's new lists, which come and go, would leave holes in it that the program keeps for good. Its top
+    // is given back only beyond two such blocks, so that the heap does not shrink and grow again day after day,
+    // touching its memory afresh.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+#endif
 }
 
 void Platform::Install(Device device)

@@ -39,6 +39,11 @@ Device RealDevice(const std::string& dataFolder = {});
 /// `FolderInUse` before reading anything when another program has it.
 void Install(Device device);
 
+/// For a program that plays careers with its saves in memory: blocks of a megabyte and more lie apart from the heap
+/// and go back to the system when freed. A window, whose pictures of that size come and go with the frames, keeps the
+/// heap's own rule.
+void KeepLargeBlocksApart();
+
 /// The folder as `RealDevice` would have it, with no "/" at the end.
 std::string DataFolderOf(const std::string& dataFolder);
 /// The language that the player chose in that data folder, read without changing anything there; empty if none.

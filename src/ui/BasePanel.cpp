@@ -8,6 +8,18 @@ namespace {
 constexpr float kInSeconds = 0.2f;
 constexpr float kOutSeconds = 0.15f;
 constexpr float kPageOutSeconds = 0.05f;
+
+/// What comes to the player unbidden or as the next step of a run: the game's messages and warnings, what a page or
+/// pop-up opens above itself, and the pages of a match day. A finger still tapping at the last one's button lands on
+/// nothing until the new one has been seen.
+bool HoldsTapsAsItOpens(const PanelGroup& group)
+{
+    const std::string_view id = group.m_groupID;
+    if (id == Groups::Messages || id == Groups::Warnings || id == Groups::PopUps || id == Groups::Questions)
+        return true;
+    return id == Groups::Pages && PanelManager::Instance().Is(SceneID::MatchDay, SceneID::PostMatch);
+}
+
 } // namespace
 
 BasePanel::BasePanel(std::string_view layout)
@@ -108,6 +120,8 @@ void BasePanel::Enter()
     _root.SetVisible(true);
     _root.SetEnabled(true);
     UIManager::Instance().LockInput();
+    if (HoldsTapsAsItOpens(_slot.group))
+        TapGuard::Hold(kInSeconds + kSecondsToReadBeforeTaps);
     m_transitionManager.PlayTransition(TransitionPlacement::BringIn, [this] {
         UIManager::Instance().UnlockInput();
         BringInComplete();

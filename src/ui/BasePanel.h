@@ -15,6 +15,9 @@ struct PanelSlot;
 /// `Text _title = Find("title");`. A control named "back" does what the back key does.
 class BasePanel {
 public:
+    /// How long a page that comes in on its own, or changes what it asks, takes no tap once it can be seen.
+    static constexpr float kSecondsToReadBeforeTaps = 0.4f;
+
     /// Only a `PanelManager` makes panels. `layout` is a path under layouts/, without ".qml".
     explicit BasePanel(std::string_view layout);
     BasePanel(const BasePanel&) = delete;

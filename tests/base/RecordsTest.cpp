@@ -107,6 +107,23 @@ TEST(JsonIo, LeavesOutDefaultsAndReadsThemBackAsZero)
     EXPECT_EQ((JsonIo::FromJSON<std::map<int, Sample>>(text)), written);
 }
 
+TEST(JsonIo, ATextGivenBackServesTheNextTextOfItsSizeAndHoldsNothingOfItsOwn)
+{
+    std::vector<Sample> many(2000, Filled());
+    const std::string expected = JsonIo::ToJSON(many);
+    std::string written = JsonIo::ToJSON(many);
+    const char* const memory = written.data();
+    // What a file's text held is gone when its memory serves the next text, the same or a shorter one.
+    written.assign(written.size(), '#');
+    JsonIo::GiveBack(std::move(written));
+    std::string again = JsonIo::ToJSON(many);
+    EXPECT_EQ(again.data(), memory);
+    EXPECT_EQ(again, expected);
+    JsonIo::GiveBack(std::move(again));
+    std::vector<Sample> few(3, Filled());
+    EXPECT_EQ(JsonIo::FromJSON<std::vector<Sample>>(JsonIo::ToJSON(few)), few);
+}
+
 TEST(JsonIo, DamageOfAnyKindIsAReadError)
 {
     const std::string deep(100'000, '[');

@@ -87,7 +87,7 @@ TEST(Memory, EveryFileReadsBackAsWrittenThoughItsMemoryServedFilesThatWentBefore
     EXPECT_EQ(memory.ReadText("/save/0"), "short");
 }
 
-TEST(Memory, AFileWrittenFromAWriterTakesItsMemoryAndTheWriterGoesOnInAnother)
+TEST(Memory, AFileWrittenFromAWriterTakesItsMemoryAndTheNextSaveIsLentTheMemoryOfTheFileItReplaces)
 {
     MemoryFileSystem memory;
     ByteWriter writer;
@@ -95,15 +95,25 @@ TEST(Memory, AFileWrittenFromAWriterTakesItsMemoryAndTheWriterGoesOnInAnother)
         writer.Clear();
         writer.Append(AsBytes(std::string(length, letter)));
     };
-    // Rounds of a save: the folder is emptied and its files written again, from the writer and copied.
-    const std::vector<size_t> lengths = {3000, 10, 2900, 0, 3100, 3100};
+    // Rounds of a save: the folder is emptied, the writer lent memory for the file's last length, and the files
+    // written again, from the writer and copied.
+    const std::vector<size_t> lengths = {3000, 10, 2900, 0, 3100, 3100, 40'000};
+    size_t lastLength = 0;
     for (size_t round = 0; round < lengths.size(); ++round) {
         const char letter = static_cast<char>('a' + round);
+        const uint8_t* const replaced = round > 0 ? memory.View("/save/records", 1 << 20).bytes.data() : nullptr;
         memory.Remove("/save");
         memory.CreateFolder("/save/");
+        memory.Lend(writer, lastLength);
         fill(letter, lengths[round]);
+        // A file of the same length goes into the memory of the one it replaces.
+        if (lengths[round] == lastLength && lastLength > 0) {
+            EXPECT_EQ(writer.Data().data(), replaced) << "round " << round;
+        }
         memory.WriteFrom("/save/records", writer);
         EXPECT_TRUE(writer.Data().empty());
+        EXPECT_EQ(writer.Capacity(), 0u);
+        lastLength = lengths[round];
         fill(letter, 7);
         memory.WriteFrom("/save/more", writer);
         memory.WriteText("/save/side", std::string(lengths[round] / 2, letter));
@@ -111,6 +121,12 @@ TEST(Memory, AFileWrittenFromAWriterTakesItsMemoryAndTheWriterGoesOnInAnother)
         EXPECT_EQ(memory.ReadText("/save/more"), std::string(7, letter));
         EXPECT_EQ(memory.ReadText("/save/side"), std::string(lengths[round] / 2, letter));
     }
+    // A writer with room enough keeps its own memory.
+    writer.Reserve(100);
+    const uint8_t* const own = writer.Data().data();
+    memory.Lend(writer, 50);
+    EXPECT_EQ(writer.Data().data(), own);
+
     // Over a file, and copied over one that came from a writer.
     fill('x', 5000);
     memory.WriteFrom("/save/side", writer);
@@ -126,6 +142,27 @@ TEST(Memory, AFileWrittenFromAWriterTakesItsMemoryAndTheWriterGoesOnInAnother)
     EXPECT_THROW(memory.WriteFrom("/elsewhere/file", writer), FileError);
     EXPECT_EQ(memory.ReadText("/save/side"), std::string(5000, 'x'));
     EXPECT_EQ(AsText(writer.Data()), std::string(20, 'y'));
+}
+
+TEST(Storage, AViewHoldsTheFilesBytesAndRefusesAFileLongerThanItsLimit)
+{
+    const std::string folder = testing::TempDir() + "touchline-view-" + std::to_string(getpid());
+    MemoryFileSystem memory;
+    DiskFileSystem disk;
+    for (FileSystem* files : std::initializer_list<FileSystem*>{&memory, &disk}) {
+        files->CreateFolder(folder + "/");
+        files->WriteText(folder + "/file", "record bytes");
+        const FileBytes file = files->View(folder + "/file", 12);
+        EXPECT_EQ(AsText(file.bytes), "record bytes");
+        EXPECT_THROW(files->View(folder + "/file", 11), FileTooLarge);
+        EXPECT_THROW(files->View(folder + "/none", 100), FileError);
+        files->Remove(folder);
+    }
+    // In memory the bytes are the file's own, not a copy.
+    memory.CreateFolder("/save/");
+    memory.WriteText("/save/file", "kept");
+    EXPECT_TRUE(memory.View("/save/file", 4).owned.empty());
+    EXPECT_EQ(memory.View("/save/file", 4).bytes.data(), memory.View("/save/file", 4).bytes.data());
 }
 
 TEST(Disk, AFileWrittenFromAWriterLeavesTheWriterItsBytes)

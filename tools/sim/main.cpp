@@ -56,6 +56,7 @@ int Play(const Options& options)
 
 int main(int argc, char** argv)
 {
+    Platform::KeepLargeBlocksApart();
     Options options;
     try {
         options = Options::Parse(std::span(argv + 1, argv + argc));

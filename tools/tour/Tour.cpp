@@ -8,6 +8,7 @@
 #include "base/Strings.h"
 #include "engine/QtWeb.h"
 #include "engine/Robot.h"
+#include "engine/Widgets.h"
 #include "game/calendar/AdvanceButton.h"
 #include "game/calendar/GameController.h"
 #include "game/career/JobActions.h"
@@ -16,6 +17,7 @@
 #include "game/core/UserCreation.h"
 #include "game/core/Utils.h"
 #include "game/core/World.h"
+#include "game/match/MatchEngine.h"
 #include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
@@ -28,6 +30,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <regex>
 #include <unistd.h>
 
@@ -39,6 +42,8 @@ constexpr int kLayoutRounds = 3;
 constexpr float kSecondsToRead = 6;
 constexpr float kLongestAdvance = 600;
 constexpr int kMostStepsHome = 20;
+/// Longer than the longest highlight, with the holds for the goal that it shows.
+constexpr float kLongestStandstill = 60;
 
 // The tour's device stands still at noon of the day the tour is run, so that every scene of one run sees the same
 // day and a save reads as made today. The files it writes are dated on that day too, or a save would read as made
@@ -220,6 +225,7 @@ void Tour::EnterScene(SceneID scene)
 void Tour::Tap(const Node& control)
 {
     Require(control.IsVisible() && control.IsEnabled(), "\"" + control.Name() + "\" can be tapped");
+    WaitUntilTapsCount();
     Robot::Tap(control);
     Settle();
 }
@@ -254,6 +260,7 @@ void Tour::Type(std::string_view name, std::string_view text)
 
 void Tour::Slide(std::string_view name, float share)
 {
+    WaitUntilTapsCount();
     Robot::TapAt(Find(name), {std::clamp(share, 0.01f, 0.99f), 0.5f});
     Settle();
 }
@@ -471,6 +478,32 @@ void Tour::WaitUntil(const std::function<bool()>& done, std::string_view what, f
         Step();
     }
     Settle();
+}
+
+/// A page that has just come in takes no tap for a moment; the tour taps as a player who reads it would.
+void Tour::WaitUntilTapsCount()
+{
+    for (int frames = 0; frames < 120 && !TapGuard::Open(); ++frames)
+        Step();
+}
+
+void Tour::Watch(const MatchEngine& match, const std::function<bool()>& done, std::string_view what)
+{
+    const auto moment = [&match] {
+        return std::tuple(match.GetMatchTimeString(false), match.GetStateIndex(), match.GetHomeScore(),
+                          match.GetAwayScore(), match.IsActive());
+    };
+    auto last = moment();
+    float still = 0;
+    WaitUntil(
+        [&] {
+            const auto now = moment();
+            still = now == last ? still + kFrame : 0;
+            last = now;
+            Require(still < kLongestStandstill, "the match goes on until " + std::string(what));
+            return done();
+        },
+        what, std::numeric_limits<float>::infinity());
 }
 
 void Tour::Settle()

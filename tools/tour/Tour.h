@@ -6,6 +6,8 @@
 
 #include <set>
 
+class MatchEngine;
+
 /// Plays the real game through its window, as a player would, and looks for flaws in whatever it is shown.
 ///
 /// Every action waits for the screen to come to rest. The first time that a panel is seen, its picture is taken.
@@ -80,6 +82,10 @@ public:
     void Wait(float seconds);
     void WaitUntil(const std::function<bool()>& done, std::string_view what, float mostSeconds = 60);
     void Settle();
+    void WaitUntilTapsCount();
+    /// Watches a live match until the condition holds, for as long as the match goes on: it fails only when the match
+    /// stands still, in its clock, its period and its score, for longer than any hold or highlight lasts.
+    void Watch(const MatchEngine& match, const std::function<bool()>& done, std::string_view what);
     /// Steps frames and draws the last, without waiting for anything or looking for flaws.
     void Hurry(int frames);
 

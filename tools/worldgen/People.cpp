@@ -11,6 +11,9 @@
 #include "worldgen/Footballer.h"
 #include "worldgen/Nations.h"
 
+#include <numeric>
+#include <span>
+
 namespace {
 
 using enum FormationID;
@@ -23,18 +26,32 @@ constexpr FormationID kFormations[] = {
     Preset_4411, Preset_4141, Preset_4141, Preset_4132, Preset_4222, Preset_433F, Preset_4213, Preset_532,  Preset_541,
 };
 
+/// How many players of each age, from the youngest on, a squad holds in a place of it: the shares, in thousandths,
+/// that the clubs' own signings, renewals, releases and retirements keep up once the world has found its balance.
+struct Ages {
+    int youngest;
+    std::span<const int> shares;
+};
+
+// By the eleven best of a squad, the eleven after them, and the rest.
+constexpr int kFirstElevenShares[] = {5, 16, 33, 58, 73, 84, 82, 80, 79, 81, 80, 82, 78, 69, 51, 29, 13, 3}; // 19 to 36
+constexpr int kYoungCoverShares[] = {62, 69, 67, 62, 47, 41, 30, 28};                                        // 17 to 24
+constexpr int kOldCoverShares[] = {38, 44, 47, 48, 53, 54, 51, 59, 72, 62, 43, 19, 5};                       // 25 to 37
+constexpr int kYoungsterShares[] = {284, 264, 168, 89};                                                      // 17 to 20
+/// Of the cover, the share in thousandths who are young.
+constexpr int kYoungCover = 406;
+
 /// A player's place in the squad: how far his level lies from the club's, and how old he may be.
 struct Calibre {
     float above, spread;
-    int youngest, oldest;
+    Ages ages;
 };
 
-// Every age needs about as many players, or the world shrinks for years when the largest cohorts retire together.
-constexpr Calibre kKeeper = {2, 3, 23, 35};
-constexpr Calibre kStarter = {1.2f, 4.5f, 20, 33};
-constexpr Calibre kRisingCover = {-4.5f, 4, 18, 24};
-constexpr Calibre kSeasonedCover = {-3.5f, 4, 25, 37};
-constexpr Calibre kYoungster = {-12, 5, 17, 20};
+constexpr Calibre kKeeper = {2, 3, {20, kFirstElevenShares}}; // Keepers last a year longer.
+constexpr Calibre kStarter = {1.2f, 4.5f, {19, kFirstElevenShares}};
+constexpr Calibre kRisingCover = {-4.5f, 4, {17, kYoungCoverShares}};
+constexpr Calibre kSeasonedCover = {-3.5f, 4, {25, kOldCoverShares}};
+constexpr Calibre kYoungster = {-12, 5, {17, kYoungsterShares}};
 
 struct Band {
     int lowest, highest;
@@ -75,6 +92,40 @@ float Scatter(float spread)
 int DrawAge(int youngest, int oldest)
 {
     return RoundToInt((youngest + oldest) / 2.0f + Scatter((oldest - youngest) / 2.0f + 0.4f));
+}
+
+/// One of `first`, `first` + 1 and so on, each as likely as its share.
+int DrawByShares(int first, std::span<const int> shares)
+{
+    int draw = Random::Range(0, std::accumulate(shares.begin(), shares.end(), 0));
+    int value = first;
+    for (const int share : shares) {
+        if (draw < share)
+            break;
+        draw -= share;
+        ++value;
+    }
+    return value;
+}
+
+int DrawAge(const Ages& ages)
+{
+    return DrawByShares(ages.youngest, ages.shares);
+}
+
+/// The years a contract has left at the start of a season, in thousandths for one to four years, as the clubs'
+/// signings and renewals leave them once the world has found its balance: the older the player, the shorter.
+int DrawYearsLeft(int age)
+{
+    static constexpr int kPrime[] = {450, 420, 105, 25};
+    static constexpr int kThirties[] = {490, 450, 60};
+    static constexpr int kVeteran[] = {590, 400, 10};
+    static constexpr int kLast[] = {750, 250};
+    const std::span<const int> shares = age < 30   ? std::span<const int>(kPrime)
+                                        : age < 33 ? std::span<const int>(kThirties)
+                                        : age < 35 ? std::span<const int>(kVeteran)
+                                                   : std::span<const int>(kLast);
+    return DrawByShares(1, shares);
 }
 
 PlayingPosition SlotPosition(FormationID formation, int slot)
@@ -165,7 +216,7 @@ public:
             squad.push_back(Sign(club, SlotPosition(formation, slot), slot == 0 ? kKeeper : kStarter));
         for (int slot = 0; slot < FormationManager::kSlots; ++slot) {
             squad.push_back(Sign(club, CoverFor(SlotPosition(formation, slot)),
-                                 Random::Range(0, 5) < 3 ? kRisingCover : kSeasonedCover));
+                                 Random::Range(0, 1000) < kYoungCover ? kRisingCover : kSeasonedCover));
         }
         Sign(club, PlayingPosition::GK, kYoungster);
 
@@ -260,7 +311,7 @@ private:
     PlayingPosition Sign(const PlannedClub& club, PlayingPosition position, const Calibre& calibre)
     {
         const float overall = club.rating + calibre.above + Scatter(calibre.spread);
-        const int age = DrawAge(calibre.youngest, calibre.oldest);
+        const int age = DrawAge(calibre.ages);
         Player& player = AddPlayer(position, overall, age, DrawNationality(club, overall));
         Contract(player, *club.record);
         return player._position;
@@ -282,7 +333,7 @@ private:
     {
         const int age = player.GetAge();
         const int yearsServed = Random::Range(1, Clamp(age - 16, 2, 5));
-        const int yearsLeft = Random::Range(1, age > 31 ? 3 : 5);
+        const int yearsLeft = DrawYearsLeft(age);
         player._clubID = club._clubID;
         player._shirtNumber = ++_shirtNumber;
         player._totalMatchesPlayedForClub = age > 20 ? yearsServed * Random::Range(12, 38) : 0;

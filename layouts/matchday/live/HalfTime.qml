@@ -15,7 +15,12 @@ MatchPage {
         id: review
         heading: qsTr("Live.TeamTalk")
 
-        StaffWord { objectName: "manager"; stretch: !Theme.portrait; Layout.maximumHeight: 220; role: qsTr("Manager") }
+        StaffWord {
+            objectName: "manager"
+            stretch: !Theme.portrait && !choosing
+            Layout.maximumHeight: choosing ? Number.POSITIVE_INFINITY : 220
+            role: qsTr("Manager")
+        }
         StaffWord { objectName: "assistant"; stretch: !Theme.portrait; Layout.maximumHeight: 220; role: qsTr("Live.Assistant") }
         StaffWord { objectName: "scientist"; stretch: !Theme.portrait; Layout.maximumHeight: 220; role: qsTr("SportsScientist") }
     }

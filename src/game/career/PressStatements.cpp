@@ -89,8 +89,10 @@ constexpr StatementRow kStatements[] = {
      PromiseTargets},
     {PressStatement::ManagerDoingGood, 2, NewsPaperHeadline::ManagerDoingGood,
      &UserMessageData::PressStatementManagerDoingGoodTriggered,
+     // The user who manages the side himself would be praising himself.
      [](const Club&) {
-         return std::min(UserMorale().boardConfidenceInManager, UserMorale().fansConfidenceInManager) < kDoubtedManager;
+         return !User().IsManager() &&
+                std::min(UserMorale().boardConfidenceInManager, UserMorale().fansConfidenceInManager) < kDoubtedManager;
      },
      PraiseManager},
     {PressStatement::PosNotAcceptable, 1, NewsPaperHeadline::PosNotAcceptable,

@@ -170,13 +170,14 @@ private:
     /// Tells the player that the career goes on from an older save than the one he left.
     void TellOfOlderSave();
     /// Reads a file of `GlobalFilePath`, refusing one longer than the save can have written.
-    Bytes ReadSaveFile(std::string_view fileName) const;
+    FileBytes ReadSaveFile(std::string_view fileName) const;
     /// A file that every save of a slot's folder has, so that it is missing only through damage.
     bool IsNeverLeftOut(std::string_view fileName) const;
     /// Made when a career is first saved, and written with every save of it.
     std::string MakeCareerId() const;
     Routine LoadData1(bool newGame);
-    Bytes ReadRecordFile(std::string_view fileName) const;
+    /// The file's bytes, which stay as they are until it is written again.
+    FileBytes ReadRecordFile(std::string_view fileName) const;
     void ReadUser(bool newGame);
     void ReadPlayers();
     void HandOver(bool newGame);
@@ -213,5 +214,8 @@ private:
     std::unique_ptr<SaveWriter> _saveWriter;
     /// The record files of the last save to a disk, in the order of `SaveFile::kRecordFiles`. The next save writes them
     /// again in memory that is already the game's: memory taken afresh at each save costs more to touch than to fill.
+    /// Storage in memory keeps the writers' memory as its files', and lends it back for the next save.
     std::array<ByteWriter, std::size(SaveFile::kRecordFiles)> _recordFiles;
+    /// The lengths of the record files last read or written, which the next save asks the storage for.
+    mutable std::array<size_t, std::size(SaveFile::kRecordFiles)> _recordLengths{};
 };

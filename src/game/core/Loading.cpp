@@ -220,12 +220,12 @@ Routine DataManager::LoadData1(bool newGame)
 
     LoadProgress(ScriptLocalization::LoadingStaff());
     co_await NextFrame();
-    for (auto& staff : ReadRecords<::Staff>(ReadRecordFile(SaveFile::kStaff)))
+    for (auto& staff : ReadRecords<::Staff>(ReadRecordFile(SaveFile::kStaff).bytes))
         AddStaff(std::move(staff));
 
     LoadProgress(ScriptLocalization::LoadingClubs());
     co_await NextFrame();
-    for (auto& club : ReadRecords<Club>(ReadRecordFile(SaveFile::kClubs)))
+    for (auto& club : ReadRecords<Club>(ReadRecordFile(SaveFile::kClubs).bytes))
         AddClub(std::move(club));
 
     LoadProgress(ScriptLocalization::LoadingPlayers());
@@ -238,7 +238,7 @@ Routine DataManager::LoadData1(bool newGame)
     DateManager::SetDate(CurrentUser->_gameDate.IsSet() ? CurrentUser->_gameDate : DateManager::GetGameStartDate());
     LoadMarketsAndQueues();
     if (FileExists(SaveFile::kFixtures)) {
-        FixtureManager::LoadFixtures(ReadRecordFile(SaveFile::kFixtures));
+        FixtureManager::LoadFixtures(ReadRecordFile(SaveFile::kFixtures).bytes);
         WorldCheck::CheckFixtures();
         Log::Info("Fixtures Loaded");
         co_await NextFrame();
@@ -259,20 +259,24 @@ Routine DataManager::LoadData1(bool newGame)
     hasUserData = false;
 }
 
-Bytes DataManager::ReadRecordFile(std::string_view fileName) const
+FileBytes DataManager::ReadRecordFile(std::string_view fileName) const
 {
-    Bytes bytes = ReadSaveFile(fileName);
-    CheckFile(fileName, bytes);
-    return bytes;
+    FileBytes file = ReadSaveFile(fileName);
+    CheckFile(fileName, file.bytes);
+    for (size_t index = 0; index < std::size(SaveFile::kRecordFiles); ++index) {
+        if (SaveFile::kRecordFiles[index] == fileName)
+            _recordLengths[index] = file.bytes.size();
+    }
+    return file;
 }
 
-Bytes DataManager::ReadSaveFile(std::string_view fileName) const
+FileBytes DataManager::ReadSaveFile(std::string_view fileName) const
 {
     const std::string path = GlobalFilePath + std::string(fileName);
     // A file longer than the save wrote is refused before it takes any memory.
     const std::optional<size_t> length = _manifest ? _manifest->Length(fileName) : std::nullopt;
     try {
-        return Platform::Files().Read(path, length.value_or(SaveFile::kLargestFile));
+        return Platform::Files().View(path, length.value_or(SaveFile::kLargestFile));
     } catch (const FileTooLarge& error) {
         throw ReadError(path + " is longer than it was saved: " + error.what());
     }
@@ -291,13 +295,13 @@ void DataManager::ReadUser(bool newGame)
 {
     auto user = std::make_unique<ZEFUser>();
     if (!newGame)
-        Deserialize(*user, ReadRecordFile(SaveFile::kUser));
+        Deserialize(*user, ReadRecordFile(SaveFile::kUser).bytes);
     CurrentUser = std::move(user);
 }
 
 void DataManager::ReadPlayers()
 {
-    for (auto& player : ReadRecords<Player>(ReadRecordFile(SaveFile::kPlayers)))
+    for (auto& player : ReadRecords<Player>(ReadRecordFile(SaveFile::kPlayers).bytes))
         AddPlayer(std::move(player));
     // Those longest retired are reused first.
     EmptyPlayers = Filter(Players, [](const Player* player) { return player->IsInPool(); });

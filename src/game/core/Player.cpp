@@ -14,6 +14,9 @@
 #include "text/ScriptLocalization.h"
 
 #include <iterator>
+#include <mutex>
+#include <new>
+#include <vector>
 
 namespace {
 
@@ -44,7 +47,83 @@ void ContractEndField(Io& io, Date& end)
     io.YearText("06/30/", end);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// The address checker is to see each player's memory as its own, freed when he is.
+constexpr bool kPlayersInBlocks = false;
+#else
+constexpr bool kPlayersInBlocks = true;
+#endif
+
+/// The places for players: blocks that are never given back, and a chain through the places that no player holds.
+class PlayerPlaces {
+public:
+    void* Take()
+    {
+        const std::lock_guard lock(_mutex);
+        if (!_free)
+            AddBlock();
+        Free* const place = _free;
+        _free = place->next;
+        return place;
+    }
+
+    void Give(void* player)
+    {
+        const std::lock_guard lock(_mutex);
+        _free = new (player) Free{_free};
+    }
+
+private:
+    struct Free {
+        Free* next;
+    };
+    static constexpr size_t kPlayersInBlock = 256;
+
+    void AddBlock()
+    {
+        auto* const block =
+            static_cast<char*>(::operator new(kPlayersInBlock * sizeof(Player), std::align_val_t(alignof(Player))));
+        _blocks.push_back(block);
+        // The first place is the first taken, so that players read from a file lie in its order.
+        for (size_t place = kPlayersInBlock; place-- > 0;)
+            _free = new (block + place * sizeof(Player)) Free{_free};
+    }
+
+    std::mutex _mutex;
+    std::vector<char*> _blocks;
+    Free* _free = nullptr;
+};
+
+/// Never destroyed: a player may outlive any other object that lasts until the end.
+PlayerPlaces& Places()
+{
+    static PlayerPlaces* const places = new PlayerPlaces;
+    return *places;
+}
+
 } // namespace
+
+namespace {
+
+bool FitsAPlace(std::size_t size, std::align_val_t alignment)
+{
+    return kPlayersInBlocks && size == sizeof(Player) && alignment == std::align_val_t(alignof(Player));
+}
+
+} // namespace
+
+void* Player::operator new(std::size_t size, std::align_val_t alignment)
+{
+    return FitsAPlace(size, alignment) ? Places().Take() : ::operator new(size, alignment);
+}
+
+void Player::operator delete(void* player, std::size_t size, std::align_val_t alignment) noexcept
+{
+    if (!FitsAPlace(size, alignment))
+        return ::operator delete(player, size, alignment);
+    if (player)
+        Places().Give(player);
+}
 
 void Player::Fields(RecordIo& io)
 {

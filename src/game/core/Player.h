@@ -99,6 +99,9 @@ public:
     bool _canRecallFromLoan = false;
     bool _optionToBuy = false;
     bool _onInternationalDuty = false;
+    /// In memory only, and put here where it takes no room of its own. False until a match of his club is prepared
+    /// with him on its roster.
+    bool _hasLastMatchStats = false;
     int _preferredPlaystyle = 0; ///< A `PlayStyle` value, 1..4; it also picks his agent.
     float _morale = 0;
     float _moraleChange = 0;
@@ -132,18 +135,21 @@ public:
     int _height = 0;                  ///< Centimetres.
     int _lastClubMatchStartTime = -1; ///< Match clock in seconds when he came on; -1 when he did not play.
 
-    // In memory only.
-    /// False until a match of his club is prepared with him on its roster.
-    bool _hasLastMatchStats = false;
+    // In memory only, in an order that leaves no gaps, so that a player fills six cache lines and not seven.
     float baseRatingModifier = 1.3f;
-    PlayerMatchStats _lastMatchStats;
     MatchSquad* _squadRef = nullptr;
+    PlayerMatchStats _lastMatchStats;
     float _activeRating = 0;
     int _lastActiveIndex = -1;
     PitchCoord _lastActivePos{};
     PlayerRole _lastActiveRole = PlayerRole::GoalKeeper;
     float _statModifier = 1;
     float _fitnessDecrement = 0;
+
+    // A world holds tens of thousands of players for as long as it lasts: they lie side by side in blocks of their
+    // own, each on cache lines of its own, without the heap's bookkeeping and padding around every one.
+    static void* operator new(std::size_t size, std::align_val_t alignment);
+    static void operator delete(void* player, std::size_t size, std::align_val_t alignment) noexcept;
 
     // Record and club (Player.cpp).
     /// Reading draws the traits that a record lacks.
@@ -611,6 +617,9 @@ private:
     void StartCareer();
     void UpdateStatModifier();
 };
+
+// Six cache lines: a field more or a gap takes a seventh for each of the tens of thousands of players.
+static_assert(sizeof(Player) == 6 * 64);
 
 // These run for every player in every tick of every match.
 

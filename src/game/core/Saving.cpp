@@ -2,6 +2,7 @@
 
 #include "game/core/DataManager.h"
 
+#include "base/JsonIo.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Secrets.h"
@@ -84,6 +85,9 @@ void DataManager::WriteFolder(int64_t saveNumber)
     _manifest = std::make_unique<SaveManifest>(saveNumber, _career);
     try {
         _saveWriter = std::make_unique<SaveWriter>(GlobalFilePath);
+        // Storage in memory has the emptied folder's memory to lend; a disk's writers keep their own.
+        for (size_t file = 0; file < _recordFiles.size(); ++file)
+            Platform::Files().Lend(_recordFiles[file], _recordLengths[file]);
         WriteRecordsInto(_recordFiles[0], Players);
         WriteRecordFile(0);
         // A club's books lie apart from it.
@@ -120,7 +124,8 @@ void DataManager::WriteFolder(int64_t saveNumber)
 void DataManager::WriteRecordFile(size_t file)
 {
     const std::string_view fileName = SaveFile::kRecordFiles[file];
-    SaveSlot::RememberLength(GlobalFilePath + std::string(fileName), _recordFiles[file].Data().size());
+    _recordLengths[file] = _recordFiles[file].Data().size();
+    SaveSlot::RememberLength(GlobalFilePath + std::string(fileName), _recordLengths[file]);
     _saveWriter->Add(fileName, _recordFiles[file]);
 }
 
@@ -147,9 +152,9 @@ bool DataManager::IsNeverLeftOut(std::string_view fileName) const
 
 std::string DataManager::ReadTextFile(std::string_view fileName) const
 {
-    const Bytes bytes = ReadSaveFile(fileName);
-    CheckFile(fileName, bytes);
-    return std::string(AsText(bytes));
+    const FileBytes file = ReadSaveFile(fileName);
+    CheckFile(fileName, file.bytes);
+    return std::string(AsText(file.bytes));
 }
 
 /// A side file that cannot be written fails the whole save: the folder would otherwise become the newest with the
@@ -157,6 +162,11 @@ std::string DataManager::ReadTextFile(std::string_view fileName) const
 void DataManager::WriteDataFile(std::string_view fileName, std::string text) const
 {
     if (_saveWriter) {
+        if (!Platform::Files().WaitsForStorage()) {
+            // Stored and digested before `Add` returns: the text's memory serves the next save's.
+            _saveWriter->Add(fileName, AsBytes(text), nullptr, true);
+            return JsonIo::GiveBack(std::move(text));
+        }
         const auto kept = std::make_shared<const std::string>(std::move(text));
         return _saveWriter->Add(fileName, AsBytes(*kept), kept, true);
     }

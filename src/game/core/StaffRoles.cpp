@@ -7,6 +7,7 @@
 #include "base/Log.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Contract.h"
 #include "game/squad/morale/MoraleManager.h"
@@ -307,6 +308,9 @@ std::string Staff::GetNextQualification(const Staff& staff)
 
 FormationID Staff::GetSecondaryFormation() const
 {
+    // The user who manages his side himself plans for the formation he picks, and for no other.
+    if (_staffID == ZEFUser::kYourselfAsManagerID)
+        return _preferredFormation;
     const FallbackRow* row = FindRow(kFallbackFormations, &FallbackRow::preferred, _preferredFormation);
     if (!row)
         return FormationID::Count;

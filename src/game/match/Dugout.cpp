@@ -200,16 +200,23 @@ void MatchEngine::TirePlayers()
     // The formulas of `Player::ApplyNearBallFitnessChange`, four players at a time, each with his slot's nearness to
     // the ball. An empty lane does not tire, and its figures go nowhere.
     const float* perNearness = tiring[inPossession ? 1 : 0].data();
-    const SlotDistanceTables::Lines lines = shape.distances->LinesFor(ball);
-    for (int lane = 0; lane < kLanes; lane += 4) {
-        const Float4 change =
-            Player::NearBallFitnessChange(shape.NearnessTo(lines, ball, lane), Load4(&perNearness[lane]));
-        const Float4 fit = Player::FitnessAfter(Load4(&fitness[lane]), change);
-        const Float4 modifier = Player::StatModifierOf(Load4(&withoutFitness[lane]), Load4(&perFitness[lane]), fit);
-        Store4(&fitness[lane], fit);
-        Store4(&statModifier[lane], modifier);
-        Store4(&receiver[lane], Load4(&rating[lane]) * modifier);
-    }
+    const auto tire = [&](const SlotDistanceTables::Lines& lines) __attribute__((always_inline))
+    {
+        for (int lane = 0; lane < kLanes; lane += 4) {
+            const Float4 change =
+                Player::NearBallFitnessChange(shape.NearnessTo(lines, ball, lane), Load4(&perNearness[lane]));
+            const Float4 fit = Player::FitnessAfter(Load4(&fitness[lane]), change);
+            const Float4 modifier = Player::StatModifierOf(Load4(&withoutFitness[lane]), Load4(&perFitness[lane]), fit);
+            Store4(&fitness[lane], fit);
+            Store4(&statModifier[lane], modifier);
+            Store4(&receiver[lane], Load4(&rating[lane]) * modifier);
+        }
+    };
+    // Whether the ball's cell has lines in the tables is asked once for all the lanes, not for every four of them.
+    if (const SlotDistanceTables::Lines lines = shape.distances->LinesFor(ball); lines.across) [[likely]]
+        tire(lines);
+    else
+        tire(SlotDistanceTables::Lines{});
 }
 
 int64_t MatchEngine::ChecksBeforeLowInjuryDraw()

@@ -111,6 +111,7 @@ void MatchEngine::SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away)
     inInjuryTime = isShootOut = false;
     checksBeforeLowInjuryDraw = ChecksBeforeLowInjuryDraw();
     staffMods = {};
+    staffModsKnown = false;
     // The lanes are those of the last match, whose players have all they worked out.
     playersBehind = false;
 
@@ -190,22 +191,8 @@ void MatchEngine::MatchUpdate()
 {
     // Counted down without a branch, which would guess wrong whenever a side has just lost the ball.
     activeCounter -= activeCounter > 0 ? 1 : 0;
-    const bool openPlay = kickoff == kNoKickOff && !freekickGiven && !penaltyGiven && !reboundShot && !cornerGiven;
-    if (!openPlay)
-        CatchUp();
-
-    if (kickoff != kNoKickOff) {
-        KickOff(std::exchange(kickoff, kNoKickOff));
-    } else if (freekickGiven) {
-        FreeKick();
-    } else if (penaltyGiven) {
-        Penalty();
-    } else if (reboundShot) {
-        Shoot(PitchLength - ballLoc.y);
-    } else if (cornerGiven) {
-        CornerGiven_Event(teamOnBall);
-        Corner();
-    } else {
+    // Nearly every tick is open play, which is told apart from the rest at once.
+    if (kickoff == kNoKickOff && !freekickGiven && !penaltyGiven && !reboundShot && !cornerGiven) [[likely]] {
         for (int side : {0, 1})
             if (matchTicks == nextSubFrame[side])
                 CheckForSubstitutions(side);
@@ -214,6 +201,21 @@ void MatchEngine::MatchUpdate()
                 MakeTacticalDecision(side);
         TirePlayers();
         PlayBall();
+        return;
+    }
+
+    CatchUp();
+    if (kickoff != kNoKickOff) {
+        KickOff(std::exchange(kickoff, kNoKickOff));
+    } else if (freekickGiven) {
+        FreeKick();
+    } else if (penaltyGiven) {
+        Penalty();
+    } else if (reboundShot) {
+        Shoot(PitchLength - ballLoc.y);
+    } else {
+        CornerGiven_Event(teamOnBall);
+        Corner();
     }
 }
 

@@ -173,19 +173,31 @@ private:
     int Lead(int side) const { return goals[side] - goals[1 - side]; }
     float GetSquadModifier(int side) const
     {
-        float modifier = shapes[side].numbers[side != teamOnBall && activeCounter >= 1 ? 1 : 0];
-        if (side == 0 && !isNeutral)
-            modifier *= kHomeAdvantage;
-        // Once worked out, a squad's staff modifier stays what it is.
-        if (staffMods[side] == 0) [[unlikely]]
-            staffMods[side] = teams[side]->GetStaffMod();
-        return modifier * staffMods[side];
+        if (!staffModsKnown) [[unlikely]]
+            KnowStaffMod(side);
+        return sideModifiers[side][side != teamOnBall && activeCounter >= 1 ? 1 : 0];
     }
     /// The attackers' and the defenders'.
     std::array<float, 2> SquadModifiers() const
     {
-        return {GetSquadModifier(teamOnBall), GetSquadModifier(Defenders())};
+        const int attackers = teamOnBall;
+        const int defenders = 1 - attackers;
+        if (!staffModsKnown) [[unlikely]] {
+            KnowStaffMod(attackers);
+            KnowStaffMod(defenders);
+        }
+        return {sideModifiers[attackers][0], sideModifiers[defenders][activeCounter >= 1 ? 1 : 0]};
     }
+    /// Once worked out, a squad's staff modifier stays what it is, and so do the side's modifiers until its shape
+    /// changes.
+    void KnowStaffMod(int side) const
+    {
+        if (staffMods[side] == 0)
+            LearnStaffMod(side);
+    }
+    void LearnStaffMod(int side) const;
+    /// A side's modifier in shape and caught on the break: its numbers, the home advantage, then its staff modifier.
+    void WorkOutSideModifiers(int side) const;
     /// Takes note of what each side's shape, numbers and style are, which the ball's play reads again and again.
     /// Call it whenever a line-up, a formation, a plan or a tactic may have changed: at the set-up, after every
     /// change that the match itself makes, and at the start of each tick that someone may be watching.
@@ -348,6 +360,10 @@ private:
     bool playersBehind = false;
     /// Each side's staff modifier, 0 until it is first asked for.
     mutable std::array<float, 2> staffMods{};
+    /// Both sides' staff modifiers have been worked out.
+    mutable bool staffModsKnown = false;
+    /// Each side's modifier in shape and caught on the break, once its staff modifier is known.
+    mutable std::array<std::array<float, 2>, 2> sideModifiers{};
     std::array<int, 2> goals{};
     bool isNeutral = false;
     int subCount = 3;

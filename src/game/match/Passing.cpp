@@ -242,6 +242,8 @@ void MatchEngine::ReadShape(int side)
     shape.cells = &FormationManager::GetCells(formation);
     const float numbers = 0.1f * static_cast<float>(shape.outfieldPlayers);
     shape.numbers = {numbers, numbers * kCaughtOnTheBreak};
+    if (staffMods[side] != 0)
+        WorkOutSideModifiers(side);
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         shape.columns[slot] = (*shape.cells)[slot].x;
         shape.rows[slot] = (*shape.cells)[slot].y;
@@ -262,6 +264,23 @@ void MatchEngine::ReadShape(int side)
         }
     }
     shape.lanes.Read(squad);
+}
+
+void MatchEngine::LearnStaffMod(int side) const
+{
+    staffMods[side] = teams[side]->GetStaffMod();
+    staffModsKnown = staffMods[0] != 0 && staffMods[1] != 0;
+    WorkOutSideModifiers(side);
+}
+
+void MatchEngine::WorkOutSideModifiers(int side) const
+{
+    for (int caught : {0, 1}) {
+        float modifier = shapes[side].numbers[caught];
+        if (side == 0 && !isNeutral)
+            modifier *= kHomeAdvantage;
+        sideModifiers[side][caught] = modifier * staffMods[side];
+    }
 }
 
 void MatchEngine::CatchUp()
@@ -420,38 +439,41 @@ std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float atta
     const PitchCoord target{Random::Range(0, PitchCoord::kLastColumn + 1),
                             std::min(ballLoc.y + passDist, PitchCoord::kLastRow)};
     const int hardRows = reduceDistPenalty ? passDist - kUnpressedRows : passDist;
+    // Held here, since the counts that the pass raises might otherwise be taken to change them.
+    const int attacking = teamOnBall;
+    const int defending = 1 - attacking;
     // Nothing changes the sides' modifiers while the pass is played.
     const std::array modifiers = SquadModifiers();
-    const auto [attackers, defenders] = CoverageHere(target, AttackersFalloff(hardRows, shapes[teamOnBall].playStyle),
+    const auto [attackers, defenders] = CoverageHere(target, AttackersFalloff(hardRows, shapes[attacking].playStyle),
                                                      DefendersFalloff(target.y), modifiers, nullptr);
 
     const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
     if (draw <= attackers.Total()) {
         if (const int lane = attackers.LaneAt(draw); lane >= 0)
-            CompletePass(*shapes[teamOnBall].lanes.players[lane], target, lane);
+            CompletePass(*shapes[attacking].lanes.players[lane], target, lane);
         return;
     }
 
-    ++Defence().stats._attemptedChallenges;
+    ++teams[defending]->stats._attemptedChallenges;
     const int challengerLane = defenders.LaneAt(draw - attackers.Total());
     int receiverLane = attackers.LaneAt(Random::Range(0.0f, attackers.Total()));
     if (challengerLane < 0 || receiverLane < 0) {
         Log::Info("Invalid challenger or recipient");
         return;
     }
-    Player& challenger = *shapes[Defenders()].lanes.players[challengerLane];
-    Player* receiver = shapes[teamOnBall].lanes.players[receiverLane];
+    Player& challenger = *shapes[defending].lanes.players[challengerLane];
+    Player* receiver = shapes[attacking].lanes.players[receiverLane];
     if (receiver->_position == PlayingPosition::CF && Random::Range(0, 10) < 4) {
         if (Player& favoured = FavourFrontLine(*receiver, nullptr); &favoured != receiver) {
             receiver = &favoured;
-            receiverLane = shapes[teamOnBall].lanes.LaneOf(favoured);
+            receiverLane = shapes[attacking].lanes.LaneOf(favoured);
         }
     }
-    CatchUpLane(Defenders(), challengerLane);
+    CatchUpLane(defending, challengerLane);
     if (receiverLane >= 0)
-        CatchUpLane(teamOnBall, receiverLane);
+        CatchUpLane(attacking, receiverLane);
     else
-        CatchUp(teamOnBall, *receiver);
+        CatchUp(attacking, *receiver);
     ContestPass(challenger, *receiver, target, passDist, modifiers, challengerLane, receiverLane);
 }
 

@@ -185,7 +185,8 @@ void PostToNewsFeed(const Signing& signing)
 
 } // namespace
 
-void SquadController::Hire(Player& hiree, int wage, int fee, int term, int withAlternateSigningOnFee)
+void SquadController::Hire(Player& hiree, int wage, int fee, int term, int withAlternateSigningOnFee,
+                           bool agreedInTalks)
 {
     if (hiree.IsOnLoan()) {
         Log::Warning("ERROR: Loaned out player sold to another club!!!");
@@ -210,7 +211,7 @@ void SquadController::Hire(Player& hiree, int wage, int fee, int term, int withA
     if (term == -1)
         term = ContractRules::DrawTerm(hiree);
     hiree.SetContract(Today(), ContractRules::EndOfTerm(term));
-    PayForContract(wage, term, withAlternateSigningOnFee, seller != nullptr);
+    PayForContract(wage, term, withAlternateSigningOnFee, seller != nullptr, agreedInTalks);
 
     ReportBigFee(signing);
     if (IsUserClub()) {
@@ -231,9 +232,18 @@ void SquadController::Hire(Player& hiree, int wage, int fee, int term, int withA
         User().ClearLoanOffersForPlayer(hiree);
 }
 
-void SquadController::PayForContract(int wage, int term, int alternateSigningOnFee, bool fromAnotherClub)
+void SquadController::PayForContract(int wage, int term, int alternateSigningOnFee, bool fromAnotherClub,
+                                     bool agreedInTalks)
 {
     FinanceController& finances = parentClub->Finances();
+    if (agreedInTalks) {
+        finances.PayAgentFee(wage, term);
+        if (alternateSigningOnFee >= 1)
+            finances.PaySigningOnFee(alternateSigningOnFee);
+        else
+            finances.PaySigningOnFee(wage, term, fromAnotherClub);
+        return;
+    }
     if (alternateSigningOnFee >= 1)
         finances.PaySigningOnFee(alternateSigningOnFee);
     else

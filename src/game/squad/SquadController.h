@@ -191,8 +191,10 @@ public:
     // Joining and leaving
 
     /// Signs a player, paying `fee` to his club. A `term` of -1 draws the contract's years; a signing-on
-    /// amount of 1 or more is paid in place of the agent's fee.
-    void Hire(Player& hiree, int wage, int fee = 0, int term = -1, int withAlternateSigningOnFee = -1);
+    /// amount of 1 or more is paid in place of the agent's fee. A contract `agreedInTalks` pays what the talks
+    /// quoted: the agent's fee and the agreed signing-on fee, as every renewal and staff signing does.
+    void Hire(Player& hiree, int wage, int fee = 0, int term = -1, int withAlternateSigningOnFee = -1,
+              bool agreedInTalks = false);
     /// Without a club to move to, the player becomes a free agent or retires.
     void ReleasePlayer(Player& firee, bool severance, Club* movingToClub = nullptr, int feePaid = 0);
     /// Replaces the roster with free agents rated from `min` to `max`.
@@ -275,7 +277,7 @@ public:
 private:
     bool IsUserClub() const;
     void TopUpRoster(int need);
-    void PayForContract(int wage, int term, int alternateSigningOnFee, bool fromAnotherClub);
+    void PayForContract(int wage, int term, int alternateSigningOnFee, bool fromAnotherClub, bool agreedInTalks);
     void RemoveFromRoster(Player& firee, bool severance, bool movingOn);
     void SettleSearchFor(const Player& newcomer);
     static void EndLoanOf(Player& loanee);

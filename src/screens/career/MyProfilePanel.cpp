@@ -180,7 +180,9 @@ void MyProfilePanel::UpdateInteractionsBtns()
     _statements.SetListData(offered, [this](Button& button, PressStatement statement) {
         const int cost = PressStatements::Cost(statement);
         button.SetText(Localization::Text(kStatementTerms[Index(statement)]));
-        button.Set("detail", Localization::Format("Press.Cost", cost));
+        // The price in the points whose emblem the top bar shows, in whichever role the user has.
+        button.Set("detail", std::to_string(cost));
+        button.Set("picture", "points");
         button.SetEnabled(User().CanAffordDP(cost));
         button.OnClick([this, statement] {
             if (PressStatements::Make(statement))

@@ -28,6 +28,10 @@ void MailDisplay_Panel::Prepare(const ScreenRequest& request)
 {
     _opened = request.mail ? std::make_shared<OpenedMail>(request.mail) : nullptr;
     _scroll.ScrollToTop();
+    // The advance button opens a mail that waits for an answer in the hub's own place: the finger that tapped it
+    // must rest before the mail takes an answer.
+    if (_opened && !_opened->card.rightButton.empty())
+        TapGuard::Hold(kSecondsToReadBeforeTaps, true);
 }
 
 void MailDisplay_Panel::Refresh()

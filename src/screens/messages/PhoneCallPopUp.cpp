@@ -51,6 +51,8 @@ void PhoneCallPopUp::Press(void (PhoneCall::*button)())
         return Dismiss();
     ShowPhase(*call);
     if (call->GetWords() != conversationText.Words()) {
+        // What the caller says next may ask for a choice where the last button stood.
+        TapGuard::Hold(kSecondsToReadBeforeTaps, call->CanDisagree());
         conversationText.Start(call->GetWords());
         SetTalking(true);
     }

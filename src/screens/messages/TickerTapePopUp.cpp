@@ -5,6 +5,7 @@
 
 namespace {
 constexpr int kMostAnswers = 4;
+constexpr float kSecondsToRestBeforeAChoice = 0.5f;
 } // namespace
 
 std::string DirectorPointsText(int points)
@@ -49,6 +50,10 @@ void TickerTapePopUp::ShowMessage()
     Root().Set("declinable", !backCaption.empty());
     Root().Set("closable", dialogue.CanQuit());
     SetUpActionBtns();
+    // Each message is a page of its own. One that asks a choice waits for the finger to rest, so that tapping a run
+    // of messages through never answers it.
+    const bool choice = !backCaption.empty() || dialogue.GetButtons().size() > 1;
+    TapGuard::Hold(choice ? kSecondsToRestBeforeAChoice : kSecondsToReadBeforeTaps, choice);
     messageText.Start(dialogue.GetText());
     avatar.Speak(true);
 }

@@ -56,8 +56,11 @@ void ManagerAdvice_Panel::Refresh()
         Avatar(Find("manager")).SetStaff(*speaker);
     Text(Find("managersName")).SetText(speaker ? speaker->_name : std::string());
     Root().Set("subtitle", club->_clubName);
-    formation.SetOptions({Utils::GetFormationString(manager._preferredFormation),
-                          Utils::GetFormationString(manager.GetSecondaryFormation())});
+    // The user who is his own manager plans for one formation, the one he picks.
+    std::vector<std::string> shapes{Utils::GetFormationString(manager._preferredFormation)};
+    if (manager.GetSecondaryFormation() != manager._preferredFormation)
+        shapes.push_back(Utils::GetFormationString(manager.GetSecondaryFormation()));
+    formation.SetOptions(shapes);
 
     _needs = SquadNeeds(*club);
     ShowLineUp(manager._preferredFormation, {_needs->firstEleven, _needs->reserves});

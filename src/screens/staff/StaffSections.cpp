@@ -42,8 +42,11 @@ std::string ManagersNotes(const Staff& manager)
         User().ForceManagerToMatchYourPlayStyle
             ? T::ManagerForcedStyle(own, GetPlayingStyleString(manager.GetPreferredPlaystyle(false)))
             : T::ManagerOwnStyle(own),
-        T::ManagerFormInfo(manager._name, Utils::GetFormationString(manager._preferredFormation),
-                           Utils::GetFormationString(MyClub()->GetSecondaryFormation())),
+        // A plan B only for a manager who has one: the user who is his own manager plays the shape he picks.
+        manager.GetSecondaryFormation() == manager._preferredFormation
+            ? std::string()
+            : T::ManagerFormInfo(manager._name, Utils::GetFormationString(manager._preferredFormation),
+                                 Utils::GetFormationString(manager.GetSecondaryFormation())),
         SelectionNote(manager._selection)(manager._name),
     });
 }

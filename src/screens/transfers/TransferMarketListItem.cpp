@@ -37,8 +37,11 @@ void TransferMarketListItem::SetPlayer(Player* player) const
     interest.SetResponse(MyClub() ? player->GetApproachResponsForRole(MyClub()) : ClubApproachResponse::NotInterested);
     Offer("loanable", MyClub() && player->IsPlayerLoanableByClub(MyClub(), true));
 
-    const StaffType listedBy = TransferMarket::GetShortlistedBy(*player);
-    const Staff* lister = listedBy == StaffType::Max ? nullptr : HolderOf(MyClub(), listedBy);
+    const StaffType listedBy = TransferMarket::GetShortlistedByAsHeard(*player);
+    const Staff* lister = listedBy == StaffType::Max ? nullptr
+                          : listedBy == StaffType::AssistantManager1
+                              ? (MyClub() ? MyClub()->GetAssistantManager() : nullptr)
+                              : HolderOf(MyClub(), listedBy);
     const bool byUser = TransferMarket::IsShortlisted(*player) && listedBy == StaffType::Max;
     Put("listedBy", byUser                       ? ScriptLocalization::You()
                     : listedBy == StaffType::Max ? ""

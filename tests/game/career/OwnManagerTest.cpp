@@ -2,7 +2,10 @@
 
 #include "base/Enums.h"
 #include "base/Lists.h"
+#include "base/Random.h"
+#include "game/calendar/DateManager.h"
 #include "game/career/JobActions.h"
+#include "game/career/PressStatements.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/Competition.h"
@@ -16,15 +19,23 @@
 #include "game/match/MatchEngine.h"
 #include "game/match/day/MatchFeedback.h"
 #include "game/match/day/TeamSelection.h"
+#include "game/match/live/HalfTimeTalk.h"
 #include "game/match/live/MatchChanges.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/messages/advisor/AnswerButtons.h"
+#include "game/messages/advisor/TickerTapeEntry.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/Mail.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/squad/FormationRoles.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/SquadNeeds.h"
+#include "game/squad/market/FilterChoices.h"
 #include "game/squad/market/TransferMarket.h"
 #include "support/WorldTest.h"
 #include "text/ScriptLocalization.h"
 
+#include <set>
 #include <tuple>
 
 namespace {
@@ -255,6 +266,171 @@ TEST_F(OwnManager, TheReviewSaysNothingOfTheFitnessOfAStarterWhoWasInjuredAndJud
     }
     ASSERT_TRUE(anyMoved);
     EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), nullptr);
+}
+
+// His own record once planned for a second formation drawn with his personality, so players of no use to the shape he
+// picked were wanted, and players who were were not.
+TEST_F(OwnManager, HisSquadIsPlannedForTheFormationHePicksAndNoOther)
+{
+    bool aSecondShapeCounts = false;
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Staff& manager = *club.GetManager();
+        for (const FormationID picked : EnumsBelow<FormationID::Count>()) {
+            SCOPED_TRACE(Utils::GetFormationString(picked));
+            manager._preferredFormation = picked;
+            std::vector<PlayingPosition> roles = FirstStringRoles(picked);
+            std::ranges::copy(ReserveRoles(picked), std::back_inserter(roles));
+            const SquadNeeds needs(club);
+            const bool onlyHisShape = std::ranges::all_of(
+                needs.reserves, [&](const SquadNeeds::Entry& place) { return Contains(roles, place.role); });
+            if (role == UserRole::Manager) {
+                EXPECT_TRUE(onlyHisShape);
+                EXPECT_EQ(manager.GetSecondaryFormation(), picked);
+            }
+            aSecondShapeCounts |= role == UserRole::Director && !onlyHisShape;
+        }
+    }
+    EXPECT_TRUE(aSecondShapeCounts) << "a manager who works for him plans for two formations, as before";
+}
+
+// The assistant's word of a player who runs the manager down once offered the manager's profile: the user's own.
+TEST_F(OwnManager, APlayerWhoRunsHimDownLeadsToThePlayersProfileAndNotToHisOwn)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(Index(role));
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Staff& manager = *club.GetManager();
+        manager._personality = 5; // Controlling.
+        manager.SetRating(club.GetClubRating() - 10, StaffType::Manager);
+        club._leagueRank = 12;
+        club.Squad().UpdateSquadStatuses(false);
+        const TickerTapeEntry* word = nullptr;
+        for (std::uint64_t seed = 1; seed <= 60 && !word; ++seed) {
+            Random::Seed(seed);
+            TickerTapeList::ClearAllMessages();
+            UserMsgData() = {};
+            UserMsgData().ScoutReportMessageShown = 1;
+            DateManager::SetDate(Date(2022, 10, 3)); // Monday of an odd week.
+            UserMsgData().CoachDoesntSuitManagerMessageShown = DateManager::GetWeek();
+            club.CheckForBiWeeklyFeedbackMessages(false);
+            for (const auto& entry : TickerTapeList::Messages())
+                word = entry->panelType == MessageType::PlayerDislikesManager ? entry.get() : word;
+        }
+        ASSERT_TRUE(word);
+        Player& critic = *TickerTapeEntry::GetPlayer(word->param1);
+        const bool isHimself = role == UserRole::Manager;
+        EXPECT_EQ(word->advanceBtnText, isHimself ? T::PlayerProfile() : T::ManagerProfile());
+
+        presenter.screens = {Screen::AdvisorDialogue, Screen::OwnPlayer, Screen::OwnStaff};
+        presenter.requests.clear();
+        const MessageOptions options{
+            .backBtnText = word->backBtnText, .advanceBtnText = word->advanceBtnText, .param1 = word->param1};
+        TickerTapeList::ClearAllMessages();
+        AdvisorDialogue& dialogue = AdvisorDialogue::Instance();
+        dialogue.DismissThisPanel();
+        TickerTapeList::NewMessage(club.GetAssistantManager(), MessageType::PlayerDislikesManager, options);
+        ASSERT_TRUE(dialogue.IsShowingMsg());
+        const auto& buttons = dialogue.GetButtons();
+        const AnswerButton* profile =
+            FindRow(buttons, &AnswerButton::caption, isHimself ? T::PlayerProfile() : T::ManagerProfile());
+        ASSERT_TRUE(profile);
+        dialogue.OnAccept(static_cast<int>(profile - buttons.data()));
+        ASSERT_FALSE(presenter.requests.empty());
+        EXPECT_EQ(presenter.requests.back().player, isHimself ? &critic : nullptr);
+        EXPECT_EQ(presenter.requests.back().staff, isHimself ? nullptr : &manager);
+    }
+}
+
+// "I wouldn't swap P.Rowan for anyone," said P.Rowan.
+TEST_F(OwnManager, HeIsNotOfferedAStatementToThePressInPraiseOfHimself)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        StartCareer();
+        TakeJobAs(role);
+        UserMorale().boardConfidenceInManager = 30;
+        EXPECT_EQ(Contains(PressStatements::Offered(), PressStatement::ManagerDoingGood), role != UserRole::Manager)
+            << Index(role);
+    }
+}
+
+// At half time the manager's words were once put in the user's mouth when he was the manager.
+TEST_F(OwnManager, AtHalfTimeTheManagersWordsAreHisToChooseWhenHeIsTheManager)
+{
+    using enum HalfTimeTalk::MsgType;
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(Index(role));
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Match(club);
+        MatchEngine engine;
+        engine.PrepFixture(fixture);
+        engine.StartMatch();
+        engine.GetTeam(0).stats._goals = 3; // Six lines for a rout.
+        engine.GetTeam(0).stats._shotsOnTarget = 5;
+        const std::vector<std::string> all =
+            HalfTimeTalk::ManagersLines(engine.GetTeam(0).stats, engine.GetTeam(1).stats);
+        ASSERT_EQ(Count(all), 6);
+
+        RandomSource dice(7);
+        const auto said = HalfTimeTalk::Compose(Manager, engine, club, dice);
+        const std::vector<std::string> choices = HalfTimeTalk::LinesToChooseFrom(engine, club, dice);
+        if (role == UserRole::Manager) {
+            EXPECT_FALSE(said);
+            ASSERT_EQ(Count(choices), 3);
+            EXPECT_EQ(std::set(choices.begin(), choices.end()).size(), 3u);
+            EXPECT_TRUE(std::ranges::all_of(choices, [&](const std::string& line) { return Contains(all, line); }));
+        } else {
+            ASSERT_TRUE(said);
+            EXPECT_EQ(said->sender, club.GetManager());
+            EXPECT_TRUE(choices.empty());
+        }
+        const auto assistant = HalfTimeTalk::Compose(Assistant, engine, club, dice);
+        ASSERT_TRUE(assistant);
+        EXPECT_EQ(assistant->sender, club.GetAssistantManager());
+    }
+}
+
+// The targets that the manager's role puts on the shortlist reach the user who is the manager from his assistant, and
+// were once tagged as his own manager's, with his own face.
+TEST_F(OwnManager, TheTargetsOnHisShortlistAreHisAssistantsAndSoIsTheirFilter)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(Index(role));
+        StartCareer();
+        TakeJobAs(role);
+        const Player& target = *ClubIn(Country::England, 3, 1).Squad().GetHighestRatedPlayer();
+        TransferMarket::AddShortlistedPlayer(target, StaffType::Manager);
+        const bool himself = role == UserRole::Manager;
+        EXPECT_EQ(TransferMarket::GetShortlistedBy(target), StaffType::Manager) << "kept as the rules know it";
+        EXPECT_EQ(TransferMarket::GetShortlistedByAsHeard(target),
+                  himself ? StaffType::AssistantManager1 : StaffType::Manager);
+        const std::vector<std::string> listers = FilterChoices::Texts(FilterChoice::ShortlistedBy);
+        EXPECT_EQ(listers.at(2), himself ? T::Assistant_Manager() : T::_1stteammanager());
+        PlayerFilter filter;
+        FilterChoices::Apply(FilterChoice::ShortlistedBy, 2, filter);
+        EXPECT_EQ(filter.shortlistedBy, Index(StaffType::Manager));
+    }
+}
+
+// Monday's question reaches him on the Tuesday: once on the very day of a Tuesday match.
+TEST_F(OwnManager, HisCoachAsksWhatToWorkOnOnlyWhenThereIsAWeekToWorkOnIt)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    const Date monday(2022, 8, 8);
+    ASSERT_EQ(monday.Weekday(), DayOfWeek::Monday);
+    DateManager::SetDate(monday);
+    for (const auto& [daysAhead, asked] : {std::pair{1, false}, {2, true}, {5, true}, {8, false}}) {
+        TickerTapeList::ClearAllMessages();
+        Fixture next{._compID = "E_4", ._matchDate = monday.AddDays(daysAhead), ._fixtureType = FixtureType::League};
+        next._homeTeamID = club._clubID;
+        next._awayTeamID = ClubIn(Country::England, 4, 1)._clubID;
+        next.Initialise();
+        club.CheckTrainingFocus(&next);
+        EXPECT_EQ(MessagesOfKind(MessageType::ManagerFocusTraining), asked ? 1 : 0) << daysAhead;
+    }
 }
 
 } // namespace

@@ -20,6 +20,31 @@ void SetSkills(Player& player, const Player::OutfieldSkills& skills)
                                       skills.crossing, skills.pace);
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+TEST(PlayerMemory, PlayersMadeInTurnLieSideBySideOnTheirOwnCacheLinesAndAFreedPlaceIsTakenAgain)
+{
+    std::vector<std::unique_ptr<Player>> players;
+    for (int i = 0; i < 600; ++i)
+        players.push_back(std::make_unique<Player>());
+    size_t besideTheLast = 0;
+    for (size_t i = 0; i < players.size(); ++i) {
+        const auto at = reinterpret_cast<uintptr_t>(players[i].get());
+        EXPECT_EQ(at % 64, 0u);
+        // Places given back are taken again last first, so players read after a world's end lie the other way.
+        const auto last = i > 0 ? reinterpret_cast<uintptr_t>(players[i - 1].get()) : 0;
+        besideTheLast += i > 0 && (at == last + sizeof(Player) || last == at + sizeof(Player));
+    }
+    // Only where a block of places ends, or where places that another test gave back run out.
+    EXPECT_GT(besideTheLast, players.size() - 10);
+
+    Player* const freed = players[300].get();
+    players[300].reset();
+    players[300] = std::make_unique<Player>();
+    EXPECT_EQ(players[300].get(), freed);
+    EXPECT_EQ(players[300]->_matchRating[0], Player::kStartingMatchRating);
+}
+#endif
+
 TEST_F(PlayerTest, AgeFollowsTheCalendar)
 {
     Player& player = AddPlayer();

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <xxhash.h>
+
 #include <filesystem>
 #include <unistd.h>
 
@@ -59,6 +61,34 @@ TEST_F(SaveWriterTest, AFileThatCannotBeStoredFailsTheSaveAndNoLaterFileIsWritte
     EXPECT_FALSE(disk->Exists(folder + "TickerMessage.txt"));
     EXPECT_FALSE(manifest.Lists("StaffBinary.zef"));
     EXPECT_THAT(logged, testing::ElementsAre(testing::HasSubstr("no such folder/Mailbox.txt")));
+}
+
+TEST(ChecksumTest, EveryLengthHashesAsThePortableFormOfTheHash)
+{
+    // The checksum is worked out by the widest vectors that the processor has; the stored digests are those of the
+    // portable form, for the short inputs, the middling ones, the long ones and every leftover of a stripe.
+    std::string bytes(3 * 1024 * 1024 + 77, '\0');
+    uint32_t state = 12345;
+    for (char& byte : bytes) {
+        state = state * 1'103'515'245u + 12'345u;
+        byte = static_cast<char>(state >> 24);
+    }
+    std::vector<size_t> lengths;
+    for (size_t length = 0; length <= 300; ++length)
+        lengths.push_back(length);
+    for (const size_t length : {1023, 1024, 1025, 4095, 4096, 65'537, 1'000'003})
+        lengths.push_back(length);
+    lengths.push_back(bytes.size());
+    for (const size_t length : lengths) {
+        XXH128_canonical_t canonical;
+        XXH128_canonicalFromHash(&canonical, XXH3_128bits(bytes.data(), length));
+        std::string expected;
+        for (const unsigned char byte : canonical.digest) {
+            expected += "0123456789abcdef"[byte >> 4];
+            expected += "0123456789abcdef"[byte & 15];
+        }
+        ASSERT_EQ(Checksum::Of(std::string_view(bytes).substr(0, length)), expected) << length << " bytes";
+    }
 }
 
 TEST_F(SaveWriterTest, AFolderSavedWithTheOlderDigestsStillChecksAndAChangedFileIsSeenByEitherKind)

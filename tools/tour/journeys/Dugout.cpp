@@ -1,6 +1,8 @@
-// A user who manages his side himself: his squad report, a player's profile and his changes during a match.
+// A user who manages his side himself: his squad report, a player's profile, his own profile, his shortlist, his words
+// at half time and his changes during a match.
 
 #include "base/Lists.h"
+#include "engine/Robot.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
@@ -10,6 +12,7 @@
 #include "game/core/World.h"
 #include "game/match/MatchEngine.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
 #include "screens/matchday/MatchDayPrePressConference.h"
 #include "screens/matchday/TeamSelection_Panel.h"
@@ -24,11 +27,19 @@ namespace {
 namespace T = ScriptLocalization;
 using UserRole = ZEFUser::UserRole;
 
-constexpr float kLongestHalf = 180;
-
 Node Marker(Tour& tour, std::string_view list, int index)
 {
     return Filter(tour.Find(list).Children(), [](const Node& item) { return item.Has("cellX"); }).at(index);
+}
+
+std::vector<Node> VisibleTexts(const Node& root)
+{
+    return Filter(Robot::VisibleItems(root), [](const Node& item) { return Robot::IsText(item); });
+}
+
+std::vector<Node> VisibleNamed(Tour& tour, std::string_view name)
+{
+    return Filter(Robot::VisibleItems(tour.Front()->Root()), [&](const Node& item) { return item.Name() == name; });
 }
 
 void ReadHisOwnReport(Tour& tour)
@@ -36,6 +47,10 @@ void ReadHisOwnReport(Tour& tour)
     tour.OpenTab("Report.Title");
     tour.Require(tour.Sees(Words("Report.OthersOwn")) && !tour.Sees(Words("Report.Others")),
                  "the plans in the report are his own");
+    const std::vector<Node> shapes = VisibleTexts(tour.Find("formation"));
+    tour.Require(Count(shapes) == 1 && shapes[0].GetText("text") ==
+                                           Utils::GetFormationString(MyClub()->GetManager()->_preferredFormation),
+                 "the report plans for the one formation that he picks");
     tour.Require(Text(tour.Find("managersName")).GetText() == MyClub()->GetAssistantManager()->_name,
                  "his assistant reads the report to him");
     tour.Picture("SquadReport-own-manager");
@@ -47,6 +62,54 @@ void ReadHisOwnReport(Tour& tour)
                      !tour.Sees(T::ManagersThoughtsSurplus()) && !tour.Sees(T::ManagersThoughtsProspects()),
                  "nobody tells him his own thoughts");
     tour.Picture("Profile-own-manager");
+
+    // His own card as manager speaks of no plan B: he plays the shape he picks.
+    Staff& you = *MyClub()->GetManager();
+    Links::OpenStaff(you);
+    tour.Settle();
+    tour.Require(!tour.Sees(T::ManagerFormInfo(you._name, Utils::GetFormationString(you._preferredFormation),
+                                               Utils::GetFormationString(you._preferredFormation))),
+                 "his card names no second formation");
+    tour.Picture("StaffCard-own-manager");
+}
+
+// What he may tell the press is priced in the points of the top bar, and none of it is praise of himself.
+void TellThePress(Tour& tour)
+{
+    UserMorale().boardConfidenceInManager = 30;
+    tour.OpenTab("Profile.Tab");
+    tour.Require(tour.Sees(Words("Press.StaffStrong")), "the press will hear him out");
+    tour.Require(!tour.Sees(Words("Press.ManagerDoingGood")), "he is not offered to praise himself");
+    const std::vector<Node> statements = Filter(tour.Find("statements").Children(), &Node::IsVisible);
+    tour.Require(!statements.empty() && std::ranges::all_of(statements,
+                                                            [](const Node& statement) {
+                                                                const std::string price = statement.GetText("detail");
+                                                                return statement.GetText("picture") == "points" &&
+                                                                       !price.empty() &&
+                                                                       std::ranges::all_of(price, ::isdigit);
+                                                            }),
+                 "each statement shows its price beside the emblem of the points");
+    Robot::ScrollIntoView(tour.Find("statements"));
+    tour.Settle();
+    tour.Picture("Profile-press-own-manager");
+}
+
+// The targets that come to him through his assistant are the assistant's on his shortlist.
+void ReadHisShortlist(Tour& tour)
+{
+    Player& target = *Filter(AllPlayers(), [](const Player* player) {
+                          return player->GetClub() && !IsMyClub(player->GetClub()) &&
+                                 player->GetApproachResponsForRole(MyClub()) == ClubApproachResponse::Interested;
+                      }).front();
+    TransferMarket::AddShortlistedPlayer(target, StaffType::Manager);
+    tour.OpenTab("Market.Shortlist");
+    const auto tagged = [&](Term role) {
+        return std::ranges::any_of(VisibleNamed(tour, "listedBy"),
+                                   [&](const Node& tag) { return tag.GetText("text") == role(); });
+    };
+    tour.Require(tagged(T::Assistant_Manager) && !tagged(T::_1stteammanager),
+                 "the targets on his shortlist are tagged as his assistant's");
+    tour.Picture("Shortlist-own-manager");
 }
 
 MatchEngine& KickOff(Tour& tour)
@@ -80,33 +143,65 @@ MatchEngine& KickOff(Tour& tour)
     return engine;
 }
 
-// Three substitutions at once, which a strict manager would refuse from a director.
+// Changes that cost as much as three substitutions at once, which a strict manager would refuse from a director: as
+// many substitutions as are left, and players swapped on the pitch for the rest.
 void ChangeHisSide(Tour& tour, const MatchEngine& engine)
 {
+    // A substitution takes a man off, puts one on and fills a place anew; a swap fills two places anew.
+    constexpr int kCostOfASubstitution = 3, kCostOfASwap = 2, kCostOfThree = 3 * kCostOfASubstitution;
     const MatchSquad& ours = engine.GetTeam(IsMyClub(&engine.ClubOf(0)) ? 0 : 1);
     ours.manager->_personality = 5;
-    tour.WaitUntil([&] { return tour.Showing<HalfTimePanel>(); }, "the break", kLongestHalf);
+    tour.Watch(
+        engine, [&] { return tour.Showing<HalfTimePanel>(); }, "the break");
     tour.Wait(1);
+    // What he says in the dressing room is his to choose.
+    const Text words{tour.Front()->Root().Find("manager").Find("words")};
+    tour.Require(words.GetText().empty(), "nothing is said in his name before he chooses");
+    const std::vector<Node> choices = Filter(tour.Find("manager/choices").Children(), &Node::IsVisible);
+    tour.Require(!choices.empty() && Count(choices) <= 3, "he has a few things to choose from");
+    const std::string chosen = choices.back().GetText("text");
+    tour.Picture("HalfTime-own-manager-choosing");
+    tour.Tap(choices.back());
+    tour.Require(words.GetText() == chosen && !tour.FindOptional("manager/choices"), "he says what he chose");
+    tour.Picture("HalfTime-own-manager");
+    // A man may have gone off hurt before the break.
+    const int made = ours.stats._subsMade;
+    const int substitutions = std::min(3, engine.GetSubCount() - made);
+    std::vector<int> places;
+    for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
+        if (ours.activePlayers[slot])
+            places.push_back(slot);
     tour.Tap("makeChanges");
     tour.Expect<MatchChangesPanel>();
-    const std::vector<Player*> bench(ours.reserves.begin(), ours.reserves.begin() + 3);
-    for (int seat = 0; seat < 3; ++seat)
-        tour.Drag(Marker(tour, "bench", seat), Marker(tour, "pitch", seat + 5));
+    const std::vector<Player*> bench(ours.reserves.begin(), ours.reserves.begin() + substitutions);
+    int cost = 0, next = 0;
+    for (int seat = 0; seat < substitutions; ++seat, cost += kCostOfASubstitution)
+        tour.Drag(Marker(tour, "bench", seat), Marker(tour, "pitch", places.at(next++)));
+    std::vector<std::pair<const Player*, int>> moved; // And the place that he moves to.
+    for (; cost < kCostOfThree; cost += kCostOfASwap) {
+        const int from = places.at(next++), to = places.at(next++);
+        moved.emplace_back(ours.activePlayers[from], to);
+        moved.emplace_back(ours.activePlayers[to], from);
+        tour.Drag(Marker(tour, "pitch", from), Marker(tour, "pitch", to));
+    }
     tour.Require(!tour.FindOptional("speech"), "no manager stands between him and his side");
     tour.Picture("Changes-own-manager");
     tour.Tap("confirm");
     tour.Expect<ActiveMatch_Panel>();
     tour.Require(
-        ours.stats._subsMade == 3 &&
-            std::ranges::all_of(bench, [&](const Player* player) { return Contains(ours.activePlayers, player); }),
-        "all three changes are made");
+        ours.stats._subsMade == made + substitutions &&
+            std::ranges::all_of(bench, [&](const Player* player) { return Contains(ours.activePlayers, player); }) &&
+            std::ranges::all_of(moved, [&](const auto& move) { return ours.activePlayers[move.second] == move.first; }),
+        "all his changes are made");
 }
 
 } // namespace
 
 const Journey kDugout([](Tour& tour) {
     tour.StartCareer(UserRole::Manager);
-    tour.SkipTo(Today().AddDays(1));
+    tour.SkipTo(Date(2022, 7, 4));
     ReadHisOwnReport(tour);
+    TellThePress(tour);
+    ReadHisShortlist(tour);
     ChangeHisSide(tour, KickOff(tour));
 });

@@ -34,7 +34,8 @@
 
 namespace {
 
-constexpr float kLongestPeriod = 180;
+/// A frame long enough to pass every hold, so that each update of a match plays a tick.
+constexpr float kPastEveryHold = 180;
 
 Node Marker(Tour& tour, std::string_view list, int index)
 {
@@ -86,15 +87,10 @@ MatchEngine& GetUnderWay(Tour& tour, const std::string& sheet = "")
     return engine;
 }
 
-void WatchUntil(Tour& tour, const std::function<bool()>& done, std::string_view what)
+void WatchToTheBreak(Tour& tour, const MatchEngine& engine)
 {
-    tour.WaitUntil(done, what, kLongestPeriod);
-}
-
-void WatchToTheBreak(Tour& tour)
-{
-    WatchUntil(
-        tour, [&] { return tour.Showing<HalfTimePanel>(); }, "the break");
+    tour.Watch(
+        engine, [&] { return tour.Showing<HalfTimePanel>(); }, "the break");
     tour.Wait(1);
 }
 
@@ -150,19 +146,19 @@ void LeaveTheResults(Tour& tour)
 void LookAround(Tour& tour, const MatchEngine& engine)
 {
     const ActiveMatch_Panel& match = tour.Expect<ActiveMatch_Panel>();
-    WatchUntil(
-        tour, [&] { return match.IsShowingHighlight(); }, "a highlight");
+    tour.Watch(
+        engine, [&] { return match.IsShowingHighlight(); }, "a highlight");
     tour.Wait(1);
     tour.Tap("changeCamera");
     tour.Picture("Live-highlight");
     tour.Tap("highlightMode");
     tour.Tap("highlightMode");
-    WatchUntil(
-        tour, [&] { return !match.IsShowingHighlight(); }, "the end of the highlight");
+    tour.Watch(
+        engine, [&] { return !match.IsShowingHighlight(); }, "the end of the highlight");
 
     const int shots = engine.GetTeamStats(true)._shotsOnTarget + engine.GetTeamStats(false)._shotsOnTarget;
-    WatchUntil(
-        tour,
+    tour.Watch(
+        engine,
         [&] {
             return engine.GetTeamStats(true)._shotsOnTarget + engine.GetTeamStats(false)._shotsOnTarget > shots ||
                    engine.GetMatchTime() > 30 * 60;
@@ -171,8 +167,8 @@ void LookAround(Tour& tour, const MatchEngine& engine)
     tour.Picture("Live-chance");
     // A goal reaches the commentary before the scoreboard, and the events list only after its hold: let both land.
     tour.Wait(3);
-    WatchUntil(
-        tour, [&] { return !match.IsShowingHighlight(); }, "the end of the replay");
+    tour.Watch(
+        engine, [&] { return !match.IsShowingHighlight(); }, "the end of the replay");
     tour.Choose("views", 1);
     tour.Picture("Live-players");
     if (tour.IsPortrait())
@@ -243,7 +239,7 @@ void PlayTheLeagueMatch(Tour& tour)
     const MatchEngine& engine = GetUnderWay(tour, "TeamSelection-changed");
     const MatchSquad& ours = engine.GetTeam(IsMyClub(fixture._homeTeam) ? 0 : 1);
     LookAround(tour, engine);
-    WatchToTheBreak(tour);
+    WatchToTheBreak(tour, engine);
     tour.Picture("HalfTime-talk");
     MakeASubstitution(tour, engine, ours);
 
@@ -267,8 +263,8 @@ void PlayTheLeagueMatch(Tour& tour)
     tour.Tap("cancel");
     tour.Require(!engine.IsPaused() && ours.GetFormation(true) == formation, "cancelling takes them back");
 
-    WatchUntil(
-        tour, [&] { return !engine.IsActive(); }, "the final whistle");
+    tour.Watch(
+        engine, [&] { return !engine.IsActive(); }, "the final whistle");
     tour.Wait(1.5f);
     tour.Picture("Live-final-whistle");
     const LeagueInfo& table = fixture._homeTeam->GetLeagueInfo();
@@ -315,7 +311,7 @@ bool WouldGoToPenalties(MatchEngine rehearsal)
         return rehearsal.GetMatchTime() > 85 * 60 && rehearsal.GetHomeScore() != rehearsal.GetAwayScore();
     };
     while (rehearsal.IsActive() && !rehearsal.IsShootOut() && !isDecided())
-        rehearsal.Update(kLongestPeriod);
+        rehearsal.Update(kPastEveryHold);
 
     for (const auto& [player, before] : players)
         *player = before;
@@ -345,23 +341,23 @@ void PlayTheCupTieOnPenalties(Tour& tour)
     }
 
     for (int period = 1; period <= 4; ++period) {
-        WatchToTheBreak(tour);
+        WatchToTheBreak(tour, engine);
         tour.Require(tour.Front()->Root().GetBool("talk") == (period == 1), "only the first break has a team talk");
         if (period == 4)
             tour.Picture("Break-before-penalties");
         tour.Tap("resume");
     }
-    WatchUntil(
-        tour, [&] { return engine.IsShootOut() && engine.GetStateIndex() == 5; }, "four kicks");
+    tour.Watch(
+        engine, [&] { return engine.IsShootOut() && engine.GetStateIndex() == 5; }, "four kicks");
     tour.Picture("Live-shoot-out");
     const auto [listed, drawn] = KicksListedAndDrawn(tour);
     tour.Require(drawn > 0 && listed == drawn, "every kick in the tally is in the list, missed or scored");
     // The highlight of the deciding kick outlasts the match.
     tour.Tap("highlightMode");
-    WatchUntil(
-        tour, [&] { return !engine.IsActive(); }, "the last kick");
-    WatchUntil(
-        tour, [&] { return tour.Find("skip").IsEnabled(); }, "the end of its highlight");
+    tour.Watch(
+        engine, [&] { return !engine.IsActive(); }, "the last kick");
+    tour.Watch(
+        engine, [&] { return tour.Find("skip").IsEnabled(); }, "the end of its highlight");
     tour.Wait(1.5f);
     tour.Require(fixture.WentToPenalties() && ScoreOnScreen(tour) == MatchScoreOf(fixture),
                  "the shoot-out settles the tie, and the board keeps the match's score");
@@ -426,10 +422,17 @@ const Journey kUnder23Match([](Tour& tour) {
     tour.Require(tour.Showing<ActiveMatch_Panel>() && !tour.FindOptional("makeChanges"),
                  "the youngsters are left alone");
 
-    WatchUntil(
-        tour, [&] { return tour.Find("skip").IsEnabled(); }, "a moment without a highlight");
+    tour.Watch(
+        engine, [&] { return tour.Find("skip").IsEnabled(); }, "a moment without a highlight");
     tour.Tap("skip");
     tour.Require(fixture._played && ScoreOnScreen(tour) == ScoreOf(fixture), "skipping shows the result");
+    // The finger that skipped goes on tapping where Skip to the end stood, which now says Continue.
+    for (int tap = 0; tap < 6; ++tap) {
+        Robot::Tap(tour.Find("skip"));
+        tour.Hurry(15);
+    }
+    tour.Require(tour.Showing<ActiveMatch_Panel>() && !tour.Showing<EndMatchPanel>(),
+                 "the taps that skipped the match do not run on past its result");
     tour.Picture("Live-skipped");
     tour.Tap("skip");
     tour.Picture("FullTime-under23");
@@ -448,8 +451,8 @@ const Journey kWalkingOut([](Tour& tour) {
     // Down to three men, the side is soon behind.
     MatchSquad& ours = engine.GetTeam(IsMyClub(&engine.ClubOf(0)) ? 0 : 1);
     std::fill(ours.activePlayers.begin() + 3, ours.activePlayers.end(), nullptr);
-    WatchUntil(
-        tour, [] { return LeftMatchMark::IsSet(); }, "the match to go badly");
+    tour.Watch(
+        engine, [] { return LeftMatchMark::IsSet(); }, "the match to go badly");
 
     tour.Relaunch();
     tour.WaitUntil([&] { return tour.Front() != nullptr; }, "the first screen");

@@ -1,6 +1,7 @@
 // The inbox and the pop-ups that interrupt.
 
 #include "base/Enums.h"
+#include "engine/Robot.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/career/ZEFUser.h"
@@ -267,8 +268,18 @@ void TakeTheCalls(Tour& tour)
     // The board loses patience once the first months are behind the user and the season is under way: results that
     // cost him its confidence bring the chairman's call.
     tour.SkipTo(Date(2022, 10, 17));
-    for (int blow = 0; blow < 100 && !PhoneCall::IsPendingPhoneCall(); ++blow)
-        MoraleManager::UpdateBoardConfidenceInYou(-5);
+    const auto loseItsConfidence = [] {
+        for (int blow = 0; blow < 100 && !PhoneCall::IsPendingPhoneCall(); ++blow)
+            MoraleManager::UpdateBoardConfidenceInYou(-5);
+    };
+    Club& club = *MyClub();
+    if (club._boardStyle == Club::kLoyalBoard) {
+        loseItsConfidence();
+        tour.Require(!PhoneCall::IsPendingPhoneCall(), "a loyal board stands by him while the season lasts");
+        // A board of another kind takes over, and its patience is shorter.
+        club._boardStyle = Club::kImpatientBoard;
+    }
+    loseItsConfidence();
     tour.Require(UserMsgData().PendingPhoneCall == Index(PhoneCallType::SackedByBoard),
                  "the board calls once its confidence has run out");
     PhoneCall::MakePendingCall();
@@ -321,7 +332,8 @@ const Journey kNewSeason([](Tour& tour) {
 });
 
 /// The board sets out the season's targets a page at a time and asks at the end whether they are agreed. A finger that
-/// taps the pages through at one place must not agree to what it has not read.
+/// taps the pages through at one place must not answer what it has not read: it lands on the back answer, which holds
+/// its taps until the finger has rested.
 const Journey kTheSeasonsTargets([](Tour& tour) {
     tour.StartCareer();
     const auto covers = [](const Node& button, Vec2 at, Vec2 size) {
@@ -350,6 +362,17 @@ const Journey kTheSeasonsTargets([](Tour& tour) {
             lone = tour.Find("answer0").PositionInWindow();
             loneSize = tour.Find("answer0").Size();
             tour.Tap("answer0");
+            if (tour.Showing<TickerTapePopUp>() && tour.FindOptional("decline") &&
+                AdvisorDialogue::Instance().GetEntry().panelType == MessageType::BoardBudgetsSet) {
+                // The finger goes on tapping where the page's only answer was, four times a second.
+                for (int tap = 0; tap < 8; ++tap) {
+                    Robot::Tap(tour.Find("decline"));
+                    tour.Hurry(15);
+                }
+                tour.Require(tour.Showing<TickerTapePopUp>() &&
+                                 AdvisorDialogue::Instance().GetEntry().panelType == MessageType::BoardBudgetsSet,
+                             "tapping on through the pages leaves the targets unanswered");
+            }
         } else {
             tour.Tap(tour.FindOptional("decline") ? "decline" : "answer0");
         }

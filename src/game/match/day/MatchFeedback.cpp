@@ -17,6 +17,8 @@ namespace T = ScriptLocalization;
 using Players = std::vector<Player*>;
 
 constexpr int kKeyPlayers = 5;
+/// A starter taken off sooner than this has not played enough to be judged on his own figures of the match.
+constexpr int kLeastSecondsToBeJudged = 30 * 60;
 
 /// Fails every comparison, so that a rule about nothing says nothing.
 constexpr float kNoFigure = std::numeric_limits<float>::quiet_NaN();
@@ -107,6 +109,12 @@ float PassShare(const Player& p)
     return Ratio(stats._successfulPasses, stats._successfulPasses + stats._failedPasses);
 }
 
+bool PlayedLongEnough(const Player& p)
+{
+    const int leftAt = p._lastMatchStats._endTime;
+    return leftAt < 0 || leftAt - std::max(p._lastClubMatchStartTime, 0) >= kLeastSecondsToBeJudged;
+}
+
 bool PlayedPoorly(const Player& p)
 {
     return Points(p) > 0 && Points(p) < 5;
@@ -182,6 +190,11 @@ private:
             _feedback.negatives.push_back(term(player->_playerName));
     }
     Players Starters(auto test) const { return Where(_us.starters, test); }
+    /// Those who were on long enough to be named for what they did in the match.
+    Players JudgedStarters(auto test) const
+    {
+        return Where(_us.starters, [&](const Player& p) { return PlayedLongEnough(p) && test(p); });
+    }
 
     void Condition();
     void Performances();
@@ -201,8 +214,9 @@ private:
 
 void Reviewer::Condition()
 {
-    // An injury sets a player's fitness to nothing, which says nothing of how he lasted.
-    const Players lasted = Starters([](auto& p) { return !p.IsInjured(); });
+    // How the side lasted is told by those on the pitch at the whistle. An injury sets a player's fitness to
+    // nothing, which says nothing of how he lasted; a man taken off was not there at the end.
+    const Players lasted = Starters([](auto& p) { return !p.IsInjured() && p._lastMatchStats._endTime < 0; });
     const float fitness = Average(lasted, &Player::_fitness);
     PraiseIf(fitness > 70, T::PMFFitnessPos);
     BlameIf(fitness < 60, T::PMFFitnessNeg);
@@ -217,7 +231,8 @@ void Reviewer::Condition()
     const Players unhappy = Starters([](auto& p) { return p._morale < 50; });
     BlameIf(Count(unhappy) >= 2, T::PMFMoraleNeg);
     BlameIf(Average(_us.starters, &Player::_morale) < 60, T::PMFMoraleNeg1);
-    Blame(Lowest(Where(unhappy, PlayedPoorly), Points), T::PMFMoraleIndNeg);
+    Blame(Lowest(Where(unhappy, [](auto& p) { return PlayedLongEnough(p) && PlayedPoorly(p); }), Points),
+          T::PMFMoraleIndNeg);
 }
 
 void Reviewer::Performances()
@@ -236,8 +251,8 @@ void Reviewer::Performances()
     BlameIf(keyPoints < 6, T::PMFPerformNeg1);
     PraiseIf(Count(excellent) >= 4, T::PMFPerformPos);
     Blame(Highest(theirOutfield, PointsWithGoals), T::PMFPerformOppNeg);
-    Praise(Highest(excellent, Rating), T::PMFPerformIndPos);
-    Blame(Lowest(Starters([](auto& p) { return Points(p) < 4.5f; }), Rating), T::PMFPerformIndNeg);
+    Praise(Highest(Where(excellent, PlayedLongEnough), Rating), T::PMFPerformIndPos);
+    Blame(Lowest(JudgedStarters([](auto& p) { return Points(p) < 4.5f; }), Rating), T::PMFPerformIndNeg);
 }
 
 void Reviewer::Attitude()
@@ -250,9 +265,9 @@ void Reviewer::Attitude()
     PraiseIf(workRate > 100.3f, T::PMFWorkRatePos);
     BlameIf(workRate < 99.5f, T::PMFWorkRateNeg);
     BlameIf(workRate < Average(_them.starters, &Player::GetWorkRate), T::PMFWorkRateOpp);
-    Praise(Highest(Starters([](auto& p) { return Points(p) > 7 && p.GetWorkRate() > 100; }), Effort),
+    Praise(Highest(JudgedStarters([](auto& p) { return Points(p) > 7 && p.GetWorkRate() > 100; }), Effort),
            T::PMFWorkRateIndPos);
-    Blame(Lowest(Starters([](auto& p) { return Points(p) < 6 && p.GetWorkRate() < 99.5f; }), Effort),
+    Blame(Lowest(JudgedStarters([](auto& p) { return Points(p) < 6 && p.GetWorkRate() < 99.5f; }), Effort),
           T::PMFWorkRateIndNeg);
 
     const auto total = [this](int PlayerMatchStats::*figure) {
@@ -305,16 +320,17 @@ void Reviewer::TeamPlay()
 
 void Reviewer::Individuals()
 {
-    Blame(Lowest(Starters([](auto& p) { return PassShare(p) < 0.75f; }), PassShare), T::PMFIndPassingNeg);
-    Praise(Highest(Starters([](auto& p) { return Points(p) > 6.5f && PassShare(p) > 0.8f; }), Rating),
+    // A man taken off early is named for none of it: a few passes or shots say nothing of his game.
+    Blame(Lowest(JudgedStarters([](auto& p) { return PassShare(p) < 0.75f; }), PassShare), T::PMFIndPassingNeg);
+    Praise(Highest(JudgedStarters([](auto& p) { return Points(p) > 6.5f && PassShare(p) > 0.8f; }), Rating),
            T::PMFIndPassingPos);
 
-    const Players shooters = Starters([](auto& p) { return Shots(p) >= 5; });
+    const Players shooters = JudgedStarters([](auto& p) { return Shots(p) >= 5; });
     Praise(Highest(Where(InRole(shooters, PlayerRole::Forward), [](auto& p) { return Points(p) >= 6; }), Shots),
            T::PMFIndShotPos);
     Blame(Highest(Where(shooters, [](auto& p) { return Points(p) < 7.5f && Conversion(p) < 0.2f; }), Shots),
           T::PMFIndFinishNeg1);
-    Praise(Highest(Starters([](auto& p) { return Points(p) >= 6.5f && Conversion(p) > 0.3f; }),
+    Praise(Highest(JudgedStarters([](auto& p) { return Points(p) >= 6.5f && Conversion(p) > 0.3f; }),
                    [](auto& p) { return std::pair(p._lastMatchStats._goals, -Shots(p)); }),
            T::PMFIndFinishPos);
 }

@@ -2,9 +2,11 @@
 
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
+#include "game/core/Staff.h"
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchSquad.h"
 #include "text/Localization.h"
@@ -12,6 +14,7 @@
 namespace {
 
 constexpr int kLastSecondForTalk = 71 * 60;
+constexpr std::size_t kLinesToChooseFrom = 3;
 constexpr int kRout = 3;
 constexpr float kTired = 70;
 
@@ -67,10 +70,30 @@ std::optional<HalfTimeTalk::Message> HalfTimeTalk::Compose(MsgType type, const M
         return sender ? std::optional(Message{sender, dice.Pick(lines)}) : std::nullopt;
     };
     if (type == MsgType::Manager)
-        return say(myClub.GetManager(), ManagersLines(ours.stats, engine.GetTeam(1 - side).stats));
+        return IsTheUsersToSay(myClub)
+                   ? std::nullopt
+                   : say(myClub.GetManager(), ManagersLines(ours.stats, engine.GetTeam(1 - side).stats));
     if (type == MsgType::Assistant)
         return say(myClub.GetAssistantManager(), AssistantsLines(ours));
     return say(myClub.GetStaffMember(StaffType::SportsScientist), SportsScientistsLines(ours));
+}
+
+bool HalfTimeTalk::IsTheUsersToSay(const Club& myClub)
+{
+    const Staff* manager = myClub.GetManager();
+    return manager && manager->_staffID == ZEFUser::kYourselfAsManagerID;
+}
+
+std::vector<std::string> HalfTimeTalk::LinesToChooseFrom(const MatchEngine& engine, const Club& myClub,
+                                                         RandomSource& dice)
+{
+    if (!IsTheUsersToSay(myClub))
+        return {};
+    const int side = &engine.ClubOf(0) == &myClub ? 0 : 1;
+    std::vector<std::string> lines = ManagersLines(engine.GetTeam(side).stats, engine.GetTeam(1 - side).stats);
+    dice.Shuffle(lines);
+    lines.resize(std::min(lines.size(), kLinesToChooseFrom));
+    return lines;
 }
 
 std::vector<std::string> HalfTimeTalk::ManagersLines(const MatchStats& ours, const MatchStats& theirs)

@@ -235,8 +235,11 @@ bool PlayersJudgeManager(const Fortnight& now, Staff& assistant)
         return false;
     if (now.IsOffThePace() && now.ManagersLead() <= -2 && now.manager._personality == kControllingPersonality) {
         const Player* critic = now.AnyRegular();
+        // The user who is the manager has no manager's profile to look at, only the player's.
+        const Term profile =
+            now.user.IsManager() ? ScriptLocalization::PlayerProfile : ScriptLocalization::ManagerProfile;
         return critic && now.Raise(7, stamp, &assistant, MessageType::PlayerDislikesManager,
-                                   OkayOr(ScriptLocalization::ManagerProfile, {.param1 = critic->_pID}));
+                                   OkayOr(profile, {.param1 = critic->_pID}));
     }
     return now.ManagersLead() > 0 && Index(now.squad.GetSquadsPrefferedPlayStyle()) == StyleOf(now.manager) &&
            now.Raise(7, stamp, &assistant, MessageType::PlayerLikesManager);

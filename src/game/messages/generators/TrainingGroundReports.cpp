@@ -23,6 +23,8 @@ constexpr float kExhausted = 30;
 constexpr float kFitnessThatCallsForCamp = 55;
 constexpr float kFitnessThatRaisesQuestions = 65;
 constexpr int kDaysThatFocusLooksAhead = 7;
+/// The week's questions are heard the day after the Monday that raises them.
+constexpr int kDaysUntilHeard = 1;
 
 // By focus.
 constexpr MessageType kFocusMessages[] = {
@@ -193,7 +195,9 @@ void Club::CheckTrainingFocus(const Fixture* nextFixture)
     if (!nextFixture || nextFixture->_matchDate - Today() > kDaysThatFocusLooksAhead)
         return;
     if (User().IsManager()) {
-        Post(GetStaffMember(StaffType::HeadCoach), MessageType::ManagerFocusTraining);
+        // A match on the day he hears the question leaves no week to work on anything before it.
+        if (nextFixture->_matchDate - Today() > kDaysUntilHeard)
+            Post(GetStaffMember(StaffType::HeadCoach), MessageType::ManagerFocusTraining);
         return;
     }
     const bool atHome = nextFixture->_homeTeam == this;

@@ -2,6 +2,8 @@
 
 #include "base/Enums.h"
 #include "base/Lists.h"
+#include "game/career/ZEFUser.h"
+#include "game/core/World.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -114,6 +116,9 @@ std::vector<std::string> FilterChoices::Texts(FilterChoice choice)
         for (const auto& option : options)
             texts.push_back(option.text());
     });
+    // The names on the manager's list come to the user who is the manager from his assistant.
+    if (choice == FilterChoice::ShortlistedBy && User().IsManager())
+        texts[FindRow(kListers, &Option<int>::setting, Index(StaffType::Manager)) - kListers] = T::Assistant_Manager();
     return texts;
 }
 

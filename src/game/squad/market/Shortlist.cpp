@@ -1,4 +1,5 @@
 #include "base/Lists.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
@@ -79,6 +80,12 @@ StaffType TransferMarket::GetShortlistedBy(const Player& player)
 {
     const auto entry = playerShortlist.find(player._pID);
     return entry != playerShortlist.end() ? entry->second.listedBy : StaffType::Max;
+}
+
+StaffType TransferMarket::GetShortlistedByAsHeard(const Player& player)
+{
+    const StaffType listedBy = GetShortlistedBy(player);
+    return listedBy == StaffType::Manager && User().IsManager() ? StaffType::AssistantManager1 : listedBy;
 }
 
 std::vector<int> TransferMarket::GetShortlistedPlayerIDs()

@@ -24,7 +24,9 @@ constexpr int kDaysInJobBeforeApplying = 240;
 constexpr int kRejecteesForgottenAt = 21;
 constexpr float kShareOfOfferThatLuresFromALongContract = 0.75f;
 constexpr float kMostSlack = 0.2f;
-constexpr int kDaysToLowestSights = 20; // When the slack reaches its most.
+/// A search that has looked for this many passes and finds nobody hears from the free agents outside its sights, so
+/// that the post can still be filled within a month when an offer or two go to other clubs.
+constexpr int kPassesBeforeHearingAnyFreeAgent = 8;
 
 constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
@@ -140,6 +142,34 @@ private:
     std::array<std::optional<int>, 101> offers;
 };
 
+/// Whether he would come to a club of this appeal, or would only think himself not ready for it.
+bool WouldConsider(const Staff::RoleTerms& terms, float appeal)
+{
+    return terms.possible && (!terms.worth || Staff::ResponseToAppeal(*terms.worth, appeal) !=
+                                                  Staff::ManagementRoleResponse::NotInterested);
+}
+
+/// The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
+/// may be unable to pay the release of anyone in work at its level, or be turned down by all of them. So once a search
+/// has looked for a while and a pass brings it nobody, it hears from the free agents above or below its sights who
+/// would come, even those who think the club a size too big for them (though not those who think it beneath them):
+/// the post is not left empty for good while such people are out of work.
+Shortlist WhoWouldComeAnyway(JobSeekers& pool, const StaffSearchRequest& search)
+{
+    const float attractiveness = search._requestee->GetClubAttractiveness();
+    WageOffers offers(search);
+    Shortlist found;
+    for (JobSeeker& seeker : pool.seekers) {
+        if (!seeker.freeAgent || IsRuledOut(*seeker.staff, search))
+            continue;
+        if (!seeker.terms)
+            seeker.terms = seeker.staff->GetRoleTerms(pool.role);
+        if (WouldConsider(*seeker.terms, attractiveness) && IsWageGoodEnough(seeker, offers.For(seeker.rating)))
+            found.push_back(&seeker);
+    }
+    return found;
+}
+
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
 Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
 {
@@ -162,13 +192,6 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
     // A free agent whom the search has turned down, or who has just left the club, is not looked at; people in
     // work are, and are passed over only when their turn comes. Nor is anyone in work whose release the club cannot
     // pay: he would come back on every pass, and the club could never sign him.
-    const auto shortlist = [&pool](auto test) {
-        Shortlist found;
-        for (JobSeeker& seeker : pool.seekers)
-            if (test(seeker))
-                found.push_back(&seeker);
-        return found;
-    };
     const StaffController::BuyOutMeans means = staffing.GetBuyOutMeans(search);
     const auto canBuyOut = [&](JobSeeker& seeker) {
         if (seeker.freeAgent)
@@ -198,15 +221,6 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
             for (std::uint64_t& bits = pool.found[word]; bits != 0; bits &= bits - 1)
                 seekers.push_back(&pool.seekers[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
         }
-    }
-    // The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
-    // may be unable to pay the release of anyone in work at its level: once it has lowered its sights as far as it
-    // will, it hears from the free agents above or below them who still want the job, so that the post is not left
-    // empty for good while such people are out of work.
-    if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
-        seekers = shortlist([&](JobSeeker& seeker) {
-            return seeker.freeAgent && !IsRuledOut(*seeker.staff, search) && wouldTakeTheJob(seeker);
-        });
     }
     return seekers;
 }
@@ -250,9 +264,9 @@ void TakeFirstFrom(StaffSearchRequest& search, Shortlist& seekers, int wanted, a
     }
 }
 
-void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
+/// The applicants for one pass of the search, as far as the list holds them.
+void TakeApplicants(StaffSearchRequest& search, Shortlist seekers)
 {
-    Shortlist seekers = WhoWouldApply(pool, search);
     const Country home = search._requestee->GetCountry();
     TakeBestFreeAgent(search, seekers);
     TakeFirstFrom(search, seekers, MatchingNationalityApplicants, [&](Country country) { return country == home; });
@@ -261,6 +275,13 @@ void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
     });
     while (!seekers.empty() && Count(search._applicants) < ApplicantCount)
         TakeApplicant(search, seekers, Random::Range(0, Count(seekers)));
+}
+
+void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
+{
+    TakeApplicants(search, WhoWouldApply(pool, search));
+    if (search._applicants.empty() && search._totalDays >= kPassesBeforeHearingAnyFreeAgent)
+        TakeApplicants(search, WhoWouldComeAnyway(pool, search));
 
     if (search._applicants.empty()) {
         search._searchDuration = 0;

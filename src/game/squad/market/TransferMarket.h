@@ -194,6 +194,9 @@ public:
     static bool IsShortlisted(const Player& player);
     /// `Max` when he is not shortlisted.
     static StaffType GetShortlistedBy(const Player& player);
+    /// The role of whoever the user knows put him there: as `GetShortlistedBy`, save that the names the manager's role
+    /// lists are his assistant's, who reports them, when the user is the manager himself.
+    static StaffType GetShortlistedByAsHeard(const Player& player);
     static std::vector<int> GetShortlistedPlayerIDs();
     static void UpdateShortListedPlayers();
     /// Tells the user which shortlisted players are about to become free.

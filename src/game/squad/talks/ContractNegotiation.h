@@ -136,6 +136,9 @@ private:
     /// What the deal takes from the transfer budget as the contract books it: a fee to his club (a staff member's
     /// was set aside when it was agreed), the agent's fee and the signing-on money.
     int64_t DealFees() const;
+    /// What leaves the wage bill with the deal: the contract a renewal replaces, or the caretaker who keeps the post
+    /// that a newcomer takes.
+    int WageGivenUp() const;
     FreeAgentBidResponse Judge();
     FreeAgentBidResponse JudgePackage();
     void RecordFirstOffer(FreeAgentBidResponse response) const;

@@ -103,15 +103,23 @@ int64_t ContractNegotiation::DealFees() const
                (onSigning >= 1 ? onSigning : FinanceController::GetSigningOnFee(paid, term, fromAnotherClub));
     }
     const int wageOffer = GetActualWageOffer();
-    return int64_t{fromAnotherClub ? fee : 0} +
-           (onSigning >= 1 ? onSigning : FinanceController::GetAgentFee(wageOffer, term)) +
-           FinanceController::GetSigningOnFee(wageOffer, term, fromAnotherClub);
+    return int64_t{fromAnotherClub ? fee : 0} + FinanceController::GetAgentFee(wageOffer, term) +
+           (onSigning >= 1 ? onSigning : FinanceController::GetSigningOnFee(wageOffer, term, fromAnotherClub));
+}
+
+int ContractNegotiation::WageGivenUp() const
+{
+    if (renewal)
+        return PresentWage();
+    const std::optional<StaffType> post = staff ? FreePostFor(staffRole) : std::nullopt;
+    const Staff* holder = post ? MyClub()->Staffing().GetAllStaff()[static_cast<std::size_t>(*post)] : nullptr;
+    return holder && holder->IsCaretaker() ? holder->_wage : 0;
 }
 
 int64_t ContractNegotiation::WageBudgetLeftAfterDeal() const
 {
     const FinanceController& finances = MyClub()->Finances();
-    return int64_t{finances.GetRemainingWageBudget(true)} - WageAsPaid() + (renewal ? PresentWage() : 0);
+    return int64_t{finances.GetRemainingWageBudget(true)} - WageAsPaid() + WageGivenUp();
 }
 
 int64_t ContractNegotiation::TransferBudgetLeftAfterDeal() const
@@ -123,8 +131,7 @@ int64_t ContractNegotiation::TransferBudgetLeftAfterDeal() const
 // refused now: its fees are spent from the transfer budget as surely as its wage from the wage budget.
 bool ContractNegotiation::WouldBreakBudgets() const
 {
-    const int64_t rise = WageAsPaid() - (renewal ? PresentWage() : 0);
-    return !MyClub()->StaysWithinBudgets(rise, DealFees());
+    return !MyClub()->StaysWithinBudgets(WageAsPaid() - WageGivenUp(), DealFees());
 }
 
 Response ContractNegotiation::Judge()
@@ -273,7 +280,7 @@ void ContractNegotiation::AssignPlayerToClub()
 
     if (player->_clubID == kSecondYearScholarClub)
         AchievementManager::UnlockAchievement(Achievement::PromoteYouthPlayer);
-    MyClub()->Squad().Hire(*player, GetActualWageOffer(), fee, term, signingOnFee.amount);
+    MyClub()->Squad().Hire(*player, GetActualWageOffer(), fee, term, signingOnFee.amount, true);
     MailManager::ClearMailForPlayer(MailType::ContractOfferInterested, *player);
     TransferMarket::ClearPlayerBid(*player);
 }

@@ -91,7 +91,12 @@ void ActiveMatch_Panel::ActivePanelUpdate()
         return;
     _matchEngine->Update(Scheduler::FrameTime());
     _commentary.Update(Scheduler::FrameTime());
-    Root().Set("held", _viewer.IsPlaying() || _halfTime);
+    const bool held = _viewer.IsPlaying() || _halfTime;
+    // Taps made while a highlight plays do not skip the rest of the match the moment it ends.
+    if (_held && !held)
+        TapGuard::Hold(kSecondsToReadBeforeTaps, true);
+    _held = held;
+    Root().Set("held", held);
 }
 
 void ActiveMatch_Panel::OnBack()

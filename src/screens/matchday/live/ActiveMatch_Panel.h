@@ -102,6 +102,7 @@ private:
     bool _isSkipping = false;
     bool _shootout = false;
     bool _halfTime = false;
+    bool _held = false; ///< A highlight or the break held the controls at the last frame.
 };
 
 /// The live match, its breaks, its changes and its full-time panels.

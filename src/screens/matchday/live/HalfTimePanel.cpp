@@ -1,5 +1,6 @@
 #include "screens/matchday/live/HalfTimePanel.h"
 
+#include "base/Lists.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/match/live/MatchChanges.h"
@@ -27,14 +28,35 @@ constexpr Break kBreaks[] = {{"Live.HalfTime", "Live.SecondHalf"},
 
 void HalfTimeMsg::SetMessage(const MatchEngine& engine, const Club& myClub, RandomSource& dice)
 {
+    Shrink();
+    _choices.SetVisible(false);
+    if (msgType == HalfTimeTalk::MsgType::Manager && HalfTimeTalk::IsTheUsersToSay(myClub))
+        return OfferChoices(myClub, HalfTimeTalk::LinesToChooseFrom(engine, myClub, dice));
     const auto message = HalfTimeTalk::Compose(msgType, engine, myClub, dice);
     SetVisible(message.has_value());
-    Shrink();
     if (!message)
         return;
     Avatar(Find("portrait")).SetStaff(*message->sender);
     Text(Find("name")).SetText(message->sender->_name);
     Text(Find("words")).SetText(message->text);
+}
+
+void HalfTimeMsg::OfferChoices(const Club& myClub, std::vector<std::string> lines)
+{
+    _lines = std::move(lines);
+    SetVisible(!_lines.empty());
+    const Staff& you = *myClub.GetManager();
+    Avatar(Find("portrait")).SetStaff(you);
+    Text(Find("name")).SetText(you._name);
+    Text(Find("words")).SetText("");
+    _choices.SetVisible(true);
+    _choices.Show(Count(_lines), [this](Button& choice, int index) {
+        choice.SetText(_lines[index]);
+        choice.OnClick([this, index] {
+            Text(Find("words")).SetText(_lines[index]);
+            _choices.SetVisible(false);
+        });
+    });
 }
 
 HalfTimePanel::HalfTimePanel() : BasePanel("matchday/live/HalfTime")

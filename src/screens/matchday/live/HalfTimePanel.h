@@ -5,17 +5,23 @@
 #include "screens/matchday/live/MatchDisplayPanel_Stats.h"
 #include "screens/matchday/live/Scoreboard.h"
 #include "ui/BasePanel.h"
+#include "ui/Lists.h"
 
 /// What one member of the staff says at half time.
 class HalfTimeMsg : public GrowingCard {
 public:
     HalfTimeMsg(Node node, HalfTimeTalk::MsgType type) : GrowingCard(std::move(node)), msgType(type) {}
 
-    /// Leaves the card shrunk; with nobody in the post it is hidden.
+    /// Leaves the card shrunk; with nobody in the post it is hidden. The manager's words, when the user is the
+    /// manager, wait for him to choose them.
     void SetMessage(const MatchEngine& engine, const Club& myClub, RandomSource& dice);
 
 private:
+    void OfferChoices(const Club& myClub, std::vector<std::string> lines);
+
     HalfTimeTalk::MsgType msgType;
+    ScrollList<Button> _choices = Find("choices");
+    std::vector<std::string> _lines;
 };
 
 /// A break in the live match: the score, the statistics and, after the first half, the team talk.

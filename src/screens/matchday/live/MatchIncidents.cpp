@@ -246,6 +246,9 @@ void ActiveMatch_Panel::MatchEnded()
     _scoreboard.SetClock(_shootout ? _penaltyDisplay.ScoreText() : _matchEngine->GetMatchTimeString(false));
     ShowQueuedEntries(Count(_eventsQueue));
     Root().Set("over", true);
+    // Skip to the end turns into Continue where it stands: the taps that skipped the match must not run on past
+    // the full-time figures.
+    TapGuard::Hold(kSecondsToReadBeforeTaps, true);
     _stats.PanelBringIn();
 }
 

@@ -8,6 +8,7 @@
 #include "game/match/day/TeamSelection.h"
 #include "game/messages/news/NewsPaperHeadline.h"
 #include "game/messages/news/Newspaper.h"
+#include "text/ScriptLocalization.h"
 
 namespace {
 
@@ -261,6 +262,42 @@ TEST_F(AfterTheMatchTest, FeedbackGoesByTheFigures)
         const bool namesThem = rule.term == std::string_view("PMFOppShotsNeg");
         const std::string sentence = Localization::Format(rule.term, namesThem ? them._clubName : keeper._playerName);
         EXPECT_EQ(Contains(feedback.positives, sentence), rule.said) << rule.term;
+    }
+}
+
+// A centre-back taken off after seven minutes has made three passes: they say nothing of his game. Nor is a man who
+// was taken off tired said to have been out on his feet by the end.
+TEST_F(AfterTheMatchTest, AStarterTakenOffEarlyIsNamedForNothingHeDidInTheMatch)
+{
+    Fixture& match = Played({}, {});
+    std::vector<Player*> starters = us.Squad().GetLastStartingEleven();
+    for (Player* starter : starters) {
+        starter->_lastMatchStats._successfulPasses = 30;
+        starter->_lastMatchStats._failedPasses = 5;
+        starter->_lastMatchStats._endTime = -1;
+        starter->ForceSetMatchRating(650);
+        starter->_fitness = 80;
+    }
+    Player& early = *FirstWhere(starters, [](const Player* p) { return p->GetRole() == PlayerRole::Defender; });
+    early._lastMatchStats._successfulPasses = 1;
+    early._lastMatchStats._failedPasses = 2;
+    early._behaviour = early._aggression = early._personality = 0; // Hardly any work rate.
+    early.ForceSetMatchRating(400);
+    early._fitness = 50;
+    ASSERT_LT(early.GetWorkRate(), 99.5f);
+    const struct {
+        int leftAt;
+        bool judged;
+    } cases[] = {{7 * 60, false}, {29 * 60, false}, {30 * 60, true}, {-1, true}};
+    for (const auto& c : cases) {
+        early._lastMatchStats._endTime = c.leftAt;
+        MatchFeedback feedback = MatchFeedback::Review(match, us);
+        Append(feedback.negatives, feedback.positives);
+        for (const Term term : {ScriptLocalization::PMFIndPassingNeg, ScriptLocalization::PMFWorkRateIndNeg,
+                                ScriptLocalization::PMFPerformIndNeg})
+            EXPECT_EQ(Contains(feedback.negatives, term(early._playerName)), c.judged) << c.leftAt;
+        EXPECT_EQ(Contains(feedback.negatives, ScriptLocalization::PMFFitnessIndNeg(early._playerName)), c.leftAt < 0)
+            << c.leftAt;
     }
 }
 

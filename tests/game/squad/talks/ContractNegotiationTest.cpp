@@ -2,7 +2,10 @@
 
 #include "TalksTest.h"
 #include "game/clubs/finance/Money.h"
+
 #include "text/ScriptLocalization.h"
+#include <cmath>
+#include <functional>
 
 namespace {
 
@@ -261,6 +264,79 @@ TEST_F(ContractTalks, AStaffSigningTheTalksAcceptLeavesTheClubWithinItsWageBudge
         EXPECT_EQ(Offer(talks, kWage, 1'000) == State::feeAgreed, c.agreed) << c.billOverWageBudget;
     }
     EXPECT_EQ(ours.GetStaffMember(StaffType::AssistantManager2), &cases[1].newcomer);
+
+    DateManager::SetDate(Date(2022, 8, 1));
+    UserMsgData().DaysOverBudget = 0;
+    ours.CheckBudgets(true);
+    EXPECT_EQ(UserMsgData().DaysOverBudget, 0);
+}
+
+// The cost panel's agent's fee and signing-on fee, with any fee to his club, are what the board weighs and what is
+// booked, for every kind of contract the talks agree.
+TEST_F(ContractTalks, TheFeesTheTalksQuoteAreTheFeesTheBoardWeighsAndTheFeesBooked)
+{
+    Player& freeAgent = Add(rival, PlayingPosition::CM);
+    rival.Squad().ReleasePlayer(freeAgent, false);
+    Player& bought = Add(rival, PlayingPosition::CM, 60);
+    TransferMarket::PlayerTransferBidMade(bought, 400'000, true, true);
+    Player& renewed = Add(ours, PlayingPosition::CM);
+    Vacate(StaffType::AssistantManager2);
+    Staff& coach = Holder(rival, StaffType::Manager);
+    Staff& ourCoach = Holder(ours, StaffType::HeadCoach);
+    const struct {
+        const char* name;
+        std::function<ContractNegotiation()> open;
+        int feeToHisClub;
+    } cases[] = {
+        {"a free agent", [&] { return ContractNegotiation(freeAgent); }, 0},
+        {"a player from another club", [&] { return ContractNegotiation(bought); }, 400'000},
+        {"a player of ours", [&] { return ContractNegotiation(renewed); }, 0},
+        {"a coach from another club", [&] { return ContractNegotiation(coach, StaffType::AssistantManager2); }, 0},
+        {"a coach of ours", [&] { return ContractNegotiation(ourCoach, StaffType::HeadCoach); }, 0},
+    };
+    for (const auto& c : cases) {
+        ContractNegotiation talks = c.open();
+        while (talks.IsIntro())
+            talks.MoveOn();
+        talks.wage.amount = 20'000;
+        talks.signingOnFee.amount = 30'000;
+        talks.term = 2;
+        const ContractNegotiation::Costs quoted = talks.GetCosts();
+        const int before = ours.Finances().GetRemainingTransferBudget(true);
+        const int64_t weighed = before - talks.TransferBudgetLeftAfterDeal();
+        talks.OnAccept();
+        ASSERT_EQ(talks.State(), State::feeAgreed) << c.name;
+        const int booked = before - ours.Finances().GetRemainingTransferBudget(true);
+        EXPECT_EQ(quoted.agentFee + quoted.signingFee + c.feeToHisClub, booked) << c.name;
+        EXPECT_EQ(weighed, booked) << c.name;
+    }
+}
+
+// A caretaker leaves the bill when the post he keeps is filled, and the talks count him gone.
+TEST_F(ContractTalks, TheTalksCountTheCaretakerOutOfTheBillThatASigningForHisPostLeaves)
+{
+    DateManager::SetDate(Date(2022, 7, 31));
+    Vacate(StaffType::Manager);
+    const Staff& caretaker = Holder(ours, StaffType::Manager);
+    ASSERT_TRUE(caretaker.IsCaretaker());
+    FinanceController& books = ours.Finances();
+    constexpr int kWage = 20'000;
+    const float margin = 1 + std::min(ours.GetBudgetMargin(Date(2022, 7, 31)), ours.GetBudgetMargin(Date(2022, 8, 1)));
+    // Within the margin once he has gone, and over it by his wage while he stays.
+    const int weekly = static_cast<int>(std::ceil((books.GetTotalWageBill(true) - caretaker._wage + kWage) / margin));
+    books._netWageChanges = 0;
+    books._wageBudget = weekly * Money::kWeeksPerYear;
+    ASSERT_GT(books.GetTotalWageBill(true) + kWage, margin * weekly);
+
+    Staff& dearer = Holder(rival, StaffType::Manager);
+    ContractNegotiation tooDear(dearer, StaffType::Manager);
+    EXPECT_NE(Offer(tooDear, kWage + 1'000, 1'000, 2), State::feeAgreed);
+    EXPECT_TRUE(tooDear.WasBlocked());
+
+    Staff& newcomer = Holder(third, StaffType::Manager);
+    ContractNegotiation talks(newcomer, StaffType::Manager);
+    EXPECT_EQ(Offer(talks, kWage, 1'000, 2), State::feeAgreed);
+    EXPECT_EQ(ours.GetStaffMember(StaffType::Manager), &newcomer);
 
     DateManager::SetDate(Date(2022, 8, 1));
     UserMsgData().DaysOverBudget = 0;

@@ -1,4 +1,5 @@
 #include "game/OutsideLinks.h"
+#include "game/career/ZEFUser.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
@@ -49,6 +50,15 @@ void ShowPlayer(MessageAnswer& answer)
         answer.Open(PlayerCardOf(*player));
 }
 
+/// A player who runs the manager down: the manager's card, or the player's when the user is the manager himself.
+void ShowManagerOrCritic(MessageAnswer& answer)
+{
+    if (User().IsManager())
+        ShowPlayer(answer);
+    else
+        ShowHolder<StaffType::Manager>(answer);
+}
+
 /// Only a scout who still works for the user can be sent searching.
 void BriefScout(MessageAnswer& answer)
 {
@@ -95,9 +105,10 @@ constexpr AnswerRule kRules[] = {
 
     // Staff.
     {{ManagementChangesNeeded}, Show<Screen::StaffList>},
-    {{ManagersMoodNotHelping, PlayerDislikesManager, ManagerIntroduction, ManagerQuestionsYourAbility,
-      ManagerSameGoodTactics, ManagerSameTactics, ManagerNewTacticsToImprove, ManagerContractUp},
+    {{ManagersMoodNotHelping, ManagerIntroduction, ManagerQuestionsYourAbility, ManagerSameGoodTactics,
+      ManagerSameTactics, ManagerNewTacticsToImprove, ManagerContractUp},
      ShowHolder<StaffType::Manager>},
+    {{PlayerDislikesManager}, ShowManagerOrCritic},
     {{PlayerDislikesCoach}, ShowHolder<StaffType::HeadCoach>},
     {{ComManagerIntroduction, FanBoostRequest}, ShowHolder<StaffType::CommercialManager>},
     {{ScoutIntroduction}, ShowHolder<StaffType::HeadScout>},
