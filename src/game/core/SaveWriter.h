@@ -35,7 +35,8 @@ public:
     /// written is logged by its name.
     void Add(std::string_view fileName, ByteSpan bytes, std::shared_ptr<const void> keep, bool sideFile);
     /// Hands over a record file as the writer holds it. The writer is left alone until `Finish` returns, and is to be
-    /// cleared before it is written into again: storage in memory keeps its memory and gives it other.
+    /// cleared before it is written into again: storage in memory keeps its memory and leaves it none, until the
+    /// storage lends it some for the next save.
     void Add(std::string_view fileName, ByteWriter& writer);
 
     /// Waits until every file is stored and digested, and lists them in the manifest. Throws the first failure; the

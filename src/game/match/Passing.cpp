@@ -12,7 +12,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
+#include <cstdint>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -200,6 +202,21 @@ float DefendersFalloff(int targetRow)
 {
     return targetRow >= 0 && targetRow <= PitchCoord::kLastRow ? kDefendersFalloffs[targetRow]
                                                                : DefendersFalloffOf(targetRow);
+}
+
+/// What `ToInt` gives for each of four reals: the fraction dropped, and the most negative `int` for what an `int`
+/// cannot hold.
+Mask4 WholeParts4(Float4 value)
+{
+#ifdef __SSE2__
+    // The processor's truncation gives that same most negative `int`.
+    return std::bit_cast<Mask4>(_mm_cvttps_epi32(std::bit_cast<__m128>(value)));
+#else
+    Mask4 whole;
+    for (int lane = 0; lane < 4; ++lane)
+        whole[lane] = ToInt(value[lane]);
+    return whole;
+#endif
 }
 
 /// How much of a distance each point of pace makes up for.
@@ -562,20 +579,35 @@ Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, Pit
     const int shift = RowShiftOf(team, inPos);
     const float lossPerStep = loc.IsCentral() ? falloff : falloff * 0.8f;
 
-    // Out on a wing and in the centre; looked up rather than branched on.
-    constexpr float kPacePerStep[] = {10.0f, 20.0f};
-    PerLane<float> weights{};
+    // What each slot's player brings is gathered one by one; his weight is then worked out four slots at a time, by
+    // the same operations. An empty slot, the excluded player's and the keeper's weigh nothing.
+    alignas(16) PerLane<float> skills{};
+    alignas(16) PerLane<float> paces{};
+    alignas(16) PerLane<int32_t> columns{};
+    alignas(16) PerLane<int32_t> rows{};
+    alignas(16) PerLane<int32_t> takesPart{};
     for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
-        Player* player = team.activePlayers[slot];
+        columns[slot] = cells[slot].x;
+        rows[slot] = cells[slot].y + shift;
+        const Player* player = team.activePlayers[slot];
         if (!player || player == excludePlayer)
             continue;
-        const float skill = (selectionStat & Defending ? player->GetDefense(true) : 0) +
-                            (selectionStat & Midfielding ? player->GetPossession(true) : 0) +
-                            (selectionStat & Attacking ? player->GetAttacking(true) : 0) +
-                            (selectionStat & Finishing ? player->GetFinishing(true) : 0);
-        const PitchCoord cell{cells[slot].x, cells[slot].y + shift};
-        const int steps = ToInt(player->_pace / kPacePerStep[cell.IsCentral() ? 1 : 0]) - 3 + cell.Distance(loc);
-        weights[slot] = std::max(skill * (1 - static_cast<float>(steps) * lossPerStep), 0.1f);
+        skills[slot] = (selectionStat & Defending ? player->GetDefense(true) : 0) +
+                       (selectionStat & Midfielding ? player->GetPossession(true) : 0) +
+                       (selectionStat & Attacking ? player->GetAttacking(true) : 0) +
+                       (selectionStat & Finishing ? player->GetFinishing(true) : 0);
+        paces[slot] = player->_pace;
+        takesPart[slot] = -1;
+    }
+    PerLane<float> weights;
+    for (int lane = 0; lane < kLanes; lane += 4) {
+        // Out on a wing, a step for every ten points of pace; in the centre, for every twenty.
+        const Mask4 column = LoadMask4(&columns[lane]);
+        const Float4 pacePerStep = Select((column >= 4) & (column <= 16), Splat4(20.0f), Splat4(10.0f));
+        const Mask4 steps =
+            WholeParts4(Load4(&paces[lane]) / pacePerStep) - 3 + WholeDistances4(&columns[lane], &rows[lane], loc);
+        const Float4 reach = 1 - __builtin_convertvector(steps, Float4) * lossPerStep;
+        Store4(&weights[lane], Keep(AtLeast(Load4(&skills[lane]) * reach, 0.1f), LoadMask4(&takesPart[lane])));
     }
     const WeightedSlots candidates(team.activePlayers.data(), weights);
     return candidates.At(Random::Range(0.0f, candidates.Total()));

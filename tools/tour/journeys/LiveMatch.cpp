@@ -343,8 +343,11 @@ void PlayTheCupTieOnPenalties(Tour& tour)
     const Fixture& fixture = SkipToEveOf(tour, FixtureType::DomCup);
     GoToTheGround(tour);
     const MatchEngine& engine = GetUnderWay(tour, "TeamSelection-cup");
+    // A second-tier side at home beats a fourth-tier one nearly every time: on some worlds fewer than one try in a
+    // hundred still stands level after extra time.
+    constexpr int kMostTries = 2000;
     for (int seed = 1; !WouldGoToPenalties(engine); ++seed) {
-        tour.Require(seed < 200, "some luck takes the tie to penalties");
+        tour.Require(seed < kMostTries, "some luck takes the tie to penalties");
         Random::Seed(seed);
     }
 
