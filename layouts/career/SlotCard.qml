@@ -20,7 +20,9 @@ Card {
             implicitHeight: 60
             radius: 30
             color: slot.taken ? Theme.faded(Theme.good, 0.16) : Theme.inset
-            Icon { anchors.centerIn: parent; size: 32; text: slot.taken ? "shield" : "add"; tone: slot.taken ? "good" : "quiet" }
+            Icon { anchors.centerIn: parent; visible: crest.picture === ""; size: 32; text: slot.taken ? "shield" : "add"; tone: slot.taken ? "good" : "quiet" }
+            // The crest of the club the career is at, once a save has named it.
+            Art { id: crest; objectName: "crest"; anchors.centerIn: parent; visible: picture !== ""; size: 44 }
         }
         ColumnLayout {
             spacing: 2

@@ -11,7 +11,18 @@ MatchPage {
 
     actions: [
         Button { objectName: "undo"; text: qsTr("Live.Undo"); iconName: Theme.portrait ? "" : "undo" },
-        Label { visible: !Theme.portrait; kind: "quiet"; align: "centre"; text: qsTr("Live.DragHint") },
+        // Two lines where one is too short for it, in any language.
+        Label {
+            objectName: "dragHint"
+            visible: !Theme.portrait
+            kind: "quiet"
+            align: "centre"
+            wrap: true
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
+            text: qsTr("Live.DragHint")
+        },
         Button { objectName: "cancel"; text: qsTr("Cancel") },
         Button { objectName: "confirm"; kind: "main"; fill: Theme.portrait; text: qsTr("Live.Confirm"); iconName: "check" }
     ]

@@ -127,7 +127,8 @@ Routine DataManager::LoadSlot()
         // From now on this folder counts as the newest, so the next save replaces the one that could not be read.
         slot.SetNewestFolder(folder);
         slot.RecordCareer(_career, _loadedSaveNumber);
-        slot.Describe(MyClub() ? MyClub()->_clubName : "", Today().ToShortString());
+        slot.Describe(MyClub() ? MyClub()->_clubName : "", Today().ToShortString(),
+                      MyClub() ? SaveSlot::CrestOf(*MyClub(), User()) : "");
         Platform::Settings().TrySave();
         const bool older = tried > 0 || candidates.leftOut || (_loadedSaveNumber > 0 && _loadedSaveNumber < lastSave);
         if (older)

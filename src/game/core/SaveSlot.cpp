@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <fmt/format.h>
 #include <tuple>
 #include <utility>
 
@@ -56,12 +57,19 @@ int SaveSlot::Version() const
     return Platform::Settings().GetInt(NumberedKey("SaveVersion"), kVersion);
 }
 
-void SaveSlot::Describe(const std::string& clubName, const std::string& gameDate) const
+std::string SaveSlot::CrestOf(const Club& club, const ZEFUser& user)
+{
+    const int badge = club._clubID == user.CustomClub ? user._clubBadge : club._clubID;
+    return fmt::format("{}/{}/{}", badge, club._color1, club._color2);
+}
+
+void SaveSlot::Describe(const std::string& clubName, const std::string& gameDate, const std::string& crest) const
 {
     if (!IsValid())
         return;
     SettingsStore& settings = Platform::Settings();
     settings.SetString(ClubKey(), clubName);
+    settings.SetString(CrestKey(), crest);
     settings.SetString(GameDateKey(), gameDate);
     settings.SetInt(NumberedKey("SaveVersion"), kVersion);
 }
@@ -70,7 +78,8 @@ void SaveSlot::Wipe() const
 {
     if (!IsValid())
         return;
-    for (const std::string& key : {ClubKey(), GameDateKey(), NumberedKey("SaveVersion"), LastLogOnKey(), CareerKey()})
+    for (const std::string& key :
+         {ClubKey(), CrestKey(), GameDateKey(), NumberedKey("SaveVersion"), LastLogOnKey(), CareerKey()})
         Platform::Settings().DeleteKey(key);
     SettingsStore& careers = Platform::CareerStore();
     if (careers.HasKey(CareerKey()) || careers.HasKey(LastSaveKey())) {
@@ -301,20 +310,22 @@ std::optional<int64_t> SaveSlot::RecordedSaveNumber(const std::string& path) con
 
 void SaveSlot::DescribeFromFolder(int folder) const
 {
-    std::string clubName, gameDate;
+    std::string clubName, gameDate, crest;
     try {
         ZEFUser user;
         Deserialize(user, Platform::Files().Read(Folder(folder).append(SaveFile::kUser)));
         gameDate = user._gameDate.ToShortString();
         for (const auto& club : ReadRecords<Club>(Platform::Files().Read(Folder(folder).append(SaveFile::kClubs)))) {
-            if (club->_clubID == user._club)
+            if (club->_clubID == user._club) {
                 clubName = club->_clubName;
+                crest = CrestOf(*club, user);
+            }
         }
     } catch (const std::runtime_error& error) {
         // The slot is still shown as taken: loading it tries the other folder.
         Log::Error(error.what());
     }
-    Describe(clubName, gameDate);
+    Describe(clubName, gameDate, crest);
 }
 
 void SaveSlot::RememberLength(const std::string& path, std::size_t length)

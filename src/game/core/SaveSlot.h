@@ -22,6 +22,9 @@ constexpr size_t kLargestFile = 256 << 20;
 
 /// One of the two places for a career. A slot has two folders that are written in turn, and the settings name the
 /// newer one only once it is complete: a save that breaks off never costs the one before.
+class Club;
+class ZEFUser;
+
 class SaveSlot {
 public:
     static constexpr int kCount = 2;
@@ -90,9 +93,13 @@ public:
     std::string ClubKey() const { return SlotKey("LocalSaveClub"); }
     std::string GameDateKey() const { return SlotKey("LocalSaveGameDate"); }
     std::string LastLogOnKey() const { return SlotKey("LastLogOn"); }
+    /// The crest of the club the career is at: "badge/colour 1/colour 2", or empty.
+    std::string CrestKey() const { return SlotKey("LocalSaveCrest"); }
+    /// What `CrestKey` holds for the user's club: the badge he chose for a club of his own making.
+    static std::string CrestOf(const Club& club, const ZEFUser& user);
 
     /// These change the settings without storing them.
-    void Describe(const std::string& clubName, const std::string& gameDate) const;
+    void Describe(const std::string& clubName, const std::string& gameDate, const std::string& crest = "") const;
     void SetNewestFolder(int folder) const;
     /// Forgets the career and deletes both folders. A folder that will not go is only logged.
     void Wipe() const;

@@ -47,7 +47,8 @@ void DataManager::SaveGame()
         slot.RecordSaveNumber(folder, saveNumber);
         slot.RecordCareer(_career, saveNumber);
 
-        slot.Describe(MyClub() ? MyClub()->_clubName : "", Today().ToShortString());
+        slot.Describe(MyClub() ? MyClub()->_clubName : "", Today().ToShortString(),
+                      MyClub() ? SaveSlot::CrestOf(*MyClub(), User()) : "");
         BackupKey::DeleteBackups();
         slot.SetNewestFolder(folder);
         settings.Save();

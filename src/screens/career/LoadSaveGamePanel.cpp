@@ -1,13 +1,18 @@
 #include "screens/career/LoadSaveGamePanel.h"
 
+#include "base/Colour.h"
 #include "base/Rounding.h"
 #include "base/Utf8.h"
 #include "game/core/DataManager.h"
+#include "game/core/SaveSlot.h"
 #include "platform/Platform.h"
 #include "screens/career/TitleQuestions.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
+#include "ui/art/PictureOf.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -56,6 +61,22 @@ void LoadSaveGamePanel::Refresh()
     RefreshCloud();
 }
 
+namespace {
+
+/// Empty when the slot's save named no club.
+std::string SlotCrest(const SaveSlot& slot)
+{
+    int badge = 0;
+    char colour1[16] = {};
+    char colour2[16] = {};
+    const std::string crest = Platform::Settings().GetString(slot.CrestKey());
+    if (std::sscanf(crest.c_str(), "%d/%15[^/]/%15s", &badge, colour1, colour2) != 3)
+        return {};
+    return PictureOf::Crest(badge, Utils::HexToColor(colour1), Utils::HexToColor(colour2));
+}
+
+} // namespace
+
 /// A slot whose newest folder is lost is still offered: the load falls back on the save before.
 void LoadSaveGamePanel::ShowSlot(int number, bool first) const
 {
@@ -66,6 +87,7 @@ void LoadSaveGamePanel::ShowSlot(int number, bool first) const
     const std::optional<Date> gameDate = Date::Parse(Platform::Settings().GetString(slot.GameDateKey()));
 
     card.Set("taken", taken);
+    Image(card.Find("crest")).SetPicture(taken ? SlotCrest(slot) : "");
     card.Set("first", first);
     Text(card.Find("club"))
         .SetText(taken && !club.empty() ? club : Localization::Text(taken ? "Hub.OutOfWork" : "Slots.Empty"));

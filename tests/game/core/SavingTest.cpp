@@ -67,6 +67,9 @@ TEST_F(SavingTest, SavesAlternateBetweenTwoFoldersAndSurviveAReloadUnchanged)
     EXPECT_EQ(presenter.scene, SceneID::Loading);
     EXPECT_EQ(Platform::Settings().GetString("LocalSaveClub"), clubName);
     EXPECT_EQ(Platform::Settings().GetString("LocalSaveGameDate"), "6/7/2022");
+    // The slot's card shows the club's crest.
+    EXPECT_EQ(Platform::Settings().GetString("LocalSaveCrest"), SaveSlot::CrestOf(*MyClub(), User()));
+    EXPECT_NE(Platform::Settings().GetString("LocalSaveCrest"), "");
     data.SaveGame();
 
     EXPECT_EQ(Platform::Settings().GetInt("LastSave1"), 1);
@@ -235,6 +238,7 @@ TEST_F(DamageTableTest, LostSettingsAreRebuiltFromTheNewestWholeSave)
     loseSettings();
     EXPECT_EQ(CoinsAfterRelaunch(), 4);
     EXPECT_EQ(Platform::Settings().GetString("LocalSaveClub"), clubName);
+    EXPECT_EQ(Platform::Settings().GetString("LocalSaveCrest"), SaveSlot::CrestOf(*MyClub(), User()));
 
     // A folder that is damaged, or has lost its manifest, loses to a whole one.
     for (const std::string file : {"ClubsBinary.zef", "SaveManifest.json"}) {

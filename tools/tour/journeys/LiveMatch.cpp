@@ -219,6 +219,8 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
     const Player* on = squad.reserves[3];
     tour.Tap("makeChanges");
     tour.Expect<MatchChangesPanel>();
+    if (!tour.IsPortrait())
+        tour.Require(!tour.Find("dragHint").GetBool("truncated"), "the help line is shown whole");
     for (int seat = 1; seat <= 4; ++seat)
         tour.Drag(Marker(tour, "bench", seat), Marker(tour, "pitch", seat + 4));
     tour.Require(!tour.Find("confirm").IsEnabled(), "a fourth substitution is one too many");
