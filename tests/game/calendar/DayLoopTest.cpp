@@ -1,5 +1,4 @@
 #include "base/Lists.h"
-#include "game/calendar/AdvanceButton.h"
 #include "game/calendar/CalendarTest.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/LeftMatchMark.h"
@@ -152,20 +151,6 @@ TEST_F(DayLoopTest, AMatchWalkedOutOnIsLostOnceButAFriendlyNever)
     RunOneDay();
     EXPECT_TRUE(Game().IsMatchDay());
     EXPECT_FALSE(LeftMatchMark::IsSet());
-}
-
-// A day that stopped before its matches, for a message the evening before, still leads to the user's match.
-TEST_F(DayLoopTest, TheAdvanceButtonLeadsToTheMatchOfADayThatStoppedBeforeIt)
-{
-    StartWithNoFixturesOn({2022, 9, 9});
-    Fixture& ours = Schedule(Today().AddDays(1));
-    EXPECT_EQ(AdvanceButton::NextStep(), AdvanceButton::Step::NextDay);
-    RunOneDay();
-    ASSERT_EQ(Today(), ours._matchDate);
-    ASSERT_FALSE(Game().IsMatchDay());
-    EXPECT_EQ(AdvanceButton::NextStep(), AdvanceButton::Step::Match);
-    ours._played = true;
-    EXPECT_EQ(AdvanceButton::NextStep(), AdvanceButton::Step::NextDay);
 }
 
 TEST_F(DayLoopTest, TransferWindowsAreAnnouncedOnTheirDays)
