@@ -58,12 +58,13 @@ constexpr Cause kFreeAgentsPileUp{
     "past 32, or past 28 once more than 25,000 players are on the books"};
 constexpr Cause kKeyPostsStayEmpty{
     "a staff search hears from nobody on its first three passes and lowers its sights over twenty days, it turns to "
-    "free agents outside its band only once they are at their lowest, offers are settled every third day, and a free "
-    "agent with several offers joins one club while the others search again, so a post filled from the free agents "
-    "may stand empty a few days past a month; and a free agent takes a post below the one he wants only at a club "
-    "whose appeal is at most a tenth above his worth in it, so at a club whose appeal is below its rating (those "
-    "seen were in the fifth and sixth tiers) no coach out of work may take the head coach's post, and it waits for "
-    "someone in work whose release the club can pay"};
+    "free agents outside its band only once they are at their lowest, offers are settled every third day, a free "
+    "agent with several offers joins one club while the others search again, and a club makes its offers to people "
+    "in work of its level whom no offer of its can take from a bigger club, each refusal, like each lost free agent, "
+    "sending its search back to three passes of nothing, so a post may stand empty for weeks past a month, most of all "
+    "in the summer; and a free agent takes a post below the one he wants only at a club whose appeal is at most a "
+    "tenth above his worth in it, so once every free agent who could take a club's head coach's or academy manager's "
+    "post is worth less than that, the post waits for someone in work whose release the club can pay"};
 constexpr Cause kClubsSink{
     "the clubs in no league take no league gate and no television money, and the second and third tiers' season "
     "income falls short of their wages and the running costs that grow with their fan base and facilities, so that "

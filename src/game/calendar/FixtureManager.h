@@ -54,6 +54,8 @@ public:
 
     static List GetAllFixturesForClub(const Club* club);
     static List GetAllFixturesForClub(int clubID);
+    /// The same list, as the index files it: valid until the list changes.
+    static const List& FixturesOfClub(int clubID);
     static List GetAllFixturesForClubInCompetition(int clubID, std::string_view compID);
     /// The earliest unplayed fixture from today on.
     static Fixture* GetNextFixtureForClub(const Club* club);

@@ -71,6 +71,11 @@ List FixtureManager::GetAllFixturesForClub(int clubID)
     return AllFixtures.OfClub(clubID);
 }
 
+const List& FixtureManager::FixturesOfClub(int clubID)
+{
+    return AllFixtures.OfClub(clubID);
+}
+
 List FixtureManager::GetAllFixturesForClubInCompetition(int clubID, std::string_view compID)
 {
     return Filter(AllFixtures.OfClub(clubID), InCompetition(compID));

@@ -101,6 +101,9 @@ void ZEFUser::KeepYourselfAsManagerInStep()
     Staff& you = *youAsManager;
     you._name = GetFormalName();
     you._avatarID = _avatar;
+    // His teams play the way he has said they should; until he has said it, as a career read from a save has it.
+    you.preferredPlayStyle =
+        static_cast<int>(PreferredPlaystyle == PlayStyle{} ? PlayStyle::Counter : PreferredPlaystyle);
     you.SetContract(GetCurrentJobStartDate().value_or(Today()), Contract::EndDate(contractExpiry));
     PayYourselfAsManager();
 }

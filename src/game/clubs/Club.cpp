@@ -208,7 +208,10 @@ void Club::UpdateClubRating() const
 
 int Club::GetStaffRating() const
 {
-    if (_staffRating == -1)
+    // The user's own club is rated on its staff as they are today: a member's rating grows, and a role changes hands
+    // when he takes the team himself, with nothing else to tell the figure. A save does not keep it, so a cached one
+    // would change across a reload.
+    if (_staffRating == -1 || (IsMyClub(this) && Staffing().GetStaffRating() != _staffRating))
         UpdateStaffRating();
     return _staffRating;
 }

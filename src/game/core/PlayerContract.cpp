@@ -8,6 +8,7 @@
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/Contract.h"
 #include "game/core/Utils.h"
+#include "game/core/World.h"
 #include "game/messages/news/SocialMediaNews.h"
 
 #include <algorithm>
@@ -44,8 +45,10 @@ void Player::ExtendContract(int years, int withAlternateSigningOnFee)
 {
     _contractEndDate = _contractEndDate.AddYears(years);
     _wontRenew = false;
-    if (_currentClub)
-        Contract::PayExtensionFees(*_currentClub, GetContractWage(), years, withAlternateSigningOnFee);
+    // A player out on loan is renewed by the club that holds his contract, which pays for it.
+    Club* holder = IsOnLoan() ? FindClub(_lastClubID) : _currentClub;
+    if (holder)
+        Contract::PayExtensionFees(*holder, GetContractWage(), years, withAlternateSigningOnFee);
 }
 
 int Player::GetContractExpiryYear() const

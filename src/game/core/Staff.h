@@ -136,7 +136,13 @@ public:
     };
     /// For every club alike: what `WillStaffAcceptRoleFromClub` weighs of him, to be weighed against many clubs.
     RoleTerms GetRoleTerms(StaffType role) const;
-    static ManagementRoleResponse ResponseToAppeal(float worth, float appeal);
+    /// Asked of many people for each club that searches, so kept where it can be inlined.
+    static ManagementRoleResponse ResponseToAppeal(float worth, float appeal)
+    {
+        if (worth > appeal)
+            return ManagementRoleResponse::NotInterested;
+        return worth < 0.9f * appeal ? ManagementRoleResponse::NotReady : ManagementRoleResponse::Accept;
+    }
     float GetStaffRoleChangeValue(StaffType newRole) const;
     /// 0..5.
     static int GetCoachingLevelFromRating(int rating);

@@ -233,13 +233,6 @@ std::optional<float> Staff::GetWorthInLesserRole(StaffType role) const
     return GetRatingForRole(role) * (1 + (RowOf(role).priority - RowOf(wanted).priority) * 5 / 100);
 }
 
-Staff::ManagementRoleResponse Staff::ResponseToAppeal(float worth, float appeal)
-{
-    if (worth > appeal)
-        return ManagementRoleResponse::NotInterested;
-    return worth < 0.9f * appeal ? ManagementRoleResponse::NotReady : ManagementRoleResponse::Accept;
-}
-
 Staff::ManagementRoleResponse Staff::WillStaffAcceptManagementRoleFromClub(StaffType role, const Club* club) const
 {
     if (!club || GetStaffType() != Manager)

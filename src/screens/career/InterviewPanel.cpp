@@ -73,6 +73,9 @@ void InterviewPanel::ShowPage()
     }
     _decline.SetTextOrHide(_interview.DeclineCaption());
     _accept.SetTextOrHide(_interview.AcceptCaption());
+    // The board's pages come one after another in one place, and the last asks whether the job is taken.
+    const bool choice = !_interview.DeclineCaption().empty() && !_interview.AcceptCaption().empty();
+    TapGuard::Hold(kSecondsToReadBeforeTaps, choice);
     _accept.SetEnabled(_interview.CanAccept());
     Root().Set("page", _interview.Page());
     Root().Set("pages", _interview.PageCount());

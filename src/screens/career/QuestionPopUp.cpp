@@ -19,6 +19,8 @@ void QuestionPopUp::Refresh()
     Text(Find("words")).SetText(Words());
     Text(Find("decline")).SetText(Localization::Text(_wording.decline));
     Text(Find("confirm")).SetText(Localization::Text(_wording.confirm));
+    // It asks whether the tap before it was meant: a second tap in the same place must not answer for the player.
+    TapGuard::Hold(kSecondsToReadBeforeTaps, true);
 }
 
 std::string QuestionPopUp::Words() const

@@ -31,7 +31,7 @@ void MailList::SetMail(const EmailEntry& row, const std::shared_ptr<Mail>& mail)
     row._headerText.SetText(mail->GetHeader());
     row._dateText.SetText(Dates::Short(mail->_appearDate));
     row.Set("unread", mail->IsUnread());
-    row.Set("needsAction", mail->_requiresAction != MailAnswer::None);
+    row.Set("needsAction", MailCard::AsksSomething(*mail));
     row.Set("deletable", mail->CanBeDeleted());
     row.OnClick([mail] { Presenter::Current().Open({.screen = Screen::Mail, .mail = mail}); });
     row.deleteBtn.OnClick([this, mail] {

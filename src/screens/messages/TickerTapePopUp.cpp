@@ -64,7 +64,9 @@ void TickerTapePopUp::SetUpActionBtns()
     Root().Set("answers", Count(answers));
     for (int i = 0; i < std::min(Count(answers), kMostAnswers); ++i) {
         actionBtns[i].SetText(answers[i].caption);
-        actionBtns[i].Set("detail", answers[i].dpCost ? DirectorPointsText(*answers[i].dpCost) : "");
+        // A price is the number beside the emblem of the points in the top bar, which names no role.
+        actionBtns[i].Set("detail", answers[i].dpCost ? std::to_string(*answers[i].dpCost) : "");
+        actionBtns[i].Set("picture", answers[i].dpCost ? "points" : "");
     }
 }
 

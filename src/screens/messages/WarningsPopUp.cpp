@@ -45,7 +45,8 @@ void WarningsPopUp::Refresh()
     if (const Club* club = MyClub(); club && warning->isPlayer)
         _avatar.SetPlayerClothes(1, Utils::HexToColor(club->_color1), Utils::HexToColor(club->_color2));
     bribeButton.SetVisible(warning->CanBypass());
-    bribeButton.Set("detail", DirectorPointsText(warning->GetBypassCost()));
+    bribeButton.Set("detail", std::to_string(warning->GetBypassCost()));
+    bribeButton.Set("picture", "points");
 }
 
 void WarningsPopUp::OnBack()

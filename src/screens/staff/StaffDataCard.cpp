@@ -1,6 +1,7 @@
 #include "screens/staff/StaffDataCard.h"
 
 #include "base/Lists.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
@@ -72,6 +73,16 @@ void StaffDataCard::UpdateDisplayData(const Staff& staff) const
     Put("levelBadge", offThePitch ? "school" : "verified");
     MoraleFace(FindOptional("mood")).SetMorale(staff._morale, staff._moraleChange);
     Put("morale", Utils::GetMoraleString(staff._morale));
+    // The user's own record as manager has the agent that the user has, or none.
+    if (staff._staffID == ZEFUser::kYourselfAsManagerID) {
+        const bool agent = User().HasAgent();
+        Put("agentName", agent ? Utils::GetAgentName(User().GetAgent()) : T::None());
+        Avatar(FindOptional("agentAvatar")).SetVisible(agent);
+        if (agent)
+            Avatar(FindOptional("agentAvatar")).SetFromSeed(Utils::GetAgentAvatar(User().GetAgent()));
+        return;
+    }
+    Avatar(FindOptional("agentAvatar")).SetVisible(true);
     Put("agentName", Utils::GetAgentName(staff));
     Avatar(FindOptional("agentAvatar")).SetFromSeed(Utils::GetAgentAvatar(staff));
 }
@@ -108,8 +119,11 @@ void StaffDataCardTactical::UpdateDisplayData(const Staff& staff, int playStyle)
     put("formation", Utils::GetFormationString(staff._preferredFormation));
     put("mentality", Utils::GetMentalityString(staff._mentality));
     put("pressing", Utils::GetTacticString(staff._tactic));
-    Offer("temper", !IsOneOf(staff.GetStaffType(), HeadCoach, HeadScout));
-    Offer("selection", staff.GetStaffType() == Manager);
+    // The user is not told a temper or a selection policy of his own: he picks his side himself, and nothing he does
+    // draws on either.
+    const bool you = staff._staffID == ZEFUser::kYourselfAsManagerID;
+    Offer("temper", !you && !IsOneOf(staff.GetStaffType(), HeadCoach, HeadScout));
+    Offer("selection", !you && staff.GetStaffType() == Manager);
 }
 
 StaffCardPage::StaffCardPage(std::string_view layout) : BasePanel(layout)

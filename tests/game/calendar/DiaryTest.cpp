@@ -8,6 +8,8 @@
 #include "game/squad/SquadController.h"
 #include "game/squad/morale/MoraleManager.h"
 
+#include <functional>
+
 namespace {
 
 using enum DiaryEvent;
@@ -32,6 +34,8 @@ protected:
     void PlanDecember() { diary.thisMonthsDiary = DiaryManager::SetUpMonth({}, &club, Today(), false); }
 
     DiaryManager& diary = User().diary;
+    Fixture* later = nullptr;
+    Fixture* far = nullptr;
 };
 
 TEST_F(DiaryTest, TrainingCountsBackFromEachMatchIntoNextMonths)
@@ -78,6 +82,49 @@ TEST_F(DiaryTest, ANewFixtureRefundsTheActivityThatItPushesOut)
 
     EXPECT_EQ(User().GetCoinBalance(), coins + 3600);
     EXPECT_EQ(Spell(diary.thisMonthsDiary).substr(8, 3), "1Mr");
+}
+
+TEST_F(DiaryTest, AResultAfterAFitThatChangedNothingStillFitsInWhateverHasChangedSince)
+{
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"a fixture drawn",
+         [this] {
+             Schedule({2022, 12, 21});
+         }},
+        {"a fixture moved",
+         [this] {
+             FixtureManager::SetDate(*later, {2022, 12, 27});
+         }},
+        // A later fixture ahead takes the recovery day after the last one that the month sees.
+        {"a later fixture played", [this] { far->_played = true; }},
+        {"the training setting", [] { User().trainingIntensity = 0; }},
+        {"a day of the diary cleared", [this] { diary.thisMonthsDiary[13] = {}; }},
+    };
+    const auto both = [this] { return Spell(diary.thisMonthsDiary) + "|" + Spell(diary.nextMonthsDiary); };
+    for (const auto& [what, change] : changes) {
+        SCOPED_TRACE(what);
+        StartWithNoFixturesOn({2022, 12, 1});
+        User().trainingIntensity = 1;
+        Schedule({2022, 12, 10});
+        later = &Schedule({2022, 12, 17});
+        far = &Schedule({2023, 2, 15});
+        PlanDecember();
+        diary.nextMonthsDiary = DiaryManager::SetUpMonth(diary.thisMonthsDiary, &club, {2023, 1, 1}, false);
+        diary.UpdateForNewFixtures();
+        diary.UpdateForNewFixtures();
+
+        change();
+        const std::string changed = both();
+        DiaryManager::Month december = diary.thisMonthsDiary;
+        DiaryManager::Month january = diary.nextMonthsDiary;
+        DiaryManager::CheckMonthForNewFixtures({}, december, &club, Today(), true);
+        DiaryManager::CheckMonthForNewFixtures(december, january, &club, {2023, 1, 1}, true);
+        const std::string fitted = Spell(december) + "|" + Spell(january);
+        diary.UpdateForNewFixtures();
+
+        EXPECT_NE(fitted, changed);
+        EXPECT_EQ(both(), fitted);
+    }
 }
 
 TEST_F(DiaryTest, TrainingPlannedPastAnEarlierMatchNamesTheLaterOne)

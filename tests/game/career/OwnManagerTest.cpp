@@ -32,6 +32,7 @@
 #include "game/squad/SquadNeeds.h"
 #include "game/squad/market/FilterChoices.h"
 #include "game/squad/market/TransferMarket.h"
+#include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 #include "text/ScriptLocalization.h"
 
@@ -108,6 +109,58 @@ TEST_F(OwnManager, HisRecordAsManagerComesBackFromASaveAsItWasAndHoldsHisOwnCont
 
     User().ExtendContract(2, false);
     EXPECT_EQ(MyClub()->GetManager()->GetContractExpiry(), Contract::EndDate(User().contractExpiry));
+}
+
+// After a defeat the assistant speaks of the mood in the manager's office only to a user who is not the manager.
+TEST_F(OwnManager, TheReviewSpeaksOfTheManagersMoodOnlyWhenTheManagerIsSomeoneElse)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        Club& club = TakeJobAs(role);
+        Match(club);
+        MatchEngine engine;
+        PlayThrough(engine);
+        fixture._homeScore = 0;
+        fixture._awayScore = 3;
+        club.GetManager()->_morale = 30;
+        const MatchFeedback feedback = MatchFeedback::Review(fixture, club);
+        EXPECT_EQ(Says(feedback, T::PMFManagersMoraleNeg()), role != UserRole::Manager);
+    }
+}
+
+// The board congratulates him on the season's first win by the name it uses in every other line: his first name.
+TEST_F(OwnManager, TheBoardCallsHimByHisFirstNameOnTheFirstWin)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    TickerTapeList::NewMessage(MessageSpeaker(club), MessageType::FirstWin);
+    const auto& entry = TickerTapeList::Messages().back();
+    ASSERT_EQ(entry->panelType, MessageType::FirstWin);
+    const std::string text = entry->GetMessage().value_or("");
+    EXPECT_NE(text.find(User()._firstName), std::string::npos) << text;
+    EXPECT_EQ(text.find(User().GetFormalName()), std::string::npos) << text;
+}
+
+// His record as manager plays the way he has said his teams should, whichever way he says it.
+TEST_F(OwnManager, HisRecordPlaysTheStyleHeChose)
+{
+    TakeJobAs(UserRole::Manager);
+    for (const PlayStyle style : {PlayStyle::Counter, PlayStyle::LongBall, PlayStyle::Possession}) {
+        User().PreferredPlaystyle = style;
+        EXPECT_EQ(User().GetYourselfAsManager().GetPreferredPlaystyle(true), static_cast<int>(style));
+    }
+}
+
+// The club's staff rating is what its staff make it, before a save and after, in either role.
+TEST_F(OwnManager, TheClubsStaffRatingIsTheSameAfterASaveAndReload)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(static_cast<int>(role));
+        Club& club = TakeJobAs(role);
+        const int shown = club.GetStaffRating();
+        EXPECT_EQ(shown, club.Staffing().GetStaffRating());
+        SaveAndReload();
+        EXPECT_EQ(MyClub()->GetStaffRating(), shown);
+    }
 }
 
 // Some formations leave places without a natural player, which once made the line-up fall back on another shape.

@@ -1,5 +1,6 @@
 #include "base/Lists.h"
 #include "game/calendar/DateManager.h"
+#include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Player.h"
 #include "game/messages/mail/MailManager.h"
@@ -85,3 +86,16 @@ TEST_F(InternationalsTest, TheAmericasStartAWeekBeforeEuropeAndBothEndTogether)
 }
 
 } // namespace
+
+// The squad's list names each player's club after him, set off by a space as the language writes it.
+TEST_F(InternationalsTest, TheSquadListSetsEachClubOffFromItsPlayerByASpace)
+{
+    const std::vector<Player*> players =
+        Filter(AllPlayers(), [](const Player* player) { return player->GetClub() != nullptr; });
+    ASSERT_GE(Count(players), 2);
+    const std::vector<Player*> two{players[0], players[1]};
+    const std::string text = CompetitionManager::GetSquadStringFromPlayerList(two);
+    for (const Player* player : two)
+        EXPECT_NE(text.find(player->_playerName + " (" + player->GetClub()->_clubName + ")"), std::string::npos)
+            << text;
+}

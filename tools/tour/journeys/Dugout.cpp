@@ -70,6 +70,14 @@ void ReadHisOwnReport(Tour& tour)
     tour.Require(!tour.Sees(T::ManagerFormInfo(you._name, Utils::GetFormationString(you._preferredFormation),
                                                Utils::GetFormationString(you._preferredFormation))),
                  "his card names no second formation");
+    tour.Require(tour.Find("agentName").GetText("text") ==
+                     (User().HasAgent() ? Utils::GetAgentName(User().GetAgent()) : T::None()),
+                 "his card names his own agent, or none");
+    tour.Require(!tour.FindOptional("temper") && !tour.FindOptional("selection"),
+                 "his card draws him no temper and no selection policy");
+    tour.Require(
+        tour.Sees(T::ManagerOwnStyle(Utils::GetPlayingStyleString(static_cast<int>(User().PreferredPlaystyle)))),
+        "his teams play the way he said they should");
     tour.Picture("StaffCard-own-manager");
 }
 

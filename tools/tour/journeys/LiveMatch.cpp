@@ -155,6 +155,12 @@ void LookAround(Tour& tour, const MatchEngine& engine)
     tour.Tap("highlightMode");
     tour.Watch(
         engine, [&] { return !match.IsShowingHighlight(); }, "the end of the highlight");
+    // A tap on Make changes the moment a highlight has ended, before the finger has rested, opens the changes.
+    Robot::Tap(tour.Find("makeChanges"));
+    tour.Settle();
+    tour.Require(tour.Showing<MatchChangesPanel>(), "a tap on Make changes right after a highlight opens the changes");
+    tour.Tap("cancel");
+    tour.Expect<ActiveMatch_Panel>();
 
     const int shots = engine.GetTeamStats(true)._shotsOnTarget + engine.GetTeamStats(false)._shotsOnTarget;
     tour.Watch(
@@ -335,8 +341,11 @@ void PlayTheCupTieOnPenalties(Tour& tour)
     const Fixture& fixture = SkipToEveOf(tour, FixtureType::DomCup);
     GoToTheGround(tour);
     const MatchEngine& engine = GetUnderWay(tour, "TeamSelection-cup");
+    // A second-tier side at home beats a fourth-tier one nearly every time: on some worlds fewer than one try in a
+    // hundred still stands level after extra time.
+    constexpr int kMostTries = 2000;
     for (int seed = 1; !WouldGoToPenalties(engine); ++seed) {
-        tour.Require(seed < 200, "some luck takes the tie to penalties");
+        tour.Require(seed < kMostTries, "some luck takes the tie to penalties");
         Random::Seed(seed);
     }
 

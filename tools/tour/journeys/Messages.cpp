@@ -235,8 +235,19 @@ const Journey kOneAfterAnother([](Tour& tour) {
     Player& target = PlayerOf(Rival());
     Refuse(Refusal::WantsPersuading, target);
     tour.Settle();
+    const auto pricedInPoints = [](const Node& button) {
+        const std::string price = button.GetText("detail");
+        return button.GetText("picture") == "points" && !price.empty() && std::ranges::all_of(price, ::isdigit);
+    };
+    tour.Require(pricedInPoints(tour.Find("bypass")), "the persuasion is priced beside the emblem of the points");
+    tour.Picture("WarningsPopUp-persuade");
     tour.Tap("bypass");
     tour.Expect<TickerTapePopUp>();
+    tour.Picture("TickerTapePopUp-persuade");
+    const std::vector<AnswerButton>& answers = AdvisorDialogue::Instance().GetButtons();
+    for (int i = 0; i < Count(answers); ++i)
+        tour.Require(!answers[i].dpCost || pricedInPoints(tour.Find("answer" + std::to_string(i))),
+                     "each answer with a price shows it beside the emblem of the points");
     tour.AnswerInterruptions();
     tour.Require(tour.Showing<HomeScreen_Panel>() && tour.Find("advance").IsEnabled(), "the hub is free again");
 });

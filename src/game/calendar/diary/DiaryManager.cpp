@@ -4,6 +4,7 @@
 #include "base/RecordIo.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/Months.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
@@ -107,12 +108,88 @@ void DiaryManager::SetupNextMonthsDiary(Date today)
                                {.param1 = today.Month()});
 }
 
+struct DiaryManager::FitInputs {
+    /// What the fit reads of a fixture of the club: where it falls, what it books and whether a later one is ahead.
+    struct FixtureMark {
+        const Fixture* fixture = nullptr;
+        Date date;
+        int gameID = 0;
+        FixtureType type = FixtureType::Friendly;
+        bool played = false;
+
+        explicit FixtureMark(const Fixture& of)
+            : fixture(&of), date(of._matchDate), gameID(of._gameID), type(of._fixtureType), played(of._played)
+        {}
+        bool Marks(const Fixture& of) const
+        {
+            return fixture == &of && date == of._matchDate && gameID == of._gameID && type == of._fixtureType &&
+                   played == of._played;
+        }
+    };
+
+    Date today;
+    const Club* club = nullptr;
+    bool clubListed = false;
+    int trainingIntensity = 0;
+    Month thisMonth;
+    Month nextMonth;
+    /// In the order the fixtures are filed for the club, which breaks the ties of the fit's sort by date.
+    std::vector<FixtureMark> fixtures;
+
+    static FitInputs Take(const DiaryManager& diary)
+    {
+        FitInputs inputs{.today = Today(),
+                         .club = MyClub(),
+                         .trainingIntensity = User().trainingIntensity,
+                         .thisMonth = diary.thisMonthsDiary,
+                         .nextMonth = diary.nextMonthsDiary};
+        if (inputs.club) {
+            inputs.clubListed = FindClub(inputs.club->_clubID) != nullptr;
+            const FixtureManager::List& ofClub = FixtureManager::FixturesOfClub(inputs.club->_clubID);
+            inputs.fixtures.reserve(ofClub.size());
+            for (const Fixture* fixture : ofClub)
+                inputs.fixtures.emplace_back(*fixture);
+        }
+        return inputs;
+    }
+
+    /// Whether the diary and the world still read as they did; looked at in place, being asked after every result.
+    bool StillHold(const DiaryManager& diary) const
+    {
+        const Club* const myClub = MyClub();
+        if (today != Today() || club != myClub || trainingIntensity != User().trainingIntensity ||
+            thisMonth != diary.thisMonthsDiary || nextMonth != diary.nextMonthsDiary)
+            return false;
+        if (!club)
+            return true;
+        if (clubListed != (FindClub(club->_clubID) != nullptr))
+            return false;
+        const FixtureManager::List& ofClub = FixtureManager::FixturesOfClub(club->_clubID);
+        if (ofClub.size() != fixtures.size())
+            return false;
+        for (std::size_t at = 0; at < fixtures.size(); ++at) {
+            if (!fixtures[at].Marks(*ofClub[at]))
+                return false;
+        }
+        return true;
+    }
+};
+
 void DiaryManager::UpdateForNewFixtures()
 {
+    // The fit is a function of its inputs alone, and it refunds only what it books a match over, which changes the
+    // day: a fit that changed nothing refunded nothing, and would do the same again on the same inputs.
+    if (_fitChangedNothing && _fitChangedNothing->StillHold(*this))
+        return;
+    auto inputs = std::make_shared<FitInputs>(FitInputs::Take(*this));
     if (!thisMonthsDiary.empty())
         CheckMonthForNewFixtures({}, thisMonthsDiary, MyClub(), Today(), true);
     if (!nextMonthsDiary.empty())
         CheckMonthForNewFixtures(thisMonthsDiary, nextMonthsDiary, MyClub(), FirstOfNextMonth(Today()), true);
+    if (inputs->thisMonth == thisMonthsDiary && inputs->nextMonth == nextMonthsDiary)
+        _fitChangedNothing = std::move(inputs);
+    else
+        _fitChangedNothing.reset();
 }
 
 void DiaryManager::SetTodaysEvent(DiaryEvent diaryEvent, int param)

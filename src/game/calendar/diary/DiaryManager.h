@@ -5,6 +5,7 @@
 #include "base/Event.h"
 #include "game/calendar/diary/DiaryEntry.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -44,7 +45,8 @@ public:
     /// days before the month's end, and mid-June for the pre-season month, since the season's last weeks
     /// plan themselves. The month planned that day is the one after it.
     static Date DayToPlanNextMonth(Date day);
-    /// Fits newly drawn or booked fixtures in, refunding the activities they push out.
+    /// Fits newly drawn or booked fixtures in, refunding the activities they push out. Called after every result in
+    /// the world, it does nothing again where its last fit changed nothing and nothing it reads has changed since.
     void UpdateForNewFixtures();
     void SetTodaysEvent(DiaryEvent diaryEvent, int param);
     void SetTomorrowsEvent(DiaryEvent diaryEvent, int param);
@@ -104,4 +106,11 @@ public:
     /// What the user's club pays in money.
     static int GetActivityCostToClub(DiaryEvent activity);
     static Colour GetTrainingIntensityColour(const DiaryEntry& diaryEntry);
+
+private:
+    /// Everything that fitting the fixtures in reads: both months, the day, the club, the training setting and the
+    /// club's fixtures.
+    struct FitInputs;
+    /// Set when a fit left both months as they were: the same inputs would again leave them so. Not saved.
+    std::shared_ptr<const FitInputs> _fitChangedNothing;
 };

@@ -55,16 +55,27 @@ int LoanPaymentsToCome(const ZEFUser& user)
     return std::min(Money::Product(user._bankLoanMonthlyPayment, monthEnds), user._bankLoanOutstanding);
 }
 
+/// What has been moved into the wage budget and not yet taken up by the bill, or, when below 0, what has been moved
+/// out of it.
+int MovedIntoWages(const FinanceController& books)
+{
+    const int moved = books._netWageChanges;
+    if (moved <= 0)
+        return moved;
+    const int room = Money::Difference(Money::Sum(books.GetTotalWageBudget(), books.GetEndOfSeasoRewardBonus()),
+                                       books.GetProjectedAnnualWage());
+    return std::clamp(room, 0, moved);
+}
+
 int64_t OutgoingsToCome(const FinanceController& books, int64_t weeks, int64_t incomeToCome, int loanPayments)
 {
     const int64_t weeksGone = kWeeksPerYear - weeks;
     const auto atRunRate = [&](int soFar) { return weeksGone >= 1 ? soFar / weeksGone * weeks : 0; };
 
     int64_t costs = Logged("projectedAgentFees", atRunRate(books._netAgentCosts));
-    // Like the transfer budget below, whatever is left of the wage budget is expected to be spent, so that money moved
-    // from one budget to the other is not taken for a saving.
-    const int wages = std::max(books.GetProjectedAnnualWage(),
-                               Money::Sum(books.GetTotalWageBudget(), books.GetEndOfSeasoRewardBonus()));
+    // The wages are the bill as it stands, so that a saving on it shows. Money moved into the wage budget is expected
+    // to be spent, as the transfer budget is below, while the budget has room for it: a move is no saving.
+    const int wages = Money::Sum(books.GetProjectedAnnualWage(), std::max(MovedIntoWages(books), 0));
     costs += Logged("projectedWages", Money::Difference(wages, books._netWageCosts));
     costs += Logged("projectedOtherWages", atRunRate(books._netOtherWageCosts));
     costs += Logged("projectedOtherOperatingCosts", incomeToCome / books.GetOperatingCostsScalar());
@@ -80,8 +91,10 @@ int64_t OutgoingsToCome(const FinanceController& books, int64_t weeks, int64_t i
     costs += Logged("projectedInterestCharged", onOverdraft + onLoan);
     Logged("loanpaymentsremaining", loanPayments);
 
-    // Whatever is left of the transfer budget is expected to be spent.
-    return costs + std::max(books.GetRemainingTransferBudget(true), 0);
+    // Whatever is left of the transfer budget is expected to be spent, but for what was moved there from the wage
+    // budget: that money was not going to be spent as wages either.
+    const int funds = std::max(books.GetRemainingTransferBudget(true), 0);
+    return costs + std::max(Money::Sum(funds, std::min(MovedIntoWages(books), 0)), 0);
 }
 
 } // namespace

@@ -197,8 +197,9 @@ std::string CompetitionManager::GetSquadStringFromPlayerList(const std::vector<P
         std::vector<std::string> names;
         for (const Player* player : players) {
             if (player->GetRole() == role)
+                // A space before the bracket, as the name and the club are written.
                 names.push_back(player->_playerName +
-                                (player->GetClub() ? "(" + player->GetClub()->_clubName + ")" : ""));
+                                (player->GetClub() ? " (" + player->GetClub()->_clubName + ")" : ""));
         }
         if (!names.empty())
             lines.push_back(Join(names, ", "));

@@ -2,6 +2,7 @@
 
 #include "base/Lists.h"
 #include "game/career/UserMessageData.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
@@ -286,7 +287,9 @@ void Reviewer::Management()
         const auto rating = static_cast<float>(manager->GetRating());
         PraiseIf(_won && rating > Average(_us.starters, Rating) + 3, T::PMFManagerRatingPos);
         BlameIf(!_won && rating < Average(_us.starters, Rating) - 3, T::PMFManagerRatingNeg);
-        BlameIf(!_won && manager->_morale < 60, T::PMFManagersMoraleNeg);
+        // Said of the manager to his employer: to the user who is the manager it would be about himself.
+        BlameIf(!_won && manager->_morale < 60 && manager->_staffID != ZEFUser::kYourselfAsManagerID,
+                T::PMFManagersMoraleNeg);
     }
     BlameIf(!_won && Average(InRole(_them.starters, PlayerRole::Defender), Rating) >
                          Average(InRole(_us.starters, PlayerRole::Forward), Rating),

@@ -16,6 +16,9 @@ struct MailCard {
     static MailCard For(Mail& mail);
 
     bool HasButtons() const { return !rightButton.empty(); }
+    /// Whether the mail still waits for the user's answer: one that only tells him something, however much the
+    /// calendar waits for him to read it, asks nothing.
+    static bool AsksSomething(Mail& mail);
 
     Layout layout = Layout::Standard;
     std::string body{};

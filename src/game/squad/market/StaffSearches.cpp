@@ -12,6 +12,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -22,9 +24,7 @@ constexpr int kDaysInJobBeforeApplying = 240;
 constexpr int kRejecteesForgottenAt = 21;
 constexpr float kShareOfOfferThatLuresFromALongContract = 0.75f;
 constexpr float kMostSlack = 0.2f;
-/// A search that has looked for this many passes and finds nobody hears from the free agents outside its sights, so
-/// that the post can still be filled within a month when an offer or two go to other clubs.
-constexpr int kPassesBeforeHearingAnyFreeAgent = 8;
+constexpr int kDaysToLowestSights = 20; // When the slack reaches its most.
 
 constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
@@ -40,12 +40,42 @@ struct JobSeeker {
     bool longContract;
     std::optional<Staff::RoleTerms> terms; ///< For the role searched for.
     std::optional<float> minimumWage;
+    std::optional<int> weeksLeft; ///< Of his contract, for one in work.
 };
 
-/// Those who might apply for one role in a run.
+constexpr int kHighestPoints = 100;
+
+/// A rating's whole points, those outside 0..100 counted at the nearer end.
+int PointsOf(float rating)
+{
+    return rating <= 0 ? 0 : rating >= kHighestPoints ? kHighestPoints : static_cast<int>(rating);
+}
+
+/// Those who might apply for one role in a run, with their places grouped by the whole points of their rating so that
+/// a search looks only at the points of its band.
 struct JobSeekers {
     StaffType role;
     std::vector<JobSeeker> seekers;
+    /// Places in `seekers`, by points and in the order of the pool within each; those of points p start at
+    /// `firstOfPoints[p]`.
+    std::vector<std::uint32_t> byPoints;
+    std::array<std::uint32_t, kHighestPoints + 2> firstOfPoints{};
+    /// One bit for each seeker, marking those whom a search found.
+    std::vector<std::uint64_t> found;
+
+    void GroupByPoints()
+    {
+        for (const JobSeeker& seeker : seekers)
+            ++firstOfPoints[PointsOf(seeker.rating) + 1];
+        for (std::size_t points = 1; points < firstOfPoints.size(); ++points)
+            firstOfPoints[points] += firstOfPoints[points - 1];
+        byPoints.resize(seekers.size());
+        std::array<std::uint32_t, kHighestPoints + 1> next;
+        std::copy_n(firstOfPoints.begin(), next.size(), next.begin());
+        for (std::uint32_t place = 0; place < seekers.size(); ++place)
+            byPoints[next[PointsOf(seekers[place].rating)]++] = place;
+        found.assign((seekers.size() + 63) / 64, 0);
+    }
 };
 /// Some of a run's job seekers, who stay where the run keeps them.
 using Shortlist = std::vector<const JobSeeker*>;
@@ -68,6 +98,7 @@ JobSeekers JobSeekersFor(StaffType role)
                                     .freeAgent = freeAgent,
                                     .longContract = !freeAgent && staff->GetRemainingContractMonths() > 12});
     }
+    pool.GroupByPoints();
     return pool;
 }
 
@@ -109,34 +140,6 @@ private:
     std::array<std::optional<int>, 101> offers;
 };
 
-/// Whether he would come to a club of this appeal, or would only think himself not ready for it.
-bool WouldConsider(const Staff::RoleTerms& terms, float appeal)
-{
-    return terms.possible && (!terms.worth || Staff::ResponseToAppeal(*terms.worth, appeal) !=
-                                                  Staff::ManagementRoleResponse::NotInterested);
-}
-
-/// The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
-/// may be unable to pay the release of anyone in work at its level, or be turned down by all of them. So once a search
-/// has looked for a while and a pass brings it nobody, it hears from the free agents above or below its sights who
-/// would come, even those who think the club a size too big for them (though not those who think it beneath them):
-/// the post is not left empty for good while such people are out of work.
-Shortlist WhoWouldComeAnyway(JobSeekers& pool, const StaffSearchRequest& search)
-{
-    const float attractiveness = search._requestee->GetClubAttractiveness();
-    WageOffers offers(search);
-    Shortlist found;
-    for (JobSeeker& seeker : pool.seekers) {
-        if (!seeker.freeAgent || IsRuledOut(*seeker.staff, search))
-            continue;
-        if (!seeker.terms)
-            seeker.terms = seeker.staff->GetRoleTerms(pool.role);
-        if (WouldConsider(*seeker.terms, attractiveness) && IsWageGoodEnough(seeker, offers.For(seeker.rating)))
-            found.push_back(&seeker);
-    }
-    return found;
-}
-
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
 Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
 {
@@ -166,11 +169,45 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
                 found.push_back(&seeker);
         return found;
     };
-    Shortlist seekers = shortlist([&](JobSeeker& seeker) {
+    const StaffController::BuyOutMeans means = staffing.GetBuyOutMeans(search);
+    const auto canBuyOut = [&](JobSeeker& seeker) {
+        if (seeker.freeAgent)
+            return true;
+        if (search._type != pool.role)
+            return staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating));
+        if (!seeker.weeksLeft)
+            seeker.weeksLeft = seeker.staff->GetRemainingContract();
+        return StaffController::CanBuyOut(means, seeker.rating, *seeker.weeksLeft, offers.For(seeker.rating));
+    };
+    const auto applies = [&](JobSeeker& seeker) {
         return seeker.rating >= lowest && seeker.rating <= (seeker.freeAgent ? highestFreeAgent : highest) &&
-               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker) &&
-               staffing.CanBuyOut(*seeker.staff, search, offers.For(seeker.rating));
-    });
+               !(seeker.freeAgent && IsRuledOut(*seeker.staff, search)) && wouldTakeTheJob(seeker) && canBuyOut(seeker);
+    };
+    // The band of free agents holds that of people in work. Only the points of the band are looked at, and those who
+    // apply are marked, to be listed in the order of the pool.
+    Shortlist seekers;
+    if (lowest <= highestFreeAgent) {
+        for (int points = PointsOf(lowest); points <= PointsOf(highestFreeAgent); ++points) {
+            for (std::uint32_t at = pool.firstOfPoints[points]; at < pool.firstOfPoints[points + 1]; ++at) {
+                const std::uint32_t place = pool.byPoints[at];
+                if (applies(pool.seekers[place]))
+                    pool.found[place / 64] |= std::uint64_t{1} << (place % 64);
+            }
+        }
+        for (std::size_t word = 0; word < pool.found.size(); ++word) {
+            for (std::uint64_t& bits = pool.found[word]; bits != 0; bits &= bits - 1)
+                seekers.push_back(&pool.seekers[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
+        }
+    }
+    // The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
+    // may be unable to pay the release of anyone in work at its level: once it has lowered its sights as far as it
+    // will, it hears from the free agents above or below them who still want the job, so that the post is not left
+    // empty for good while such people are out of work.
+    if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
+        seekers = shortlist([&](JobSeeker& seeker) {
+            return seeker.freeAgent && !IsRuledOut(*seeker.staff, search) && wouldTakeTheJob(seeker);
+        });
+    }
     return seekers;
 }
 
@@ -213,9 +250,9 @@ void TakeFirstFrom(StaffSearchRequest& search, Shortlist& seekers, int wanted, a
     }
 }
 
-/// The applicants for one pass of the search, as far as the list holds them.
-void TakeApplicants(StaffSearchRequest& search, Shortlist seekers)
+void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
 {
+    Shortlist seekers = WhoWouldApply(pool, search);
     const Country home = search._requestee->GetCountry();
     TakeBestFreeAgent(search, seekers);
     TakeFirstFrom(search, seekers, MatchingNationalityApplicants, [&](Country country) { return country == home; });
@@ -224,13 +261,6 @@ void TakeApplicants(StaffSearchRequest& search, Shortlist seekers)
     });
     while (!seekers.empty() && Count(search._applicants) < ApplicantCount)
         TakeApplicant(search, seekers, Random::Range(0, Count(seekers)));
-}
-
-void CollectApplicants(StaffSearchRequest& search, JobSeekers& pool)
-{
-    TakeApplicants(search, WhoWouldApply(pool, search));
-    if (search._applicants.empty() && search._totalDays >= kPassesBeforeHearingAnyFreeAgent)
-        TakeApplicants(search, WhoWouldComeAnyway(pool, search));
 
     if (search._applicants.empty()) {
         search._searchDuration = 0;

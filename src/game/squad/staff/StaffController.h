@@ -168,6 +168,15 @@ public:
     /// Whether the club's transfer budget stretches to buying the applicant out of his contract for this search at
     /// this wage; a free agent costs nothing.
     bool CanBuyOut(const Staff& applicant, const StaffSearchRequest& search, int wage) const;
+    /// What `CanBuyOut` weighs of the club and the search, taken once for many applicants in a row.
+    struct BuyOutMeans {
+        float clubRating = 0;
+        float urgency = 1;
+        int budget = 0;
+    };
+    BuyOutMeans GetBuyOutMeans(const StaffSearchRequest& search) const;
+    /// The same for someone in work of that rating in the search's role, with that many weeks of contract left.
+    static bool CanBuyOut(const BuyOutMeans& means, float ratingInRole, int weeksLeft, int wage);
     /// Takes over a saved search; false when the club already has one for the role.
     bool AddSearchRequest(std::shared_ptr<StaffSearchRequest> request);
     /// Forgets the club's searches; the market empties its own lists.

@@ -134,12 +134,22 @@ bool StaffController::CanBuyOut(const Staff& applicant, const StaffSearchRequest
 {
     if (applicant.IsFreeAgent())
         return true;
+    return CanBuyOut(GetBuyOutMeans(search), applicant.GetRatingForRole(search._type), applicant.GetRemainingContract(),
+                     wage);
+}
+
+StaffController::BuyOutMeans StaffController::GetBuyOutMeans(const StaffSearchRequest& search) const
+{
+    return {.clubRating = static_cast<float>(_parentClub->GetClubRating()),
+            .urgency = Urgency(search),
+            .budget = _parentClub->Finances().GetRemainingTransferBudget(true)};
+}
+
+bool StaffController::CanBuyOut(const BuyOutMeans& means, float ratingInRole, int weeksLeft, int wage)
+{
     // What his club would ask weighs his exact standing in the role; the fee offered later goes by whole points.
-    const float exactMargin =
-        applicant.GetRatingForRole(search._type) - static_cast<float>(_parentClub->GetClubRating());
-    const int compensation =
-        ToInt(Urgency(search) * CostOfBuyingOut(applicant.GetRemainingContract(), exactMargin, wage));
-    return _parentClub->Finances().GetRemainingTransferBudget(true) >= compensation;
+    const float exactMargin = ratingInRole - means.clubRating;
+    return means.budget >= ToInt(means.urgency * CostOfBuyingOut(weeksLeft, exactMargin, wage));
 }
 
 void StaffController::ProcessStaffActions(bool myClub)

@@ -83,6 +83,9 @@ bool ContractNegotiation::WouldBoardBlock() const
 
 int ContractNegotiation::WageAsPaid() const
 {
+    // A player out on loan keeps the wage as agreed in his contract; every other is written to its significant figure.
+    if (player && renewal && player->IsOnLoan())
+        return GetActualWageOffer();
     const int wagePaid = RoundToSignificantFigure(GetActualWageOffer());
     return staff ? std::max(wagePaid, Staff::minStaffWage) : wagePaid;
 }

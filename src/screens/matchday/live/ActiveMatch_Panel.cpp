@@ -35,7 +35,12 @@ ActiveMatch_Panel::ActiveMatch_Panel() : BasePanel("matchday/live/LiveMatch")
 {
     _speed.OnClick([this] { SpeedToggle_Pressed(); });
     _highlights.OnClick([this] { ToggleHighlights(); });
-    _makeChanges.OnClick([this] { MakeChanges_Pressed(); });
+    // The taps held back after a highlight are the ones that would skip the match on: a tap on Make changes only
+    // stops the match, so it counts at once, as the back key does, and is not lost to the next highlight.
+    _makeChanges.On("clicked", [this] {
+        Button::Pressed();
+        MakeChanges_Pressed();
+    });
     _skip.OnClick([this] { Skip_Pressed(); });
     ::Toggle(Find("toggleStats")).OnChanged([this](bool) { ToggleStatsPanel(); });
     TabBar(Find("views")).OnChanged([this](int view) { Root().Set("view", view); });

@@ -513,3 +513,26 @@ TEST_F(Books, AContinentalFavouriteCountsOnReachingTheFinal)
     EXPECT_EQ(favourite.Finances().GetProjectedContinentalCupIncomeInGamesNotYetPlayed(),
               group + prize(4, 1) + prize(5, 1) + prize(6, 1) + prize(7, -1));
 }
+
+TEST_F(Books, ASavingOnTheWageBillReachesTheProjectionAndAMoveStaysNoSaving)
+{
+    SetWeeksLeft(30);
+    club.Staffing().Fire(club.GetPermanentStaffMember(StaffType::U23Manager), false, false, false);
+    books._wageBudget = Money::Product(2 * books.GetTotalWageBill(true), Money::kWeeksPerYear);
+    BudgetDesk desk(club);
+    books._transferBudget = 10 * desk.GetAnnualStep();
+    ASSERT_EQ(desk.OnMoveToWageBudget(), std::nullopt); // Money moved in before the saving stays spent.
+    const SeasonProjection before = SeasonProjection::UpdateFinanceStrings();
+
+    const int billBefore = books.GetTotalWageBill(true);
+    club.Staffing().Fire(club.GetPermanentStaffMember(StaffType::Physiotherapist), false, false, false);
+    const int saving = Money::Product(billBefore - books.GetTotalWageBill(true), 30);
+    ASSERT_GT(saving, 0);
+    const SeasonProjection after = SeasonProjection::UpdateFinanceStrings();
+    EXPECT_NEAR(after.projectedClosingBalance - before.projectedClosingBalance, saving, 1);
+    EXPECT_NEAR(after.ProfitOrLoss() - before.ProfitOrLoss(), saving, 1);
+
+    ASSERT_EQ(desk.OnMoveToWageBudget(), std::nullopt);
+    const SeasonProjection moved = SeasonProjection::UpdateFinanceStrings();
+    EXPECT_EQ(moved.projectedClosingBalance, after.projectedClosingBalance);
+}

@@ -3,6 +3,7 @@
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/Fixture.h"
 #include "game/messages/calls/PhoneCall.h"
+#include "game/messages/mail/MailCard.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/squad/market/TransferFees.h"
 #include "support/ConversationTest.h"
@@ -341,4 +342,22 @@ TEST_F(MailAnswers, TurningDownAJobMakesThePapersOnlyWhileTheUserHasOne)
     EXPECT_TRUE(declineMakesNews());
     GameController::Instance().SetClub(nullptr, 0, false, false, UserRole::Director);
     EXPECT_FALSE(declineMakesNews());
+}
+
+// A mail that the calendar waits for the user to read asks nothing of him; one that waits for an answer does.
+TEST_F(MailAnswers, OnlyAMailThatWaitsForAnAnswerAsksSomething)
+{
+    const auto asks = [](MailType type, const MailOptions& options) {
+        MailManager::ClearMail(true);
+        MailManager::AddMail(type, MailManager::GetFromMyClubAddress(), options);
+        return MailCard::AsksSomething(*MailManager::GetMail().back());
+    };
+    EXPECT_FALSE(asks(TransferWindowClosing, {.answer = MailAnswer::MustOpen}));
+    EXPECT_FALSE(asks(
+        SquadAnnouncedQ,
+        {.answer = MailAnswer::MustOpen, .value1 = Index(Country::England), .fixedString = SquadPlayer()._playerName}));
+    MailOptions offer = Fitting(AllBudgetsIncreaseRequest);
+    EXPECT_TRUE(asks(AllBudgetsIncreaseRequest, offer));
+    offer.answer = MailAnswer::None;
+    EXPECT_FALSE(asks(AllBudgetsIncreaseRequest, offer));
 }

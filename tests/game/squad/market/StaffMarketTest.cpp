@@ -59,6 +59,27 @@ TEST_F(StaffMarketTest, AVacancyCollectsApplicantsOnItsFourthPassAndTheBestOneIs
     EXPECT_THAT(StaffTransferMarket::ActiveOffers, testing::IsEmpty());
 }
 
+TEST_F(StaffMarketTest, ApplicantsOfTheClubsCountryComeInTheOrderOfTheListWhateverTheirRatings)
+{
+    // Enough people from far away to fill the first places of the list, then the club's countrymen, whose ratings go
+    // up and down within the band, and a better free agent at the end, who applies first.
+    for (int count = 0; count < 70; ++count)
+        AddStaff(Manager, 58)._countryID = Country::Brazil;
+    std::vector<Staff*> countrymen;
+    for (const int rating : {57, 58, 57, 58, 57})
+        countrymen.push_back(&AddStaff(Manager, rating));
+    Staff& best = AddStaff(Manager, 59);
+    rival->Staffing().ProcessSearchRequests();
+    const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
+    for (int pass = 0; pass < 4; ++pass)
+        StaffTransferMarket::ProcessSearches();
+
+    ASSERT_EQ(search->_applicants.size(), 10u);
+    EXPECT_EQ(search->_applicants[0]._staff, &best);
+    for (int place = 1; place <= 3; ++place)
+        EXPECT_EQ(search->_applicants[place]._staff, countrymen[place - 1]) << place;
+}
+
 TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAgentsAboveThem)
 {
     // Too good for the club's appeal, but keen: managing is what he wants to do.
@@ -72,11 +93,11 @@ TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAg
     for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
         StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
     const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
-    for (int pass = 0; pass < 7; ++pass)
+    for (int pass = 0; pass < 19; ++pass)
         StaffTransferMarket::ProcessSearches();
     EXPECT_THAT(search->_applicants, testing::IsEmpty());
 
-    StaffTransferMarket::ProcessSearches(); // The eighth pass, with nobody found at its level.
+    StaffTransferMarket::ProcessSearches(); // The twentieth day of the search: it will lower its level no further.
     ASSERT_EQ(search->_applicants.size(), 1u);
     EXPECT_EQ(search->_applicants[0]._staff, &keen);
     rival->Staffing().ProcessSearchRequests();
@@ -86,10 +107,10 @@ TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAg
 
 TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFreeAgentBelowIt)
 {
-    // The club rates 60: within a few days it looks at managers rated 57, so the one in work is of its level, and
-    // at its lowest sights at 46.8 to 54, so the free agent is below it.
+    // The club rates 60: at its lowest sights it looks at managers rated 46.8 to 54, so the one in work is of its
+    // level and the free agent is below it.
     ASSERT_EQ(rival->GetClubRating(), 60);
-    Staff& inWork = Employ(holding, Manager, 57);
+    Staff& inWork = Employ(holding, Manager, 50);
     Staff& free = AddStaff(Manager, 40);
     constexpr int kMoreThanHisRelease = 20'000'000;
 
@@ -110,58 +131,6 @@ TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFree
         rival->Staffing().ClearSearchRequests();
         StaffTransferMarket::ClearSearchRequests();
     }
-}
-
-TEST_F(StaffMarketTest, AHeadCoachWhoThinksTheClubTooBigForHimIsSignedWithinAMonthWhenNobodyElseWillCome)
-{
-    // Both want to manage. The one is worth too little as head coach for the club's appeal, the other too much.
-    const float appeal = rival->GetClubAttractiveness();
-    Staff& modest = AddStaff(Manager, ToInt(0.7f * appeal / 1.1f));
-    Staff& proud = AddStaff(Manager, ToInt(1.2f * appeal / 1.1f));
-    ASSERT_EQ(modest.WillStaffAcceptManagementRoleFromClub(HeadCoach, rival), Staff::ManagementRoleResponse::NotReady);
-    ASSERT_EQ(proud.WillStaffAcceptManagementRoleFromClub(HeadCoach, rival),
-              Staff::ManagementRoleResponse::NotInterested);
-
-    rival->Staffing().ProcessSearchRequests();
-    for (StaffType other : {Manager, AssistantManager1, AcademyManager, U23Manager, AssistantManager2})
-        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
-    int days = 0;
-    for (; days < 60 && !rival->Staffing().GetRealStaffMember(HeadCoach); ++days) {
-        if (days % 3 == 0) {
-            StaffTransferMarket::ProcessOffers();
-        } else {
-            StaffTransferMarket::ProcessSearches();
-            rival->Staffing().ProcessSearchRequests();
-        }
-    }
-    EXPECT_EQ(rival->Staffing().GetRealStaffMember(HeadCoach), &modest);
-    EXPECT_LE(days, 30);
-    EXPECT_TRUE(proud.IsFreeAgent());
-}
-
-TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAgentWithinAMonth)
-{
-    // In the club's sights after a week, but no offer it makes could take him from a club rated 25 above it: once he
-    // has turned it down, nobody applies.
-    holding->_clubRating = 85;
-    Staff& settled = Employ(holding, Manager, 55, 10'000);
-    Staff& free = AddStaff(Manager, 40);
-
-    rival->Staffing().ProcessSearchRequests();
-    for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
-        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
-    int days = 0;
-    for (; days < 60 && !rival->Staffing().GetRealStaffMember(Manager); ++days) {
-        if (days % 3 == 0) {
-            StaffTransferMarket::ProcessOffers();
-        } else {
-            StaffTransferMarket::ProcessSearches();
-            rival->Staffing().ProcessSearchRequests();
-        }
-    }
-    EXPECT_EQ(rival->GetManager(), &free);
-    EXPECT_LE(days, 30);
-    EXPECT_EQ(holding->GetManager(), &settled);
 }
 
 TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)

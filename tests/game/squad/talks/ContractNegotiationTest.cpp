@@ -280,6 +280,8 @@ TEST_F(ContractTalks, TheFeesTheTalksQuoteAreTheFeesTheBoardWeighsAndTheFeesBook
     Player& bought = Add(rival, PlayingPosition::CM, 60);
     TransferMarket::PlayerTransferBidMade(bought, 400'000, true, true);
     Player& renewed = Add(ours, PlayingPosition::CM);
+    Player& lent = Add(ours, PlayingPosition::CM);
+    rival.Squad().Loan(lent, 400, true, false, 0);
     Vacate(StaffType::AssistantManager2);
     Staff& coach = Holder(rival, StaffType::Manager);
     Staff& ourCoach = Holder(ours, StaffType::HeadCoach);
@@ -287,10 +289,13 @@ TEST_F(ContractTalks, TheFeesTheTalksQuoteAreTheFeesTheBoardWeighsAndTheFeesBook
         const char* name;
         std::function<ContractNegotiation()> open;
         int feeToHisClub;
+        int wage = 20'000;
     } cases[] = {
         {"a free agent", [&] { return ContractNegotiation(freeAgent); }, 0},
         {"a player from another club", [&] { return ContractNegotiation(bought); }, 400'000},
         {"a player of ours", [&] { return ContractNegotiation(renewed); }, 0},
+        // His contract is ours, and we pay for it; it keeps a wage that is not a significant figure.
+        {"a player of ours out on loan", [&] { return ContractNegotiation(lent); }, 0, 9'950},
         {"a coach from another club", [&] { return ContractNegotiation(coach, StaffType::AssistantManager2); }, 0},
         {"a coach of ours", [&] { return ContractNegotiation(ourCoach, StaffType::HeadCoach); }, 0},
     };
@@ -298,7 +303,7 @@ TEST_F(ContractTalks, TheFeesTheTalksQuoteAreTheFeesTheBoardWeighsAndTheFeesBook
         ContractNegotiation talks = c.open();
         while (talks.IsIntro())
             talks.MoveOn();
-        talks.wage.amount = 20'000;
+        talks.wage.amount = c.wage;
         talks.signingOnFee.amount = 30'000;
         talks.term = 2;
         const ContractNegotiation::Costs quoted = talks.GetCosts();
@@ -333,9 +338,11 @@ TEST_F(ContractTalks, TheTalksCountTheCaretakerOutOfTheBillThatASigningForHisPos
     EXPECT_NE(Offer(tooDear, kWage + 1'000, 1'000, 2), State::feeAgreed);
     EXPECT_TRUE(tooDear.WasBlocked());
 
+    // A man paid well under the wage on offer, who asks for the term he wants: only the budgets can stand in the way.
     Staff& newcomer = Holder(third, StaffType::Manager);
+    newcomer._wage = kWage / 4;
     ContractNegotiation talks(newcomer, StaffType::Manager);
-    EXPECT_EQ(Offer(talks, kWage, 1'000, 2), State::feeAgreed);
+    EXPECT_EQ(Offer(talks, kWage, 1'000, talks.desiredTerms.min), State::feeAgreed);
     EXPECT_EQ(ours.GetStaffMember(StaffType::Manager), &newcomer);
 
     DateManager::SetDate(Date(2022, 8, 1));

@@ -65,7 +65,7 @@ constexpr Rule kRules[] = {
     // Rewards and milestones.
     {{DailyBonus, DPAward, CoinRewardSup}, {Number<1>}},
     {{AwardCoachingBadgeType}, {BadgeReached}},
-    {{FirstWin}, {FormalName}},
+    {{FirstWin}, {UsersFirstName}}, // As every other line of the board names him.
     {{FriendlyGameSelect}, {FriendlyDate}},
     {{TalkToManagerMatchPlaystyle}, {UsersStyle}},
 

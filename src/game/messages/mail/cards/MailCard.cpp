@@ -4,6 +4,7 @@
 #include "base/Log.h"
 #include "base/Strings.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/messages/mail/Mail.h"
 #include "game/messages/mail/cards/CardRule.h"
 #include "game/squad/SquadController.h"
 
@@ -118,4 +119,10 @@ MailCard MailCard::For(Mail& mail)
         Log::Error("Mail {0}, Exception - {1}", Mail::GetTypeName(mail._mailType), error.what());
         return {};
     }
+}
+
+bool MailCard::AsksSomething(Mail& mail)
+{
+    // A mail that must only be opened may offer a way to look at what it tells, but it waits for no answer.
+    return mail._requiresAction >= MailAnswer::Due && For(mail).HasButtons();
 }
