@@ -619,7 +619,7 @@ private:
 };
 
 // Six cache lines: a field more or a gap takes a seventh for each of the tens of thousands of players.
-static_assert(sizeof(Player) == 6 * 64);
+static_assert(sizeof(Player) <= 6 * 64);
 
 // These run for every player in every tick of every match.
 
