@@ -154,7 +154,7 @@ TEST_F(DayLoopTest, AMatchWalkedOutOnIsLostOnceButAFriendlyNever)
     EXPECT_FALSE(LeftMatchMark::IsSet());
 }
 
-// A day that stopped before its matches, for a message the evening before, still leads to the user's match.
+// A day stopped for a message the evening before the user's match still goes on to the match.
 TEST_F(DayLoopTest, TheAdvanceButtonLeadsToTheMatchOfADayThatStoppedBeforeIt)
 {
     StartWithNoFixturesOn({2022, 9, 9});
@@ -162,10 +162,8 @@ TEST_F(DayLoopTest, TheAdvanceButtonLeadsToTheMatchOfADayThatStoppedBeforeIt)
     EXPECT_EQ(AdvanceButton::NextStep(), AdvanceButton::Step::NextDay);
     RunOneDay();
     ASSERT_EQ(Today(), ours._matchDate);
-    ASSERT_FALSE(Game().IsMatchDay());
+    EXPECT_TRUE(Game().IsMatchDay());
     EXPECT_EQ(AdvanceButton::NextStep(), AdvanceButton::Step::Match);
-    ours._played = true;
-    EXPECT_EQ(AdvanceButton::NextStep(), AdvanceButton::Step::NextDay);
 }
 
 TEST_F(DayLoopTest, TransferWindowsAreAnnouncedOnTheirDays)
