@@ -5,6 +5,7 @@
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
+#include "game/core/World.h"
 #include "game/match/MatchEngine.h"
 #include "game/squad/SquadController.h"
 
@@ -71,6 +72,15 @@ Routine PlayMissedFixtures(std::function<FixtureManager::List()> query, bool byS
 }
 
 } // namespace
+
+bool GameController::HasMatchToday() const
+{
+    const Date today = Today();
+    if (!_myClub)
+        return false;
+    return std::ranges::any_of(FixtureManager::GetAllFixturesForClubBetweenDates(_myClub->_clubID, today, today),
+                               [](const Fixture* fixture) { return IsReadyToPlay(fixture); });
+}
 
 Routine GameController::ProcessTeamFitness(Date date)
 {

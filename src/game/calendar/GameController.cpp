@@ -202,7 +202,9 @@ Routine GameController::RunDays()
         co_await AdvanceDate();
         if (saveAtEndOfDay || Today().Is(July, 1) || Today().Is(July, 16))
             co_await SaveBehindNotice();
-    } while (!_haltAdvancement);
+        // A day of the user's match goes on to its kick-off even when the evening before stopped for a message: the
+        // next tap is the match, and the title bar says so.
+    } while (!_haltAdvancement || (!Today().IsBetween(June, 1, kLastDayWithoutFootball) && HasMatchToday()));
 }
 
 bool GameController::IsLastFridayOfSeason(Date date)

@@ -37,6 +37,8 @@ public:
 
     Club* GetMyClub() const { return _myClub; }
     bool IsMatchDay() const { return _matchDay; }
+    /// Whether the user's club has a match today that is still to be played.
+    bool HasMatchToday() const;
     bool IsAdvancing() const { return _advancing; }
     Fixture* GetTodaysFixture() const { return _todaysFixture; }
     /// Keeps an under-23 match, which the fixture list does not hold, as today's fixture.

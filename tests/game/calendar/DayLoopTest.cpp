@@ -1,4 +1,5 @@
 #include "base/Lists.h"
+#include "game/calendar/AdvanceButton.h"
 #include "game/calendar/CalendarTest.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/LeftMatchMark.h"
@@ -151,6 +152,18 @@ TEST_F(DayLoopTest, AMatchWalkedOutOnIsLostOnceButAFriendlyNever)
     RunOneDay();
     EXPECT_TRUE(Game().IsMatchDay());
     EXPECT_FALSE(LeftMatchMark::IsSet());
+}
+
+// A day stopped for a message the evening before the user's match still goes on to the match.
+TEST_F(DayLoopTest, TheAdvanceButtonLeadsToTheMatchOfADayThatStoppedBeforeIt)
+{
+    StartWithNoFixturesOn({2022, 9, 9});
+    Fixture& ours = Schedule(Today().AddDays(1));
+    EXPECT_EQ(AdvanceButton::NextStep(), AdvanceButton::Step::NextDay);
+    RunOneDay();
+    ASSERT_EQ(Today(), ours._matchDate);
+    EXPECT_TRUE(Game().IsMatchDay());
+    EXPECT_EQ(AdvanceButton::NextStep(), AdvanceButton::Step::Match);
 }
 
 TEST_F(DayLoopTest, TransferWindowsAreAnnouncedOnTheirDays)
