@@ -133,6 +133,32 @@ TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFree
     }
 }
 
+TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAgent)
+{
+    // In the club's sights once they have fallen for a fortnight, but no offer it makes could take him from a club
+    // rated 25 above it. Once he has turned it down he still stands on its list of people in work, and brings it
+    // nobody: the club hears from the free agents below its sights.
+    holding->_clubRating = 85;
+    Staff& settled = Employ(holding, Manager, 50, 8'000);
+    Staff& free = AddStaff(Manager, 40);
+
+    rival->Staffing().ProcessSearchRequests();
+    for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
+        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
+    const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
+    for (int day = 0; day < 60 && !StaffController::IsReal(rival->GetManager()); ++day) {
+        if (day % 3 == 0) {
+            StaffTransferMarket::ProcessOffers();
+        } else {
+            StaffTransferMarket::ProcessSearches();
+            rival->Staffing().ProcessSearchRequests();
+        }
+    }
+    EXPECT_THAT(search->_rejectees, testing::ElementsAre(settled._staffID));
+    EXPECT_EQ(rival->GetManager(), &free);
+    EXPECT_EQ(holding->GetManager(), &settled);
+}
+
 TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)
 {
     Employ(rival, AssistantManager1, 60);
