@@ -24,7 +24,9 @@ constexpr int kDaysInJobBeforeApplying = 240;
 constexpr int kRejecteesForgottenAt = 21;
 constexpr float kShareOfOfferThatLuresFromALongContract = 0.75f;
 constexpr float kMostSlack = 0.2f;
-constexpr int kDaysToLowestSights = 20; // When the slack reaches its most.
+/// A search that has found nobody it can sign for this many passes, about three weeks since searches run on two days in
+/// three, hears from the free agents outside its sights: in time for its offer to be settled within a month.
+constexpr int kPassesBeforeHearingAnyFreeAgent = 16;
 
 constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
@@ -208,9 +210,9 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
     }
     // The level may sink below everyone who is left, a small club's appeal may be below anyone willing, a club may be
     // unable to pay the release of anyone in work at its level, and those it can pay may all have turned it down:
-    // once it has lowered its sights as far as it will, it hears from the free agents above or below them who still
-    // want the job, so that the post is not left empty for good while such people are out of work.
-    if (NoneCanApply(seekers, search) && search._totalDays >= kDaysToLowestSights) {
+    // once it has looked for three weeks, it hears from the free agents above or below its sights who still want the
+    // job, so that the post is not left empty past a month while such people are out of work.
+    if (NoneCanApply(seekers, search) && search._totalDays >= kPassesBeforeHearingAnyFreeAgent) {
         seekers = shortlist([&](JobSeeker& seeker) {
             return seeker.freeAgent && !IsRuledOut(*seeker.staff, search) && wouldTakeTheJob(seeker);
         });
