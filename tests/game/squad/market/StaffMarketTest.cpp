@@ -108,6 +108,7 @@ TEST_F(StaffMarketTest, AClubThatFindsNobodyAtItsLevelSignsAFreeAgentAboveItWith
         }
     }
     EXPECT_EQ(rival->GetManager(), &keen) << "after " << day - 1 << " days";
+    EXPECT_TRUE(former.IsFreeAgent());
 }
 
 TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFreeAgentBelowIt)
@@ -140,7 +141,7 @@ TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFree
 
 TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAgent)
 {
-    // In the club's sights once they have fallen for a fortnight, but no offer it makes could take him from a club
+    // In the club's sights once they have fallen for three weeks, but no offer it makes could take him from a club
     // rated 25 above it. Once he has turned it down he still stands on its list of people in work, and brings it
     // nobody: the club hears from the free agents below its sights.
     holding->_clubRating = 85;
