@@ -57,15 +57,16 @@ constexpr Cause kFreeAgentsPileUp{
     "to whom its renewal would offer no years and in December those beyond its needs, and a free agent retires only "
     "past 32, or past 28 once more than 25,000 players are on the books"};
 constexpr Cause kKeyPostsStayEmpty{
-    "a staff search hears from nobody on its first three passes, lowers its sights over twenty and turns to the "
-    "free agents outside them after sixteen, about three weeks, while its offers are settled every third day; each "
+    "a staff search hears from nobody on its first three passes, lowers its sights over twenty and turns to the free "
+    "agents outside them after sixteen, about three weeks, while its offers are settled every third day; each "
     "refusal, from someone in work at a bigger club whom no offer of the club's can move or from a free agent who "
-    "joins another club, sends it back to three passes of nothing, so in the summer, when many clubs search at once, "
-    "a post may stand empty for weeks past a month; a search that the season's end clears starts again from the top "
-    "of its sights; a free agent takes a post below the one he wants only at a club whose appeal is at most a tenth "
-    "above his worth in it, so once every free agent who could be a club's head coach is worth less than that and "
-    "the club cannot pay the release of anyone in work, the post stays empty for months; and at the user's club the "
-    "posts that his manager may not fill wait for the user"};
+    "joins another club, sends it back to three passes of nothing, so in the summer and after the board reviews at "
+    "the ends of November, December and January, which sack failing clubs' managers and, at even odds, their head "
+    "coaches, when many clubs search at once, a post may stand empty for weeks past a month; a search that the "
+    "season's end clears starts again from the top of its sights; a free agent takes a post below the one he wants "
+    "only at a club whose appeal is at most a tenth above his worth in it, so once every free agent who could be a "
+    "club's head coach is worth less than that and the club cannot pay the release of anyone in work, the post stays "
+    "empty for months; and at the user's club the posts that his manager may not fill wait for the user"};
 constexpr Cause kClubsSink{
     "the clubs of the countries without a league stand in their countries' top tier, so their wage budget is a top "
     "flight's share of their fan base while they take no league gate and no television money, and they spend more "
