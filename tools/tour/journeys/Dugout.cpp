@@ -135,9 +135,18 @@ MatchEngine& KickOff(Tour& tour)
         tour.Tap("makeChanges");
     const TeamSelection& selection = *tour.Expect<TeamSelection_Panel>().Selection();
     // Landscape shows the day's thoughts on the side beside the pitch; portrait keeps them behind a button.
-    if (const Node speaker = tour.FindOptional("manager/name"))
+    if (const Node speaker = tour.FindOptional("manager/name")) {
         tour.Require(Text(speaker).GetText() == MyClub()->GetAssistantManager()->_name,
                      "the day's thoughts on the side come from his assistant");
+        // The assistant says whom he would pick. The shape is the user's, and a new one puts no words in his mouth.
+        const std::string advice = Text(tour.Find("manager/words")).GetText();
+        tour.Tap("nextFormation");
+        const std::string shape = Utils::GetFormationString(selection.GetSquad().GetFormation(true));
+        tour.Require(Text(tour.Find("manager/words")).GetText() == advice && advice.find(shape) == std::string::npos,
+                     "the assistant does not take the shape he picks for his own");
+        tour.Picture("TeamSelection-own-manager");
+        tour.Tap("previousFormation");
+    }
     tour.Tap("confirm");
     if (selection.HasBuildUp())
         tour.Tap("beginMatch");
