@@ -63,9 +63,6 @@ public:
     static std::string GetManagersThoughts1();
     static std::string GetManagersThoughts2();
     static void HardReset();
-    /// When the user manages the side himself, the eleven he sent out last, who are his plans for the first team;
-    /// empty otherwise.
-    static std::vector<Player*> HisStarters(const Club& club);
 
 private:
     struct Group;
@@ -76,6 +73,9 @@ private:
     void ListRequirements();
     void Place(Entry& entry, Player& player, float priority);
     float UpgradePriority(float rating, const Group& group) const;
+    /// When the user manages the side himself, the eleven he sent out last, who are his plans for the first team;
+    /// empty otherwise.
+    static std::vector<Player*> HisStarters(const Club& club);
     void PlaceHisStarters();
     void FillFirstElevenByPosition();
     void FillReservesByPosition();
