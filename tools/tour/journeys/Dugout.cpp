@@ -241,6 +241,7 @@ void ReadHisReportAfterTheMatch(Tour& tour)
     tour.Tap("continue");
     while (tour.Scene() == SceneID::PostMatch)
         tour.Tap("advance");
+    tour.AnswerInterruptions();
     tour.OpenTab("Report.Title");
     const SquadNeeds needs(*MyClub());
     tour.Require(std::ranges::all_of(needs.firstEleven,
