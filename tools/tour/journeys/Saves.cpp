@@ -50,6 +50,14 @@ const Journey kAKillAfterAFriendly([](Tour& tour) {
         }
         return false;
     };
+    tour.Tap("advance");
+    tour.WaitUntil(
+        [&] {
+            looking();
+            return lastToldOf && !Panel<NotificationPopUp>().IsTransitioning();
+        },
+        "the notice of the save");
+    tour.Picture("NotificationPopUp-saved");
     tour.AdvanceUntil(looking);
     tour.Require(saved == Date(2022, 7, 16) && lastToldOf, "the 16th of July is saved in plain view");
     tour.Require(!toldOfAnUnsavedDay, "\"Game saved\" never stands over a day after the one saved");
