@@ -58,6 +58,12 @@ const Journey kAKillAfterAFriendly([](Tour& tour) {
         },
         "the notice of the save");
     tour.Picture("NotificationPopUp-saved");
+    tour.WaitUntil(
+        [&] {
+            looking();
+            return !GameController::Instance().IsAdvancing() && !Presenter::Current().IsShowing(Screen::CalendarStrip);
+        },
+        "the calendar to stop", 120);
     tour.AdvanceUntil(looking);
     tour.Require(saved == Date(2022, 7, 16) && lastToldOf, "the 16th of July is saved in plain view");
     tour.Require(!toldOfAnUnsavedDay, "\"Game saved\" never stands over a day after the one saved");
