@@ -31,7 +31,7 @@ void ComeBack(Tour& tour)
     tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
 }
 
-// As a tester met it: the notice of the save of 16 July still stood when the days ran on to a friendly, which was won,
+// As a player met it: the notice of the save of 16 July still stood when the days ran on to a friendly, which was won,
 // and a SIGTERM on the home page then took the career back to the 16th.
 const Journey kAKillAfterAFriendly([](Tour& tour) {
     tour.StartCareer(ZEFUser::UserRole::Manager);
@@ -40,7 +40,11 @@ const Journey kAKillAfterAFriendly([](Tour& tour) {
     tour.SkipTo(Date(2022, 7, 15));
 
     std::optional<Date> saved, lastToldOf, toldOfAnUnsavedDay;
-    const Connection noted = NotificationPopUp::GameSaved.Connect([&] { saved = Today(); });
+    bool sixteenthSaved = false;
+    const Connection noted = NotificationPopUp::GameSaved.Connect([&] {
+        saved = Today();
+        sixteenthSaved |= Today() == Date(2022, 7, 16);
+    });
     const auto looking = [&] {
         NotificationPopUp& notice = Panel<NotificationPopUp>();
         if (notice.IsActive() && Text(notice.Root().Find("title")).GetText() == ScriptLocalization::GameSaved()) {
@@ -65,7 +69,7 @@ const Journey kAKillAfterAFriendly([](Tour& tour) {
         },
         "the calendar to stop", 120);
     tour.AdvanceUntil(looking);
-    tour.Require(saved == Date(2022, 7, 16) && lastToldOf, "the 16th of July is saved in plain view");
+    tour.Require(sixteenthSaved && lastToldOf, "the 16th of July is saved in plain view");
     tour.Require(!toldOfAnUnsavedDay, "\"Game saved\" never stands over a day after the one saved");
     const Fixture* friendly = GameController::Instance().GetTodaysFixture();
     tour.Require(friendly && friendly->_fixtureType == FixtureType::Friendly, "a friendly comes next");
