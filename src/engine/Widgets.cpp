@@ -5,6 +5,7 @@
 #include "base/Strings.h"
 #include "base/Utf8.h"
 
+#include <QQuickItem>
 #include <algorithm>
 
 std::string ToneName(Tone tone)
@@ -57,6 +58,14 @@ namespace {
 
 double s_tapsHeldUntil = 0;
 float s_restBeforeTaps = 0;
+QRectF s_lastTap;
+
+/// Every tap on a control counts as the finger's place, whether the guard lets it through or not.
+void NoteTap(const Node& control)
+{
+    if (QQuickItem* item = control.Item())
+        s_lastTap = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
 
 } // namespace
 
@@ -83,9 +92,28 @@ bool TapGuard::Swallows()
     return true;
 }
 
+void TapGuard::KeepAnswersClear(const Node& page)
+{
+    QQuickItem* item = page.Item();
+    if (!item || !page.Has("keepClearOf"))
+        return;
+    // The page's own coordinates at rest: a page that zooms or slides in is not yet where it will stand.
+    QRectF clear = s_lastTap;
+    if (!clear.isEmpty() && item->parentItem())
+        clear = item->parentItem()->mapRectFromScene(clear).translated(-item->x(), -item->y());
+    item->setProperty("keepClearOf", clear);
+}
+
+TapGuard::Area TapGuard::LastTap()
+{
+    return {{static_cast<float>(s_lastTap.x()), static_cast<float>(s_lastTap.y())},
+            {static_cast<float>(s_lastTap.width()), static_cast<float>(s_lastTap.height())}};
+}
+
 void Button::OnClick(std::function<void()> handler) const
 {
-    On("clicked", [handler = std::move(handler)] {
+    On("clicked", [self = Node(*this), handler = std::move(handler)] {
+        NoteTap(self);
         if (TapGuard::Swallows())
             return;
         Pressed();
@@ -95,7 +123,8 @@ void Button::OnClick(std::function<void()> handler) const
 
 void Draggable::OnClick(std::function<void()> handler) const
 {
-    On("clicked", [handler = std::move(handler)] {
+    On("clicked", [self = Node(*this), handler = std::move(handler)] {
+        NoteTap(self);
         if (!TapGuard::Swallows())
             handler();
     });

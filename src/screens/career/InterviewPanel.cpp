@@ -76,6 +76,7 @@ void InterviewPanel::ShowPage()
     // The board's pages come one after another in one place, and the last asks whether the job is taken.
     const bool choice = !_interview.DeclineCaption().empty() && !_interview.AcceptCaption().empty();
     TapGuard::Hold(kSecondsToReadBeforeTaps, choice);
+    TapGuard::KeepAnswersClear(Root());
     _accept.SetEnabled(_interview.CanAccept());
     Root().Set("page", _interview.Page());
     Root().Set("pages", _interview.PageCount());
