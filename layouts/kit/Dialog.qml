@@ -61,9 +61,9 @@ Item {
         return area
     }
 
-    // How far the dialog stands above (less than 0) or below its centre: it rises by as little as takes every answer a
-    // gap clear of the last tap, and only where the window has no room for that, it sinks. A page's words may take
-    // their room a few frames after its answers have taken theirs, and the dialog goes on rising the same way then.
+    // How far the dialog stands above (less than 0) or below its centre: it rises or sinks, whichever is the shorter
+    // way, by as little as takes every answer a gap clear of the last tap and keeps the dialog a gap inside the
+    // window. Where neither way fits, the gap gives way to the window's edge.
     readonly property real clearance: {
         const area = answers, tap = keepClearOf, margin = Theme.gap
         if (!asks || area.count === 0 || tap.width <= 0 || tap.height <= 0)
@@ -71,12 +71,21 @@ Item {
         if (area.x >= tap.x + tap.width + margin || area.x + area.width + margin <= tap.x
                 || area.y >= tap.y + tap.height + margin || area.y + area.height + margin <= tap.y)
             return 0
-        const up = area.y + area.height + margin - tap.y
-        const down = tap.y + tap.height + margin - area.y
-        const room = Math.max(0, (height - frame.height) / 2 - Theme.gap)
-        if (up <= room)
-            return -up
-        return down <= room ? down : -room
+        const up = area.y + area.height - tap.y
+        const down = tap.y + tap.height - area.y
+        const edge = Math.max(0, (height - frame.height) / 2)
+        const room = Math.max(0, edge - Theme.gap)
+        // Rising is tried first where the two ways are as long.
+        const ways = up <= down ? [-up, down] : [down, -up]
+        for (const way of ways) {
+            if (Math.abs(way) + margin <= room)
+                return way + Math.sign(way) * margin
+        }
+        for (const way of ways) {
+            if (Math.abs(way) < edge)
+                return Math.sign(way) * Math.min(Math.abs(way) + margin, edge)
+        }
+        return -edge
     }
 
     Rectangle {

@@ -4,6 +4,7 @@
 #include "base/Routine.h"
 #include "base/Strings.h"
 #include "base/Utf8.h"
+#include "engine/Window.h"
 
 #include <QQuickItem>
 #include <algorithm>
@@ -60,11 +61,25 @@ double s_tapsHeldUntil = 0;
 float s_restBeforeTaps = 0;
 QRectF s_lastTap;
 
-/// Every tap on a control counts as the finger's place, whether the guard lets it through or not.
+/// A control taller than this is a card or a picture rather than a button: the finger was only at one place of it.
+constexpr qreal kFingerReach = 44;
+
+/// Every tap on a control counts as the finger's place, whether the guard lets it through or not: the whole of a
+/// button, or the finger's reach around the press on a larger control.
 void NoteTap(const Node& control)
 {
-    if (QQuickItem* item = control.Item())
-        s_lastTap = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    QQuickItem* item = control.Item();
+    if (!item)
+        return;
+    s_lastTap = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (s_lastTap.height() <= 2 * kFingerReach)
+        return;
+    const Vec2 pressed = Window::Instance().LastPress();
+    QPointF finger(pressed.x, pressed.y);
+    if (!s_lastTap.contains(finger))
+        finger = s_lastTap.center();
+    const QPointF reach(kFingerReach, kFingerReach);
+    s_lastTap = s_lastTap.intersected(QRectF(finger - reach, finger + reach));
 }
 
 } // namespace
