@@ -88,6 +88,16 @@ Item {
         return -edge
     }
 
+    // A dialog that has just come in may lay its content out over a few frames, and is put in its place at once;
+    // one that has been up for a moment and changes what it asks glides to its new place.
+    property real shownFor: 0
+    onVisibleChanged: {
+        shownFor = 0
+        if (visible)
+            settling.restart()
+    }
+    NumberAnimation { id: settling; target: dialog; property: "shownFor"; from: 0; to: 1; duration: 300 }
+
     Rectangle {
         id: frame
         anchors.centerIn: parent
@@ -98,7 +108,10 @@ Item {
         color: Theme.card
         border.color: Theme.line
 
-        Behavior on anchors.verticalCenterOffset { NumberAnimation { duration: Theme.motion; easing.type: Easing.OutCubic } }
+        Behavior on anchors.verticalCenterOffset {
+            enabled: dialog.shownFor >= 1
+            NumberAnimation { duration: Theme.motion; easing.type: Easing.OutCubic }
+        }
 
         ColumnLayout {
             id: column
