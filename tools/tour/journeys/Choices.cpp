@@ -10,6 +10,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/rewards/StoreManager.h"
+#include "screens/messages/MailDisplay_Panel.h"
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
 #include "text/ScriptLocalization.h"
@@ -119,11 +120,26 @@ void AfterAWord(Tour& tour, MessageType question, const MessageOptions& options,
 /// The board meeting goes from question to question in one pop-up.
 void TheBoardMeeting(Tour& tour)
 {
+    // The board hears no request for money in the days before the new season.
+    tour.SkipTo(Date(2022, 6, 8));
     tour.OpenTab("Budgets");
     AnswerAndTapOn(tour, "meetBoard", Saying(MessageType::TalkToBoardIntro), kAnswers, "meeting");
     AnswerAndTapOn(tour, "answer0", Saying(MessageType::TalkToBoardIncreaseFunds), kAnswers, "meeting-money");
     AnswerAndTapOn(tour, "answer1", Saying(MessageType::TalkToBoardAvailableFundsQ1), kAnswers, "meeting-purpose");
-    tour.Tap("answer2");
+    tour.Tap("answer0");
+    tour.AnswerInterruptions();
+}
+
+/// The board's offer comes as a mail, and the advance button opens it.
+void TheBoardsOffer(Tour& tour)
+{
+    tour.OpenTab("Area.Home");
+    const auto reading = [&] {
+        const Node offer = tour.FindOptional("right");
+        return tour.Showing<MailDisplay_Panel>() && offer && offer.IsVisible();
+    };
+    AnswerAndTapOn(tour, "advance", reading, {"left", "right"}, "offer");
+    tour.Tap("left");
     tour.AnswerInterruptions();
 }
 
@@ -155,6 +171,7 @@ const Journey kChoices([](Tour& tour) {
                 .param1 = StoreManager::GetBasePrice(StoreManager::PurchaseID::MoraleCamp)},
                "trip", "decline");
     TheBoardMeeting(tour);
+    TheBoardsOffer(tour);
     ASponsorsCall(tour);
 });
 
