@@ -10,6 +10,8 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/rewards/StoreManager.h"
+#include "screens/career/InterviewPanel.h"
+#include "screens/career/JobsScreen_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
@@ -160,6 +162,31 @@ void ASponsorsCall(Tour& tour)
     tour.AnswerInterruptions();
 }
 
+/// Out of work, he applies for a job: the board's pages come one after another in one place, each read on with
+/// its one answer, and the last offers the job.
+void AJobOffer(Tour& tour)
+{
+    GameController::Instance().SetClub(nullptr, -1, false, false, ZEFUser::UserRole::Director);
+    tour.Wait(2);
+    tour.AnswerInterruptions();
+    tour.Expect<JobsScreen_Panel>();
+    tour.TapRow("jobs", 0);
+    tour.Tap("seeMore");
+    tour.Tap("apply");
+    tour.Expect<InterviewPanel>();
+    const auto offered = [&] {
+        const Node offer = tour.FindOptional("offer");
+        return tour.Showing<InterviewPanel>() && offer && offer.IsVisible();
+    };
+    Vec2 spot{};
+    for (int page = 0; page < 12 && !offered(); ++page) {
+        spot = Middle(tour.Find("accept"));
+        tour.Tap("accept");
+    }
+    TapOnWhereItWas(tour, spot, offered, {"accept", "decline"}, "job");
+    tour.Tap("decline");
+}
+
 const Journey kChoices([](Tour& tour) {
     tour.StartCareer();
     TheSeasonsTargets(tour);
@@ -173,6 +200,7 @@ const Journey kChoices([](Tour& tour) {
     TheBoardMeeting(tour);
     TheBoardsOffer(tour);
     ASponsorsCall(tour);
+    AJobOffer(tour);
 });
 
 } // namespace
