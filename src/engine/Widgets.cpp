@@ -119,12 +119,6 @@ void TapGuard::KeepAnswersClear(const Node& page)
     item->setProperty("keepClearOf", clear);
 }
 
-TapGuard::Area TapGuard::LastTap()
-{
-    return {{static_cast<float>(s_lastTap.x()), static_cast<float>(s_lastTap.y())},
-            {static_cast<float>(s_lastTap.width()), static_cast<float>(s_lastTap.height())}};
-}
-
 void Button::OnClick(std::function<void()> handler) const
 {
     On("clicked", [self = Node(*this), handler = std::move(handler)] {

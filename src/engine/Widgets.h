@@ -64,11 +64,6 @@ bool Swallows();
 /// coordinates, and its layout stands its answers clear of that. A page whose layout has no `keepClearOf` is not
 /// told. Called whenever a page comes in or changes what it asks.
 void KeepAnswersClear(const Node& page);
-/// Where the control of the last tap lay in the window, empty before the first.
-struct Area {
-    Vec2 corner, size;
-};
-Area LastTap();
 
 } // namespace TapGuard
 
