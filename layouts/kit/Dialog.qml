@@ -23,7 +23,7 @@ Item {
     property bool asks: answers.count > 1 || closable && answers.count === 1
 
     // The answers as the dialog stands centred: the least rectangle round them, and their number. Every control at
-    // the foot is an answer, and so is a button of the content that says it is one (`answer: true`).
+    // the foot is an answer, and so is a control of the content that says it is one (`answer: true`).
     readonly property var answers: {
         const area = { x: 0, y: 0, width: 0, height: 0, count: 0 }
         let right = 0, bottom = 0
