@@ -63,7 +63,7 @@ Item {
 
     // How far the dialog stands above (less than 0) or below its centre: it rises or sinks, whichever is the shorter
     // way, by as little as takes every answer a gap clear of the last tap and keeps the dialog a gap inside the
-    // window. Where neither way fits, the gap gives way to the window's edge.
+    // window. Where neither way fits, the gaps give way; a dialog that cannot clear the tap at all stays put.
     readonly property real clearance: {
         const area = answers, tap = keepClearOf, margin = Theme.gap
         if (!asks || area.count === 0 || tap.width <= 0 || tap.height <= 0)
@@ -85,7 +85,7 @@ Item {
             if (Math.abs(way) < edge)
                 return Math.sign(way) * Math.min(Math.abs(way) + margin, edge)
         }
-        return -edge
+        return 0
     }
 
     // A dialog that has just come in may lay its content out over a few frames, and is put in its place at once;
