@@ -5,6 +5,7 @@
 #include "engine/Widgets.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/advisor/TickerTapeList.h"
@@ -187,8 +188,21 @@ void AJobOffer(Tour& tour)
     tour.Tap("decline");
 }
 
+/// A club of England's fourth tier whose board would hear a request for more money: one in sound health that does not
+/// aim for the top.
+Club* AClubThatMayAskForMoney()
+{
+    for (Club* club : AllClubs()) {
+        if (club->_countryID == Country::England && club->_tier == 4 && club->Finances()._financialHealth <= 3 &&
+            !IsOneOf(club->GetExpectedFinish(), ExpectedFinish::Win, ExpectedFinish::Promotion))
+            return club;
+    }
+    return nullptr;
+}
+
 const Journey kChoices([](Tour& tour) {
-    tour.StartCareer();
+    tour.StartCareer(ZEFUser::UserRole::Director, [] { return AClubThatMayAskForMoney(); });
+    tour.Require(MyClub() != nullptr, "a club of the fourth tier may ask its board for money");
     TheSeasonsTargets(tour);
     AfterAWord(tour, MessageType::ManagerRequestsBonus, {.param1 = Index(MyClub()->GetExpectedFinish())}, "bonus",
                "answer0");
