@@ -61,7 +61,8 @@ double s_tapsHeldUntil = 0;
 float s_restBeforeTaps = 0;
 QRectF s_lastTap;
 
-/// A control taller than this is a card or a picture rather than a button: the finger was only at one place of it.
+/// How far a finger reaches around where it went down. A control more than twice as tall is a card or a picture
+/// rather than a button, and the finger was only at one place of it.
 constexpr qreal kFingerReach = 44;
 
 /// Every tap on a control counts as the finger's place, whether the guard lets it through or not: the whole of a
