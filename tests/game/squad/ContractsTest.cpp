@@ -176,7 +176,16 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     ours.Squad().ExtendTopPlayerDeals();
     EXPECT_EQ(affordable->GetContractExpiryYear(), 2025);
     EXPECT_GT(affordable->_wages, 1'000);
-    EXPECT_TRUE(MailManager::DoesMailExist(MailType::NewContractOfferConfirmed));
+    // The mail names the deal, and is still there after a week of advancing.
+    for (int day = 0; day < 8; ++day) {
+        DateManager::SetDate(Today().AddDays(1));
+        MailManager::AdvanceDate();
+    }
+    const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::ContractRenewalAccepted);
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->GetPlayer(), affordable);
+    EXPECT_EQ(mail->_value1, 2);
+    EXPECT_EQ(mail->_value2, affordable->_wages);
     ours.Squad().ReleasePlayer(*affordable, false);
     ForgetMessages();
 
@@ -188,7 +197,7 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     ours.Squad().ExtendTopPlayerDeals();
     EXPECT_EQ(tooDear->GetContractExpiryYear(), 2023);
     EXPECT_EQ(tooDear->_wages, 1'000);
-    EXPECT_FALSE(MailManager::DoesMailExist(MailType::NewContractOfferConfirmed));
+    EXPECT_FALSE(MailManager::DoesMailExist(MailType::ContractRenewalAccepted));
 }
 
 } // namespace
