@@ -75,9 +75,9 @@ void BoardAppoints(Club& club, const StaffSearchRequest& search)
         {.expiry = 7, .staff = candidate, .club = &club, .value1 = deal.compensation, .value2 = deal.wage});
 }
 
-/// The manager fills the post himself only with a deal that the budgets can bear; otherwise the post waits, and in
-/// time the board appoints somebody at its own cost. Returns whether the day's search is over.
-bool ManagerAppoints(Club& club, const Staff& manager, const StaffSearchRequest& search)
+/// The manager fills the post himself only with a deal that the budgets can bear; otherwise he passes the man over,
+/// and in time the board appoints somebody at its own cost. Returns whether the day's search is over.
+bool ManagerAppoints(Club& club, const Staff& manager, StaffSearchRequest& search)
 {
     Staff* candidate =
         StaffTransferMarket::FindNextBestStaffMemberForClub(club, search._type, search._rejectees, false);
@@ -89,8 +89,10 @@ bool ManagerAppoints(Club& club, const Staff& manager, const StaffSearchRequest&
     const bool fromAnotherClub = candidate->GetClub() != nullptr;
     const int64_t fees = int64_t{fromAnotherClub ? deal.compensation : 0} + FinanceController::GetAgentFee(wage, term) +
                          FinanceController::GetSigningOnFee(wage, term, fromAnotherClub);
-    if (!club.StaysWithinBudgets(wage, fees))
+    if (!club.StaysWithinBudgets(wage, fees)) {
+        search._rejectees.push_back(candidate->_staffID); // Tomorrow he looks at the next man.
         return false;
+    }
     Appoint(club, *candidate, search._type, term, deal);
     MailManager::AddMail(deal.compensation >= 1 ? MailType::StaffTransferComplete : MailType::NewContractOfferConfirmed,
                          MailManager::GetFromMyClubAddress(), {.expiry = 5, .delay = 1, .staff = candidate});
