@@ -4,6 +4,7 @@
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/Staff.h"
+#include "game/squad/morale/BoardPatience.h"
 #include "game/squad/morale/UserMoraleData.h"
 #include "support/WorldTest.h"
 
@@ -25,12 +26,14 @@ TEST_F(NewOwners, WhatTheBoardSpendsOfItsOwnAccordNeverPutsTheDirectorOverHisBud
     const Staff* const firstManager = club.GetManager();
     AdvanceTo(Date(2022, 7, 1));
 
-    // As a takeover with a cut leaves the club.
+    // As a takeover with a cut leaves the club, with a manager whom the new board has warned twice already.
     club._boardStyle = 4;
     UserMsgData().BoardTakenOver = true;
     UserMorale().boardConfidenceInYou = 55;
     club.Finances().NewBoardInvestmentReduction();
     ASSERT_EQ(club.Finances().GetRemainingTransferBudget(true), 0);
+    UserMsgData().ConfidenceInManagerQuestioned = ManagerStanding::kWarnedTwice;
+    UserMorale().boardConfidenceInManager = 10;
 
     int mostDaysOver = 0;
     const Connection watch = DateManager::DateChanged.Connect([&] {
