@@ -17,6 +17,7 @@
 #include "game/squad/staff/StaffController.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -89,7 +90,10 @@ bool ManagerAppoints(Club& club, const Staff& manager, StaffSearchRequest& searc
     const bool fromAnotherClub = candidate->GetClub() != nullptr;
     const int64_t fees = int64_t{fromAnotherClub ? deal.compensation : 0} + FinanceController::GetAgentFee(wage, term) +
                          FinanceController::GetSigningOnFee(wage, term, fromAnotherClub);
-    if (!club.StaysWithinBudgets(wage, fees)) {
+    // A caretaker in the post leaves the bill when the new man arrives.
+    const Staff* holder = club.Staffing().GetAllStaff()[static_cast<std::size_t>(search._type)];
+    const int wageGivenUp = holder && holder->IsCaretaker() ? holder->_wage : 0;
+    if (!club.StaysWithinBudgets(wage - wageGivenUp, fees)) {
         search._rejectees.push_back(candidate->_staffID); // Tomorrow he looks at the next man.
         return false;
     }
