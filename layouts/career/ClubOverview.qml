@@ -84,6 +84,7 @@ Page {
                     Facts { objectName: "money" }
                     Label { kind: "quiet"; wrap: true; visible: page.seasonTickets !== ""; text: page.seasonTickets }
                     Label { kind: "quiet"; wrap: true; visible: !page.mine && !page.editing; text: qsTr("Overview.BackRoom") }
+                    Label { objectName: "budgetFollows"; kind: "quiet"; wrap: true; text: qsTr("Overview.BackRoomBudget") }
                 }
                 Card {
                     heading: qsTr("Overview.Ground")

@@ -27,6 +27,7 @@ ColumnLayout {
             Label { kind: "heading"; text: qsTr("Area.Finances") }
             Facts { objectName: "money" }
             Label { kind: "quiet"; wrap: true; text: qsTr("Overview.BackRoom") }
+            Label { objectName: "budgetFollows"; kind: "quiet"; wrap: true; text: qsTr("Overview.BackRoomBudget") }
             Label { objectName: "terms"; kind: "heading"; wrap: true; text: qsTr("Overview.YourTerms"); Layout.topMargin: 8 }
             Facts { objectName: "pay" }
             Label { objectName: "unpaid"; kind: "quiet"; tone: "poor"; wrap: true; text: qsTr("Overview.Unpaid") }

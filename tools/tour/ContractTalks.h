@@ -36,6 +36,8 @@ inline void AgreeContract(Tour& tour, const std::string& picture)
         tour.Tap("accept");
     }
     tour.Require(talks.State() == feeAgreed, "the contract is agreed");
+    tour.Wait(2);
+    tour.Picture(picture + "-agreed");
     tour.AnswerInterruptions();
     tour.Tap("accept");
     tour.AnswerInterruptions();

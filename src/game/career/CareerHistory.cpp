@@ -9,6 +9,7 @@
 #include "game/core/Contract.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -135,6 +136,14 @@ Date ZEFUser::AgentEngagedUntil(int contractExpireYear)
 Date ZEFUser::AgentEngagedUntilIfHiredOn(Date hiredOn)
 {
     return AgentEngagedUntil(hiredOn.Year() + (hiredOn.Month() >= March ? 1 : 0));
+}
+
+std::string ZEFUser::GetNameToAddress() const
+{
+    // Beside a formal "you", the first name alone would read as too familiar.
+    if (_firstName.empty() || Localization::Text("User.AddressedBy") != "full")
+        return _firstName;
+    return _firstName + " " + _lastName;
 }
 
 std::string ZEFUser::GetFormalName() const

@@ -205,6 +205,9 @@ public:
     static Date AgentEngagedUntilIfHiredOn(Date hiredOn);
     // "A.Surname".
     std::string GetFormalName() const;
+    /// How the game's people speak to him: by his first name, or by his full name in a language that addresses him
+    /// formally.
+    std::string GetNameToAddress() const;
     void SetAvatarID(int id) { _avatar = id; }
     bool HasPaidToApproachPlayerStaff(int id) const { return paidToApproachPlayerStaff == id; }
     void AddPaidToApproachPlayerStaff(int id) { paidToApproachPlayerStaff = id; }

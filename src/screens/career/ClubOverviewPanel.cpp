@@ -145,6 +145,7 @@ void ClubOverviewPanel::Refresh()
     const int net = club->Finances().GetAnnualNet();
     money.push_back({"Overview.Profit", GetFormattedCurrency(net), net < 0 ? Tone::Bad : Tone::Normal});
     _money.SetFacts(money);
+    Find("budgetFollows").SetVisible(!IsMyClub(club) && !_editing && !User().IsChairman());
     Root().Set("seasonTickets", SeasonTicketsText(*club));
     ShowStanding(*club);
     ShowGround(*club);

@@ -36,6 +36,8 @@ void JobPreview::SetClub(Club& club)
     RatingColour(Find("staffRating")).SetRating(club.GetStaffRating());
     _club.SetFacts(Facts::OfBoard(club));
     _money.SetFacts(Facts::OfMoney(club, job));
+    // A chairman sets the budgets himself; anyone else finds the wage budget settled around his new back room.
+    Find("budgetFollows").SetVisible(!User().IsChairman());
     // The post on offer is the user's own, whoever else the club employs.
     constexpr const char* kTermsOfThePost[] = {"Jobs.TermsAsDirector", "Jobs.TermsAsChairman", "Jobs.TermsAsManager"};
     Text(Find("terms")).SetText(Localization::Text(kTermsOfThePost[Index(User().userRole)]));

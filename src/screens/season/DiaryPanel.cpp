@@ -97,7 +97,10 @@ void DiaryPanel::ShowCosts()
     advice.SetText(lacking > 0 ? Localization::Format("Boost.Lacking", Facts::Coins(lacking))
                                : Localization::Text("Diary.Advice"));
     advice.SetTone(lacking > 0 ? Tone::Caution : Tone::Quiet);
-    Find("confirm").SetEnabled(_plan->CanPlayerProceed() && lacking <= 0);
+    const Button confirm = Find("confirm");
+    // The one tap that spends the user's own coins names them.
+    confirm.Set("detail", coins > 0 ? Facts::Coins(coins) : "");
+    confirm.SetEnabled(_plan->CanPlayerProceed() && lacking <= 0);
 }
 
 void DiaryPanel::OnConfirm()
@@ -118,20 +121,28 @@ void DiaryPanel::OnDismissed()
     _plan->OnConfirm();
 }
 
-void EventsButton::SetupButton(DiaryEvent eventType) const
+void EventsButton::SetupButton(DiaryEvent eventType, bool booked, bool pencilledIn) const
 {
     const bool isFriendly = eventType == DiaryEvent::friendly;
     const int days = DiaryManager::GetActivityDuration(eventType);
+    const int coins = isFriendly ? 0 : DiaryManager::GetActivityIAPCost(eventType, true);
     Set("iconName", DiaryPanelEntry::IconOf(eventType));
     Text(Find("name")).SetText(DiaryPanelEntry::NameOf(eventType));
     Text(Find("duration")).SetText(Localization::Format(days == 1 ? "Diary.OneDay" : "Diary.Days", days));
-    add.Set("detail", isFriendly ? "" : Facts::Coins(DiaryManager::GetActivityIAPCost(eventType, true)));
-    // The coins on the button are the user's; the club's own share is paid from its accounts beside them.
+    add.Set("detail", isFriendly ? "" : Facts::Coins(coins));
+    // The coins on the book button are the user's, and the club's own share is paid from its accounts beside them.
+    // Once booked, that button is gone, so the line names both.
     const int clubCost = isFriendly ? 0 : DiaryManager::GetActivityCostToClub(eventType);
+    std::string costs;
+    if (booked && coins > 0)
+        costs = Localization::Format("Diary.BookedCosts", Facts::Coins(coins), Utils::GetFormattedCurrency(clubCost));
+    else if (clubCost > 0)
+        costs = Localization::Format("Diary.ClubShare", Utils::GetFormattedCurrency(clubCost));
+    if (booked && pencilledIn)
+        costs += "\n" + Localization::Text("Diary.Pencilled");
     const Text clubShare = Find("clubCost");
-    clubShare.SetVisible(clubCost > 0);
-    clubShare.SetText(clubCost > 0 ? Localization::Format("Diary.ClubShare", Utils::GetFormattedCurrency(clubCost))
-                                   : "");
+    clubShare.SetVisible(!costs.empty());
+    clubShare.SetText(costs);
     effects.SetVisible(!isFriendly);
     effects.SetActivity(eventType);
 }
@@ -158,7 +169,7 @@ void DiaryAddRemoveEventPopUp::Refresh()
     const std::vector<DiaryEvent> events = booked ? std::vector{entry.todaysEvent} : plan.OfferedOn(today);
     Find("noRoom").SetVisible(events.empty());
     eventsBtns.SetListData(events, [&](const EventsButton& button, DiaryEvent activity) {
-        button.SetupButton(activity);
+        button.SetupButton(activity, booked, booked && plan.IsPencilledIn(today));
         button.add.SetVisible(!booked);
         button.remove.SetVisible(booked && !(isFriendly && plan.IsFriendlyFixed(entry.eventParam)));
         button.edit.SetVisible(isFriendly);

@@ -36,7 +36,8 @@ struct EventsButton : Widget {
     Button remove = Find("remove");
     Button edit = Find("edit");
 
-    void SetupButton(DiaryEvent eventType) const;
+    /// A booked activity names both what the user pays and what the club pays, and says so when the staff booked it.
+    void SetupButton(DiaryEvent eventType, bool booked = false, bool pencilledIn = false) const;
 };
 
 /// What can be booked on a day of the plan, or taken off it.

@@ -68,12 +68,18 @@ void StaffRenewContractPopUp::Refresh()
     }
 
     const Figures page = Root();
-    const FinanceController& finances = MyClub()->Finances();
     page.Put("demands", talks.agentDemandsText);
     page.Put("recommended", T::BoardRecommendedOffer(GetFormattedCurrency(talks.recommendedWage)));
+    ShowState();
+}
+
+void StaffRenewContractPopUp::ShowBudgets() const
+{
+    // Once a deal is signed these are what it has left the club.
+    const Figures page = Root();
+    const FinanceController& finances = MyClub()->Finances();
     page.Put("wagesLeft", WageBudgetLeftText(finances.GetRemainingWageBudget(true), T::AvailableWages));
     page.Put("fundsLeft", TransferBudgetLeftText(finances.GetRemainingTransferBudget(true), T::AvailableFundsAmount));
-    ShowState();
 }
 
 void StaffRenewContractPopUp::ShowState()
@@ -88,6 +94,7 @@ void StaffRenewContractPopUp::ShowState()
         SetButtons(T::PullOut(), T::Accept());
     else
         SetButtons(T::No_Thanks(), T::SubmitOffer());
+    ShowBudgets();
     ShowOffer();
 }
 

@@ -21,6 +21,7 @@ private:
     void OnAccept();
     void ShowState();
     void ShowOffer() const;
+    void ShowBudgets() const;
 
     std::optional<ContractNegotiation> _talks;
     Stepper wageOfferText = Find("wage");

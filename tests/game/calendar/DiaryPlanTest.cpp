@@ -139,3 +139,24 @@ TEST(PlanningDay, FallsEightDaysBeforeTheMonthEndsAndInMidJuneForThePreSeason)
                                      {Date{2022, 6, 30}, Date{2022, 6, 15}}})
         EXPECT_EQ(DiaryManager::DayToPlanNextMonth(day), opens) << day.Month();
 }
+
+TEST_F(Planning, OnlyTheActivitiesTheStaffPlannedBeforeTheUserLookedArePencilledIn)
+{
+    DiaryPlan looking(DiaryView::nextMonth);
+    const Date staffsDay = FirstDayFor(looking, DiaryEvent::squadRecoveryResort);
+    User().diary.nextMonthsDiary.at(staffsDay.Day() - 1).SetEvent(DiaryEvent::squadRecoveryResort, -1);
+
+    DiaryPlan plan(DiaryView::nextMonth);
+    EXPECT_TRUE(plan.IsPencilledIn(staffsDay));
+    EXPECT_EQ(plan.CoinCost(), DiaryManager::GetActivityIAPCost(DiaryEvent::squadRecoveryResort, true));
+    const Date usersDay = FirstDayFor(plan, DiaryEvent::teamNightOut);
+    plan.OnSetEvent(usersDay, DiaryEvent::teamNightOut);
+    for (Date day = plan.StartDate(); day <= plan.StartDate().EndOfMonth(); day = day.AddDays(1)) {
+        EXPECT_EQ(plan.IsPencilledIn(day), day == staffsDay) << day.ToShortString();
+    }
+
+    plan.OnClearEvent(staffsDay);
+    EXPECT_FALSE(plan.IsPencilledIn(staffsDay));
+    plan.OnSetEvent(staffsDay, DiaryEvent::teamNightOut);
+    EXPECT_FALSE(plan.IsPencilledIn(staffsDay));
+}

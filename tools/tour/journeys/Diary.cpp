@@ -1,5 +1,6 @@
 // Planning a month, and buying a boost.
 
+#include "base/Format.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
@@ -7,6 +8,7 @@
 #include "game/core/World.h"
 #include "screens/Links.h"
 #include "screens/season/DiaryPanel.h"
+#include "text/Localization.h"
 #include "tour/Tour.h"
 
 namespace {
@@ -46,9 +48,20 @@ const Journey kPlanningJuly([](Tour& tour) {
     tour.StartCareer();
     User().AddCoins(100'000);
     tour.SkipTo({2022, 6, 16});
+    // The staff pencil in a break, as they do for a month of many matches.
+    const Date staffsDay = FirstDayFor(DiaryPlan(DiaryView::nextMonth), DiaryEvent::squadRecoveryResort);
+    User().diary.nextMonthsDiary.at(staffsDay.Day() - 1).SetEvent(DiaryEvent::squadRecoveryResort, -1);
     Presenter::Current().Open({.screen = Screen::NextMonthPlanner});
     const DiaryPlan& plan = tour.Expect<DiaryPanel>().Plan();
     tour.Settle();
+    tour.Require(plan.IsPencilledIn(staffsDay), "the staff's break is in the plan");
+    tour.TapRow("days", staffsDay.Day() - 1);
+    tour.Expect<DiaryAddRemoveEventPopUp>();
+    const std::string coins = Localization::Format(
+        "Career.Coins", FormatNumber(DiaryManager::GetActivityIAPCost(DiaryEvent::squadRecoveryResort, true), "N0"));
+    tour.Require(tour.Sees(coins), "the card of a booked break names the user's coins");
+    tour.Picture("DiaryAddRemoveEventPopUp-pencilled");
+    tour.Tap(tour.Row("events", 0).Find("remove"));
 
     const Date matchDay = FirstDayFor(plan, DiaryEvent::friendly);
     Book(tour, plan, matchDay, DiaryEvent::friendly);
@@ -56,6 +69,8 @@ const Journey kPlanningJuly([](Tour& tour) {
     tour.Tap(tour.Row("teams", 1).Find("book"));
     Book(tour, plan, FirstDayFor(plan, DiaryEvent::teamNightOut), DiaryEvent::teamNightOut);
     tour.Picture("Planner-booked");
+    tour.Require(tour.Sees(Localization::Format("Career.Coins", FormatNumber(plan.CoinCost(), "N0"))),
+                 "Confirm names the coins it spends");
     tour.TapRow("days", matchDay.Day() - 1);
     tour.Picture("DiaryAddRemoveEventPopUp-friendly");
     tour.Back();

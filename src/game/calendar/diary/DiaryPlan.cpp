@@ -32,6 +32,7 @@ DiaryPlan::DiaryPlan(DiaryView view)
       _days(SavedMonth())
 {
     _days.resize(startDate.EndOfMonth().Day());
+    _pencilled = _days;
     DiaryManager::PlannedFriendlies& planned = User().diary.plannedFriendlies;
     // Looking back at a month that was planned, a friendly booked then was paid for, and still counts.
     if (diaryView == DiaryView::currentMonth && planned.month == startDate) {
@@ -71,6 +72,14 @@ bool DiaryPlan::IsFriendlyFixed(int fixtureID) const
 int DiaryPlan::FriendlyOn(Date day) const
 {
     return IsFriendly(EntryOf(day)) ? EntryOf(day).eventParam : Friendlies::kNewFixture;
+}
+
+bool DiaryPlan::IsPencilledIn(Date day) const
+{
+    const int index = day - startDate;
+    const DiaryEvent event = EntryOf(day).todaysEvent;
+    return DiaryManager::GetActivityIAPCost(event, true) > 0 && index < Count(_pencilled) &&
+           _pencilled[index].todaysEvent == event;
 }
 
 int DiaryPlan::MoneyCost() const

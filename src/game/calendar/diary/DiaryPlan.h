@@ -22,6 +22,9 @@ public:
     bool IsFriendlyFixed(int fixtureID) const;
     /// The game id of the day's friendly, or else `Friendlies::kNewFixture`.
     int FriendlyOn(Date day) const;
+    /// Whether the day's paid activity is one the staff had planned before the user opened the month; he pays for it
+    /// only if he keeps it.
+    bool IsPencilledIn(Date day) const;
 
     /// What the club will pay as the activities take place.
     int MoneyCost() const;
@@ -48,5 +51,6 @@ private:
     DiaryView diaryView;
     Date startDate;
     DiaryManager::Month _days;
+    DiaryManager::Month _pencilled;
     std::vector<int> fixedFriendlyIds;
 };

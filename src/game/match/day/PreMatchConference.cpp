@@ -140,7 +140,7 @@ std::string PreMatchConference::GetIntroText() const
 
 std::string PreMatchConference::GetFinishText() const
 {
-    return Random::Range(1, 100) > 50 ? T::PressConfOutro2.Formatted() : T::PressConfOutro1(User()._firstName);
+    return Random::Range(1, 100) > 50 ? T::PressConfOutro2.Formatted() : T::PressConfOutro1(User().GetNameToAddress());
 }
 
 std::string PreMatchConference::GetQuestionText() const

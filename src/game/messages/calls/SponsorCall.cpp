@@ -72,7 +72,7 @@ private:
 
     std::string Words() const
     {
-        const std::string& name = User()._firstName;
+        const std::string name = User().GetNameToAddress();
         const std::string annual = Utils::GetFormattedCurrency(std::int64_t{Money::kWeeksPerYear} * WeeklyAmount());
         switch (state) {
         case State::bestOffer: return T::PC_SponsorOfferBest(name);

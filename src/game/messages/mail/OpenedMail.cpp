@@ -42,7 +42,7 @@ OpenedMail::OpenedMail(std::shared_ptr<Mail> mail) : _mail(std::move(mail))
     header = _mail->GetHeader();
     to = User()._firstName + " " + User()._lastName;
     if (!User()._firstName.empty())
-        greeting = ScriptLocalization::Dear() + " " + User()._firstName;
+        greeting = ScriptLocalization::Dear() + " " + User().GetNameToAddress();
     card = MailCard::For(*_mail);
 
     int& state = _mail->_requiresAction;

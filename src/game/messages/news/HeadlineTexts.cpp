@@ -506,6 +506,13 @@ constexpr Variant kVariants[] = {
     {NewsHeadlineScoreLose, &Story::quote, When::LastThird,
         {Terms::NewsQuoteLose3, {LosersManager}}},
 };
+
+// A new signing speaks of his new club in one of two ways, whoever bought him.
+constexpr Retelling kRetellings[] = {
+    {NewSigningFans1, {Terms::NewsQuoteNewSigningFans3, {Player1Club, Player1}}},
+    {NewSigningFans3, {Terms::NewsQuoteNewSigningFans1, {Player1Club, Player1}}},
+    {BigSigning, {Terms::NewsQuoteNewSigningFans3, {Player1Club, Player1}}},
+};
 // clang-format on
 
 static_assert(std::size(kStories) == kNewsPaperHeadlineCount - 1, "Every kind but None has a story");
@@ -520,6 +527,11 @@ std::span<const Story> Stories()
 std::span<const Variant> Variants()
 {
     return kVariants;
+}
+
+std::span<const Retelling> Retellings()
+{
+    return kRetellings;
 }
 
 } // namespace HeadlineTexts

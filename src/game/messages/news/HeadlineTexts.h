@@ -124,7 +124,14 @@ struct Variant {
     Line line;
 };
 
+/// A quote that a story may print instead of its own when a paper of the same morning has printed that already.
+struct Retelling {
+    NewsPaperHeadline kind;
+    Line quote;
+};
+
 std::span<const Story> Stories();
 std::span<const Variant> Variants();
+std::span<const Retelling> Retellings();
 
 } // namespace HeadlineTexts

@@ -7,6 +7,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/news/NewspaperPage.h"
 #include "game/squad/SquadController.h"
@@ -25,6 +26,8 @@ constexpr float kThinSkinned = 50;
 
 std::optional<NewspaperPage> page;
 bool pageHasHadEffect = false;
+Date quotesOf;
+std::vector<std::string_view> quotedToday;
 
 std::vector<NewspaperData>& Queue()
 {
@@ -145,7 +148,13 @@ void Newspaper::ShowHeadline(bool firstHeadline)
     Queue().erase(Queue().begin() + (next - Queue().data()));
     if (story.PendingNewsPaperHeadline == NewsPaperHeadline::ManagerAdmitsRelegationFears)
         UserMsgData().RelegationFearsAdmitted = true;
-    page.emplace(std::move(story), Random::Range(0, NewspaperPage::kVariantRange));
+    if (quotesOf != Today()) {
+        quotesOf = Today();
+        quotedToday.clear();
+    }
+    page.emplace(std::move(story), Random::Range(0, NewspaperPage::kVariantRange), quotedToday);
+    if (!page->quote.empty())
+        quotedToday.push_back(page->quoteKey);
     pageHasHadEffect = false;
     showingHeadline = true;
 

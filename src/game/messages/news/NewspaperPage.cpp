@@ -63,6 +63,21 @@ const Line& ChooseWording(const Story& story, Line Story::*text, int headlineRnd
     return story.*text;
 }
 
+/// The story's other quotes, for a morning that has printed its first choice already.
+std::vector<const Line*> OtherQuotes(const Story& story)
+{
+    std::vector<const Line*> quotes = {&story.quote};
+    for (const Variant& variant : Variants()) {
+        if (variant.kind == story.kind && variant.text == &Story::quote)
+            quotes.push_back(&variant.line);
+    }
+    for (const Retelling& retelling : Retellings()) {
+        if (retelling.kind == story.kind)
+            quotes.push_back(&retelling.quote);
+    }
+    return quotes;
+}
+
 std::string Fill(const Line& line, const HeadlineSubjects& subjects)
 {
     const auto values = ValuesOf(line, subjects);
@@ -88,7 +103,8 @@ NewspaperPage::Interview PickInterview()
 
 } // namespace
 
-NewspaperPage::NewspaperPage(NewspaperData data, int headlineRnd) : headlineData(std::move(data))
+NewspaperPage::NewspaperPage(NewspaperData data, int headlineRnd, const std::vector<std::string_view>& quotedToday)
+    : headlineData(std::move(data))
 {
     // Also without a user's club: the stories of his own departure come out while he is out of work.
     const Story* story = FindRow(Stories(), &Story::kind, headlineData.PendingNewsPaperHeadline);
@@ -97,17 +113,29 @@ NewspaperPage::NewspaperPage(NewspaperData data, int headlineRnd) : headlineData
     const HeadlineSubjects subjects(headlineData);
 
     // A text that cannot be written must not keep the paper from being shown and put down.
-    const auto write = [&](Line Story::*text) {
+    const auto write = [&](const Line& line) {
         try {
-            return Fill(ChooseWording(*story, text, headlineRnd, subjects), subjects);
+            return Fill(line, subjects);
         } catch (const std::exception& failure) {
             Log::Warning("Newspaper {0}, Exception - {1}", Index(story->kind), failure.what());
             return std::string();
         }
     };
-    headline = Utf8::ToUpper(write(&Story::headline));
-    subHeading = write(&Story::subHeading);
-    quote = write(&Story::quote);
+    headline = Utf8::ToUpper(write(ChooseWording(*story, &Story::headline, headlineRnd, subjects)));
+    subHeading = write(ChooseWording(*story, &Story::subHeading, headlineRnd, subjects));
+    const Line* quoted = &ChooseWording(*story, &Story::quote, headlineRnd, subjects);
+    // Two papers of one morning do not give two men the same words.
+    if (quoted->term.key && Contains(quotedToday, std::string_view(quoted->term.key))) {
+        for (const Line* other : OtherQuotes(*story)) {
+            if (other->term.key && !Contains(quotedToday, std::string_view(other->term.key)) &&
+                ValuesOf(*other, subjects)) {
+                quoted = other;
+                break;
+            }
+        }
+    }
+    quote = write(*quoted);
+    quoteKey = quoted->term.key ? quoted->term.key : "";
 
     const bool middleThird = !Holds(When::FirstThird, headlineRnd) && !Holds(When::LastThird, headlineRnd);
     portrait = subjects.Portray(story->picture, middleThird);

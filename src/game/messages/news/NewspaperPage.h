@@ -3,6 +3,8 @@
 #include "game/messages/news/NewspaperData.h"
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 class Player;
 class Staff;
@@ -33,9 +35,11 @@ public:
     std::string headline; ///< In capitals.
     std::string subHeading;
     std::string quote;
+    std::string_view quoteKey; ///< The catalogue's text that the quote was written from.
     Portrait portrait;
     Interview interview;
 
-    /// `headlineRnd`, below `kVariantRange`, picks the variants of a match report.
-    NewspaperPage(NewspaperData data, int headlineRnd);
+    /// `headlineRnd`, below `kVariantRange`, picks the variants of a match report. A quote among `quotedToday` is
+    /// told in another of the story's wordings where it has one.
+    NewspaperPage(NewspaperData data, int headlineRnd, const std::vector<std::string_view>& quotedToday = {});
 };

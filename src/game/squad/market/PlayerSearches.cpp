@@ -55,7 +55,8 @@ void MakeOfferFrom(const Search& search, Player& player)
     search->_active = false;
 }
 
-/// The user's manager does not bid himself: he asks for one of the players whom he has not asked for before.
+/// The user's manager does not bid himself: he asks for one of the players whom he has not asked for before, and
+/// only for a man who would talk to the club, as the under-23 manager does.
 void AskUserToSign(const Search& search, std::vector<Player*> chosen)
 {
     if (!User().recievePlayerRecommendations)
@@ -68,6 +69,9 @@ void AskUserToSign(const Search& search, std::vector<Player*> chosen)
         if (stillOnHisList)
             break;
     }
+    std::erase_if(chosen, [&](const Player* player) {
+        return player->GetApproachResponsForRole(search->_requestee) != ClubApproachResponse::Interested;
+    });
     if (chosen.empty())
         return;
     TransferMarket::SetManagerRequest(*Random::Pick(chosen), search->_requestPriority);

@@ -2,6 +2,7 @@
 #include "game/clubs/board/BoardBacking.h"
 #include "game/clubs/finance/BooksTest.h"
 #include "game/core/Staff.h"
+#include "text/Localization.h"
 
 namespace {
 
@@ -126,6 +127,21 @@ TEST_F(Board, EveryTargetCanBeShown)
             EXPECT_THAT(text, testing::Not(testing::HasSubstr("{")));
         }
     }
+}
+
+TEST_F(Board, TheChairmanAnnouncesEveryTargetAsASentenceInEveryLanguage)
+{
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(language);
+        for (const Target type : EnumsBelow<Target::Max>()) {
+            targets.ClearTargets();
+            targets.SetNewTarget(type, 2);
+            const std::string line = targets.GetBoardTargetString(0);
+            EXPECT_TRUE(line.ends_with('.') || line.ends_with('!') || line.ends_with("。"))
+                << language << " " << Index(type) << ": " << line;
+        }
+    }
+    Localization::SetLanguage("en-GB");
 }
 
 TEST_F(Board, ALeagueTargetIsNotJudgedBeforeTheFirstLeagueMatch)

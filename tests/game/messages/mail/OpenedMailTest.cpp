@@ -7,6 +7,7 @@
 #include "game/messages/news/Newspaper.h"
 #include "game/squad/market/TransferFees.h"
 #include "support/ConversationTest.h"
+#include "text/Localization.h"
 
 using enum MailType;
 
@@ -99,6 +100,23 @@ TEST_F(MailAnswers, ASenderWhoIsOnePersonSaysHisPostAndABodyOfPeopleGoesByItsNam
     }
     MailManager::AddMail(JobEmail1, "Board of directors", Fitting(JobEmail1));
     EXPECT_EQ(OpenedMail(MailManager::GetMail().back()).role, "");
+}
+
+TEST_F(MailAnswers, AMailThatAddressesTheUserFormallyGreetsHimByHisFullName)
+{
+    User()._firstName = "Tom";
+    User()._lastName = "Barker";
+    MailManager::AddMail(JobEmail1, "Board of directors", Fitting(JobEmail1));
+    const struct {
+        const char* language;
+        const char* greeting;
+    } kCases[] = {
+        {"en-GB", "Dear Tom"}, {"de-DE", "Guten Tag, Tom Barker"}, {"es", "Hola, Tom"}, {"tr", "Sayın Tom Barker"}};
+    for (const auto& [language, greeting] : kCases) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(OpenedMail(MailManager::GetMail().back()).greeting, greeting) << language;
+    }
+    Localization::SetLanguage("en-GB");
 }
 
 TEST_F(MailAnswers, ACaretakerWhoHasNoNameSignsWithThePostHeStandsInFor)

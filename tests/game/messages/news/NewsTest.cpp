@@ -178,6 +178,33 @@ TEST_F(News, ThreeHeadlinesWaitAndTwoAreShownADay)
     EXPECT_EQ(ReadAndPutDown(), BoringFootball);
 }
 
+TEST_F(News, TwoPapersOfOneMorningGiveTwoSigningsTheirOwnWords)
+{
+    Player& first = Add(ours, PlayingPosition::CF);
+    Player& second = Add(ours, PlayingPosition::CB);
+    const auto quoteOnShow = [] {
+        const std::string quote = Newspaper::CurrentPage()->quote;
+        ReadAndPutDown();
+        return quote;
+    };
+    for (const NewsPaperHeadline kind : {NewSigningFans1, BigSigning}) {
+        SCOPED_TRACE(Index(kind));
+        for (const Player* signing : {&first, &second})
+            Newspaper::SetPendingNewspaper(kind, {.param1 = signing->_pID, .param2 = 1'000'000, .delay = 0});
+        Newspaper::AdvanceDay();
+        Newspaper::ShowHeadline(true);
+        const std::string firstQuote = quoteOnShow();
+        ASSERT_TRUE(Newspaper::showingHeadline);
+        const std::string secondQuote = quoteOnShow();
+        EXPECT_NE(firstQuote, "");
+        EXPECT_NE(secondQuote, "");
+        EXPECT_NE(firstQuote.find(first._playerName), std::string::npos) << firstQuote;
+        EXPECT_NE(secondQuote.find(second._playerName), std::string::npos) << secondQuote;
+        EXPECT_NE(firstQuote.substr(0, 12), secondQuote.substr(0, 12)) << firstQuote << " / " << secondQuote;
+        DateManager::SetDate(Today().AddDays(1));
+    }
+}
+
 TEST_F(News, StoryHasItsEffectOnceWhenThePaperIsPutDown)
 {
     Player& scapegoat = Add(ours, PlayingPosition::CF);

@@ -243,6 +243,25 @@ TEST_F(PlayerMarketTest, TheUsersManagerAsksForAPlayerInsteadOfBidding)
     EXPECT_FALSE(TransferMarket::IsShortlisted(player));
 }
 
+TEST_F(PlayerMarketTest, TheUsersManagerAsksOnlyForAPlayerWhoWouldTalkToTheClub)
+{
+    User().recievePlayerRecommendations = true;
+    Player& exPlayer = AddPlayer(nullptr, 62);
+    exPlayer._lastClubID = mine->_clubID; // He will not come back.
+    ASSERT_EQ(exPlayer.GetApproachResponsForRole(mine), ClubApproachResponse::NotInterested);
+    const auto search = Search(mine, CF, 55, 66);
+    RunSearches(1);
+    EXPECT_FALSE(TransferMarket::IsManagerReqActive());
+    EXPECT_THAT(Mails(MailType::ManagerSigningReq1stString), IsEmpty());
+    EXPECT_TRUE(mine->Squad().IsActiveRequest(search.get()));
+
+    Player& keen = AddPlayer(nullptr, 62);
+    ASSERT_EQ(keen.GetApproachResponsForRole(mine), ClubApproachResponse::Interested);
+    RunSearches(1);
+    ASSERT_EQ(Mails(MailType::ManagerSigningReq1stString).size(), 1u);
+    EXPECT_EQ(Mails(MailType::ManagerSigningReq1stString)[0]->GetPlayer(), &keen);
+}
+
 TEST_F(PlayerMarketTest, OnTheEveOfTheSummerWindowTheUserHearsOfThePlayersHeWanted)
 {
     DateManager::SetDate({2023, 6, 30});

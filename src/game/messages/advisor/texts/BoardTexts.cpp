@@ -113,7 +113,7 @@ Value RequiredQualification(const Entry& entry)
 constexpr Rule kRules[] = {
     // Targets and budgets.
     {{BoardSetPhilosophy}, {ClubsStyle}},
-    {{BoardTargetsIntro}, {UsersFirstName, FinancialHealth}},
+    {{BoardTargetsIntro}, {UsersNameToAddress, FinancialHealth}},
     {{BoardTargetSet}, {ExpectedFinishOfMyClub}},
     {{BoardBudgetsSet}, {WeeklyWageBudget, TransferBudget}},
     {{BoardTargetNotHappyTargets2}, {LoweredTarget, LoweredWageBudget, LoweredTransferBudget}},

@@ -65,12 +65,12 @@ constexpr Rule kRules[] = {
     // Rewards and milestones.
     {{DailyBonus, DPAward, CoinRewardSup}, {Number<1>}},
     {{AwardCoachingBadgeType}, {BadgeReached}},
-    {{FirstWin}, {UsersFirstName}}, // As every other line of the board names him.
+    {{FirstWin}, {UsersNameToAddress}}, // As every other line of the board names him.
     {{FriendlyGameSelect}, {FriendlyDate}},
     {{TalkToManagerMatchPlaystyle}, {UsersStyle}},
 
     // The user's agent.
-    {{AgentOffer}, {UsersFirstName}},
+    {{AgentOffer}, {UsersNameToAddress}},
     {{AgentRenewal}, {AgentsCost}},
     {{AgentJobSearchIntro, AgentAdviceClubToGoodWithAgent, AgentAdviceClubToGoodNoAgent, AgentAdviceSackingWithAgent,
       AgentAdviceSackingWithoutAgent, AgentAdviceResignWithAgent, AgentAdviceResignWithoutAgent},

@@ -69,9 +69,9 @@ Value SpeakersStyle(const Entry& entry)
               [](Staff& staff) { return Utils::GetPlayingStyleInSentence(staff._preferredPlaystyle()); });
 }
 
-Value UsersFirstName(const Entry&)
+Value UsersNameToAddress(const Entry&)
 {
-    return User()._firstName;
+    return User().GetNameToAddress();
 }
 
 Value ExpectedFinishOfMyClub(const Entry&)

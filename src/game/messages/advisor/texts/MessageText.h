@@ -100,7 +100,7 @@ Value ClubName(const Entry& entry)
 
 Value UsersStyle(const Entry& entry);
 Value SpeakersStyle(const Entry& entry);
-Value UsersFirstName(const Entry& entry);
+Value UsersNameToAddress(const Entry& entry);
 Value ExpectedFinishOfMyClub(const Entry& entry);
 Value WeeklyWageBudget(const Entry& entry);
 Value TransferBudget(const Entry& entry);
