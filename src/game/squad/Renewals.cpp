@@ -252,8 +252,10 @@ void SquadController::ExtendTopPlayerDeals()
                 FinanceController::GetAgentFee(wage, years) + FinanceController::GetSigningOnFee(wage, years, false);
             if (!parentClub->StaysWithinBudgets(wage - player->_wages, fees))
                 continue;
-            MailManager::AddMail(MailType::NewContractOfferConfirmed, MailManager::GetFromMyClubAddress(),
-                                 {.expiry = 5, .delay = 1, .player = player});
+            // Kept as long as the director's request about the same player would be, so that a week's advance does
+            // not carry it away unread; it names the years and the wage that the budgets now carry.
+            MailManager::AddMail(MailType::ContractRenewalAccepted, MailManager::GetFromMyClubAddress(),
+                                 {.expiry = 14, .delay = 1, .player = player, .value1 = years, .value2 = wage});
         }
         player->SetWage(wage);
         player->ExtendContract(years);

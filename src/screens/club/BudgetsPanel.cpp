@@ -4,6 +4,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/board/ClubMeetings.h"
+#include "game/clubs/finance/Money.h"
 #include "game/core/World.h"
 #include "game/squad/staff/StaffController.h"
 #include "text/ScriptLocalization.h"
@@ -83,8 +84,15 @@ void BudgetsPanel::ShowFunds(const Club& club)
                      "Budgets.FundsUsed");
     _funds.move.Set("detail", Localization::Format("Budgets.More", Cash(_desk->GetAnnualStep())));
     _funds.set.SetText(Cash(club.Finances()._transferBudget));
-    _funds.facts.SetFacts(
-        {MoneyFact("Budgets.Funds", budget), MoneyFact("Budgets.FundsSpent", _desk->GetFundsSpent())});
+    // Where the money went: a renewal's fees come out of the same budget as a signing's.
+    const FinanceController& books = club.Finances();
+    _funds.facts.SetFacts({
+        MoneyFact("Budgets.Funds", budget),
+        MoneyFact("Budgets.FundsSpent", _desk->GetFundsSpent()),
+        MoneyFact("Budgets.FeesSpent", Money::Sum(books._netTransferCosts, books._twTransferCosts)),
+        MoneyFact("Budgets.AgentsSpent", Money::Sum(books._netAgentCosts, books._twAgentCosts)),
+        MoneyFact("Budgets.BuildingSpent", Money::Sum(books._netDevCosts, books._twDevCosts)),
+    });
     transferFeeText.SetText(ReinvestmentText(club));
 }
 

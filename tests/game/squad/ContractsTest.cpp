@@ -4,6 +4,8 @@
 #include "game/squad/ContractRules.h"
 #include "game/squad/SquadTest.h"
 
+#include <functional>
+
 namespace {
 
 using enum PlayingPosition;
@@ -176,19 +178,37 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     ours.Squad().ExtendTopPlayerDeals();
     EXPECT_EQ(affordable->GetContractExpiryYear(), 2025);
     EXPECT_GT(affordable->_wages, 1'000);
-    EXPECT_TRUE(MailManager::DoesMailExist(MailType::NewContractOfferConfirmed));
+    // The mail names the deal, and is still there after a week of advancing.
+    for (int day = 0; day < 8; ++day) {
+        DateManager::SetDate(Today().AddDays(1));
+        MailManager::AdvanceDate();
+    }
+    const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::ContractRenewalAccepted);
+    ASSERT_TRUE(mail);
+    EXPECT_EQ(mail->GetPlayer(), affordable);
+    EXPECT_EQ(mail->_value1, 2);
+    EXPECT_EQ(mail->_value2, affordable->_wages);
     ours.Squad().ReleasePlayer(*affordable, false);
     ForgetMessages();
 
-    Player* tooDear = star();
-    books._netWageChanges = 0;
-    const int bill = books.GetTotalWageBill(true);
-    books._wageBudget = (ToInt(bill / (1 + ours.GetBudgetMargin())) + 1) * Money::kWeeksPerYear;
-    ASSERT_TRUE(ours.StaysWithinBudgets(0, 0));
-    ours.Squad().ExtendTopPlayerDeals();
-    EXPECT_EQ(tooDear->GetContractExpiryYear(), 2023);
-    EXPECT_EQ(tooDear->_wages, 1'000);
-    EXPECT_FALSE(MailManager::DoesMailExist(MailType::NewContractOfferConfirmed));
+    // Neither a wage that the wage budget cannot carry nor fees that the transfer budget cannot.
+    const auto wagesAtTheLimit = [&] {
+        books._netWageChanges = 0;
+        const int bill = books.GetTotalWageBill(true);
+        books._wageBudget = (ToInt(bill / (1 + ours.GetBudgetMargin())) + 1) * Money::kWeeksPerYear;
+    };
+    const auto feesAtTheLimit = [&] { books._transferBudget -= books.GetRemainingTransferBudget(true); };
+    for (const auto& atTheLimit : {std::function<void()>(wagesAtTheLimit), std::function<void()>(feesAtTheLimit)}) {
+        Player* tooDear = star();
+        atTheLimit();
+        ASSERT_TRUE(ours.StaysWithinBudgets(0, 0));
+        ours.Squad().ExtendTopPlayerDeals();
+        EXPECT_EQ(tooDear->GetContractExpiryYear(), 2023);
+        EXPECT_EQ(tooDear->_wages, 1'000);
+        EXPECT_FALSE(MailManager::DoesMailExist(MailType::ContractRenewalAccepted));
+        ours.Squad().ReleasePlayer(*tooDear, false);
+        books._netWageChanges = 500'000'000;
+    }
 }
 
 } // namespace

@@ -4,8 +4,10 @@
 #include "base/Lists.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/career/ClubRecord.h"
+#include "game/career/UserMessageData.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/domestic/League.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
@@ -111,10 +113,27 @@ Club* ALoyalBoardsClub()
     return clubs.empty() ? nullptr : clubs[clubs.size() / 2];
 }
 
+/// Why the user no longer has the club he took, for a journey that needed him to keep it.
+std::string WhyHeLeft(const Club& club)
+{
+    if (!User().GetFiredFromJob())
+        return "he left " + club._clubName;
+    const FinanceController& books = club.Finances();
+    return club._clubName + "'s board sacked him with the transfer budget at " +
+           std::to_string(books.GetRemainingTransferBudget(true)) + " and the wage budget at " +
+           std::to_string(books.GetRemainingWageBudget(true)) + " a week";
+}
+
 const Journey kHonours([](Tour& tour) {
     tour.StartCareer(UserRole::Director, ALoyalBoardsClub);
     tour.Require(MyClub() != nullptr, "a League Two club has a loyal board");
+    // A loyal board never sacks its director, but new owners might: this club's board has changed hands once already
+    // and will not again while he is there.
+    UserMsgData().BoardTakenOver = true;
+    const Club& club = *MyClub();
     tour.SkipTo(DayAfterTheLeaguesLastMatch());
+    if (!MyClub())
+        tour.Require(false, "he keeps the job to the season's end, but " + WhyHeLeft(club));
     tour.Require(MyClub()->GetCurrentLeague()->AllPlayed(), "the league is played out");
     ServedAnEarlierSpell();
     // What the earlier spell won: the non-league trophy twice. Whether this season met the board's target the game

@@ -115,6 +115,19 @@ void FinanceController::PaySeverance(int amount)
     Money::Add(_twTransferCosts, amount);
 }
 
+void FinanceController::PayForTheBoardsDecision(const std::function<void()>& decision)
+{
+    const int spentBefore = TransferBudgetSpent();
+    decision();
+    const int cost = Money::Difference(TransferBudgetSpent(), spentBefore);
+    if (cost <= 0)
+        return;
+    Money::Add(_transferBudget, cost);
+    // A day that the decision itself put over the budget is taken back.
+    if (IsMyClub(_parentClub))
+        _parentClub->CheckBudgets(false);
+}
+
 void FinanceController::ReceiveFunds(int amount)
 {
     Money::Add(_twOtherIncome, amount);

@@ -6,6 +6,7 @@
 #include "game/clubs/finance/GatePrice.h"
 #include "game/clubs/finance/Ledger.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -119,6 +120,10 @@ public:
     void PaySigningOnFee(int wage, int term, bool signingFromAnotherClub);
     void PaySigningOnFee(int amount);
     void PaySeverance(int amount);
+    /// Carries out what the board decides over the user's head, such as sacking the manager or appointing his
+    /// successor, and adds what it cost to the transfer budget: the board pays for its own decisions, so they
+    /// never count as the user's overspending.
+    void PayForTheBoardsDecision(const std::function<void()>& decision);
     void ReceiveFunds(int amount);
     void RecieveSponshordhipBonus(int amount);
     void AwardTvMoney(int amount);

@@ -2,6 +2,7 @@
 #include "base/Rounding.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
@@ -16,6 +17,8 @@
 #include "game/squad/staff/StaffController.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 
 namespace {
 
@@ -45,15 +48,18 @@ struct Deal {
     int compensation;
 };
 
-Deal Appoint(Club& club, Staff& candidate, StaffType role, int term)
+Deal DealFor(Club& club, Staff& candidate, StaffType role)
 {
-    const Deal deal{candidate.GetNewMinimumAndAgentDemands(club, role).minWage,
-                    candidate.GetRemainingContractMonths() > kMonthsLeftThatCostNothing
-                        ? candidate.GetCompensationValue(club).amount
-                        : 0};
+    return {candidate.GetNewMinimumAndAgentDemands(club, role).minWage,
+            candidate.GetRemainingContractMonths() > kMonthsLeftThatCostNothing
+                ? candidate.GetCompensationValue(club).amount
+                : 0};
+}
+
+void Appoint(Club& club, Staff& candidate, StaffType role, int term, const Deal& deal)
+{
     club.Staffing().Hire(candidate, deal.wage, deal.compensation, term, -1, role);
     StaffTransferMarket::NotifyActiveOffersOfStaffMovementWhenForceHiring(candidate);
-    return deal;
 }
 
 void BoardAppoints(Club& club, const StaffSearchRequest& search)
@@ -61,22 +67,40 @@ void BoardAppoints(Club& club, const StaffSearchRequest& search)
     Staff* candidate = StaffTransferMarket::FindNextBestStaffMemberForClub(club, search._type, search._rejectees, true);
     if (!candidate)
         return;
-    const Deal deal = Appoint(club, *candidate, search._type, ContractRules::GetRandomAgentTerm(*candidate));
+    // What the board agrees over the user's head, and whatever the new man's arrival sets off, is the board's to pay.
+    const Deal deal = DealFor(club, *candidate, search._type);
+    club.Finances().PayForTheBoardsDecision(
+        [&] { Appoint(club, *candidate, search._type, ContractRules::GetRandomAgentTerm(*candidate), deal); });
     MailManager::AddMail(
         MailType::ManagerForceHire, MailManager::GetFromMyClubAddress(),
         {.expiry = 7, .staff = candidate, .club = &club, .value1 = deal.compensation, .value2 = deal.wage});
 }
 
-void ManagerAppoints(Club& club, const Staff& manager, const StaffSearchRequest& search)
+/// The manager fills the post himself only with a deal that the budgets can bear; otherwise he passes the man over,
+/// and in time the board appoints somebody at its own cost. Returns whether the day's search is over.
+bool ManagerAppoints(Club& club, const Staff& manager, StaffSearchRequest& search)
 {
     Staff* candidate =
         StaffTransferMarket::FindNextBestStaffMemberForClub(club, search._type, search._rejectees, false);
     if (!candidate)
-        return;
+        return true;
     const int term = std::max(RoundToInt(manager.GetRemainingContractMonths() / 12.0f), 1);
-    const Deal deal = Appoint(club, *candidate, search._type, term);
+    const Deal deal = DealFor(club, *candidate, search._type);
+    const int wage = std::max(deal.wage, Staff::minStaffWage);
+    const bool fromAnotherClub = candidate->GetClub() != nullptr;
+    const int64_t fees = int64_t{fromAnotherClub ? deal.compensation : 0} + FinanceController::GetAgentFee(wage, term) +
+                         FinanceController::GetSigningOnFee(wage, term, fromAnotherClub);
+    // A caretaker in the post leaves the bill when the new man arrives.
+    const Staff* holder = club.Staffing().GetAllStaff()[static_cast<std::size_t>(search._type)];
+    const int wageGivenUp = holder && holder->IsCaretaker() ? holder->_wage : 0;
+    if (!club.StaysWithinBudgets(wage - wageGivenUp, fees)) {
+        search._rejectees.push_back(candidate->_staffID); // Tomorrow he looks at the next man.
+        return false;
+    }
+    Appoint(club, *candidate, search._type, term, deal);
     MailManager::AddMail(deal.compensation >= 1 ? MailType::StaffTransferComplete : MailType::NewContractOfferConfirmed,
                          MailManager::GetFromMyClubAddress(), {.expiry = 5, .delay = 1, .staff = candidate});
+    return true;
 }
 
 void ManagerRecommends(Club& club, const Staff& manager, StaffSearchRequest& search)
@@ -120,10 +144,8 @@ void PassDayWithVacancy(Club& club, StaffSearchRequest& search)
     const Staff* manager = club.Staffing().GetRealStaffMember(StaffType::Manager);
     if (!manager)
         return;
-    if (User()._managerHireConditions <= ManagerControl::HireMajorStaff) {
-        ManagerAppoints(club, *manager, search);
+    if (User()._managerHireConditions <= ManagerControl::HireMajorStaff && ManagerAppoints(club, *manager, search))
         return;
-    }
     const int daysVacant = search._searchDuration++;
     if (IsOneOf(search._type, StaffType::U23Manager, StaffType::AssistantManager2))
         return;

@@ -1,6 +1,8 @@
 #include "base/Random.h"
 #include "game/calendar/DateManager.h"
 #include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Fixture.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/market/StaffTransferMarket.h"
@@ -76,7 +78,7 @@ void ConsiderSackingManager(Club& club)
         return;
 
     MailManager::AddMail(MailType::BoardSacksManager, ScriptLocalization::The_Board(), {.expiry = 7, .staff = manager});
-    club.Staffing().Fire(manager, true, false, true);
+    club.Finances().PayForTheBoardsDecision([&] { club.Staffing().Fire(manager, true, false, true); });
     StaffTransferMarket::SetUpStaffApplicants(StaffType::Manager);
     memory.ConfidenceInManagerQuestioned = ManagerStanding::kSacked;
     memory.LastBoardActionOnManager = DateManager::GetWeek();

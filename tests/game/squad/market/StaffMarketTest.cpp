@@ -2,6 +2,8 @@
 #include "game/messages/news/Newspaper.h"
 #include "game/squad/market/MarketTest.h"
 
+#include <utility>
+
 using enum StaffType;
 
 class StaffMarketTest : public MarketTest {
@@ -292,6 +294,13 @@ TEST_F(StaffMarketTest, TheManagerRecommendsEachCandidateOnceOrHiresIfHeMay)
     for (int count = 0; count < 3; ++count)
         AddStaff(AssistantManager1, 62).SetRating(62, AssistantManager1);
     User()._managerHireConditions = ManagerControl::HireMajorStaff;
+    // Not with fees that the transfer budget cannot bear.
+    FinanceController& books = mine->Finances();
+    const int budget =
+        std::exchange(books._transferBudget, books._transferBudget - books.GetRemainingTransferBudget(true));
+    PassUsersDays(1);
+    EXPECT_FALSE(mine->GetPermanentStaffMember(AssistantManager1));
+    books._transferBudget = budget;
     PassUsersDays(1);
     for (StaffType role : {AssistantManager1, AssistantManager2}) {
         ASSERT_TRUE(mine->GetPermanentStaffMember(role));
