@@ -11,7 +11,8 @@ Item {
         Layout.fillWidth: true
         spacing: 4
 
-        Art { objectName: "badge"; size: Theme.portrait ? 56 : 92; Layout.alignment: Qt.AlignHCenter }
+        // Small enough in landscape for the page to fit whole in the taller lines of Chinese and Korean.
+        Art { objectName: "badge"; size: Theme.portrait ? 56 : 76; Layout.alignment: Qt.AlignHCenter }
         Label { objectName: "name"; kind: Theme.portrait ? "strong" : "title"; align: "centre"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 11 }
         readonly property bool hasForm: sideForm.hasResults
 
@@ -69,6 +70,7 @@ Item {
     }
 
     Scroll {
+        objectName: "page"
         anchors.fill: parent
         stretch: !Theme.portrait
         spacing: 8
@@ -187,9 +189,12 @@ Item {
                 columnSpacing: Theme.gap
                 rowSpacing: Theme.gap
 
+                // In landscape the finance card has the widest share of its row, so that its captions keep to one line
+                // beside their sums as far as they can: every line they take more lengthens the page.
                 Tile {
                     objectName: "finances"
                     heading: qsTr("Area.Finances")
+                    Layout.preferredWidth: Theme.portrait ? 1 : 1.25
                     stretch: true
                     padding: Theme.gap
                     spacing: 2
@@ -212,7 +217,7 @@ Item {
                 Tile {
                     objectName: "squad"
                     Layout.columnSpan: Theme.portrait ? 2 : 1
-                    Layout.preferredWidth: Theme.portrait ? 2 : 1.2
+                    Layout.preferredWidth: Theme.portrait ? 2 : 1.05
                     stretch: true
                     padding: Theme.gap
                     spacing: 2

@@ -21,6 +21,8 @@ Page {
             RowLayout {
                 Layout.fillHeight: false
                 Layout.preferredWidth: 320
+                // Beside the words, the score keeps to one line as far as half the card allows.
+                Layout.minimumWidth: Theme.portrait ? 0 : Math.min(implicitWidth, 560)
                 spacing: Theme.gap
 
                 Art { objectName: "speakersCrest"; size: Theme.portrait ? 44 : 88 }

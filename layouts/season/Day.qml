@@ -9,6 +9,8 @@ Tile {
     property bool asLine: Theme.portrait
     property string date
     property string detail
+    // The detail in its short form, shown where the whole does not fit.
+    property string detailShort
     property string iconName
     property string swatch
     property bool trains
@@ -60,7 +62,15 @@ Tile {
                     // A long name takes a second line, unless a shoot-out's line needs the room.
                     maximumLineCount: day.detail && day.shootOut ? 1 : 2
                 }
-                Label { kind: "quiet"; text: day.detail; visible: text !== "" }
+                Label {
+                    id: detailLine
+                    objectName: "detailLine"
+                    kind: "quiet"
+                    text: day.detailShort !== "" && wholeDetail.advanceWidth > width ? day.detailShort : day.detail
+                    visible: text !== ""
+
+                    TextMetrics { id: wholeDetail; font: detailLine.font; text: day.detail }
+                }
                 Label { kind: "quiet"; text: day.shootOut; visible: text !== ""; wrap: true }
             }
             Chip { text: day.score; tone: day.scoreTone; visible: day.asLine && text !== "" }

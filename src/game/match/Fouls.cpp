@@ -19,30 +19,6 @@ constexpr int kCardedFouls = 30;
 constexpr int kSecondYellowBan = 2;
 constexpr int kShortestRedBan = 3;
 
-/// The best of those who play the position, or of them all when nobody does.
-Player* BestFor(const std::vector<Player*>& players, PlayingPosition position, PitchCoord cell)
-{
-    const std::vector<Player*> naturals =
-        Filter(players, [position](const Player* player) { return player->_position == position; });
-    return std::ranges::max(naturals.empty() ? players : naturals, {}, [cell](const Player* player) {
-        return player->GetSelectionRating(cell, SelectionPreference::Default);
-    });
-}
-
-/// Fills the formation from the back, so that a side short of players is short of forwards.
-void CloseRanks(MatchSquad& squad)
-{
-    std::vector<Player*> remaining = Filter(squad.activePlayers, std::identity{});
-    const FormationID formation = squad.GetFormation(true);
-    squad.activePlayers = {};
-    for (int slot = 0; !remaining.empty(); ++slot) {
-        squad.activePlayers[slot] = BestFor(remaining, FormationManager::GetRoleForPos(formation, slot),
-                                            FormationManager::GetPositionOrigin(formation, slot));
-        Remove(remaining, squad.activePlayers[slot]);
-    }
-    squad.UpdateActivePlayers();
-}
-
 } // namespace
 
 void MatchEngine::Foul(Player& victim, Player& fouler)
@@ -98,5 +74,5 @@ void MatchEngine::UpdateActiveSquad()
 {
     for (MatchSquad* squad : teams)
         if (squad->PlayersOnPitch() < MatchSquad::kSlots)
-            CloseRanks(*squad);
+            squad->CloseRanks();
 }

@@ -97,7 +97,54 @@ float Complacency(const Club& club)
     return static_cast<float>(std::max(wins - kHarmlessWins, 0));
 }
 
+/// The best of those who play the position, or of them all when nobody does.
+Player* BestFor(const std::vector<Player*>& players, PlayingPosition position, PitchCoord cell)
+{
+    const std::vector<Player*> naturals =
+        Filter(players, [position](const Player* player) { return player->_position == position; });
+    return std::ranges::max(naturals.empty() ? players : naturals, {}, [cell](const Player* player) {
+        return player->GetSelectionRating(cell, SelectionPreference::Default);
+    });
+}
+
 } // namespace
+
+void MatchSquad::CloseRanks()
+{
+    const FormationID sentOut = GetFormation(false);
+    // The role each man was given: the one he had before, unless the re-forming had already moved him.
+    std::vector<std::pair<Player*, PlayingPosition>> given;
+    for (int slot = 0; slot < kSlots; ++slot)
+        if (Player* player = activePlayers[slot]) {
+            const auto earlier = std::ranges::find_if(
+                reformed, [&](const Reformed& entry) { return entry.player == player && entry.slot == slot; });
+            given.emplace_back(player, earlier != reformed.end() ? earlier->given
+                                                                 : FormationManager::GetRoleForPos(sentOut, slot));
+        }
+    reformed.clear();
+
+    std::vector<Player*> remaining = Filter(activePlayers, std::identity{});
+    const FormationID formation = GetFormation(true);
+    activePlayers = {};
+    for (int slot = 0; !remaining.empty(); ++slot) {
+        Player* chosen = BestFor(remaining, FormationManager::GetRoleForPos(formation, slot),
+                                 FormationManager::GetPositionOrigin(formation, slot));
+        activePlayers[slot] = chosen;
+        Remove(remaining, chosen);
+        const PlayingPosition role =
+            std::ranges::find(given, chosen, &std::pair<Player*, PlayingPosition>::first)->second;
+        if (role != FormationManager::GetRoleForPos(sentOut, slot))
+            reformed.push_back({chosen, slot, role});
+    }
+    UpdateActivePlayers();
+}
+
+PlayingPosition MatchSquad::GivenRole(int slot) const
+{
+    const auto entry = std::ranges::find_if(
+        reformed, [&](const Reformed& e) { return e.player == activePlayers[slot] && e.slot == slot; });
+    return entry != reformed.end() ? entry->given : FormationManager::GetRoleForPos(GetFormation(false), slot);
+}
 
 void MatchSquad::UpdateActivePlayers()
 {

@@ -37,6 +37,11 @@ public:
 
     /// Tells each player on the pitch where he stands, which sets his role and his rating there.
     void UpdateActivePlayers();
+    /// After a sending-off: fills the formation from the back, so that a side short of players is short of forwards.
+    void CloseRanks();
+    /// The role the man in a slot was given: the slot's in the chosen formation, or, where the re-forming after a
+    /// sending-off has moved him since, the one he had before it.
+    PlayingPosition GivenRole(int slot) const;
     /// Occupied slots.
     int PlayersOnPitch() const;
     /// The reserve who rates best on a cell, leaving out those already taken off; may be null.
@@ -78,6 +83,13 @@ public:
     bool planAlteredPreMatch = false;
     int injuries = 0;
     MatchStats stats;
+    /// The men the re-forming moved out of the role they were given, while they stay in the slot it put them in.
+    struct Reformed {
+        const Player* player = nullptr;
+        int slot = 0;
+        PlayingPosition given{};
+    };
+    std::vector<Reformed> reformed;
 
 private:
     float WorkOutStaffMod() const;

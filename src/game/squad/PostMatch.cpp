@@ -154,8 +154,9 @@ Player* SquadController::GetLastMatchMostOutOfPositionPlayer() const
     float lowest = kComfortableInPosition;
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         Player* player = matchSquad->activePlayers[slot];
-        // Where he was sent out to play, not where a late change of plan had moved his slot.
-        const PlayingPosition position = FormationManager::GetRoleForPos(matchSquad->GetFormation(false), slot);
+        // Where he was sent out to play, not where a late change of plan or the re-forming after a sending-off had
+        // moved him.
+        const PlayingPosition position = matchSquad->GivenRole(slot);
         if (!player || position == PlayingPosition::GK)
             continue;
         if (const float effectiveness = player->GetPositionalEffectiveness(position); effectiveness < lowest) {

@@ -109,6 +109,7 @@ void DiaryPanelEntry::SetEntry(Date date, const DiaryEntry& entry, std::optional
     Set("trains", trains);
     Set("swatch", ToneOf(entry));
     Set("detail", "");
+    Set("detailShort", "");
     Set("score", "");
     Set("shootOut", "");
     SetIcon(entry.IsMatch() ? "" : IconOf(entry.todaysEvent));
@@ -168,8 +169,10 @@ void DiaryPanelEntry::ShowMatch(int gameID) const
     const Club* opponent = atHome ? fixture->_awayTeam : fixture->_homeTeam;
     _crest.SetBadge(opponent);
     SetText(opponent ? opponent->_clubName : "TBD");
-    Set("detail", Localization::Text(atHome ? "HomeShort" : "AwayShort") + " · " +
-                      CompetitionManager::GetCompetitionName(fixture->_compID));
+    const std::string venue = Localization::Text(atHome ? "HomeShort" : "AwayShort") + " · ";
+    Set("detail", venue + CompetitionManager::GetCompetitionName(fixture->_compID));
+    // For a box too narrow for the competition's name, the hub strip's short form.
+    Set("detailShort", venue + CompetitionManager::GetShortCompetitionName(fixture->_compID));
     // A day that is behind us tells how it went, the club's own goals first as on the hub's strip: the row names
     // only the opponent.
     if (fixture->_played) {

@@ -36,6 +36,7 @@
 #include "support/WorldTest.h"
 #include "text/ScriptLocalization.h"
 
+#include <ranges>
 #include <set>
 #include <tuple>
 
@@ -319,6 +320,24 @@ TEST_F(OwnManager, TheReviewSaysNothingOfTheFitnessOfAStarterWhoWasInjuredAndJud
     }
     ASSERT_TRUE(anyMoved);
     EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), nullptr);
+
+    // A centre-back sent off: the ten are re-formed from the back, which pulls men out of the places they were
+    // given. Nobody is blamed for where the game put him, until the manager moves him himself.
+    squad.ignoreGamePlan = true;
+    const auto centreBack = std::ranges::find_if(std::views::iota(1, MatchSquad::kSlots), [&](int slot) {
+        return FormationManager::GetRoleForPos(kSentOut, slot) == PlayingPosition::CB;
+    });
+    squad.activePlayers[*centreBack] = nullptr;
+    squad.CloseRanks();
+    const auto outOfHisPlace = [&](int slot) {
+        const Player* player = squad.activePlayers[slot];
+        return player && player->GetPositionalEffectiveness(FormationManager::GetRoleForPos(kSentOut, slot)) < kAtHome;
+    };
+    ASSERT_TRUE(std::ranges::any_of(std::views::iota(1, MatchSquad::kSlots), outOfHisPlace));
+    EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), nullptr);
+
+    std::swap(squad.activePlayers[1], squad.activePlayers[MatchSquad::kSlots - 2]);
+    EXPECT_NE(club.Squad().GetLastMatchMostOutOfPositionPlayer(), nullptr) << "a full-back he sent up front";
 }
 
 // His own record once planned for a second formation drawn with his personality, so players of no use to the shape he

@@ -68,7 +68,13 @@ const Journey kPlanningJuly([](Tour& tour) {
     tour.Expect<FriendlyTeamSelect>();
     tour.Tap(tour.Row("teams", 1).Find("book"));
     Book(tour, plan, FirstDayFor(plan, DiaryEvent::teamNightOut), DiaryEvent::teamNightOut);
+    // A match in a cup of a long name: a box too narrow for the whole gives the short form, not a name cut short.
+    const Node matchBox = tour.Row("days", matchDay.Day() - 1);
+    matchBox.Set("detail", Localization::Text("AwayShort") + " · Non League Trophy");
+    matchBox.Set("detailShort", Localization::Text("AwayShort") + " · NLT");
+    tour.Settle();
     tour.Picture("Planner-booked");
+    tour.Require(!matchBox.Find("detailLine").GetBool("truncated"), "a match's competition reads whole in its box");
     tour.Require(tour.Sees(Localization::Format("Career.Coins", FormatNumber(plan.CoinCost(), "N0"))),
                  "Confirm names the coins it spends");
     tour.TapRow("days", matchDay.Day() - 1);

@@ -17,6 +17,18 @@ const Journey kInSeason([](Tour& tour) {
     tour.StartCareer();
     tour.SkipTo({2022, 8, 28});
     tour.Picture("HomeScreen_Panel-in-season");
+    // The finance card's longest captions, with a wage budget overspent and a season's loss, leave the whole page in
+    // view in landscape, the news under the cards included.
+    tour.Find("finances/wages").Set("overspent", true);
+    tour.Find("finances/wages").Set("text", "£300");
+    tour.Find("finances/wages").Set("tone", "bad");
+    tour.Find("finances/net").Set("text", "−£20,596");
+    tour.Find("finances/net").Set("tone", "bad");
+    tour.Settle();
+    tour.Picture("HomeScreen_Panel-overspent");
+    const Node page = tour.Find("page");
+    tour.Require(tour.IsPortrait() || page.GetFloat("contentHeight") <= page.GetFloat("height") + 0.5f,
+                 "the home page fits the window whole");
     tour.OpenTab("Hints.Tab");
     tour.Expect<HintsAndTipsPanel>();
     tour.OpenTab("Messages.LeagueNews");

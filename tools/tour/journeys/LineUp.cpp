@@ -158,6 +158,9 @@ void ReadTheResults(Tour& tour)
     auto& conference = tour.Expect<PMPressConference_Panel>();
     tour.WaitUntil([&] { return conference.HasFinishedSpeaking(); }, "the home manager's statement");
     tour.Picture("PressConference-statement");
+    // In landscape the line has the room of half the card; in portrait a club's name and goals break as one.
+    tour.Require(tour.Find("result").GetInt("lineCount") <= (tour.IsPortrait() ? 2 : 1),
+                 "the score reads on one line beside the words, or a line for each club");
     match._homeTeam->_clubName = names[0];
     match._awayTeam->_clubName = names[1];
     tour.Tap("advance");

@@ -107,6 +107,7 @@ const Journey kSavingAndRestarting([](Tour& tour) {
 
     tour.StartCareer();
     tour.Tap("options");
+    tour.Picture("OptionsPanel");
     tour.Tap("saveAndQuit");
     tour.WaitUntil([&] { return tour.Scene() == SceneID::Startup; }, "the first scene");
     tour.Require(DataManager::DoesLocalSaveExist(1), "the career is saved");

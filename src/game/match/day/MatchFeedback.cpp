@@ -168,6 +168,10 @@ public:
         Individuals();
         Goalkeepers();
         Substitutes();
+        // His own figures in this match outweigh a table of where he is at home: a man praised for his game is not
+        // said to have shown that he was out of position.
+        if (_outOfPosition && Contains(_praised, _outOfPosition))
+            std::erase(_feedback.negatives, T::AssistantPlayerOOP(_outOfPosition->_playerName));
         return _feedback;
     }
 
@@ -184,8 +188,10 @@ private:
     }
     void Praise(const Player* player, Term term)
     {
-        if (player)
+        if (player) {
             _feedback.positives.push_back(term(player->_playerName));
+            _praised.push_back(player);
+        }
     }
     void Blame(const Player* player, Term term)
     {
@@ -213,6 +219,9 @@ private:
     bool _won;
     bool _lost;
     MatchFeedback _feedback;
+    std::vector<const Player*> _praised;
+    const Player* _star = nullptr;
+    const Player* _outOfPosition = nullptr;
 };
 
 void Reviewer::Condition()
@@ -254,7 +263,8 @@ void Reviewer::Performances()
     BlameIf(keyPoints < 6, T::PMFPerformNeg1);
     PraiseIf(Count(excellent) >= 4, T::PMFPerformPos);
     Blame(Highest(theirOutfield, PointsWithGoals), T::PMFPerformOppNeg);
-    Praise(Highest(Where(excellent, PlayedLongEnough), Rating), T::PMFPerformIndPos);
+    _star = Highest(Where(excellent, PlayedLongEnough), Rating);
+    Praise(_star, T::PMFPerformIndPos);
     Blame(Lowest(JudgedStarters([](auto& p) { return Points(p) < 4.5f; }), Rating), T::PMFPerformIndNeg);
 }
 
@@ -265,13 +275,16 @@ void Reviewer::Attitude()
     PraiseIf(aggression > 75, T::PMFAggressionPos);
 
     const float workRate = Average(_us.starters, &Player::GetWorkRate);
-    PraiseIf(workRate > 100.3f, T::PMFWorkRatePos);
+    const bool outworked = workRate < Average(_them.starters, &Player::GetWorkRate);
+    const Player* idlest =
+        Lowest(JudgedStarters([](auto& p) { return Points(p) < 6 && p.GetWorkRate() < 99.5f; }), Effort);
+    // Nobody could fault it only when they did not put in more, and when none of ours is named for not working.
+    PraiseIf(workRate > 100.3f && !outworked && !idlest, T::PMFWorkRatePos);
     BlameIf(workRate < 99.5f, T::PMFWorkRateNeg);
-    BlameIf(workRate < Average(_them.starters, &Player::GetWorkRate), T::PMFWorkRateOpp);
+    BlameIf(outworked, T::PMFWorkRateOpp);
     Praise(Highest(JudgedStarters([](auto& p) { return Points(p) > 7 && p.GetWorkRate() > 100; }), Effort),
            T::PMFWorkRateIndPos);
-    Blame(Lowest(JudgedStarters([](auto& p) { return Points(p) < 6 && p.GetWorkRate() < 99.5f; }), Effort),
-          T::PMFWorkRateIndNeg);
+    Blame(idlest, T::PMFWorkRateIndNeg);
 
     const auto total = [this](int PlayerMatchStats::*figure) {
         return Sum(_us.starters, [figure](const Player& p) { return p._lastMatchStats.*figure; });
@@ -284,7 +297,8 @@ void Reviewer::Management()
 {
     const SquadController& squad = _us.club.Squad();
     BlameIf(_lost && UserMsgData().LastMatchMeddlingCost > 0, T::PMFInterference);
-    Blame(_lost ? squad.GetLastMatchMostOutOfPositionPlayer() : nullptr, T::AssistantPlayerOOP);
+    _outOfPosition = _lost ? squad.GetLastMatchMostOutOfPositionPlayer() : nullptr;
+    Blame(_outOfPosition, T::AssistantPlayerOOP);
     if (const Staff* manager = _us.club.GetManager()) {
         const auto rating = static_cast<float>(manager->GetRating());
         PraiseIf(_won && rating > Average(_us.starters, Rating) + 3, T::PMFManagerRatingPos);
@@ -298,9 +312,12 @@ void Reviewer::Management()
             T::PMFTeamDefending);
     BlameIf(squad.GetStyleRating() < -1.4f, T::PMFStyleNeg);
     PraiseIf(squad.GetStyleRating() > 1.4f, T::PMFStylePos);
-    PraiseIf(squad.GetDressingRoomRating() > 75, T::PMFDressingRoomPos);
+    // A bad apple in the eleven that played outweighs the mood of the whole squad: they are not said to play for each
+    // other while he unsettles them.
+    const bool badApple = !Starters([](auto& p) { return p._behaviour < 30; }).empty();
+    PraiseIf(squad.GetDressingRoomRating() > 75 && !badApple, T::PMFDressingRoomPos);
     BlameIf(squad.GetDressingRoomRating() < 50, T::PMFDressingRoomNeg);
-    BlameIf(!Starters([](auto& p) { return p._behaviour < 30; }).empty(), T::PMFDisruptPlayNeg);
+    BlameIf(badApple, T::PMFDisruptPlayNeg);
 }
 
 void Reviewer::TeamPlay()
@@ -325,16 +342,22 @@ void Reviewer::TeamPlay()
 
 void Reviewer::Individuals()
 {
-    // A man taken off early is named for none of it: a few passes or shots say nothing of his game.
-    Blame(Lowest(JudgedStarters([](auto& p) { return PassShare(p) < 0.75f; }), PassShare), T::PMFIndPassingNeg);
+    // A man taken off early is named for none of it: a few passes or shots say nothing of his game. Nor is the man
+    // who was outstanding said to have kept giving the ball away.
+    Blame(Lowest(JudgedStarters([this](auto& p) { return PassShare(p) < 0.75f && &p != _star; }), PassShare),
+          T::PMFIndPassingNeg);
     Praise(Highest(JudgedStarters([](auto& p) { return Points(p) > 6.5f && PassShare(p) > 0.8f; }), Rating),
            T::PMFIndPassingPos);
 
     const Players shooters = JudgedStarters([](auto& p) { return Shots(p) >= 5; });
-    Praise(Highest(Where(InRole(shooters, PlayerRole::Forward), [](auto& p) { return Points(p) >= 6; }), Shots),
+    // The goals he did not score outweigh the shots he had: the wasteful finisher is not also a threat every time.
+    const Player* wasteful =
+        Highest(Where(shooters, [](auto& p) { return Points(p) < 7.5f && Conversion(p) < 0.2f; }), Shots);
+    Praise(Highest(Where(InRole(shooters, PlayerRole::Forward),
+                         [wasteful](auto& p) { return Points(p) >= 6 && &p != wasteful; }),
+                   Shots),
            T::PMFIndShotPos);
-    Blame(Highest(Where(shooters, [](auto& p) { return Points(p) < 7.5f && Conversion(p) < 0.2f; }), Shots),
-          T::PMFIndFinishNeg1);
+    Blame(wasteful, T::PMFIndFinishNeg1);
     Praise(Highest(JudgedStarters([](auto& p) { return Points(p) >= 6.5f && Conversion(p) > 0.3f; }),
                    [](auto& p) { return std::pair(p._lastMatchStats._goals, -Shots(p)); }),
            T::PMFIndFinishPos);

@@ -12,6 +12,7 @@
 
 namespace {
 
+namespace T = ScriptLocalization;
 using Texts = std::set<std::string>;
 
 Texts Numbered(const std::string& stem, std::initializer_list<int> numbers, const std::string& name = "")
@@ -316,6 +317,63 @@ TEST_F(AfterTheMatchTest, AStarterTakenOffEarlyIsNamedForNothingHeDidInTheMatch)
         EXPECT_EQ(Contains(feedback.negatives, ScriptLocalization::PMFFitnessIndNeg(early._playerName)), c.leftAt < 0)
             << c.leftAt;
     }
+}
+
+// One card never says a thing of a man, or of the side, and its opposite. Where two rules meet, the stronger
+// evidence stands: the goals a shooter did not score, the figures of the match against a table of positions, an
+// outstanding game against its lost balls, the opponent's work against our own.
+TEST_F(AfterTheMatchTest, NoCardPraisesAManOrTheSideForWhatItBlamesThemFor)
+{
+    Fixture& match = Played({}, {});
+    std::vector<Player*> starters = us.Squad().GetLastStartingEleven();
+    for (Player* starter : starters) {
+        starter->_lastMatchStats = {};
+        starter->_lastMatchStats._successfulPasses = 30;
+        starter->_lastMatchStats._failedPasses = 5;
+        starter->_lastMatchStats._endTime = -1;
+        starter->ForceSetMatchRating(650);
+        starter->_behaviour = starter->_aggression = 100; // Work rate 100.34.
+        starter->_personality = 0;
+    }
+    const auto forward = [&](int nth) {
+        return Filter(starters, [](const Player* p) { return p->GetRole() == PlayerRole::Forward; }).at(nth);
+    };
+    Player& shooter = *forward(0);
+    shooter._lastMatchStats._shots = 6;
+    shooter.ForceSetMatchRating(700);
+    Player& star = *forward(1);
+    star.ForceSetMatchRating(950);
+    star._lastMatchStats._failedPasses = 30;
+
+    const auto said = [&](const MatchFeedback& feedback, const std::string& sentence) {
+        return Contains(feedback.positives, sentence) || Contains(feedback.negatives, sentence);
+    };
+    for (const bool theyOutworkedUs : {true, false}) {
+        for (Player* player : them.Squad().GetLastStartingEleven())
+            player->_behaviour = player->_aggression = player->_personality = theyOutworkedUs ? 100 : 0;
+        const MatchFeedback feedback = MatchFeedback::Review(match, us);
+        EXPECT_TRUE(Contains(feedback.negatives, T::PMFIndFinishNeg1(shooter._playerName)));
+        EXPECT_FALSE(said(feedback, T::PMFIndShotPos(shooter._playerName)));
+        EXPECT_TRUE(Contains(feedback.positives, T::PMFPerformIndPos(star._playerName)));
+        EXPECT_FALSE(said(feedback, T::PMFIndPassingNeg(star._playerName)));
+        EXPECT_EQ(Contains(feedback.negatives, T::PMFWorkRateOpp()), theyOutworkedUs);
+        EXPECT_EQ(Contains(feedback.positives, T::PMFWorkRatePos()), !theyOutworkedUs);
+    }
+
+    // In a defeat, a forward moved to the back, the defender whose place he took sent off: he is the most out of
+    // position, but he played well, and is praised for it rather than blamed for where he stood.
+    MatchSquad& squad = us.Squad().GetMatchDaySquad();
+    const auto slotOf = [&](const Player* player) { return std::ranges::find(squad.activePlayers, player); };
+    Player* defender = FirstWhere(starters, [](const Player* p) { return p->GetRole() == PlayerRole::Defender; });
+    *slotOf(&shooter) = nullptr;
+    *slotOf(defender) = &shooter;
+    shooter.ForceSetMatchRating(900);
+    shooter._lastMatchStats._shots = 0;
+    const Player* outOfPlace = us.Squad().GetLastMatchMostOutOfPositionPlayer();
+    ASSERT_EQ(outOfPlace, &shooter);
+    const MatchFeedback defeat = MatchFeedback::Review(Finish(match, {}, {1, 1}), us);
+    EXPECT_FALSE(Contains(defeat.negatives, T::AssistantPlayerOOP(outOfPlace->_playerName)));
+    EXPECT_TRUE(Contains(defeat.positives, T::PMFIndPassingPos(shooter._playerName)));
 }
 
 TEST(MatchFeedbackTest, TheResultDecidesHowManyRowsPraise)
