@@ -113,7 +113,7 @@ int MatchSquad::PlayersOnPitch() const
 
 Player* MatchSquad::GetBestSub(PitchCoord pos) const
 {
-    return GetBestSub(FormationManager::GetPosForPitchCoord(pos)).first;
+    return GetBestSub(FormationManager::GetPosPlayedFrom(pos)).first;
 }
 
 std::pair<Player*, float> MatchSquad::GetBestSub(PlayingPosition pitchPosition) const
