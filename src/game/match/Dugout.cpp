@@ -275,6 +275,7 @@ void MatchEngine::ProcessSubstitution(int side, bool activePlay)
     if (change.urgency > (cruising ? kCaseForChangeWhenCruising : kCaseForChange)) {
         Player& replaced = *squad.activePlayers[change.slot];
         squad.SubstitutePlayer(change.slot, *change.replacement);
+        squad.placedByTheEngine[change.slot] = true;
         RecordSubstitution(side, *change.replacement, replaced);
     }
     if (activePlay)

@@ -34,11 +34,14 @@ void CloseRanks(MatchSquad& squad)
 {
     std::vector<Player*> remaining = Filter(squad.activePlayers, std::identity{});
     const FormationID formation = squad.GetFormation(true);
+    const std::array before = squad.activePlayers;
     squad.activePlayers = {};
     for (int slot = 0; !remaining.empty(); ++slot) {
         squad.activePlayers[slot] = BestFor(remaining, FormationManager::GetRoleForPos(formation, slot),
                                             FormationManager::GetPositionOrigin(formation, slot));
         Remove(remaining, squad.activePlayers[slot]);
+        if (squad.activePlayers[slot] != before[slot])
+            squad.placedByTheEngine[slot] = true;
     }
     squad.UpdateActivePlayers();
 }

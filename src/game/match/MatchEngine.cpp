@@ -122,6 +122,7 @@ void MatchEngine::SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away)
             fixture._fixtureType == FixtureType::Friendly ? Random::Range(451, 550) : Random::Range(550, 850);
         nextTacticalFrame[side] = Random::Range(650, 710);
         teams[side]->stats.Clear();
+        teams[side]->placedByTheEngine = {};
         for (Player* player : teams[side]->activePlayers)
             if (player)
                 player->NewMatchRating();

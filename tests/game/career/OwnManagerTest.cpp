@@ -321,6 +321,43 @@ TEST_F(OwnManager, TheReviewSaysNothingOfTheFitnessOfAStarterWhoWasInjuredAndJud
     EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), nullptr);
 }
 
+// The engine's own changes, an automatic substitution or the ranks closed after a red card, are not the choices of a
+// user who manages the side; a manager of the user's, or the user once he moves the man himself, answers for them.
+TEST_F(OwnManager, AManIsBlamedForPlayingOutOfPositionOnlyWhereHisManagerPutHim)
+{
+    constexpr int kMisplaced = 9;
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Match(club);
+        MatchEngine engine;
+        engine.PrepFixture(fixture);
+        engine.StartMatch();
+        MatchSquad& squad = club.Squad().GetMatchDaySquad();
+        std::vector<Player*> pool = AllPlayers();
+        Player* misfit = nullptr;
+        for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
+            const PlayingPosition place = FormationManager::GetRoleForPos(squad.GetFormation(false), slot);
+            const auto fits = [&](Player* p) { return p->GetPositionalEffectiveness(place) >= 0.95f; };
+            const auto chosen = slot == kMisplaced ? std::ranges::find(pool, PlayingPosition::GK, &Player::_position)
+                                                   : std::ranges::find_if(pool, fits);
+            ASSERT_NE(chosen, pool.end());
+            squad.activePlayers[slot] = *chosen;
+            pool.erase(chosen);
+        }
+        misfit = squad.activePlayers[kMisplaced];
+        squad.placedByTheEngine[kMisplaced] = true;
+        EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), role == UserRole::Manager ? nullptr : misfit);
+
+        MatchChanges changes(engine, club);
+        ASSERT_TRUE(changes.SwitchMarkers({SelectionState::StartingEleven, kMisplaced},
+                                          {SelectionState::StartingEleven, kMisplaced + 1}));
+        ASSERT_TRUE(changes.Confirm());
+        EXPECT_EQ(squad.activePlayers[kMisplaced + 1], misfit);
+        EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), misfit) << "he moved him himself";
+    }
+}
+
 // His own record once planned for a second formation drawn with his personality, so players of no use to the shape he
 // picked were wanted, and players who were were not.
 TEST_F(OwnManager, HisSquadIsPlannedForTheFormationHePicksAndNoOther)

@@ -386,6 +386,7 @@ TEST_F(Matches, AKeeperWhoGoesOffIsReplacedByTheKeeperOnTheBench)
             ++keepersReplaced;
             EXPECT_TRUE(isKeeper(cameOn)) << cameOn->_playerName << " went in goal for " << keeper._playerName;
             EXPECT_EQ(squad.activePlayers[0], cameOn);
+            EXPECT_TRUE(squad.placedByTheEngine[0]);
         }
     }
     EXPECT_GE(keepersReplaced, 20);
