@@ -451,6 +451,67 @@ TEST_F(OwnManager, TheMenHeSendsOutAreHisPlansForTheFirstTeamInThePlacesOfHisSha
     check("after a reload");
 }
 
+// The assistant re-picked the eleven for every match, so the men he chose, his man of the match among them, were on
+// the bench at the next one.
+TEST_F(OwnManager, TheSideHeLeftComesBackAtTheNextMatchWhereHisMenCanPlay)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(Index(role));
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Match(club);
+        std::array<Player*, MatchSquad::kSlots> his{};
+        {
+            TeamSelection selection(fixture, club);
+            selection.Move({SelectionState::StartingEleven, 1}, {SelectionState::StartingEleven, 2});
+            selection.Move({SelectionState::Substitute, 0}, {SelectionState::StartingEleven, 7});
+            selection.Move({SelectionState::Unpicked, 0}, {SelectionState::StartingEleven, 9});
+            his = selection.GetSquad().activePlayers;
+            MatchEngine engine;
+            PlayThrough(engine);
+        }
+        const auto rested = [&] {
+            for (Player* player : club.Squad().GetPlayers()) {
+                player->_fitness = 100;
+                player->_injuryIndex = -1;
+                player->_banDuration = 0;
+            }
+        };
+        rested();
+        Match(club);
+        TeamSelection next(fixture, club);
+        const auto sheet = next.GetSquad().activePlayers;
+        if (role == UserRole::Director) {
+            EXPECT_NE(sheet, his) << "a manager of his own picks his own side";
+            continue;
+        }
+        EXPECT_EQ(sheet, his);
+        EXPECT_EQ(next.GetManagersRemarks().rfind(T::ManagersThoughtsStarting(), 0), 0u) << "the assistant's advice";
+        next.Autopick();
+        EXPECT_NE(next.GetSquad().activePlayers, his) << "Auto-pick gives the assistant's side";
+
+        // A man who cannot play leaves his place to another; the rest stand where he left them.
+        his[4]->_injuryIndex = 0;
+        Match(club);
+        const auto withoutHim = TeamSelection(fixture, club).GetSquad().activePlayers;
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot)
+            EXPECT_EQ(withoutHim[slot] == his[slot], slot != 4) << slot;
+        EXPECT_NE(withoutHim[4], nullptr);
+        rested();
+
+        // A load keeps who started, not where: the same eleven comes back.
+        std::set<int> before, after;
+        for (const Player* player : his)
+            before.insert(player->_pID);
+        SaveAndReload();
+        Club& reloaded = *MyClub();
+        Match(reloaded);
+        for (const Player* player : TeamSelection(fixture, reloaded).GetSquad().activePlayers)
+            after.insert(player->_pID);
+        EXPECT_EQ(after, before);
+    }
+}
+
 // The assistant's word of a player who runs the manager down once offered the manager's profile: the user's own.
 TEST_F(OwnManager, APlayerWhoRunsHimDownLeadsToThePlayersProfileAndNotToHisOwn)
 {

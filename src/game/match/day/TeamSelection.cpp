@@ -11,6 +11,7 @@
 #include "game/core/Staff.h"
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchKit.h"
+#include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "text/ScriptLocalization.h"
 
@@ -67,6 +68,90 @@ TeamSelection::TeamSelection(Fixture& fixture, Club& club)
     Autopick();
     if (!IsUnder23())
         _managersRemarks = ManagersRemarks();
+    // The assistant's advice is written from his own pick; the sheet then shows the side the user left.
+    if (!IsUnder23() && UserManagesTheSide())
+        BringBackHisLastSide();
+}
+
+void TeamSelection::BringBackHisLastSide()
+{
+    const SquadController& squad = _club.Squad();
+    const auto available = [&](Player* p) { return p && Contains(squad.GetPlayers(), p) && IsAvailable(*p); };
+    std::vector<Player*> eleven = squad.GetLastStartingEleven();
+    if (eleven.empty()) // After a load: the men whose last match for the club began with them on, slots unknown.
+        eleven = PlayersWhere(squad.GetPlayers(), [](const Player& p) { return p._lastClubMatchStartTime == 0; });
+    std::erase_if(eleven, [&](Player* p) { return !available(p); });
+    if (eleven.empty() || eleven.size() > MatchSquad::kSlots)
+        return;
+
+    const LineUp advised = _lineUp;
+    LineUp his;
+    const FormationID formation = GetSquad().GetFormation(true);
+    const auto place = [&](auto&& fits) {
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            if (his.eleven[slot])
+                continue;
+            const auto found = std::ranges::find_if(eleven, [&](Player* p) { return fits(*p, slot); });
+            if (found != eleven.end()) {
+                his.eleven[slot] = *found;
+                eleven.erase(found);
+            }
+        }
+    };
+    // Where he stood last, then where his position is called for, then where his second one is.
+    const std::vector<Player*>& last = squad.GetLastStartingEleven();
+    place([&](const Player& p, int slot) { return slot < Count(last) && last[slot] == &p; });
+    place([&](const Player& p, int slot) { return p._position == IdealRole(formation, slot); });
+    place([&](const Player& p, int slot) {
+        return slot > 0 && p._position != PlayingPosition::GK && p._secondaryPosition == IdealRole(formation, slot);
+    });
+    // Anyone left goes where he rates best among the places still open.
+    for (Player* p : eleven) {
+        int best = -1;
+        float bestRating = 0;
+        for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
+            const float rating = p->GetRatingForPitchPosition(IdealRole(formation, slot), false, true);
+            if (!his.eleven[slot] && (best < 0 || rating > bestRating)) {
+                best = slot;
+                bestRating = rating;
+            }
+        }
+        if (best >= 0)
+            his.eleven[best] = p;
+    }
+    // A place whose man is missing goes to the assistant's man for it, or to the best of his others.
+    std::vector<Player*> others(advised.eleven.begin(), advised.eleven.end());
+    others.insert(others.end(), advised.bench.begin(), advised.bench.end());
+    others.insert(others.end(), advised.unpicked.begin(), advised.unpicked.end());
+    std::erase_if(others, [&](Player* p) { return !p || Contains(his.eleven, p); });
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        if (his.eleven[slot])
+            continue;
+        Player* pick = Contains(others, advised.eleven[slot]) ? advised.eleven[slot] : nullptr;
+        const PlayingPosition role = IdealRole(formation, slot);
+        for (Player* p : others)
+            if (!pick ||
+                p->GetRatingForPitchPosition(role, false, true) > pick->GetRatingForPitchPosition(role, false, true))
+                pick = p;
+        if (pick) {
+            his.eleven[slot] = pick;
+            Remove(others, pick);
+        }
+    }
+
+    // His bench as he left it, then the assistant's men to fill the seats he had.
+    std::vector<Player*> bench =
+        PlayersWhere(squad.GetLastStartingSubs(), [&](Player& p) { return available(&p) && Contains(others, &p); });
+    for (Player* p : advised.bench)
+        if (p && Contains(others, p) && !Contains(bench, p))
+            bench.push_back(p);
+    for (int seat = 0; seat < LineUp::kBenchSeats && seat < Count(bench); ++seat) {
+        his.bench[seat] = bench[seat];
+        Remove(others, bench[seat]);
+    }
+    his.unpicked = others;
+    _lineUp = his;
+    ApplyChanges();
 }
 
 bool TeamSelection::UserManagesTheSide() const
