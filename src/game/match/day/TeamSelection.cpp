@@ -43,6 +43,44 @@ std::string Absentees(const Club& club, bool (Player::*isOut)() const, Term one,
     return " " + (names.empty() ? one(last) : many(Join(names, ", "), last));
 }
 
+/// The places of a shape for these men: where each stood in `stood`, else where his position is called for, else
+/// his second one, and the rest where each rates best. Only `anyoneInGoal` puts an outfield man there.
+std::array<Player*, MatchSquad::kSlots> PlaceInShape(std::vector<Player*> men, FormationID formation,
+                                                     const std::vector<Player*>& stood, bool anyoneInGoal)
+{
+    std::array<Player*, MatchSquad::kSlots> eleven{};
+    const auto place = [&](auto&& fits) {
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            if (eleven[slot])
+                continue;
+            const auto found = std::ranges::find_if(men, [&](const Player* p) { return fits(*p, slot); });
+            if (found != men.end()) {
+                eleven[slot] = *found;
+                men.erase(found);
+            }
+        }
+    };
+    place([&](const Player& p, int slot) { return slot < Count(stood) && stood[slot] == &p; });
+    place([&](const Player& p, int slot) { return p._position == IdealRole(formation, slot); });
+    place([&](const Player& p, int slot) {
+        return slot > 0 && p._position != PlayingPosition::GK && p._secondaryPosition == IdealRole(formation, slot);
+    });
+    for (Player* p : men) {
+        int best = -1;
+        float bestRating = 0;
+        for (int slot = anyoneInGoal ? 0 : 1; slot < MatchSquad::kSlots; ++slot) {
+            const float rating = p->GetRatingForPitchPosition(IdealRole(formation, slot), false, true);
+            if (!eleven[slot] && (best < 0 || rating > bestRating)) {
+                best = slot;
+                bestRating = rating;
+            }
+        }
+        if (best >= 0)
+            eleven[best] = p;
+    }
+    return eleven;
+}
+
 } // namespace
 
 SquadRatings SquadRatings::Of(const MatchSquad& squad)
@@ -86,39 +124,8 @@ void TeamSelection::BringBackHisLastSide()
 
     const LineUp advised = _lineUp;
     LineUp his;
+    his.eleven = PlaceInShape(eleven, GetSquad().GetFormation(true), squad.GetLastStartingEleven(), false);
     const FormationID formation = GetSquad().GetFormation(true);
-    const auto place = [&](auto&& fits) {
-        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-            if (his.eleven[slot])
-                continue;
-            const auto found = std::ranges::find_if(eleven, [&](Player* p) { return fits(*p, slot); });
-            if (found != eleven.end()) {
-                his.eleven[slot] = *found;
-                eleven.erase(found);
-            }
-        }
-    };
-    // Where he stood last, then where his position is called for, then where his second one is.
-    const std::vector<Player*>& last = squad.GetLastStartingEleven();
-    place([&](const Player& p, int slot) { return slot < Count(last) && last[slot] == &p; });
-    place([&](const Player& p, int slot) { return p._position == IdealRole(formation, slot); });
-    place([&](const Player& p, int slot) {
-        return slot > 0 && p._position != PlayingPosition::GK && p._secondaryPosition == IdealRole(formation, slot);
-    });
-    // Anyone left goes where he rates best among the places still open.
-    for (Player* p : eleven) {
-        int best = -1;
-        float bestRating = 0;
-        for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
-            const float rating = p->GetRatingForPitchPosition(IdealRole(formation, slot), false, true);
-            if (!his.eleven[slot] && (best < 0 || rating > bestRating)) {
-                best = slot;
-                bestRating = rating;
-            }
-        }
-        if (best >= 0)
-            his.eleven[best] = p;
-    }
     // A place whose man is missing goes to the assistant's man for it, or to the best of his others.
     std::vector<Player*> others(advised.eleven.begin(), advised.eleven.end());
     others.insert(others.end(), advised.bench.begin(), advised.bench.end());
@@ -281,6 +288,12 @@ void TeamSelection::StepFormation(int step)
     MatchSquad& squad = GetSquad();
     const int next = (Index(squad.GetFormation(true)) + step + kFormations) % kFormations;
     squad.SetFormationAndUpdateGamePlan(static_cast<FormationID>(next), true);
+    // The same eleven take the places of the new shape that suit them, rather than each keeping his slot's number.
+    std::vector<Player*> men;
+    for (Player* p : _lineUp.eleven)
+        if (p)
+            men.push_back(p);
+    _lineUp.eleven = PlaceInShape(men, squad.GetFormation(true), {}, true);
     ApplyChanges();
 }
 
