@@ -8,6 +8,7 @@
 #include "game/career/PressStatements.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/ClubHealth.h"
 #include "game/competitions/Competition.h"
 #include "game/core/Contract.h"
 #include "game/core/Fixture.h"
@@ -34,6 +35,7 @@
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 #include <set>
@@ -449,6 +451,27 @@ TEST_F(OwnManager, TheMenHeSendsOutAreHisPlansForTheFirstTeamInThePlacesOfHisSha
     check("after the match");
     SaveAndReload();
     check("after a reload");
+}
+
+// The club's health once told a user who manages the club to send the manager on a course or find a replacement.
+TEST_F(OwnManager, TheClubsHealthSpeaksToHimOfHisOwnAbilityAndMorale)
+{
+    using ClubHealth::Health;
+    using ClubHealth::HintType;
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        StartCareer();
+        TakeJobAs(role);
+        const bool himself = role == UserRole::Manager;
+        for (const HintType type : {HintType::ManagerRating, HintType::ManagerMorale}) {
+            const std::string name(EnumName<HintType::Max>(type));
+            EXPECT_EQ(ClubHealth::GetHintName(type), Localization::Text((himself ? "Hints.You." : "Hints.") + name));
+            for (const Health health : {Health::Poor, Health::Okay, Health::Good})
+                EXPECT_EQ(ClubHealth::GetHealthText(type, health),
+                          Localization::Text((himself ? "Tips.You." : "Tips") + name +
+                                             std::string(EnumName<Health::Good>(health))));
+        }
+        EXPECT_EQ(ClubHealth::GetHealthText(HintType::StaffRating, Health::Poor), T::TipsStaffRatingPoor());
+    }
 }
 
 // The assistant re-picked the eleven for every match, so the men he chose, his man of the match among them, were on
