@@ -11,6 +11,8 @@ Item {
     property alias subtitle: subtitleLabel.text
     property alias actions: actionRow.data
     property bool canGoBack: true
+    // The actions at the foot in landscape too, where a run of pages keeps its main action where the last one had it.
+    property bool actionsBelow: false
     // Outside the hub's frame, a page keeps its own distance from the window's edges.
     property real margin: 0
     // Where the control of the last tap lay, in the page's own coordinates (see TapGuard::KeepAnswersClear).
@@ -58,8 +60,9 @@ Item {
 
         RowLayout {
             id: actionRow
-            Layout.row: Theme.portrait ? (page.actionsOnTop ? 1 : 2) : 0
-            Layout.column: Theme.portrait ? 0 : 1
+            Layout.row: Theme.portrait ? (page.actionsOnTop ? 1 : 2) : page.actionsBelow ? 2 : 0
+            Layout.column: Theme.portrait || page.actionsBelow ? 0 : 1
+            Layout.columnSpan: !Theme.portrait && page.actionsBelow ? 2 : 1
             Layout.fillHeight: false
             Layout.fillWidth: Theme.portrait
             Layout.alignment: Qt.AlignRight
@@ -74,7 +77,7 @@ Item {
             id: column
             Layout.row: page.actionsOnTop ? 2 : 1
             Layout.column: 0
-            Layout.columnSpan: Theme.portrait || !actionRow.visible ? 1 : 2
+            Layout.columnSpan: Theme.portrait || (!actionRow.visible && !page.actionsBelow) ? 1 : 2
             Layout.fillWidth: true
             Layout.fillHeight: true
             spacing: Theme.gap

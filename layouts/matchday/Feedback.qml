@@ -5,6 +5,8 @@ import "../kit"
 Page {
     margin: Theme.gap
     canGoBack: false
+    // After the match every page has its Continue at the foot, where the live screen's stood.
+    actionsBelow: true
     title: qsTr("LineUp.Feedback")
     actions: Button { objectName: "continue"; kind: "main"; fill: Theme.portrait; text: qsTr("Continue"); iconName: "arrow_forward" }
 

@@ -5,6 +5,8 @@ import "../kit"
 Page {
     margin: Theme.gap
     canGoBack: false
+    // After the match every page has its Continue at the foot, where the live screen's stood.
+    actionsBelow: true
     title: qsTr("LineUp.PressConference")
     actions: Button { objectName: "advance"; kind: "main"; fill: Theme.portrait; iconName: "arrow_forward" }
 

@@ -5,6 +5,8 @@ import "../kit"
 Page {
     margin: Theme.gap
     canGoBack: false
+    // After the match every page has its Continue at the foot, where the live screen's stood.
+    actionsBelow: true
     title: qsTr("LineUp.TodaysResults")
     actions: [
         Button { objectName: "summary"; text: qsTr("LineUp.Statistics") },

@@ -23,8 +23,15 @@ Rectangle {
     border.color: tinted ? clubInk : Theme.line
 
     Portrait { id: face; objectName: "commentator"; x: 8; y: 8; size: 48 }
+    // Whose words these are: the commentator's, never the manager's own.
     Label {
-        anchors { fill: parent; margins: 4; leftMargin: 68; rightMargin: Theme.portrait ? 8 : 68 }
+        objectName: "commentatorRole"
+        x: 68; y: 5
+        kind: "heading"
+        text: qsTr("Live.Commentator")
+    }
+    Label {
+        anchors { fill: parent; margins: 4; topMargin: 20; leftMargin: 68; rightMargin: Theme.portrait ? 8 : 68 }
         kind: Theme.portrait ? "body" : "speech"
         font.weight: box.text !== "" ? Font.DemiBold : Font.Normal
         wrap: true

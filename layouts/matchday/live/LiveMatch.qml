@@ -41,7 +41,8 @@ MatchPage {
         }
         Button {
             objectName: "skip"
-            enabled: !page.held
+            // Skipping during a replay ends it and goes on to the whistle; only a break coming in holds it.
+            enabled: page.over ? !page.held : !page.breaking
             kind: page.over ? "main" : "quiet"
             fill: Theme.portrait
             Layout.columnSpan: Theme.portrait && !makeChanges.visible ? 2 : 1

@@ -3,6 +3,7 @@
 #include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Random.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/domestic/League.h"
@@ -16,6 +17,15 @@
 using ClubHealth::Health;
 
 namespace {
+
+/// The manager's sides of the club, when the manager is the user himself.
+bool SpokenToHimself(ClubHealth::HintType hintType)
+{
+    using enum ClubHealth::HintType;
+    const Staff* manager = MyClub() ? MyClub()->GetManager() : nullptr;
+    return IsOneOf(hintType, ManagerRating, ManagerMorale) && manager &&
+           manager->_staffID == ZEFUser::kYourselfAsManagerID;
+}
 
 constexpr int kGeneralHints = 25;
 
@@ -110,11 +120,18 @@ Health ClubHealth::GetHealth(HintType hintType)
     }
 }
 
+std::string ClubHealth::GetHintName(HintType hintType)
+{
+    return Localization::Text((SpokenToHimself(hintType) ? "Hints.You." : "Hints.") +
+                              std::string(EnumName<HintType::Max>(hintType)));
+}
+
 std::string ClubHealth::GetHealthText(HintType hintType, Health health)
 {
     if (hintType == HintType::SquadDynamic)
         return MyClub() ? DressingRoomText(*MyClub()) : std::string();
-    return Localization::Format("Tips" + std::string(EnumName<HintType::Max>(hintType)) +
+    return Localization::Format((SpokenToHimself(hintType) ? "Tips.You." : "Tips") +
+                                std::string(EnumName<HintType::Max>(hintType)) +
                                 std::string(EnumName<Health::Good>(health)));
 }
 

@@ -25,6 +25,8 @@ enum class HintType {
 
 /// Everything is `Okay` for a user without a club.
 Health GetHealth(HintType hintType);
+/// The side's name. A user who manages the club himself reads of his own ability and morale, not of a manager's.
+std::string GetHintName(HintType hintType);
 std::string GetHealthText(HintType hintType, Health health);
 
 /// A general piece of advice. Drawing it never changes a career.

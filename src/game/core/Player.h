@@ -238,6 +238,8 @@ public:
     /// The same for the position of a cell of the pitch, `FormationManager::GetPosForPitchCoord`.
     float GetRatingForPitchPosition(PlayingPosition pitchPosition, bool withMods, bool usePositionalModifier) const
     {
+        if (pitchPosition == PlayingPosition::GK) [[unlikely]]
+            return GetRatingInGoal(withMods, usePositionalModifier);
         return GetOutfieldRating(pitchPosition, withMods, usePositionalModifier);
     }
     float GetRatingForLocation(PitchCoord loc, bool usePositionalModifier) const
@@ -598,6 +600,8 @@ private:
     WageDemands SetPlayerMinWageFromModifier(const Club& biddingClub, float ratingModifier, float minWageMod,
                                              bool renewing, float baseWage) const;
     float GetAgePenalty() const;
+    /// His goalkeeping as the keeper's slot rates it, so that a keeper on the bench weighs as the one in goal does.
+    float GetRatingInGoal(bool withMods, bool usePositionalModifier) const;
     float GetOutfieldRating(PlayingPosition pitchPosition, bool withMods, bool usePositionalModifier) const
     {
         float rating = WeightedSum(kPositionWeights[static_cast<int>(pitchPosition)], GetOutfieldSkills());

@@ -99,6 +99,14 @@ int Player::GetRoundedOverllRatingWithPotential() const
     return ToInt(55 * _potential + 45.0f * GetRoundedOverallRating()) / 100;
 }
 
+float Player::GetRatingInGoal(bool withMods, bool usePositionalModifier) const
+{
+    float rating = _goalkeeping + kGoalkeeperBonus;
+    if (usePositionalModifier)
+        rating += PositionalModifier(PlayingPosition::GK);
+    return withMods ? rating * _statModifier : rating;
+}
+
 float Player::GetRatingForLocation(PitchCoord loc, bool withMods, bool usePositionalModifier) const
 {
     return GetRatingForPitchPosition(FormationManager::GetPosForPitchCoord(loc), withMods, usePositionalModifier);

@@ -74,7 +74,7 @@ Change MostUrgentChange(const MatchSquad& squad, bool cruising, BenchMemo& memo)
         Player* player = squad.activePlayers[slot];
         if (!player || player->_lastClubMatchStartTime >= 1)
             continue;
-        const PlayingPosition position = FormationManager::GetPosForPitchCoord(cells[slot]);
+        const PlayingPosition position = FormationManager::GetPosPlayedFrom(cells[slot]);
         std::optional<std::pair<Player*, float>>& known =
             subs.at(std::min(Index(position), Index(PlayingPosition::Count)));
         if (!known)
@@ -275,6 +275,7 @@ void MatchEngine::ProcessSubstitution(int side, bool activePlay)
     if (change.urgency > (cruising ? kCaseForChangeWhenCruising : kCaseForChange)) {
         Player& replaced = *squad.activePlayers[change.slot];
         squad.SubstitutePlayer(change.slot, *change.replacement);
+        squad.placedByTheEngine[change.slot] = true;
         RecordSubstitution(side, *change.replacement, replaced);
     }
     if (activePlay)

@@ -60,6 +60,11 @@ inline PlayingPosition GetPosForPitchCoord(PitchCoord loc)
         ++band;
     return loc.IsCentral() ? band->centre : loc.x < Detail::kCentreColumn ? band->left : band->right;
 }
+/// The position played from a cell, the keeper's in row 0 included.
+inline PlayingPosition GetPosPlayedFrom(PitchCoord loc)
+{
+    return loc.y == 0 ? PlayingPosition::GK : GetPosForPitchCoord(loc);
+}
 inline PlayerRole GetRoleForPitchCoord(PitchCoord loc)
 {
     if (loc.y == 0)

@@ -123,6 +123,7 @@ void MatchEngine::SetUp(Fixture& fixture, MatchSquad& home, MatchSquad& away)
         nextTacticalFrame[side] = Random::Range(650, 710);
         teams[side]->stats.Clear();
         teams[side]->reformed.clear();
+        teams[side]->placedByTheEngine = {};
         for (Player* player : teams[side]->activePlayers)
             if (player)
                 player->NewMatchRating();

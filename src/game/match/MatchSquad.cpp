@@ -125,12 +125,15 @@ void MatchSquad::CloseRanks()
 
     std::vector<Player*> remaining = Filter(activePlayers, std::identity{});
     const FormationID formation = GetFormation(true);
+    const std::array before = activePlayers;
     activePlayers = {};
     for (int slot = 0; !remaining.empty(); ++slot) {
         Player* chosen = BestFor(remaining, FormationManager::GetRoleForPos(formation, slot),
                                  FormationManager::GetPositionOrigin(formation, slot));
         activePlayers[slot] = chosen;
         Remove(remaining, chosen);
+        if (chosen != before[slot])
+            placedByTheEngine[slot] = true;
         const PlayingPosition role =
             std::ranges::find(given, chosen, &std::pair<Player*, PlayingPosition>::first)->second;
         if (role != FormationManager::GetRoleForPos(sentOut, slot))
@@ -160,7 +163,7 @@ int MatchSquad::PlayersOnPitch() const
 
 Player* MatchSquad::GetBestSub(PitchCoord pos) const
 {
-    return GetBestSub(FormationManager::GetPosForPitchCoord(pos)).first;
+    return GetBestSub(FormationManager::GetPosPlayedFrom(pos)).first;
 }
 
 std::pair<Player*, float> MatchSquad::GetBestSub(PlayingPosition pitchPosition) const

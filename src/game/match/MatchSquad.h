@@ -73,6 +73,9 @@ public:
     std::array<Player*, kSlots> activePlayers{};
     /// The bench, joined by those taken off.
     std::vector<Player*> reserves;
+    /// The slots whose man the engine put there itself in this match, by an automatic substitution or by closing the
+    /// ranks after a sending-off, and the dugout has not changed since.
+    std::array<bool, kSlots> placedByTheEngine{};
     /// The line-up has been picked.
     bool initialised = false;
     /// The staff modifier before it is clamped; 0 has it worked out at its next use.

@@ -1,7 +1,9 @@
 #include "base/Lists.h"
 #include "game/calendar/diary/DiaryManager.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
+#include "game/core/Staff.h"
 #include "game/match/FormationManager.h"
 #include "game/match/MatchSquad.h"
 #include "game/squad/PlayerPicks.h"
@@ -152,8 +154,12 @@ Player* SquadController::GetLastMatchMostOutOfPositionPlayer() const
 {
     Player* mostLost = nullptr;
     float lowest = kComfortableInPosition;
+    // A user who manages the side answers only for the places he chose; the engine's own changes are not his.
+    const bool usersOwnChoices = matchSquad->manager && matchSquad->manager->_staffID == ZEFUser::kYourselfAsManagerID;
     for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
         Player* player = matchSquad->activePlayers[slot];
+        if (usersOwnChoices && matchSquad->placedByTheEngine[slot])
+            continue;
         // Where he was sent out to play, not where a late change of plan or the re-forming after a sending-off had
         // moved him.
         const PlayingPosition position = matchSquad->GivenRole(slot);

@@ -22,7 +22,7 @@ void HintsAndTipsPanel::Refresh()
         const Health health = GetHealth(type);
         hint.icon.SetText(kIcons[i]);
         hint.icon.SetTone(kTones[Index(health)]);
-        hint.name.SetText(Localization::Text("Hints." + std::string(EnumName<HintType::Max>(type))));
+        hint.name.SetText(GetHintName(type));
         hint.health.SetText(Localization::Text("Hints." + std::string(EnumName<Health::Good>(health))));
         hint.health.SetTone(kTones[Index(health)]);
         hint.advice.SetText(GetHealthText(type, health));

@@ -1,5 +1,6 @@
 #include "screens/matchday/MatchCards.h"
 
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
@@ -85,7 +86,9 @@ Avatar PressRoom::Seat(const std::string& name, const std::string& roleOrTeam) c
 int ReporterPortrait()
 {
     constexpr int kReporter = 11;
-    return Utils::GetThirdPartyStaffAvatar(kReporter);
+    const int reporter = Utils::GetThirdPartyStaffAvatar(kReporter);
+    // A user who chose the reporter's face does not hear the match in his own voice.
+    return reporter == User()._avatar ? reporter ^ 1 : reporter;
 }
 
 RandomSource MatchDice(const Fixture& fixture, int topic)

@@ -8,6 +8,7 @@
 #include "game/career/PressStatements.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/ClubHealth.h"
 #include "game/competitions/Competition.h"
 #include "game/core/Contract.h"
 #include "game/core/Fixture.h"
@@ -34,6 +35,7 @@
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 #include <ranges>
@@ -336,8 +338,47 @@ TEST_F(OwnManager, TheReviewSaysNothingOfTheFitnessOfAStarterWhoWasInjuredAndJud
     ASSERT_TRUE(std::ranges::any_of(std::views::iota(1, MatchSquad::kSlots), outOfHisPlace));
     EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), nullptr);
 
+    // As the changes screen does, the two places he fills himself are his own choice from now on.
     std::swap(squad.activePlayers[1], squad.activePlayers[MatchSquad::kSlots - 2]);
+    squad.placedByTheEngine[1] = squad.placedByTheEngine[MatchSquad::kSlots - 2] = false;
     EXPECT_NE(club.Squad().GetLastMatchMostOutOfPositionPlayer(), nullptr) << "a full-back he sent up front";
+}
+
+// The engine's own changes, an automatic substitution or the ranks closed after a red card, are not the choices of a
+// user who manages the side; a manager of the user's, or the user once he moves the man himself, answers for them.
+TEST_F(OwnManager, AManIsBlamedForPlayingOutOfPositionOnlyWhereHisManagerPutHim)
+{
+    constexpr int kMisplaced = 9;
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Match(club);
+        MatchEngine engine;
+        engine.PrepFixture(fixture);
+        engine.StartMatch();
+        MatchSquad& squad = club.Squad().GetMatchDaySquad();
+        std::vector<Player*> pool = AllPlayers();
+        Player* misfit = nullptr;
+        for (int slot = 1; slot < MatchSquad::kSlots; ++slot) {
+            const PlayingPosition place = FormationManager::GetRoleForPos(squad.GetFormation(false), slot);
+            const auto fits = [&](Player* p) { return p->GetPositionalEffectiveness(place) >= 0.95f; };
+            const auto chosen = slot == kMisplaced ? std::ranges::find(pool, PlayingPosition::GK, &Player::_position)
+                                                   : std::ranges::find_if(pool, fits);
+            ASSERT_NE(chosen, pool.end());
+            squad.activePlayers[slot] = *chosen;
+            pool.erase(chosen);
+        }
+        misfit = squad.activePlayers[kMisplaced];
+        squad.placedByTheEngine[kMisplaced] = true;
+        EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), role == UserRole::Manager ? nullptr : misfit);
+
+        MatchChanges changes(engine, club);
+        ASSERT_TRUE(changes.SwitchMarkers({SelectionState::StartingEleven, kMisplaced},
+                                          {SelectionState::StartingEleven, kMisplaced + 1}));
+        ASSERT_TRUE(changes.Confirm());
+        EXPECT_EQ(squad.activePlayers[kMisplaced + 1], misfit);
+        EXPECT_EQ(club.Squad().GetLastMatchMostOutOfPositionPlayer(), misfit) << "he moved him himself";
+    }
 }
 
 // His own record once planned for a second formation drawn with his personality, so players of no use to the shape he
@@ -431,6 +472,88 @@ TEST_F(OwnManager, TheMenHeSendsOutAreHisPlansForTheFirstTeamInThePlacesOfHisSha
     check("after the match");
     SaveAndReload();
     check("after a reload");
+}
+
+// The club's health once told a user who manages the club to send the manager on a course or find a replacement.
+TEST_F(OwnManager, TheClubsHealthSpeaksToHimOfHisOwnAbilityAndMorale)
+{
+    using ClubHealth::Health;
+    using ClubHealth::HintType;
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        StartCareer();
+        TakeJobAs(role);
+        const bool himself = role == UserRole::Manager;
+        for (const HintType type : {HintType::ManagerRating, HintType::ManagerMorale}) {
+            const std::string name(EnumName<HintType::Max>(type));
+            EXPECT_EQ(ClubHealth::GetHintName(type), Localization::Text((himself ? "Hints.You." : "Hints.") + name));
+            for (const Health health : {Health::Poor, Health::Okay, Health::Good})
+                EXPECT_EQ(ClubHealth::GetHealthText(type, health),
+                          Localization::Text((himself ? "Tips.You." : "Tips") + name +
+                                             std::string(EnumName<Health::Good>(health))));
+        }
+        EXPECT_EQ(ClubHealth::GetHealthText(HintType::StaffRating, Health::Poor), T::TipsStaffRatingPoor());
+    }
+}
+
+// The assistant re-picked the eleven for every match, so the men he chose, his man of the match among them, were on
+// the bench at the next one.
+TEST_F(OwnManager, TheSideHeLeftComesBackAtTheNextMatchWhereHisMenCanPlay)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(Index(role));
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Match(club);
+        std::array<Player*, MatchSquad::kSlots> his{};
+        {
+            TeamSelection selection(fixture, club);
+            selection.Move({SelectionState::StartingEleven, 1}, {SelectionState::StartingEleven, 2});
+            selection.Move({SelectionState::Substitute, 0}, {SelectionState::StartingEleven, 7});
+            selection.Move({SelectionState::Unpicked, 0}, {SelectionState::StartingEleven, 9});
+            his = selection.GetSquad().activePlayers;
+            MatchEngine engine;
+            PlayThrough(engine);
+        }
+        const auto rested = [&] {
+            for (Player* player : club.Squad().GetPlayers()) {
+                player->_fitness = 100;
+                player->_injuryIndex = -1;
+                player->_banDuration = 0;
+            }
+        };
+        rested();
+        Match(club);
+        TeamSelection next(fixture, club);
+        const auto sheet = next.GetSquad().activePlayers;
+        if (role == UserRole::Director) {
+            EXPECT_NE(sheet, his) << "a manager of his own picks his own side";
+            continue;
+        }
+        EXPECT_EQ(sheet, his);
+        EXPECT_EQ(next.GetManagersRemarks().rfind(T::ManagersThoughtsStarting(), 0), 0u) << "the assistant's advice";
+        next.Autopick();
+        EXPECT_NE(next.GetSquad().activePlayers, his) << "Auto-pick gives the assistant's side";
+
+        // A man who cannot play leaves his place to another; the rest stand where he left them.
+        his[4]->_injuryIndex = 0;
+        Match(club);
+        const auto withoutHim = TeamSelection(fixture, club).GetSquad().activePlayers;
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot)
+            EXPECT_EQ(withoutHim[slot] == his[slot], slot != 4) << slot;
+        EXPECT_NE(withoutHim[4], nullptr);
+        rested();
+
+        // A load keeps who started, not where: the same eleven comes back.
+        std::set<int> before, after;
+        for (const Player* player : his)
+            before.insert(player->_pID);
+        SaveAndReload();
+        Club& reloaded = *MyClub();
+        Match(reloaded);
+        for (const Player* player : TeamSelection(fixture, reloaded).GetSquad().activePlayers)
+            after.insert(player->_pID);
+        EXPECT_EQ(after, before);
+    }
 }
 
 // The assistant's word of a player who runs the manager down once offered the manager's profile: the user's own.

@@ -346,3 +346,48 @@ TEST_F(Matches, TheRememberedBenchAnswersAsAFreshLookWould)
     squad.reserves.push_back(nullptr);
     EXPECT_FALSE(memo.See(squad));
 }
+
+TEST_F(Matches, AKeeperWhoGoesOffIsReplacedByTheKeeperOnTheBench)
+{
+    const auto isKeeper = [](const Player* player) { return player->_position == PlayingPosition::GK; };
+    int keepersReplaced = 0;
+    for (int match = 0; match < 60; ++match) {
+        Fixture fixture = Between(strong, weak, "F");
+        MatchEngine engine;
+        KickOffLive(engine, fixture);
+        MatchSquad& squad = engine.GetTeam(0);
+        if (std::ranges::none_of(squad.reserves, isKeeper)) {
+            // The club's second keeper sits on the bench in place of its last substitute.
+            const auto& roster = strong.Squad().GetPlayers();
+            auto spare = std::ranges::find_if(roster, [&](Player* player) {
+                return isKeeper(player) && player != squad.activePlayers[0] && !Contains(squad.reserves, player);
+            });
+            ASSERT_NE(spare, roster.end());
+            (*spare)->ClearLastMatchStats();
+            squad.reserves.back() = *spare;
+        }
+        Player& keeper = *squad.activePlayers[0];
+        ASSERT_TRUE(isKeeper(&keeper));
+        Player* cameOn = nullptr;
+        Connection watch = engine.SubstitutionEvent.Connect([&](Club&, Player& on, Player& off) {
+            if (&off == &keeper)
+                cameOn = &on;
+        });
+        // Half the keepers are hurt early; the rest tire as the match goes.
+        PlayTicks(engine, 10);
+        if (match % 2 == 0)
+            keeper.InjurePlayer(0);
+        engine.SkipToEnd();
+        // The first change the side makes is for its hurt keeper.
+        if (match % 2 == 0 && squad.stats._subsMade > 0) {
+            EXPECT_NE(cameOn, nullptr) << "an injured keeper stayed on with a keeper on the bench";
+        }
+        if (cameOn) {
+            ++keepersReplaced;
+            EXPECT_TRUE(isKeeper(cameOn)) << cameOn->_playerName << " went in goal for " << keeper._playerName;
+            EXPECT_EQ(squad.activePlayers[0], cameOn);
+            EXPECT_TRUE(squad.placedByTheEngine[0]);
+        }
+    }
+    EXPECT_GE(keepersReplaced, 20);
+}

@@ -219,12 +219,22 @@ void ChangeHisSide(Tour& tour, const MatchEngine& engine)
 
 // After the match his report has the men he sent out in the places of his shape, and none of them is "not in his
 // plans".
-void ReadHisReportAfterTheMatch(Tour& tour)
+void ReadHisReportAfterTheMatch(Tour& tour, const MatchEngine& engine)
 {
     std::set<std::string> sentOut;
     for (const Player* starter : MyClub()->Squad().GetLastStartingEleven())
         sentOut.insert(starter->_playerName);
-    tour.Tap("skip");
+    // Skip to the end, tapped while a replay plays, goes to the whistle at once.
+    const ActiveMatch_Panel& match = tour.Expect<ActiveMatch_Panel>();
+    tour.Watch(
+        engine, [&] { return match.IsShowingHighlight() || !engine.IsActive(); }, "a highlight");
+    if (engine.IsActive()) {
+        tour.Require(tour.Find("skip").IsEnabled(), "Skip to the end can be tapped while a highlight plays");
+        Robot::Tap(tour.Find("skip"));
+        tour.Settle();
+        tour.Require(!engine.IsActive() && !match.IsShowingHighlight(), "one tap during a replay skips to the whistle");
+    }
+    tour.Wait(1);
     tour.Tap("skip");
     tour.Expect<EndMatchPanel>();
     tour.Wait(1);
@@ -264,6 +274,7 @@ const Journey kDugout([](Tour& tour) {
     ReadHisOwnReport(tour);
     TellThePress(tour);
     ReadHisShortlist(tour);
-    ChangeHisSide(tour, KickOff(tour));
-    ReadHisReportAfterTheMatch(tour);
+    const MatchEngine& engine = KickOff(tour);
+    ChangeHisSide(tour, engine);
+    ReadHisReportAfterTheMatch(tour, engine);
 });

@@ -11,6 +11,7 @@
 #include "game/core/Staff.h"
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchKit.h"
+#include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "text/ScriptLocalization.h"
 
@@ -42,6 +43,44 @@ std::string Absentees(const Club& club, bool (Player::*isOut)() const, Term one,
     return " " + (names.empty() ? one(last) : many(Join(names, ", "), last));
 }
 
+/// The places of a shape for these men: where each stood in `stood`, else where his position is called for, else
+/// his second one, and the rest where each rates best. Only `anyoneInGoal` puts an outfield man there.
+std::array<Player*, MatchSquad::kSlots> PlaceInShape(std::vector<Player*> men, FormationID formation,
+                                                     const std::vector<Player*>& stood, bool anyoneInGoal)
+{
+    std::array<Player*, MatchSquad::kSlots> eleven{};
+    const auto place = [&](auto&& fits) {
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            if (eleven[slot])
+                continue;
+            const auto found = std::ranges::find_if(men, [&](const Player* p) { return fits(*p, slot); });
+            if (found != men.end()) {
+                eleven[slot] = *found;
+                men.erase(found);
+            }
+        }
+    };
+    place([&](const Player& p, int slot) { return slot < Count(stood) && stood[slot] == &p; });
+    place([&](const Player& p, int slot) { return p._position == IdealRole(formation, slot); });
+    place([&](const Player& p, int slot) {
+        return slot > 0 && p._position != PlayingPosition::GK && p._secondaryPosition == IdealRole(formation, slot);
+    });
+    for (Player* p : men) {
+        int best = -1;
+        float bestRating = 0;
+        for (int slot = anyoneInGoal ? 0 : 1; slot < MatchSquad::kSlots; ++slot) {
+            const float rating = p->GetRatingForPitchPosition(IdealRole(formation, slot), false, true);
+            if (!eleven[slot] && (best < 0 || rating > bestRating)) {
+                best = slot;
+                bestRating = rating;
+            }
+        }
+        if (best >= 0)
+            eleven[best] = p;
+    }
+    return eleven;
+}
+
 } // namespace
 
 SquadRatings SquadRatings::Of(const MatchSquad& squad)
@@ -67,6 +106,59 @@ TeamSelection::TeamSelection(Fixture& fixture, Club& club)
     Autopick();
     if (!IsUnder23())
         _managersRemarks = ManagersRemarks();
+    // The assistant's advice is written from his own pick; the sheet then shows the side the user left.
+    if (!IsUnder23() && UserManagesTheSide())
+        BringBackHisLastSide();
+}
+
+void TeamSelection::BringBackHisLastSide()
+{
+    const SquadController& squad = _club.Squad();
+    const auto available = [&](Player* p) { return p && Contains(squad.GetPlayers(), p) && IsAvailable(*p); };
+    std::vector<Player*> eleven = squad.GetLastStartingEleven();
+    if (eleven.empty()) // After a load: the men whose last match for the club began with them on, slots unknown.
+        eleven = PlayersWhere(squad.GetPlayers(), [](const Player& p) { return p._lastClubMatchStartTime == 0; });
+    std::erase_if(eleven, [&](Player* p) { return !available(p); });
+    if (eleven.empty() || eleven.size() > MatchSquad::kSlots)
+        return;
+
+    const LineUp advised = _lineUp;
+    LineUp his;
+    his.eleven = PlaceInShape(eleven, GetSquad().GetFormation(true), squad.GetLastStartingEleven(), false);
+    const FormationID formation = GetSquad().GetFormation(true);
+    // A place whose man is missing goes to the assistant's man for it, or to the best of his others.
+    std::vector<Player*> others(advised.eleven.begin(), advised.eleven.end());
+    others.insert(others.end(), advised.bench.begin(), advised.bench.end());
+    others.insert(others.end(), advised.unpicked.begin(), advised.unpicked.end());
+    std::erase_if(others, [&](Player* p) { return !p || Contains(his.eleven, p); });
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        if (his.eleven[slot])
+            continue;
+        Player* pick = Contains(others, advised.eleven[slot]) ? advised.eleven[slot] : nullptr;
+        const PlayingPosition role = IdealRole(formation, slot);
+        for (Player* p : others)
+            if (!pick ||
+                p->GetRatingForPitchPosition(role, false, true) > pick->GetRatingForPitchPosition(role, false, true))
+                pick = p;
+        if (pick) {
+            his.eleven[slot] = pick;
+            Remove(others, pick);
+        }
+    }
+
+    // His bench as he left it, then the assistant's men to fill the seats he had.
+    std::vector<Player*> bench =
+        PlayersWhere(squad.GetLastStartingSubs(), [&](Player& p) { return available(&p) && Contains(others, &p); });
+    for (Player* p : advised.bench)
+        if (p && Contains(others, p) && !Contains(bench, p))
+            bench.push_back(p);
+    for (int seat = 0; seat < LineUp::kBenchSeats && seat < Count(bench); ++seat) {
+        his.bench[seat] = bench[seat];
+        Remove(others, bench[seat]);
+    }
+    his.unpicked = others;
+    _lineUp = his;
+    ApplyChanges();
 }
 
 bool TeamSelection::UserManagesTheSide() const
@@ -196,6 +288,12 @@ void TeamSelection::StepFormation(int step)
     MatchSquad& squad = GetSquad();
     const int next = (Index(squad.GetFormation(true)) + step + kFormations) % kFormations;
     squad.SetFormationAndUpdateGamePlan(static_cast<FormationID>(next), true);
+    // The same eleven take the places of the new shape that suit them, rather than each keeping his slot's number.
+    std::vector<Player*> men;
+    for (Player* p : _lineUp.eleven)
+        if (p)
+            men.push_back(p);
+    _lineUp.eleven = PlaceInShape(men, squad.GetFormation(true), {}, true);
     ApplyChanges();
 }
 

@@ -74,6 +74,8 @@ private:
     void StepFormation(int step);
     bool UserManagesTheSide() const;
     std::string ManagersRemarks() const;
+    /// A user who manages the side finds the men he sent out last where they are fit to play, in his places.
+    void BringBackHisLastSide();
 
     Fixture& _fixture;
     Club& _club;

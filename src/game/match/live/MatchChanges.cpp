@@ -143,6 +143,9 @@ bool MatchChanges::Confirm(std::optional<PlayStyle> style)
 void MatchChanges::ApplyChanges(std::optional<PlayStyle> style)
 {
     _madeChangesCost = GetCost();
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot)
+        if (_lineUp.eleven[slot] != _matchSquad.activePlayers[slot])
+            _matchSquad.placedByTheEngine[slot] = false;
     _lineUp.WriteInto(_matchSquad);
     Log::Info("Reserves: {0}", Count(_matchSquad.reserves));
     if (ReadTactics(true) != _tacticsInUse)

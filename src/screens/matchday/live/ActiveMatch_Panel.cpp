@@ -141,6 +141,11 @@ void ActiveMatch_Panel::Skip_Pressed()
     if (!_initialised)
         return;
     if (_matchActive) {
+        // A replay on the screen ends where it stands: the user asked for the whistle, not for the next goal.
+        if (_viewer.IsPlaying()) {
+            _viewer.CutShort();
+            _held = false;
+        }
         _isSkipping = true;
         // The players are drawn once, at the end, and not for each of the ticks that nobody sees.
         _players.PanelDismiss();

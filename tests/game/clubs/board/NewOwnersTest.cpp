@@ -38,6 +38,9 @@ TEST_F(NewOwners, WhatTheBoardSpendsOfItsOwnAccordNeverPutsTheDirectorOverHisBud
     int mostDaysOver = 0;
     const Connection watch = DateManager::DateChanged.Connect([&] {
         mostDaysOver = std::max({mostDaysOver, UserMsgData().DaysOverTransferBudget, UserMsgData().DaysOverBudget});
+        // However his side does, the board's patience with him does not come back: it sacks him in the end.
+        if (club.GetManager() == firstManager)
+            UserMorale().boardConfidenceInManager = std::min(UserMorale().boardConfidenceInManager, 10.0f);
     });
     AdvanceTo(Date(2023, 5, 1));
     ASSERT_NE(club.GetManager(), firstManager) << "the board has sacked the manager and appointed another";

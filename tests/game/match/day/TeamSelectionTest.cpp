@@ -1,8 +1,11 @@
 #include "game/match/day/TeamSelection.h"
 
 #include "MatchDayTest.h"
+#include "base/Enums.h"
 #include "game/match/MatchKit.h"
 #include "game/match/day/LeagueRota.h"
+
+#include <set>
 
 namespace {
 
@@ -71,6 +74,30 @@ TEST_F(TeamSelectionTest, FormationsAndPoliciesStepRound)
     EXPECT_EQ(selection.GetSquad().formation, FormationID::Preset_541);
     selection.NextFormation();
     EXPECT_EQ(selection.GetSquad().formation, FormationID::Preset_352);
+}
+
+// A new shape once kept each man in his slot's number, so a right-back stood at attacking midfield while the
+// attacking midfielder played elsewhere.
+TEST_F(TeamSelectionTest, ANewShapeMovesTheSameElevenToThePlacesThatSuitThem)
+{
+    TeamSelection selection(LeagueMatch(), us);
+    const MatchSquad& squad = selection.GetSquad();
+    std::set<const Player*> eleven(squad.activePlayers.begin(), squad.activePlayers.end());
+    for (int step = 0; step < Index(FormationID::Count); ++step) {
+        selection.NextFormation();
+        const FormationID shape = squad.GetFormation(true);
+        SCOPED_TRACE(Index(shape));
+        EXPECT_EQ(std::set<const Player*>(squad.activePlayers.begin(), squad.activePlayers.end()), eleven);
+        EXPECT_EQ(squad.activePlayers[0]->_position, PlayingPosition::GK);
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            const PlayingPosition role = IdealRole(shape, slot);
+            if (squad.activePlayers[slot]->_position == role)
+                continue;
+            for (int other = 0; other < MatchSquad::kSlots; ++other)
+                EXPECT_FALSE(squad.activePlayers[other]->_position == role && IdealRole(shape, other) != role)
+                    << squad.activePlayers[other]->_playerName << " is out of his place while it goes to another";
+        }
+    }
 }
 
 TEST_F(TeamSelectionTest, TheManagerListsWhoIsSuspended)
