@@ -26,7 +26,8 @@ ClubPage {
                 Budget {
                     objectName: "wages"
                     property bool overspent: false
-                    heading: qsTr(overspent ? "Budget.WagesOverspent" : "Budgets.WagesLeft")
+                    property bool allowed: false
+                    heading: qsTr(overspent ? (allowed ? "Budget.WagesOverAllowed" : "Budget.WagesOverspent") : "Budgets.WagesLeft")
                     moveText: qsTr("Budgets.MoveToWages")
                     settable: page.chairman
                     about: page.chairman ? "" : qsTr("Budgets.AboutMoving")

@@ -11,7 +11,7 @@ ClubPage {
         acrossInPortrait: 2
         Figure { objectName: "balance"; Layout.fillHeight: true; heading: qsTr("Overview.Balance") }
         Figure { objectName: "net"; Layout.fillHeight: true; heading: qsTr("Finances.Net") }
-        Figure { objectName: "wages"; property bool overspent: false; Layout.fillHeight: true; heading: qsTr(overspent ? "Budget.WagesOverspent" : "Finances.WagesLeft") }
+        Figure { objectName: "wages"; property bool overspent: false; property bool allowed: false; Layout.fillHeight: true; heading: qsTr(overspent ? (allowed ? "Budget.WagesOverAllowed" : "Budget.WagesOverspent") : "Finances.WagesLeft") }
         Figure { objectName: "transfers"; property bool overspent: false; Layout.fillHeight: true; heading: qsTr(overspent ? "Budget.FundsOverspent" : "Finances.FundsLeft") }
     }
     Columns {

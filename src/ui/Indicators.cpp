@@ -67,11 +67,15 @@ void ProfitLossTextColour::SetAmount(int newAmount) const
     SetTone(newAmount < 0 ? Tone::Bad : Tone::Good);
 }
 
-void ProfitLossTextColour::SetBudgetLeft(int left) const
+void ProfitLossTextColour::SetBudgetLeft(int left, int allowedOver) const
 {
+    const bool allowed = left < 0 && -std::int64_t{left} <= allowedOver;
     SetText(Utils::GetFormattedCurrency(left < 0 ? -std::int64_t{left} : left));
-    SetTone(left < 0 ? Tone::Bad : Tone::Good);
+    SetTone(allowed ? Tone::Caution : left < 0 ? Tone::Bad : Tone::Good);
     Set("overspent", left < 0);
+    // Only the wage figures are worded for an overspend the board allows.
+    if (Has("allowed"))
+        Set("allowed", allowed);
 }
 
 std::string WageBudgetLeftText(int weeklyLeft, Term leftWords)

@@ -38,8 +38,8 @@ struct ProfitLossTextColour : Text {
 
     void SetAmount(int newAmount) const;
     /// What is left of a budget, or, once more has gone than it holds, by how much it is overspent: the layout words
-    /// its caption by the figure's `overspent`.
-    void SetBudgetLeft(int left) const;
+    /// its caption by the figure's `overspent`, and by `allowed` when the overspend is within what the board allows.
+    void SetBudgetLeft(int left, int allowedOver = 0) const;
 };
 
 /// "Wage budget left: £1,400 a week" in the words given, or "Wage budget overspent by £800 a week".

@@ -151,6 +151,8 @@ public:
     /// Whether the club would pass the budget check, today and tomorrow, after its weekly bill rose by the first sum
     /// and the second were spent from its transfer budget.
     bool StaysWithinBudgets(int64_t weeklyWageRise, int64_t spending) const;
+    /// How far the weekly wage bill may go over the weekly wage budget before today's check counts a day over it.
+    int GetWageOverspendAllowed() const;
     // Players who have worked long enough under the head coach take on his style.
     void CheckPlayerPlayStylesAgainstCoach();
     void FindLoanTargetsForProspects();

@@ -168,6 +168,12 @@ bool Club::StaysWithinBudgets(int64_t weeklyWageRise, int64_t spending) const
            fundsLeft >= -ToInt(margin * finances._transferBudget);
 }
 
+int Club::GetWageOverspendAllowed() const
+{
+    // The bill is over by a whole number of pounds, and within the margin up to its whole part.
+    return static_cast<int>(GetBudgetMargin() * Finances().GetWeeklyWageBudget());
+}
+
 void Club::CheckBudgets(bool newDay)
 {
     const FinanceController& finances = Finances();

@@ -22,6 +22,7 @@
 #include "game/messages/WarningPopUpList.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/rewards/RewardsList.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/YouthManager.h"
 #include "game/squad/market/StaffTransferMarket.h"
@@ -43,6 +44,7 @@ void LoadMarketsAndQueues()
     StaffTransferMarket::Load();
     TransferMarket::Load();
     MailManager::Load();
+    RewardsList::Load();
     TickerTapeList::Load();
 }
 

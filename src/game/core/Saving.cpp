@@ -18,6 +18,7 @@
 #include "game/core/Staff.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/MailManager.h"
+#include "game/rewards/RewardsList.h"
 #include "game/squad/market/StaffTransferMarket.h"
 #include "game/squad/market/TransferMarket.h"
 #include "platform/Platform.h"
@@ -109,6 +110,7 @@ void DataManager::WriteFolder(int64_t saveNumber)
         StaffTransferMarket::Save();
         TransferMarket::Save();
         MailManager::Save();
+        RewardsList::Save();
         TickerTapeList::Save();
         _saveWriter->Finish(*_manifest);
         _saveWriter.reset();

@@ -1,5 +1,6 @@
 #include "game/rewards/Reward.h"
 
+#include "base/JsonIo.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
@@ -116,4 +117,12 @@ std::optional<Reward::TrophyArt> Reward::TrophyOf(const std::string& compID)
         Log::Error("Competition not found");
         return std::nullopt;
     }
+}
+
+void Reward::Fields(JsonIo& io)
+{
+    io.TypeName("Reward");
+    io.Member("rewardtype", rewardtype);
+    io.Member("extraRewardInfo", extraRewardInfo);
+    io.Member("extraRewardInfoString", extraRewardInfoString);
 }

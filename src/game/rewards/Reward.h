@@ -46,6 +46,8 @@ public:
 
     bool operator==(const Reward&) const = default;
 
+    void Fields(class JsonIo& io);
+
     /// Coins, or director points for `DailyDP`, as the user's contract stands now.
     static int GetRewardAmount(RewardType rewardType);
 

@@ -1,8 +1,10 @@
 #include "game/rewards/RewardsList.h"
 
+#include "base/JsonIo.h"
 #include "base/Lists.h"
 #include "game/Presenter.h"
 #include "game/career/ZEFUser.h"
+#include "game/core/DataManager.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/rewards/AchievementManager.h"
@@ -10,6 +12,8 @@
 #include <utility>
 
 namespace {
+
+constexpr char kFileName[] = "Rewards.txt";
 
 struct Stage {
     Screen screen;
@@ -135,4 +139,24 @@ void RewardsList::HardReset()
     rewards.clear();
     paymentStage.showing.reset();
     honourStage.showing.reset();
+}
+
+void RewardsList::Save()
+{
+    // As the scene's going would put them back: the honour on screen first, then the payment, then the queue.
+    std::vector<Reward> owed;
+    for (const Stage* stage : {&honourStage, &paymentStage})
+        if (stage->showing)
+            owed.push_back(*stage->showing);
+    owed.insert(owed.end(), rewards.begin(), rewards.end());
+    DataManager::Instance().WriteDataFile(kFileName, JsonIo::ToJSON(owed));
+}
+
+void RewardsList::Load()
+{
+    paymentStage.showing.reset();
+    honourStage.showing.reset();
+    rewards.clear();
+    if (DataManager::Instance().FileExists(kFileName))
+        rewards = JsonIo::FromJSON<std::vector<Reward>>(DataManager::Instance().ReadTextFile(kFileName));
 }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-/// The queue of rewards, and the rewards now on screen. It is not saved.
+/// The queue of rewards, and the rewards now on screen. Both are saved with the career, in the same save as the purse,
+/// so that a reload after a kill offers again whatever the saved purse has not yet been paid.
 class RewardsList {
 public:
     /// Payments have one pop-up; badges, achievements and trophies have another.
@@ -36,6 +37,11 @@ public:
     static void OnClaimReward();
     /// The scene is going away: rewards on screen return to the front of the queue.
     static void OnPopUpsDestroyed();
+
+    /// Writes the rewards still owed, those on screen first, into the save being made.
+    static void Save();
+    /// Reads them back; a save that holds none leaves the queue empty.
+    static void Load();
 
     static void HardReset();
 };

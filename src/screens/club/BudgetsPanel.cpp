@@ -65,7 +65,8 @@ void BudgetsPanel::ShowWages(const Club& club)
 {
     const FinanceController& books = club.Finances();
     const int budget = books.GetWeeklyWageBudget();
-    _wages.SetBudget(budget - books.GetTotalWageBill(true), budget, "Budgets.WagesUsed");
+    _wages.SetBudget(budget - books.GetTotalWageBill(true), budget, "Budgets.WagesUsed",
+                     club.GetWageOverspendAllowed());
     _wages.move.Set("detail", Localization::Format("Budgets.MoreAWeek", Cash(ToInt(_desk->GetWeeklyStep()))));
     _wages.set.SetText(Cash(budget));
     _wages.facts.SetFacts({

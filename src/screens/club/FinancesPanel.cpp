@@ -44,7 +44,8 @@ void FinancesPanel::Show(Club& club)
     balanceTextCol.Set("note", Localization::Format("Finances.LastWeek", (lastWeek > 0 ? "+" : "") + Cash(lastWeek)));
     netTextCol.SetAmount(books.GetAnnualNet());
     netTextCol.Set("note", Localization::Format("Finances.OnRevenue", Cash(books.GetAnnualRevenue())));
-    wageBudgetTextCol.SetBudget(books.GetRemainingWageBudget(true), books.GetWeeklyWageBudget(), "Budgets.WagesUsed");
+    wageBudgetTextCol.SetBudget(books.GetRemainingWageBudget(true), books.GetWeeklyWageBudget(), "Budgets.WagesUsed",
+                                MyClub()->GetWageOverspendAllowed());
     transferBudgetTextCol.SetBudget(books.GetRemainingTransferBudget(true), books._transferBudget, "Budgets.FundsUsed");
     ShowRevenue(books);
 

@@ -6,9 +6,9 @@
 #include "game/messages/WarningPopUpList.h"
 #include "text/ScriptLocalization.h"
 
-void Figure::SetBudget(int remaining, int budget, std::string_view noteTerm) const
+void Figure::SetBudget(int remaining, int budget, std::string_view noteTerm, int allowedOver) const
 {
-    SetBudgetLeft(remaining);
+    SetBudgetLeft(remaining, allowedOver);
     Set("used", 1 - ShareOf(remaining, budget));
     Set("note", Localization::Format(noteTerm, Cash(budget - remaining), Cash(budget)));
 }

@@ -10,7 +10,7 @@ struct Figure : ProfitLossTextColour {
     using ProfitLossTextColour::ProfitLossTextColour;
 
     /// What is left of a budget, above a bar of what has gone.
-    void SetBudget(int remaining, int budget, std::string_view noteTerm) const;
+    void SetBudget(int remaining, int budget, std::string_view noteTerm, int allowedOver = 0) const;
 };
 
 /// club/PaidButton.qml: a button with its price in coins.

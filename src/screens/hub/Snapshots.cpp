@@ -144,7 +144,7 @@ void FinancialSnapshotPanel::RefreshPanel() const
             {balanceTextCol, wageBudgetTextCol, transferBudgetTextCol, netTextCol, financialHealthText});
     const FinanceController& finances = MyClub()->Finances();
     balanceTextCol.SetAmount(finances._balance);
-    wageBudgetTextCol.SetBudgetLeft(finances.GetRemainingWageBudget(true));
+    wageBudgetTextCol.SetBudgetLeft(finances.GetRemainingWageBudget(true), MyClub()->GetWageOverspendAllowed());
     transferBudgetTextCol.SetBudgetLeft(finances.GetRemainingTransferBudget(true));
     netTextCol.SetAmount(finances.GetAnnualNet());
 

@@ -130,8 +130,14 @@ void StaffRenewContractPopUp::ShowOffer() const
     const int64_t wagesAfter = talks.WageBudgetLeftAfterDeal(), fundsAfter = talks.TransferBudgetLeftAfterDeal();
     const std::string weekly = GetFormattedCurrency(wagesAfter < 0 ? -wagesAfter : wagesAfter);
     const std::string funds = GetFormattedCurrency(fundsAfter < 0 ? -fundsAfter : fundsAfter);
-    page.Put("wagesAfter",
-             Localization::Format(wagesAfter < 0 ? "Talks.WagesOverAfter" : "Talks.WagesLeftAfter", weekly));
+    // Over the budget but within what the board lets it go, the deal stands: the line says so, and by how much.
+    const std::optional<int64_t> allowed = talks.WageOverspendTheBoardAllows();
+    if (wagesAfter < 0 && allowed && -wagesAfter <= *allowed)
+        page.Put("wagesAfter",
+                 Localization::Format("Talks.WagesOverAllowedAfter", weekly, GetFormattedCurrency(*allowed)));
+    else
+        page.Put("wagesAfter",
+                 Localization::Format(wagesAfter < 0 ? "Talks.WagesOverAfter" : "Talks.WagesLeftAfter", weekly));
     page.Put("fundsAfter",
              Localization::Format(fundsAfter < 0 ? "Talks.FundsOverAfter" : "Talks.FundsLeftAfter", funds));
 }

@@ -67,7 +67,8 @@ void TransferMarketMain_Panel::Refresh()
     page.Put("paid", GetFormattedCurrency(fees.paid));
     page.Put("received", GetFormattedCurrency(fees.received));
     ProfitLossTextColour(Find("funds")).SetBudgetLeft(MyClub()->Finances().GetRemainingTransferBudget(true));
-    ProfitLossTextColour(Find("wages")).SetBudgetLeft(MyClub()->Finances().GetRemainingWageBudget(true));
+    ProfitLossTextColour(Find("wages"))
+        .SetBudgetLeft(MyClub()->Finances().GetRemainingWageBudget(true), MyClub()->GetWageOverspendAllowed());
     Text(Find("reinvestment")).SetText(ReinvestmentText(*MyClub()));
 }
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr const char* kSaveFiles[] = {
     "PlayerBinary.zef",   "ClubsBinary.zef",     "StaffBinary.zef", "FixturesBinary.zef", "UserBinary.zef",
-    "StaffTransfers.txt", "PlayerTransfers.txt", "Mailbox.txt",     "TickerMessage.txt",
+    "StaffTransfers.txt", "PlayerTransfers.txt", "Mailbox.txt",     "Rewards.txt",        "TickerMessage.txt",
 };
 
 /// A career at a club. Its saves are told apart by the coins in them.

@@ -1,5 +1,6 @@
 #include "base/RecordIo.h"
 #include "game/clubs/finance/BooksTest.h"
+#include "game/core/DataManager.h"
 #include "game/rewards/Milestones.h"
 #include "game/rewards/RewardsList.h"
 
@@ -129,6 +130,45 @@ TEST_F(Rewards, ARewardIsKeptWhileItsPopUpIsBusyMissingOrTornDown)
     EXPECT_TRUE(RewardsList::ShowNextReward());
     RewardsList::OnClaimReward();
     EXPECT_EQ(User()._coins, 400);
+    EXPECT_FALSE(RewardsList::IsPendingReward());
+}
+
+TEST_F(Rewards, AClaimIsPaidOnceWhereverTheGameStopsAroundIt)
+{
+    DataManager& data = DataManager::Instance();
+    const auto stopAndReload = [&] {
+        data.ResetDataForRestart();
+        Load(data.currentSaveSlot);
+        scene.Install();
+    };
+    User().signingOnBonus = 2'200;
+    User()._coins = 40'000;
+    RewardsList::NewReward(Type::SigningOnFee);
+    RewardsList::NewReward(Type::Trophy, 5, "ENG1", 0);
+
+    // Saved while they wait: both come back. The fee is saved again on screen, claimed, and the game stops before
+    // the next save.
+    data.SaveGame();
+    stopAndReload();
+    ASSERT_TRUE(RewardsList::ShowNextReward());
+    EXPECT_EQ(RewardsList::Showing(PopUp::Honour)->extraRewardInfoString, "ENG1");
+    RewardsList::OnClaimReward(); // The pump brings the fee up behind it.
+    ASSERT_TRUE(RewardsList::Showing(PopUp::Payment) || RewardsList::ShowNextReward());
+    data.SaveGame();
+    RewardsList::OnClaimReward();
+    EXPECT_EQ(User()._coins, 42'200);
+    stopAndReload();
+    EXPECT_EQ(User()._coins, 40'000);
+    ASSERT_TRUE(RewardsList::ShowNextReward());
+    EXPECT_EQ(RewardsList::Showing(PopUp::Payment)->rewardtype, Type::SigningOnFee);
+    RewardsList::OnClaimReward();
+    EXPECT_EQ(User()._coins, 42'200);
+    EXPECT_FALSE(RewardsList::IsPendingReward());
+
+    // Saved after the claim: paid, and owed no more.
+    data.SaveGame();
+    stopAndReload();
+    EXPECT_EQ(User()._coins, 42'200);
     EXPECT_FALSE(RewardsList::IsPendingReward());
 }
 

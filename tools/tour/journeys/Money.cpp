@@ -1,10 +1,12 @@
 // The club's money, its board and its fans, as a director and as a chairman.
 
+#include "game/clubs/finance/Money.h"
 #include "base/Format.h"
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/AdvertisingSales.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Staff.h"
 #include "game/core/Utils.h"
 #include "game/core/World.h"
@@ -199,11 +201,23 @@ const Journey kManager([](Tour& tour) {
     tour.Require(tour.Sees(Localization::Text("Hub.InYou")) && tour.Sees(Localization::Text("Hub.InYourManagement")),
                  "both of the board's figures");
     tour.Picture("HomeScreen_Panel-manager");
+    // A bill over the budget by half of what the board lets it go is read as allowed, not as overspent.
+    FinanceController& books = MyClub()->Finances();
+    const int netWageChanges = books._netWageChanges;
+    const float weekly = books.GetTotalWageBill(true) / (1 + MyClub()->GetBudgetMargin() / 2);
+    books._netWageChanges = ToInt(weekly * Money::kWeeksPerYear) - books._wageBudget;
+    tour.OpenTab("Finances.Tab");
+    tour.OpenTab("Area.Home");
+    tour.Require(tour.Sees(Localization::Text("Budget.WagesOverAllowed")) &&
+                     !tour.Sees(Localization::Text("Budget.WagesOverspent")),
+                 "a wage bill within the board's margin reads as allowed");
+    tour.Picture("HomeScreen_Panel-within-limit");
     for (const std::string tab : {"Finances.Tab", "Budgets", "Hub.Board", "Hub.Fans"}) {
         tour.OpenTab(tab);
         ScrollView(tour.Find("cards")).ScrollToEnd();
         tour.Picture(tour.Front()->Name() + "-manager");
     }
+    books._netWageChanges = netWageChanges;
     GameController::Instance().SetClub(nullptr, -1, false, false, UserRole::Director);
     tour.Wait(2);
     tour.AnswerInterruptions();

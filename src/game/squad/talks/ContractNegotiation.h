@@ -6,6 +6,7 @@
 #include "game/squad/ContractRules.h"
 #include "game/squad/talks/Haggle.h"
 
+#include <optional>
 #include <string>
 
 class Club;
@@ -93,6 +94,9 @@ public:
     /// is done.
     int64_t WageBudgetLeftAfterDeal() const;
     int64_t TransferBudgetLeftAfterDeal() const;
+    /// How far over its weekly wage budget the board lets the club's bill go on this deal, by the stricter of its
+    /// checks today and tomorrow; none for a chairman, whom the board never stops.
+    std::optional<int64_t> WageOverspendTheBoardAllows() const;
 
     /// The agent has finished a part of his introduction.
     void MoveOn();
@@ -129,6 +133,8 @@ private:
     Package Wanted(int leastWage = 0) const;
     int64_t Offered() const;
     bool WouldBoardBlock() const;
+    /// The talks' own limit on the bill, as a multiple of the weekly wage budget.
+    float WageLimit() const;
     /// Whether the deal would leave the club over either budget, today or tomorrow, by the daily check's margin.
     bool WouldBreakBudgets() const;
     /// The weekly wage the contract pays once it is written.

@@ -21,6 +21,8 @@
 #include "game/squad/staff/StaffController.h"
 #include "text/ScriptLocalization.h"
 
+#include <algorithm>
+
 namespace {
 
 using enum ContractNegotiation::WageOfferState;
@@ -70,15 +72,30 @@ int64_t ContractNegotiation::Offered() const
     return Weeks(term) * wage.amount + signingOnFee.amount;
 }
 
+float ContractNegotiation::WageLimit() const
+{
+    if (staff && !renewal)
+        return Today().Month() == kJune ? kStaffWageLimitInJune : kStaffWageLimit;
+    return 1 + MyClub()->GetBudgetMargin();
+}
+
 bool ContractNegotiation::WouldBoardBlock() const
 {
     const FinanceController& finances = MyClub()->Finances();
-    float limit = 1 + MyClub()->GetBudgetMargin();
-    if (staff && !renewal)
-        limit = Today().Month() == kJune ? kStaffWageLimitInJune : kStaffWageLimit;
     const int64_t bill =
         int64_t{GetActualWageOffer()} - (renewal ? PresentWage() : 0) + finances.GetTotalWageBill(true);
-    return !User().IsChairman() && (bill > limit * finances.GetWeeklyWageBudget() || WouldBreakBudgets());
+    return !User().IsChairman() && (bill > WageLimit() * finances.GetWeeklyWageBudget() || WouldBreakBudgets());
+}
+
+std::optional<int64_t> ContractNegotiation::WageOverspendTheBoardAllows() const
+{
+    if (User().IsChairman())
+        return std::nullopt;
+    const Club& club = *MyClub();
+    // The daily check's margin holds for every deal, the talks' own limit on top of it.
+    const float margin =
+        std::min({club.GetBudgetMargin(Today()), club.GetBudgetMargin(Today().AddDays(1)), WageLimit() - 1});
+    return static_cast<int64_t>(margin * club.Finances().GetWeeklyWageBudget());
 }
 
 int ContractNegotiation::WageAsPaid() const

@@ -245,6 +245,33 @@ TEST_F(ContractTalks, ADealTheTalksAcceptLeavesTheClubWithinBothBudgetsTheNextDa
     }
 }
 
+// The overspend the talks say the board allows is the daily check's margin, and the deal stands or falls by it.
+TEST_F(ContractTalks, TheOverspendTheTalksSayTheBoardAllowsIsWhereItsBlockBegins)
+{
+    DateManager::SetDate(Date(2022, 8, 10));
+    SetTransferBudget(5'000'000);
+    FinanceController& books = ours.Finances();
+    const float margin = ours.GetBudgetMargin();
+    constexpr int kWage = 20'000;
+    for (const float share : {0.5f, 1.5f}) {
+        Player& player = Add(ours, PlayingPosition::CM);
+        books._netWageChanges = 0;
+        books._wageBudget =
+            ToInt((books.GetTotalWageBill(true) - player._wages + kWage) / (1 + share * margin)) * Money::kWeeksPerYear;
+        ContractNegotiation talks(player);
+        talks.wage.amount = kWage;
+        const std::optional<int64_t> allowed = talks.WageOverspendTheBoardAllows();
+        ASSERT_TRUE(allowed);
+        EXPECT_EQ(*allowed, static_cast<int64_t>(margin * books.GetWeeklyWageBudget()));
+        const int64_t over = -talks.WageBudgetLeftAfterDeal();
+        EXPECT_GT(over, 0);
+        EXPECT_EQ(over <= *allowed, share < 1) << share;
+        EXPECT_EQ(Offer(talks, kWage, 1'000) == State::feeAgreed, share < 1) << share;
+    }
+    User().userRole = UserRole::Chairman;
+    EXPECT_FALSE(ContractNegotiation(Add(ours, PlayingPosition::CM)).WageOverspendTheBoardAllows());
+}
+
 // The talks' own rule lets a staff signing take the bill a quarter past the budget; tomorrow's check allows less.
 TEST_F(ContractTalks, AStaffSigningTheTalksAcceptLeavesTheClubWithinItsWageBudgetTheNextDay)
 {
