@@ -8,6 +8,7 @@
 #include "game/squad/market/TransferFees.h"
 #include "support/ConversationTest.h"
 #include "text/Localization.h"
+#include "text/ScriptLocalization.h"
 
 using enum MailType;
 
@@ -117,6 +118,55 @@ TEST_F(MailAnswers, AMailThatAddressesTheUserFormallyGreetsHimByHisFullName)
         EXPECT_EQ(OpenedMail(MailManager::GetMail().back()).greeting, greeting) << language;
     }
     Localization::SetLanguage("en-GB");
+}
+
+TEST_F(MailAnswers, AMailsSenderReadsInTheLanguageOfTheDayItIsReadNotTheDayItCame)
+{
+    // The board, the chairman's advisor, a commercial manager the club lacks, and a caretaker at another club.
+    const MailOptions aboutBooks = Fitting(SponsorOfferAgreed);
+    const MailOptions aboutABid = Fitting(TransferOfferReceived1);
+    const MailOptions aboutContracts = Fitting(ContractExpired);
+    const auto post = [&] {
+        MailManager::ClearMail(true);
+        MailManager::AddMail(ContractExpired, MailManager::GetFromMyClubAddress(), aboutContracts);
+        MailManager::AddMail(SponsorOfferAgreed, ScriptLocalization::Commercial_Manager(), aboutBooks);
+        MailManager::AddMail(TransferOfferReceived1, ScriptLocalization::Caretaker(), aboutABid);
+        MailManager::AddMail(TransferOfferReceived1, ScriptLocalization::Caretaker() + " · " + rival._clubName,
+                             aboutABid);
+        User().userRole = UserRole::Chairman;
+        MailManager::AddMail(ContractExpired, MailManager::GetFromMyClubAddress(), aboutContracts);
+        User().userRole = UserRole::Director;
+    };
+    const auto senders = [] {
+        std::vector<std::string> lines;
+        for (const auto& mail : MailManager::GetMail()) {
+            const OpenedMail opened(mail);
+            lines.push_back(opened.sender + " / " + opened.role);
+        }
+        return lines;
+    };
+    constexpr std::pair<const char*, const char*> kSwitches[] = {
+        {"en-GB", "de-DE"}, {"de-DE", "en-GB"}, {"fr-FR", "ko"}};
+    for (const auto& [postedIn, readIn] : kSwitches) {
+        SCOPED_TRACE(std::string(postedIn) + " to " + readIn);
+        Localization::SetLanguage(readIn);
+        post();
+        const std::vector<std::string> postedInTheReadersLanguage = senders();
+        Localization::SetLanguage(postedIn);
+        post();
+        Localization::SetLanguage(readIn);
+        EXPECT_EQ(senders(), postedInTheReadersLanguage);
+    }
+    Localization::SetLanguage("en-GB");
+}
+
+TEST_F(MailAnswers, TheMonthOfTheAwardsIsNamedInTheLanguageTheMailIsReadIn)
+{
+    Localization::SetLanguage("de-DE");
+    const std::string body = Receive(MonthlyAwards, {.fixedString = Date(2022, 10, 31).Format("MMMM")}).card.body;
+    Localization::SetLanguage("en-GB");
+    EXPECT_THAT(body, testing::HasSubstr("Oktober"));
+    EXPECT_THAT(Receive(MonthlyAwards, {.fixedString = "October"}).card.body, testing::HasSubstr("October"));
 }
 
 TEST_F(MailAnswers, ACaretakerWhoHasNoNameSignsWithThePostHeStandsInFor)
