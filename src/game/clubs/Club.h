@@ -151,6 +151,9 @@ public:
     /// Whether the club would pass the budget check, today and tomorrow, after its weekly bill rose by the first sum
     /// and the second were spent from its transfer budget.
     bool StaysWithinBudgets(int64_t weeklyWageRise, int64_t spending) const;
+    /// Whether the board of the user's club lets a loanee in at this weekly wage: it must fit in what is left of the
+    /// wage budget, and the club stay within both budgets tomorrow. A chairman decides for himself.
+    bool BoardAllowsLoanee(int weeklyWage) const;
     // Players who have worked long enough under the head coach take on his style.
     void CheckPlayerPlayStylesAgainstCoach();
     void FindLoanTargetsForProspects();

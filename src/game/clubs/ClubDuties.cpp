@@ -168,6 +168,12 @@ bool Club::StaysWithinBudgets(int64_t weeklyWageRise, int64_t spending) const
            fundsLeft >= -ToInt(margin * finances._transferBudget);
 }
 
+bool Club::BoardAllowsLoanee(int weeklyWage) const
+{
+    return User().IsChairman() ||
+           (weeklyWage <= Finances().GetRemainingWageBudget(true) && StaysWithinBudgets(weeklyWage, 0));
+}
+
 void Club::CheckBudgets(bool newDay)
 {
     const FinanceController& finances = Finances();

@@ -308,6 +308,42 @@ TEST_F(MailAnswers, AcceptedBidSellsThePlayerOnceHeAgreesTheWage)
 }
 
 // The offer names the wage his club wants paid: the board lets him in only within what is left of the wage budget.
+TEST_F(MailAnswers, ALoanOfferThatTheBoardWouldStopSaysSoBeforeItIsAnswered)
+{
+    const struct {
+        int weeklyLeft;
+        UserRole role;
+        bool acceptable;
+    } cases[] = {{700, UserRole::Director, true}, {482, UserRole::Manager, false}, {482, UserRole::Chairman, true}};
+    const std::string note = Localization::Format("Mail.LoanOverWageBudget", Utils::GetFormattedCurrency(700),
+                                                  Utils::GetFormattedCurrency(482));
+    for (const auto& c : cases) {
+        MailManager::ClearMail(true);
+        User().userRole = c.role;
+        club.Finances().SetWeeklyWageBudgetLeft(c.weeklyLeft);
+        OpenedMail offer = Receive(
+            LoanOfferClub,
+            {.answer = MailAnswer::Due, .player = rival.Squad().GetPlayers().at(0), .club = &rival, .value1 = 700});
+        SCOPED_TRACE(c.weeklyLeft);
+        EXPECT_EQ(offer.card.rightButton.empty(), !c.acceptable);
+        EXPECT_EQ(offer.card.leftButton, ScriptLocalization::Decline());
+        EXPECT_EQ(HasText(offer.card.body, note), !c.acceptable) << offer.card.body;
+        EXPECT_EQ(MailCard::AsksSomething(offer.GetMail()), c.acceptable);
+        offer.OnBack();
+        EXPECT_FALSE(MailManager::DoesMailExist(LoanOfferClub));
+        EXPECT_FALSE(MailManager::DoesMailExist(YourTransferBlocked));
+    }
+    club.Finances().SetWeeklyWageBudgetLeft(700);
+    club.Finances()._transferBudget = 0;
+    club.Finances().PayTransferFee(nullptr, 1'000'000, false);
+    User().userRole = UserRole::Director;
+    EXPECT_THAT(
+        Receive(LoanOfferClub,
+                {.answer = MailAnswer::Due, .player = rival.Squad().GetPlayers().at(1), .club = &rival, .value1 = 700})
+            .card.body,
+        testing::HasSubstr(Localization::Text("Mail.LoanOverBudgets")));
+}
+
 TEST_F(MailAnswers, ALoanOfferIsTakenUpOnlyWhenItsWageFitsWhatIsLeftOfTheWageBudget)
 {
     const struct {
