@@ -131,6 +131,24 @@ std::string Localization::InCurrentLanguage(std::string_view word, std::span<con
     return std::string(word);
 }
 
+std::string Localization::InCurrentLanguage(std::string_view word)
+{
+    const auto keyOf = [word](std::string_view language) -> const std::string* {
+        for (const auto& [key, text] : TextsOf(language)) {
+            if (text == word)
+                return &key;
+        }
+        return nullptr;
+    };
+    if (word.empty() || keyOf(s_current))
+        return std::string(word);
+    for (const std::string_view language : kLanguages) {
+        if (const std::string* key = keyOf(language))
+            return Text(*key);
+    }
+    return std::string(word);
+}
+
 std::string Localization::InSentence(std::string_view text)
 {
     const std::string first = Utf8::Substring(text, 0, 1);
