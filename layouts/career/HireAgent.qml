@@ -17,7 +17,7 @@ Dialog {
             Portrait { objectName: "avatar"; size: Theme.portrait ? 88 : 120; Layout.alignment: Qt.AlignHCenter }
             Label { objectName: "name"; kind: "strong"; align: "centre" }
             Chip { objectName: "boost"; tone: "good"; soft: true; Layout.alignment: Qt.AlignHCenter }
-            Button { objectName: "hire"; fill: true }
+            Button { answer: true; objectName: "hire"; fill: true }
         }
     }
 }

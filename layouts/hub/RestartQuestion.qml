@@ -24,7 +24,7 @@ Dialog {
         }
         Stat { objectName: "coins"; caption: qsTr("Restart.Coins") }
         Stat { objectName: "badge"; caption: qsTr("Restart.Badge") }
-        Button { objectName: "accept"; kind: "danger"; fill: true }
+        Button { answer: true; objectName: "accept"; kind: "danger"; fill: true }
     }
 
     title: qsTr("Options.Restart")

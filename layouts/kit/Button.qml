@@ -12,6 +12,8 @@ T.Button {
     property string detail
     property string picture
     property bool fill: false
+    // An answer of the dialog that holds it, though it stands in the dialog's content (see Dialog's `answers`).
+    property bool answer: false
     readonly property color ink: kind === "main" ? Theme.page : kind === "danger" ? Theme.bad : Theme.text
 
     Layout.fillWidth: true

@@ -15,13 +15,103 @@ Item {
     // Takes all the height that there is, as content with a List wants.
     property bool tall: false
 
+    // Where the control of the last tap lay, in the dialog's own coordinates (see TapGuard::KeepAnswersClear).
+    property rect keepClearOf
+    // A dialog that asks the player to choose stands its answers clear of that place: a finger that taps a run of
+    // pages through at one place, at whatever pace, lands on none of them. Two answers make a choice, and so does one
+    // that the dialog's close button could be taken for instead.
+    property bool asks: answers.count > 1 || closable && answers.count === 1
+
+    // The answers as the dialog stands centred: the least rectangle round them, and their number. Every control at
+    // the foot is an answer, and so is a control of the content that says it is one (`answer: true`).
+    readonly property var answers: {
+        const area = { x: 0, y: 0, width: 0, height: 0, count: 0 }
+        let right = 0, bottom = 0
+        const visit = (item, left, top, atFoot) => {
+            for (let i = 0; i < item.children.length; ++i) {
+                const child = item.children[i]
+                if (!child.visible || child.width <= 0 || child.height <= 0)
+                    continue
+                const x = left + child.x, y = top + child.y
+                const foot = atFoot || child === buttonRow
+                if (typeof child.clicked !== "function") {
+                    // A list is there to be looked through, not answered.
+                    if (child.delegate === undefined)
+                        visit(child, x, y, foot)
+                    continue
+                }
+                if (!foot && child.answer !== true)
+                    continue
+                if (area.count === 0) {
+                    area.x = x
+                    area.y = y
+                    right = x + child.width
+                    bottom = y + child.height
+                }
+                area.x = Math.min(area.x, x)
+                area.y = Math.min(area.y, y)
+                right = Math.max(right, x + child.width)
+                bottom = Math.max(bottom, y + child.height)
+                ++area.count
+            }
+        }
+        visit(column, (width - frame.width) / 2 + column.x, (height - frame.height) / 2 + column.y, false)
+        area.width = right - area.x
+        area.height = bottom - area.y
+        return area
+    }
+
+    // How far the dialog stands above (less than 0) or below its centre: it rises or sinks, whichever is the shorter
+    // way, by as little as takes every answer a gap clear of the last tap and keeps the dialog a gap inside the
+    // window. Where neither way fits, the gaps give way; a dialog that cannot clear the tap at all stays put.
+    readonly property real clearance: {
+        const area = answers, tap = keepClearOf, margin = Theme.gap
+        if (!asks || area.count === 0 || tap.width <= 0 || tap.height <= 0)
+            return 0
+        if (area.x >= tap.x + tap.width + margin || area.x + area.width + margin <= tap.x
+                || area.y >= tap.y + tap.height + margin || area.y + area.height + margin <= tap.y)
+            return 0
+        const up = area.y + area.height - tap.y
+        const down = tap.y + tap.height - area.y
+        const edge = Math.max(0, (height - frame.height) / 2)
+        const room = Math.max(0, edge - Theme.gap)
+        // Rising is tried first where the two ways are as long.
+        const ways = up <= down ? [-up, down] : [down, -up]
+        for (const way of ways) {
+            if (Math.abs(way) + margin <= room)
+                return way + Math.sign(way) * margin
+        }
+        for (const way of ways) {
+            if (Math.abs(way) < edge)
+                return Math.sign(way) * Math.min(Math.abs(way) + margin, edge)
+        }
+        return 0
+    }
+
+    // A dialog that has just come in may lay its content out over a few frames, and is put in its place at once;
+    // one that has been up for a moment and changes what it asks glides to its new place.
+    property real shownFor: 0
+    onVisibleChanged: {
+        shownFor = 0
+        if (visible)
+            settling.restart()
+    }
+    NumberAnimation { id: settling; target: dialog; property: "shownFor"; from: 0; to: 1; duration: 300 }
+
     Rectangle {
+        id: frame
         anchors.centerIn: parent
+        anchors.verticalCenterOffset: dialog.clearance
         width: Math.min(dialog.dialogWidth, parent.width - 2 * Theme.gap)
         height: Math.min(dialog.tall ? parent.height : column.implicitHeight + 2 * Theme.padding, parent.height - 2 * Theme.gap)
         radius: Theme.radius
         color: Theme.card
         border.color: Theme.line
+
+        Behavior on anchors.verticalCenterOffset {
+            enabled: dialog.shownFor >= 1
+            NumberAnimation { duration: Theme.motion; easing.type: Easing.OutCubic }
+        }
 
         ColumnLayout {
             id: column

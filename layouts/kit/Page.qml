@@ -13,6 +13,20 @@ Item {
     property bool canGoBack: true
     // Outside the hub's frame, a page keeps its own distance from the window's edges.
     property real margin: 0
+    // Where the control of the last tap lay, in the page's own coordinates (see TapGuard::KeepAnswersClear).
+    property rect keepClearOf
+    // A page whose actions answer what it says. In portrait its actions stand at the foot, unless that is where the
+    // finger last tapped, as it is when the advance button there opened the page: then they stand under the title,
+    // and a finger that taps on at the foot answers nothing.
+    property bool asks: false
+    readonly property bool actionsOnTop: {
+        const tap = keepClearOf
+        if (!asks || !Theme.portrait || tap.width <= 0 || tap.height <= 0)
+            return false
+        const footTop = height - margin - actionRow.implicitHeight
+        return tap.y + tap.height + Theme.gap > footTop && tap.y < height - margin + Theme.gap
+                && tap.x < width - margin && tap.x + tap.width > margin
+    }
 
     GridLayout {
         anchors { fill: parent; margins: page.margin }
@@ -44,7 +58,7 @@ Item {
 
         RowLayout {
             id: actionRow
-            Layout.row: Theme.portrait ? 2 : 0
+            Layout.row: Theme.portrait ? (page.actionsOnTop ? 1 : 2) : 0
             Layout.column: Theme.portrait ? 0 : 1
             Layout.fillHeight: false
             Layout.fillWidth: Theme.portrait
@@ -58,7 +72,7 @@ Item {
 
         ColumnLayout {
             id: column
-            Layout.row: 1
+            Layout.row: page.actionsOnTop ? 2 : 1
             Layout.column: 0
             Layout.columnSpan: Theme.portrait || !actionRow.visible ? 1 : 2
             Layout.fillWidth: true

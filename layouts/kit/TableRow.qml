@@ -11,6 +11,8 @@ T.Button {
     property bool selected: false
     property bool tappable: true
     property bool ruled: true
+    // An answer of the dialog that holds it (see Dialog's `answers`).
+    property bool answer: false
 
     Layout.fillWidth: true
     implicitHeight: Math.max(tappable ? Theme.touch : 34, layout.implicitHeight + 12)

@@ -10,6 +10,8 @@ T.Button {
     property string heading
     property bool selected: false
     property bool inset: false
+    // An answer of the dialog that holds it (see Dialog's `answers`).
+    property bool answer: false
     property bool stretch: false
 
     Layout.fillWidth: true

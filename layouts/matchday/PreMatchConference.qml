@@ -28,7 +28,8 @@ Page {
     Card {
         stretch: true
         Layout.fillHeight: false
-        Layout.preferredHeight: Theme.portrait ? 410 : 200
+        // Room for the three answers above Skip's place.
+        Layout.preferredHeight: Theme.portrait ? 410 : 244
 
         Columns {
             Layout.fillHeight: true
@@ -46,7 +47,16 @@ Page {
                 Answer { objectName: "positive"; visible: page.answering; iconName: "thumb_up"; tone: "good" }
                 Answer { objectName: "negative"; visible: page.answering; iconName: "thumb_down"; tone: "poor" }
                 Answer { objectName: "neutral"; visible: page.answering; iconName: "mic_off"; tone: "quiet" }
-                Button { objectName: "skip"; visible: !page.answering; fill: true; text: qsTr("LineUp.Skip"); iconName: "fast_forward" }
+                // Skip keeps its place, empty, while the question waits for its answer: the answers stand above it,
+                // so that the finger that hurried the words along lands on none of them.
+                Button {
+                    objectName: "skip"
+                    enabled: !page.answering
+                    opacity: page.answering ? 0 : 1
+                    fill: true
+                    text: qsTr("LineUp.Skip")
+                    iconName: "fast_forward"
+                }
             }
         }
     }

@@ -11,9 +11,10 @@ Dialog {
     readonly property int choices: answers + declinable
 
     dialogWidth: 760
-    // The back answer, where there is one, takes the place at the end of the row that a lone answer takes, and the
-    // answers stand before it: a finger that taps a run of pages through at one place never commits to a choice that
-    // it has not read. In portrait two choices share the row, and a lone answer keeps to its right half.
+    // The back answer, where there is one, stands at the end of the row, where a lone answer stands. A choice keeps
+    // its answers clear of the last tap (see Dialog), so a finger that taps a run of pages through at one place
+    // never commits to one that it has not read. In portrait two choices share the row, and a lone answer keeps to
+    // its right half.
     buttons: GridLayout {
         id: answerGrid
 

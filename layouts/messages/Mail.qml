@@ -9,6 +9,8 @@ Page {
     property bool enclosure: false
 
     title: qsTr("Mail.Title")
+    // Whatever the letter's buttons do answers it.
+    asks: true
     actions: [
         Button { objectName: "left"; fill: Theme.portrait },
         Button { objectName: "right"; kind: "main"; fill: Theme.portrait }

@@ -12,6 +12,8 @@ Dialog {
 
     closable: false
     dialogWidth: 860
+    // Sharing commits to nothing, and Continue stays where the player taps on.
+    asks: false
     buttons: Columns {
         ShareButtons { objectName: "share" }
         Button { objectName: "close"; kind: "main"; text: qsTr("Messages.Continue"); fill: Theme.portrait; Layout.alignment: Qt.AlignRight }

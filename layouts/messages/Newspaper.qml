@@ -18,6 +18,8 @@ Dialog {
     // The page takes all the height there is, whatever the story's length, so that Continue stays in one place from
     // paper to paper under a finger that taps through them.
     tall: true
+    // Sharing commits to nothing.
+    asks: false
     buttons: Columns {
         ShareButtons { objectName: "share" }
         Button { objectName: "close"; kind: "main"; text: qsTr("Messages.Continue"); fill: Theme.portrait; Layout.alignment: Qt.AlignRight }

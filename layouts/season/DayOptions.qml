@@ -29,9 +29,9 @@ Dialog {
                     Label { objectName: "duration"; kind: "quiet" }
                     Label { objectName: "clubCost"; kind: "quiet"; wrap: true; Layout.fillWidth: true }
                 }
-                Button { objectName: "add"; Layout.fillWidth: false; text: qsTr("Diary.Book") }
+                Button { answer: true; objectName: "add"; Layout.fillWidth: false; text: qsTr("Diary.Book") }
                 IconButton { objectName: "edit"; iconName: "edit"; filled: true }
-                Button { objectName: "remove"; Layout.fillWidth: false; kind: "danger"; text: qsTr("Diary.Remove") }
+                Button { answer: true; objectName: "remove"; Layout.fillWidth: false; kind: "danger"; text: qsTr("Diary.Remove") }
             }
             Effects { objectName: "effects" }
         }

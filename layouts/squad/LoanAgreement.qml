@@ -26,7 +26,7 @@ Dialog {
             Stat { objectName: "expiry"; caption: qsTr("Squad.Ends") }
             Stat { objectName: "recall"; caption: qsTr("Loans.CanRecall") }
             Stat { objectName: "buy"; caption: qsTr("Loans.CanBuy") }
-            Button { objectName: "accept"; kind: "main"; fill: true; text: qsTr("Accept"); Layout.topMargin: 8 }
+            Button { answer: true; objectName: "accept"; kind: "main"; fill: true; text: qsTr("Accept"); Layout.topMargin: 8 }
         }
     }
     Label { objectName: "budget"; kind: "quiet"; visible: dialog.offering }

@@ -11,7 +11,7 @@ Dialog {
             Label { objectName: "role"; kind: "strong" }
             Rating {}
         }
-        Button { objectName: "buy"; fill: true; text: qsTr("TrainingButton") }
+        Button { answer: true; objectName: "buy"; fill: true; text: qsTr("TrainingButton") }
     }
 
     title: qsTr("Player.Retrain")

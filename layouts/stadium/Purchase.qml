@@ -34,7 +34,7 @@ Dialog {
             Label { objectName: "moneyCost"; kind: "figure" }
             Label { objectName: "funds"; kind: "quiet"; wrap: true; Layout.fillHeight: true }
             Fact { objectName: "notEnoughFunds"; iconName: "lock"; tone: "caution"; text: qsTr("InsufficientFunds"); Layout.minimumHeight: 48 }
-            Button { objectName: "payMoney"; kind: "main"; text: qsTr("Grounds.PayMoney"); fill: true }
+            Button { answer: true; objectName: "payMoney"; kind: "main"; text: qsTr("Grounds.PayMoney"); fill: true }
         }
         Card {
             heading: qsTr("Grounds.YouPay")
@@ -48,7 +48,7 @@ Dialog {
             }
             Label { objectName: "coinExtra"; kind: "quiet"; wrap: true; Layout.fillHeight: true }
             Fact { objectName: "coinRefusal"; iconName: "lock"; tone: "caution"; Layout.minimumHeight: 48 }
-            Button { objectName: "payCoins"; text: qsTr("Grounds.PayCoins"); fill: true }
+            Button { answer: true; objectName: "payCoins"; text: qsTr("Grounds.PayCoins"); fill: true }
         }
     }
 
@@ -59,7 +59,7 @@ Dialog {
         RowLayout {
             Art { picture: "coin"; size: 28 }
             Label { objectName: "expediteCost"; kind: "figure" }
-            Button { objectName: "payExpedite"; kind: "main"; text: qsTr("Grounds.PayCoins") }
+            Button { answer: true; objectName: "payExpedite"; kind: "main"; text: qsTr("Grounds.PayCoins") }
         }
         Label { objectName: "expediteFinish"; kind: "quiet"; wrap: true }
     }

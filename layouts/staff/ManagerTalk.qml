@@ -11,6 +11,7 @@ Dialog {
     Rows {
         objectName: "topics"
         row: TableRow {
+            answer: true
             opacity: enabled ? 1 : 0.4
 
             Icon { objectName: "icon"; tone: "info" }

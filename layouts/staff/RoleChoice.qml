@@ -11,6 +11,7 @@ Dialog {
     Rows {
         objectName: "roles"
         row: TableRow {
+            answer: true
             implicitHeight: 52
 
             Cell { objectName: "role"; kind: "strong" }

@@ -106,6 +106,12 @@ void Robot::TapAt(const Node& node, Vec2 share)
 {
     ScrollIntoView(node);
     const QPointF point = PointOf(node, share);
+    TapInWindow({static_cast<float>(point.x()), static_cast<float>(point.y())});
+}
+
+void Robot::TapInWindow(Vec2 at)
+{
+    const QPointF point(at.x, at.y);
     SendPointer(QEvent::MouseButtonPress, point);
     SendPointer(QEvent::MouseButtonRelease, point);
     QEvent leave(QEvent::Leave); // A finger does not hover.

@@ -9,6 +9,8 @@ namespace Robot {
 void Tap(const Node& node);
 /// Taps at a share of the item's width and height.
 void TapAt(const Node& node, Vec2 share);
+/// Taps that point of the window, whatever lies there.
+void TapInWindow(Vec2 at);
 void Drag(const Node& from, const Node& to);
 /// Drags from the item's middle to that share of the other's width and height; with `upFirst` the finger goes
 /// straight up to the other's height before it goes across.

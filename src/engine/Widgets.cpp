@@ -4,7 +4,9 @@
 #include "base/Routine.h"
 #include "base/Strings.h"
 #include "base/Utf8.h"
+#include "engine/Window.h"
 
+#include <QQuickItem>
 #include <algorithm>
 
 std::string ToneName(Tone tone)
@@ -57,6 +59,29 @@ namespace {
 
 double s_tapsHeldUntil = 0;
 float s_restBeforeTaps = 0;
+QRectF s_lastTap;
+
+/// How far a finger reaches around where it went down. A control more than twice as tall is a card or a picture
+/// rather than a button, and the finger was only at one place of it.
+constexpr qreal kFingerReach = 44;
+
+/// Every tap on a control counts as the finger's place, whether the guard lets it through or not: the whole of a
+/// button, or the finger's reach around the press on a larger control.
+void NoteTap(const Node& control)
+{
+    QQuickItem* item = control.Item();
+    if (!item)
+        return;
+    s_lastTap = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    if (s_lastTap.height() <= 2 * kFingerReach)
+        return;
+    const Vec2 pressed = Window::Instance().LastPress();
+    QPointF finger(pressed.x, pressed.y);
+    if (!s_lastTap.contains(finger))
+        finger = s_lastTap.center();
+    const QPointF reach(kFingerReach, kFingerReach);
+    s_lastTap = s_lastTap.intersected(QRectF(finger - reach, finger + reach));
+}
 
 } // namespace
 
@@ -83,9 +108,22 @@ bool TapGuard::Swallows()
     return true;
 }
 
+void TapGuard::KeepAnswersClear(const Node& page)
+{
+    QQuickItem* item = page.Item();
+    if (!item || !page.Has("keepClearOf"))
+        return;
+    // The page's own coordinates at rest: a page that zooms or slides in is not yet where it will stand.
+    QRectF clear = s_lastTap;
+    if (!clear.isEmpty() && item->parentItem())
+        clear = item->parentItem()->mapRectFromScene(clear).translated(-item->x(), -item->y());
+    item->setProperty("keepClearOf", clear);
+}
+
 void Button::OnClick(std::function<void()> handler) const
 {
-    On("clicked", [handler = std::move(handler)] {
+    On("clicked", [self = Node(*this), handler = std::move(handler)] {
+        NoteTap(self);
         if (TapGuard::Swallows())
             return;
         Pressed();
@@ -95,7 +133,8 @@ void Button::OnClick(std::function<void()> handler) const
 
 void Draggable::OnClick(std::function<void()> handler) const
 {
-    On("clicked", [handler = std::move(handler)] {
+    On("clicked", [self = Node(*this), handler = std::move(handler)] {
+        NoteTap(self);
         if (!TapGuard::Swallows())
             handler();
     });

@@ -59,6 +59,12 @@ bool Open();
 /// Asked by a control that has been tapped: true when the tap is to be ignored.
 bool Swallows();
 
+/// A tap at a reading pace gets through any hold, so a page that asks a choice never puts an answer where the
+/// finger last tapped: it is told, as its `keepClearOf`, where the control of the last tap lay in its own
+/// coordinates, and its layout stands its answers clear of that. A page whose layout has no `keepClearOf` is not
+/// told. Called whenever a page comes in or changes what it asks.
+void KeepAnswersClear(const Node& page);
+
 } // namespace TapGuard
 
 /// `Button`, `IconButton`, `TableRow`, `Tile`: whatever is `clicked`.

@@ -82,6 +82,8 @@ class InputWatcher : public QObject {
 public:
     bool backKey = false;
     bool pointerPressed = false;
+    /// Where it last went down, in the window's coordinates.
+    QPointF lastPress;
     /// A finger or button is down, as in a drag that may rest a while before it moves on.
     bool pointerHeld = false;
     bool skipDrawing = false;
@@ -90,8 +92,11 @@ public:
 
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin)
+        if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::TouchBegin) {
             pointerPressed = pointerHeld = true;
+            if (auto& pointer = *static_cast<QPointerEvent*>(event); pointer.pointCount() > 0)
+                lastPress = pointer.point(0).scenePosition();
+        }
         if (event->type() == QEvent::MouseButtonRelease)
             pointerHeld = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;
         if (event->type() == QEvent::TouchEnd || event->type() == QEvent::TouchCancel)
@@ -393,6 +398,12 @@ bool Window::TakeBackKey()
 bool Window::PointerWasPressed() const
 {
     return _parts->input.pointerPressed;
+}
+
+Vec2 Window::LastPress() const
+{
+    const QPointF at = _parts->input.lastPress;
+    return {static_cast<float>(at.x()), static_cast<float>(at.y())};
 }
 
 bool Window::Capture(const std::string& path)

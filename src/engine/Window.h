@@ -58,6 +58,8 @@ public:
     /// Input since the last frame. Taking the back key hides it from everybody else.
     bool TakeBackKey();
     bool PointerWasPressed() const;
+    /// Where the pointer last went down, in the window's coordinates.
+    Vec2 LastPress() const;
 
     /// Draws the window, and writes the picture as a PNG file unless the path is empty. False when that fails.
     bool Capture(const std::string& path);

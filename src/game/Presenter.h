@@ -55,6 +55,10 @@ public:
     /// Shows the saving notice, which saves the game once it is on screen.
     virtual void DoNotifiedSave() {}
     virtual bool WaitingForNotifiedSave() const { return false; }
+    /// Whether the notice that the game was saved is on screen. It tells of the day the save was made.
+    virtual bool ShowsSavedNotice() const { return false; }
+    /// Takes it down, and forgets one that waits for its turn.
+    virtual void EndSavedNotice() {}
 
     virtual void SetOrientation(bool /*landscape*/) {}
     virtual void KeepScreenAwake(bool) {}

@@ -122,6 +122,7 @@ void BasePanel::Enter()
     UIManager::Instance().LockInput();
     if (HoldsTapsAsItOpens(_slot.group))
         TapGuard::Hold(kInSeconds + kSecondsToReadBeforeTaps);
+    TapGuard::KeepAnswersClear(_root);
     m_transitionManager.PlayTransition(TransitionPlacement::BringIn, [this] {
         UIManager::Instance().UnlockInput();
         BringInComplete();

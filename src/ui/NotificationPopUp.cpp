@@ -3,6 +3,7 @@
 #include "base/Log.h"
 #include "game/core/DataManager.h"
 #include "game/core/LoadingScene.h"
+#include "game/core/World.h"
 #include "text/ScriptLocalization.h"
 #include "ui/PanelManager.h"
 
@@ -58,6 +59,13 @@ void NotificationPopUp::DismissProcessingMessage()
     waitForDismiss = _showingSaving;
 }
 
+void NotificationPopUp::EndSaved()
+{
+    std::erase_if(_waiting, [](const Notice& notice) { return notice.savedOn.has_value(); });
+    if (IsCurrent() && _savedOn)
+        Dismiss();
+}
+
 void NotificationPopUp::Queue(Notice notice)
 {
     // A notice that waits to be dismissed is one of work going on, which the next notice tells the end of.
@@ -66,7 +74,7 @@ void NotificationPopUp::Queue(Notice notice)
         return Present(notice);
     // Saved twice behind one pop-up, the player needs to be told once.
     const auto same = [&](const Notice& waiting) {
-        return waiting.title == notice.title && waiting.message == notice.message;
+        return waiting.title == notice.title && waiting.message == notice.message && waiting.savedOn == notice.savedOn;
     };
     if (std::ranges::none_of(_waiting, same))
         _waiting.push_back(std::move(notice));
@@ -79,6 +87,7 @@ void NotificationPopUp::Present(const Notice& notice)
     SetMessageText(notice.title, notice.message);
     waitForDismiss = notice.waitForDismiss;
     _showingSaving = notice.saving;
+    _savedOn = notice.savedOn;
     timeOnScreen = notice.failed ? -kExtraSecondsForAFailure : 0;
     Root().Set("busy", notice.waitForDismiss);
     Root().Set("failed", notice.failed);
@@ -105,7 +114,9 @@ Routine NotificationPopUp::ShowWhenFree()
             break;
         const Notice next = std::move(_waiting.front());
         _waiting.pop_front();
-        Present(next);
+        // The news of a save comes too late once the day is over: the player would take it for today's.
+        if (!next.savedOn || *next.savedOn == Today())
+            Present(next);
     }
     _showingWaiting = false;
 }
@@ -120,6 +131,9 @@ Routine NotificationPopUp::SaveShortly()
 void NotificationPopUp::ActivePanelUpdate()
 {
     timeOnScreen += Scheduler::FrameTime();
+    // "Game saved" over a later day would promise that day.
+    if (IsCurrent() && _savedOn && *_savedOn != Today())
+        return Dismiss();
     if (timeOnScreen > kSecondsOnScreen && !waitForDismiss && !IsTransitioning())
         Dismiss();
 }
@@ -138,6 +152,6 @@ void NotificationPopUp::Save()
     LoadingScene::Saving(false);
     // The saving notice has done its work: the next notice takes its place.
     _showingSaving = false;
-    ShowNotification(ScriptLocalization::GameSaved(), {}, false);
+    Queue({.title = ScriptLocalization::GameSaved(), .savedOn = Today()});
     GameSaved();
 }

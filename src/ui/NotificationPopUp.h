@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/Date.h"
 #include "ui/BasePanel.h"
 
 #include <deque>
+#include <optional>
 
 /// Every scene's one notice. It goes by itself or waits to be dismissed, and it is how the game saves in plain view.
 /// A notice never stands on a pop-up or on another notice: it waits until they have gone. Only a notice that waits
@@ -25,6 +27,11 @@ public:
     bool IsAwaitingSave() const { return saveOnNotification; }
     /// The notices that wait for their turn.
     int Waiting() const { return static_cast<int>(_waiting.size()); }
+    /// Whether the notice that a save was made is on screen, coming in or going. It tells of the day on which it was
+    /// made, and never stands over a later one.
+    bool ShowsSaved() const { return IsActive() && _savedOn.has_value(); }
+    /// Takes down the notice that a save was made, and forgets one that waits: the day it told of is over.
+    void EndSaved();
 
 private:
     struct Notice {
@@ -33,6 +40,8 @@ private:
         bool waitForDismiss = false;
         bool failed = false;
         bool saving = false;
+        /// The day of the save that the notice tells of.
+        std::optional<Date> savedOn;
     };
 
     void ActivePanelUpdate() override;
@@ -53,4 +62,6 @@ private:
     /// The notice on screen gives way to the next at once.
     bool waitForDismiss = false;
     bool _showingSaving = false;
+    /// The day of the save that the notice on screen tells of.
+    std::optional<Date> _savedOn;
 };

@@ -278,6 +278,16 @@ bool PanelManager::WaitingForNotifiedSave() const
     return Panel<NotificationPopUp>().IsAwaitingSave();
 }
 
+bool PanelManager::ShowsSavedNotice() const
+{
+    return Panel<NotificationPopUp>().ShowsSaved();
+}
+
+void PanelManager::EndSavedNotice()
+{
+    Panel<NotificationPopUp>().EndSaved();
+}
+
 void PanelManager::PlaySound(SFX sound)
 {
     SoundManager::Get().PlaySoundEffect(sound);

@@ -144,6 +144,8 @@ public:
     void DismissProcessingMessage() override;
     void DoNotifiedSave() override;
     bool WaitingForNotifiedSave() const override;
+    bool ShowsSavedNotice() const override;
+    void EndSavedNotice() override;
     void EnableNavButtons(bool enable) override { NavButtonsEnabled(enable); }
     void SetOrientation(bool landscape) override;
     void PlaySound(SFX sound) override;

@@ -1,4 +1,8 @@
 #include "engine/Robot.h"
+#include "game/calendar/DateManager.h"
+#include "game/career/ZEFUser.h"
+#include "game/core/DataManager.h"
+#include "text/ScriptLocalization.h"
 #include "ui/NotificationPopUp.h"
 #include "ui/SceneTest.h"
 #include "ui/Tweener.h"
@@ -139,6 +143,45 @@ TEST_F(Panels, ANoticeOfWorkGoingOnGivesWayToTheNextAndCanBeWithdrawnWhileItWait
     Step(1);
     EXPECT_EQ(shown(), "");
     EXPECT_EQ(notice.Waiting(), 0);
+}
+
+// "Game saved" speaks of today: it goes when the day ends under it, and one that waited behind a pop-up past its day is
+// never shown.
+TEST_F(Panels, TheNoticeOfASaveIsShownOnlyOnTheDayThatWasSaved)
+{
+    DataManager::Instance().CurrentUser = std::make_unique<ZEFUser>();
+    NotificationPopUp& notice = Panel<NotificationPopUp>();
+    const auto shown = [&] { return notice.IsActive() ? Text(notice.Root().Find("title")).GetText() : ""; };
+    DateManager::SetDate(Date(2022, 7, 16));
+    notice.DoNotificationSave();
+    Step(0.7f);
+    ASSERT_EQ(shown(), ScriptLocalization::GameSaved());
+    EXPECT_TRUE(notice.ShowsSaved());
+    DateManager::SetDate(Date(2022, 7, 17));
+    Step(0.5f);
+    EXPECT_EQ(shown(), "");
+
+    Blank& popUp = New(Groups::PopUps);
+    popUp.BringIn();
+    notice.DoNotificationSave();
+    Step(1);
+    EXPECT_EQ(notice.Waiting(), 1);
+    DateManager::SetDate(Date(2022, 7, 18));
+    popUp.Dismiss();
+    for (int frame = 0; frame < 25; ++frame) {
+        Step(kFrame);
+        ASSERT_EQ(shown(), "") << "at frame " << frame;
+    }
+    EXPECT_EQ(notice.Waiting(), 0);
+
+    // On the day it was made, it waits and then shows as before.
+    popUp.BringIn();
+    notice.DoNotificationSave();
+    Step(1);
+    popUp.Dismiss();
+    Step(0.5f);
+    EXPECT_EQ(shown(), ScriptLocalization::GameSaved());
+    DataManager::Instance().CurrentUser.reset();
 }
 
 TEST_F(Panels, ALayoutThatLacksAWidgetSaysWhich)

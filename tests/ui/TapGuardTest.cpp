@@ -13,9 +13,53 @@ struct OneButton : BasePanel {
     int taps = 0;
 };
 
+/// The kit's own pop-up: somebody speaks, and there are two answers.
+struct Question : BasePanel {
+    Question() : BasePanel("kit/SheetDialog") {}
+
+    std::vector<Node> Answers() const
+    {
+        std::vector<Node> answers;
+        for (const Node& item : Robot::VisibleItems(Root()))
+            if (Robot::IsControl(item))
+                answers.push_back(item);
+        return answers;
+    }
+    /// Counts the taps that reach any answer; the one with the handler `Answered` answers the question.
+    void Listen(std::function<void()> answered = {})
+    {
+        for (const Node& answer : Answers())
+            Button(answer).OnClick([this, answered] {
+                ++taps;
+                if (answered)
+                    answered();
+            });
+    }
+    int taps = 0;
+};
+
+Vec2 Middle(const Node& item)
+{
+    const Vec2 corner = item.PositionInWindow(), size = item.Size();
+    return {corner.x + size.x / 2, corner.y + size.y / 2};
+}
+
+bool Covers(const Node& item, Vec2 at)
+{
+    const Vec2 corner = item.PositionInWindow(), size = item.Size();
+    return at.x >= corner.x && at.x <= corner.x + size.x && at.y >= corner.y && at.y <= corner.y + size.y;
+}
+
 class TapGuardTest : public SceneTest {
 protected:
-    OneButton& New(const char* group) { return static_cast<OneButton&>(scene.Add<OneButton>(group).Panel()); }
+    ~TapGuardTest() override { TheWindow().SetLandscape(true); }
+
+    OneButton& New(const char* group) { return New<OneButton>(group); }
+    template <class T>
+    T& New(const char* group)
+    {
+        return static_cast<T&>(scene.Add<T>(group).Panel());
+    }
 
     /// Taps every quarter of a second for as long as given, the way a finger taps a run of pages through.
     void TapThrough(OneButton& panel, float seconds)
@@ -68,4 +112,56 @@ TEST_F(TapGuardTest, AChoiceWaitsForTheFingerToRest)
     EXPECT_EQ(page.taps, 1);
     Robot::Tap(page.Root());
     EXPECT_EQ(page.taps, 2) << "once answered, the taps count again";
+}
+
+TEST_F(TapGuardTest, AQuestionPutsNoAnswerWhereTheLastTapFell)
+{
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        TheWindow().SetLandscape(landscape);
+        Question& first = New<Question>(Groups::PopUps);
+        Question& second = New<Question>(Groups::PopUps);
+        first.BringIn();
+        Step(1);
+        first.Listen([&] {
+            first.Dismiss();
+            second.BringIn();
+        });
+        ASSERT_EQ(first.Answers().size(), 2u);
+        // The answer at the end of the row, where the same question's would stand again.
+        const Vec2 spot = Middle(first.Answers().back());
+        Robot::Tap(first.Answers().back());
+        Step(0.5f);
+        ASSERT_TRUE(second.IsCurrent());
+        second.Listen();
+        for (int tap = 0; tap < 4; ++tap) {
+            for (const Node& answer : second.Answers())
+                EXPECT_FALSE(Covers(answer, spot)) << "tap " << tap;
+            Robot::TapInWindow(spot);
+            Step(1);
+        }
+        EXPECT_EQ(second.taps, 0) << "a tap a second where the last answer was answers nothing";
+        Robot::Tap(second.Answers().front());
+        EXPECT_EQ(second.taps, 1) << "an answer tapped where it stands is taken";
+        second.Dismiss();
+        Step(0.5f);
+    }
+}
+
+TEST_F(TapGuardTest, AQuestionStaysWhereItStandsWhenTheLastTapFellAwayFromItsAnswers)
+{
+    Question& first = New<Question>(Groups::PopUps);
+    Question& second = New<Question>(Groups::PopUps);
+    first.BringIn();
+    Step(1);
+    const Vec2 centred = first.Answers().front().PositionInWindow();
+    OneButton& page = New(Groups::Pages);
+    page.BringIn();
+    first.Dismiss();
+    Step(0.5f);
+    // The page is one button over the whole window: a tap at its corner is far from any answer.
+    Robot::TapAt(page.Root(), {0.02f, 0.02f});
+    second.BringIn();
+    Step(1);
+    EXPECT_EQ(second.Answers().front().PositionInWindow().y, centred.y);
 }

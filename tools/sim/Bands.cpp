@@ -57,18 +57,24 @@ constexpr Cause kFreeAgentsPileUp{
     "to whom its renewal would offer no years and in December those beyond its needs, and a free agent retires only "
     "past 32, or past 28 once more than 25,000 players are on the books"};
 constexpr Cause kKeyPostsStayEmpty{
-    "a staff search hears from nobody on its first three passes and lowers its sights over twenty days, it turns to "
-    "free agents outside its band only once they are at their lowest, offers are settled every third day, a free "
-    "agent with several offers joins one club while the others search again, and a club makes its offers to people "
-    "in work of its level whom no offer of its can take from a bigger club, each refusal, like each lost free agent, "
-    "sending its search back to three passes of nothing, so a post may stand empty for weeks past a month, most of all "
-    "in the summer; and a free agent takes a post below the one he wants only at a club whose appeal is at most a "
-    "tenth above his worth in it, so once every free agent who could take a club's head coach's or academy manager's "
-    "post is worth less than that, the post waits for someone in work whose release the club can pay"};
+    "a staff search hears from nobody on its first three passes, lowers its sights over twenty and turns to the free "
+    "agents outside them after sixteen, about three weeks, while its offers are settled every third day; each "
+    "refusal, from someone in work at a bigger club whom no offer of the club's can move or from a free agent who "
+    "joins another club, sends it back to three passes of nothing, so in the summer and after the board reviews at "
+    "the ends of November, December and January, which sack failing clubs' managers and, at even odds, their head "
+    "coaches, when many clubs search at once, a post may stand empty for weeks past a month; a search that the "
+    "season's end clears starts again from the top of its sights; a free agent takes a post below the one he wants "
+    "only at a club whose appeal is at most a tenth above his worth in it, so once every free agent who could be a "
+    "club's head coach is worth less than that and the club cannot pay the release of anyone in work, the post stays "
+    "empty for months; and at the user's club the posts that his manager may not fill wait for the user"};
 constexpr Cause kClubsSink{
-    "the clubs in no league take no league gate and no television money, and the second and third tiers' season "
-    "income falls short of their wages and the running costs that grow with their fan base and facilities, so that "
-    "they live on the fees they take; their balances fall year after year and the interest on their debts with them"};
+    "the clubs of the countries without a league stand in their countries' top tier, so their wage budget is a top "
+    "flight's share of their fan base while they take no league gate and no television money, and they spend more "
+    "than they take until their grade has fallen far enough to cut their budgets, by when they are in debt; the "
+    "clubs below their countries' leagues and the second and third tiers take less in a season than their wages "
+    "and the running costs that grow with their fan base and facilities, and live on the fees they take; and the "
+    "overdraft interest of 0.26 % a week, some 14 % a year, outgrows what an indebted club earns beyond its costs, "
+    "so the balances of the clubs in debt fall year after year"};
 
 constexpr Cause kClubsDriftApart{
     "a club's transfer-window plan pitches its searches at its own and its manager's rating, not its league's, so the "

@@ -2,6 +2,7 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "base/Enums.h"
+#include "base/Lists.h"
 #include "base/Log.h"
 #include "game/calendar/Months.h"
 #include "game/career/ZEFUser.h"
@@ -15,6 +16,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/Mail.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/SquadNeeds.h"
 #include "game/squad/market/TransferMarket.h"
 #include "text/ScriptLocalization.h"
 
@@ -49,6 +51,8 @@ std::string FaultsOf(const ManagersWord& counts)
         {counts.unasked_praise_of_a_target, "targets praised as unasked for"},
         {counts.unfit_remark_about_injured, "fitness remarks about an injured starter"},
         {counts.out_of_position_at_own_position, "players out of position in their own position"},
+        {counts.starters_not_in_plans, "starters left out of his plans"},
+        {counts.keepers_praised_though_beaten, "keepers beaten twice or more and called hard to beat"},
     };
     std::string text;
     for (const auto& [count, what] : faults) {
@@ -118,10 +122,25 @@ ManagerWatch::ManagerWatch(AutoPlayer& autoPlayer)
         _counts.changes_dropped += !taken;
     }));
     _connections.push_back(
-        witness.reviewed.Connect([this](const Fixture&, const std::vector<MatchFeedback::Point>& points) {
+        witness.reviewed.Connect([this](const Fixture& fixture, const std::vector<MatchFeedback::Point>& points) {
             if (!IsWatching())
                 return;
             SquadController& squad = MyClub()->Squad();
+            const SquadNeeds needs(*MyClub());
+            for (const Player* starter : squad.GetLastStartingEleven())
+                _counts.starters_not_in_plans +=
+                    Contains(squad.GetPlayers(), starter) &&
+                    std::ranges::none_of(needs.firstEleven, [&](const auto& place) { return place.player == starter; });
+            for (const bool home : {true, false}) {
+                const Club& side = home ? *fixture._homeTeam : *fixture._awayTeam;
+                const int conceded =
+                    home ? fixture._awayScore - fixture._awayPenalties : fixture._homeScore - fixture._homePenalties;
+                const Player* keeper = FirstWhere(side.Squad().GetLastStartingEleven(), [](const Player* p) {
+                    return p && p->GetRole() == PlayerRole::GoalKeeper;
+                });
+                if (keeper && conceded >= 2)
+                    _counts.keepers_praised_though_beaten += Says(points, T::PMFGKPos(keeper->_playerName));
+            }
             std::vector<Player*> involved = squad.GetLastStartingEleven();
             std::ranges::copy(squad.GetLastStartingSubs(), std::back_inserter(involved));
             for (const Player* player : involved)

@@ -126,6 +126,8 @@ struct ManagersWord {
     int unasked_praise_of_a_target = 0;
     int unfit_remark_about_injured = 0;
     int out_of_position_at_own_position = 0;
+    int starters_not_in_plans = 0;         ///< Men he sent out whom his squad report left out of its first eleven.
+    int keepers_praised_though_beaten = 0; ///< "Hard to beat" of a keeper who let in two or more.
 
     int fit_and_outrun = 0;    ///< Both verdicts in one review: fit to the end, and outworked.
     int signed_as_surplus = 0; ///< Not a fault in itself: the squad's shape decides.

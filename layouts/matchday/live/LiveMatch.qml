@@ -12,6 +12,8 @@ MatchPage {
     property bool mayChange: true
     // A highlight is playing, or a break is about to begin.
     property bool held: false
+    // A break is about to begin. Changes may be asked for while a highlight plays, which ends it.
+    property bool breaking: false
     property bool over: false
     property bool eventful: false
     readonly property int shown: Theme.portrait ? view : view % 2
@@ -32,7 +34,7 @@ MatchPage {
             id: makeChanges
             objectName: "makeChanges"
             visible: page.mayChange && !page.over
-            enabled: !page.held
+            enabled: !page.breaking
             fill: Theme.portrait
             text: qsTr("Live.MakeChanges")
             iconName: Theme.portrait ? "" : "swap_vert"

@@ -31,7 +31,9 @@ void FixtureManager::GenerateFixtures(bool firstSeason)
     if (!firstSeason)
         CompetitionManager::HandlePromotionRelegation(); // Reads the old season's play-offs.
     AllFixtures.Clear();
-    AddFixtures(FixtureGenerator().GenerateFixtures());
+    // Each part is let go as soon as it is filed.
+    for (std::vector<Fixture>& part : FixtureGenerator().GenerateFixtures())
+        AddFixtures(std::move(part));
     if (!firstSeason)
         SendFixtureEmails();
 }

@@ -49,6 +49,9 @@ Routine SaveBehindNotice()
     Presenter::Current().DoNotifiedSave();
     while (Presenter::Current().WaitingForNotifiedSave())
         co_await NextFrame();
+    // The day that was saved stays on the calendar while the player is told so.
+    while (Presenter::Current().ShowsSavedNotice())
+        co_await NextFrame();
 }
 
 } // namespace
@@ -153,6 +156,9 @@ Routine GameController::AdvancementProcess()
 {
     StartAdvance();
     co_await Seconds(kWaitBeforeFirstDay);
+    // A save asked for just before is of the day as it stands, not of a day half run.
+    while (Presenter::Current().WaitingForNotifiedSave())
+        co_await NextFrame();
     try {
         co_await RunDays();
     } catch (...) {
@@ -243,6 +249,10 @@ Routine GameController::StartNewSeason()
 
 Routine GameController::AdvanceDate()
 {
+    // A notice that the game was saved tells of today; the next day has not been saved.
+    Presenter::Current().EndSavedNotice();
+    while (Presenter::Current().ShowsSavedNotice())
+        co_await NextFrame();
     _pauseAdvance = true;
     DateManager::AdvanceDate();
     float sinceShown = 0;

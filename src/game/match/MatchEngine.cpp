@@ -296,11 +296,13 @@ int MatchEngine::GetMatchTime() const
 std::string MatchEngine::GetMatchTimeString(bool abbr) const
 {
     const int minutes = matchTicks / kTicksPerMinute;
+    // The minute mark is a single prime, as football writes it in every language: a double one would read as
+    // seconds.
     if (abbr) {
         if (!inInjuryTime)
-            return fmt::format("{}\"", minutes + 1);
+            return fmt::format("{}'", minutes + 1);
         const int endMinute = PeriodEndTick() / kTicksPerMinute;
-        return fmt::format("{}\"+{}", endMinute, minutes - endMinute + 1);
+        return fmt::format("{}'+{}", endMinute, minutes - endMinute + 1);
     }
     const std::string clock = fmt::format("{}:{:02}", minutes, matchTicks % kTicksPerMinute * kSecondsPerTick);
     return inInjuryTime ? fmt::format("{}(+{})", clock, injuryTimeAmount / kTicksPerMinute) : clock;

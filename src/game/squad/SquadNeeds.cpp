@@ -2,6 +2,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 
 #include "base/Lists.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/squad/FormationRoles.h"
@@ -61,6 +62,7 @@ SquadNeeds::SquadNeeds(Club& forClub)
 {
     ListRequirements();
 
+    PlaceHisStarters();
     FillFirstElevenByPosition();
     float firstElevenUrgency = 0;
     for (Entry& entry : firstEleven | std::views::reverse)
@@ -117,9 +119,53 @@ void SquadNeeds::Place(Entry& entry, Player& player, float priority)
     wantedPlayers.push_back(&player);
 }
 
+std::vector<Player*> SquadNeeds::HisStarters(const Club& club)
+{
+    const Staff* manager = club.GetManager();
+    if (!manager || manager->_staffID != ZEFUser::kYourselfAsManagerID)
+        return {};
+    const SquadController& squad = club.Squad();
+    const auto atTheClub = [&squad](const Player& p) { return Contains(squad.GetPlayers(), &p); };
+    // The eleven he sent out last; after a load, the men whose last match for the club began with them on.
+    std::vector<Player*> starters = PlayersWhere(squad.GetLastStartingEleven(), atTheClub);
+    if (squad.GetLastStartingEleven().empty())
+        starters = PlayersWhere(squad.GetPlayers(), [](const Player& p) { return p._lastClubMatchStartTime == 0; });
+    if (starters.size() > FirstStringRoles(manager->_preferredFormation).size())
+        starters.clear();
+    return starters;
+}
+
+void SquadNeeds::PlaceHisStarters()
+{
+    _starters = HisStarters(*club);
+    std::vector<Player*> left = _starters;
+    const auto place = [this](Entry& entry, Player& player, float rating) {
+        std::erase(pool, &player);
+        Place(entry, player, UpgradePriority(rating, kFirstEleven));
+    };
+    // First where they play by nature, as anyone is placed; then each man left where he serves the side best.
+    for (Entry& entry : firstEleven) {
+        Player* best = TakeBestPlayer(left, &Player::_overall, PlaysAt(entry.role));
+        if (!best)
+            best = TakeBestPlayer(left, &Player::_overall,
+                                  [&entry](const Player& p) { return p._secondaryPosition == entry.role; });
+        if (best)
+            place(entry, *best, best->_overall);
+    }
+    for (Entry& entry : firstEleven) {
+        if (entry.player || left.empty())
+            continue;
+        const auto there = [&entry](const Player& p) { return p.GetRatingForPosition(entry.role); };
+        Player& best = *TakeBestPlayer(left, there, AnyPlayer);
+        place(entry, best, there(best));
+    }
+}
+
 void SquadNeeds::FillFirstElevenByPosition()
 {
     for (Entry& entry : firstEleven) {
+        if (entry.player)
+            continue;
         Player* best = TakeBestPlayer(pool, &Player::_overall, PlaysAt(entry.role));
         if (!best)
             best = TakeBestPlayer(pool, &Player::_overall,
@@ -150,7 +196,8 @@ float SquadNeeds::TryStandIn(Entry& entry, const Group& group)
         return 0;
     }
     Player* const holder = entry.player;
-    if (ChallengeForPlace(pool, entry.player, standIn, entry.role)) {
+    // Nobody takes the place of a man whom the user sent out himself: he is in the user's plans.
+    if (!Contains(_starters, holder) && ChallengeForPlace(pool, entry.player, standIn, entry.role)) {
         std::erase(wantedPlayers, holder);
         const float rating = holder ? standIn->GetRatingForPosition(entry.role) : standIn->_overall;
         Place(entry, *standIn, UpgradePriority(rating, group));

@@ -73,6 +73,10 @@ private:
     void ListRequirements();
     void Place(Entry& entry, Player& player, float priority);
     float UpgradePriority(float rating, const Group& group) const;
+    /// When the user manages the side himself, the eleven he sent out last, who are his plans for the first team;
+    /// empty otherwise.
+    static std::vector<Player*> HisStarters(const Club& club);
+    void PlaceHisStarters();
     void FillFirstElevenByPosition();
     void FillReservesByPosition();
     float TryStandIn(Entry& entry, const Group& group);
@@ -86,4 +90,5 @@ private:
     std::vector<PlayingPosition> formationRoles; ///< The preferred formation's eleven, then the secondary's.
     std::size_t baseReserveCount = 0;            ///< The reserve places before the secondary formation's extras.
     std::vector<PlayingPosition> openPlaces;     ///< In the first eleven, then among the reserves.
+    std::vector<Player*> _starters;              ///< The user's own eleven, when he manages the side.
 };

@@ -76,6 +76,9 @@ void InterviewPanel::ShowPage()
     // The board's pages come one after another in one place, and the last asks whether the job is taken.
     const bool choice = !_interview.DeclineCaption().empty() && !_interview.AcceptCaption().empty();
     TapGuard::Hold(kSecondsToReadBeforeTaps, choice);
+    // Only the offer commits: the pages before it are read on, or skipped to it, from one place.
+    Root().Set("asks", _interview.IsOffer());
+    TapGuard::KeepAnswersClear(Root());
     _accept.SetEnabled(_interview.CanAccept());
     Root().Set("page", _interview.Page());
     Root().Set("pages", _interview.PageCount());

@@ -32,6 +32,7 @@ void MailDisplay_Panel::Prepare(const ScreenRequest& request)
     // must rest before the mail takes an answer.
     if (_opened && !_opened->card.rightButton.empty())
         TapGuard::Hold(kSecondsToReadBeforeTaps, true);
+    TapGuard::KeepAnswersClear(Root());
 }
 
 void MailDisplay_Panel::Refresh()

@@ -45,13 +45,17 @@ void PhoneCallPopUp::Press(void (PhoneCall::*button)())
     PhoneCall* call = PhoneCall::Current();
     if (!call)
         return;
+    const Phase before = call->GetPhase();
     (call->*button)();
     SoundManager::Get().StopSoundEffect(SFX::incomingCall);
     if (call->GetPhase() == Phase::HungUp)
         return Dismiss();
     ShowPhase(*call);
-    if (call->GetWords() != conversationText.Words()) {
-        // What the caller says next may ask for a choice where the last button stood.
+    const bool newWords = call->GetWords() != conversationText.Words();
+    // What the caller says next may ask for a choice where the last button stood.
+    if (newWords || call->GetPhase() != before)
+        TapGuard::KeepAnswersClear(Root());
+    if (newWords) {
         TapGuard::Hold(kSecondsToReadBeforeTaps, call->CanDisagree());
         conversationText.Start(call->GetWords());
         SetTalking(true);

@@ -54,6 +54,7 @@ void TickerTapePopUp::ShowMessage()
     // of messages through never answers it.
     const bool choice = !backCaption.empty() || dialogue.GetButtons().size() > 1;
     TapGuard::Hold(choice ? kSecondsToRestBeforeAChoice : kSecondsToReadBeforeTaps, choice);
+    TapGuard::KeepAnswersClear(Root());
     messageText.Start(dialogue.GetText());
     avatar.Speak(true);
 }

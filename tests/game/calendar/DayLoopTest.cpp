@@ -62,6 +62,78 @@ TEST_F(DayLoopTest, EachDayWaitsForTheCalendarStripWhileItShows)
     EXPECT_EQ(Today(), Date(2022, 6, 8));
 }
 
+// A save asked for just before the advance is of the day as it stood, and the notice that tells of a save never stands
+// over the next day: the day saved stays while the notice shows, and the notice goes before the date moves on.
+TEST_F(DayLoopTest, TheDayWaitsForTheSaveAndTheNoticeOfItBeforeItMovesOn)
+{
+    struct : Presenter {
+        void DoNotifiedSave() override { pendingFrames = 20; }
+        bool WaitingForNotifiedSave() const override { return pendingFrames > 0; }
+        bool ShowsSavedNotice() const override { return noticeFrames > 0; }
+        void EndSavedNotice() override
+        {
+            ++ended;
+            noticeFrames = std::min(noticeFrames, 1);
+        }
+        void Frame()
+        {
+            if (pendingFrames > 0 && --pendingFrames == 0)
+                noticeFrames = 20;
+            else if (noticeFrames > 0)
+                --noticeFrames;
+        }
+        int pendingFrames = 0, noticeFrames = 0, ended = 0;
+    } notice;
+    notice.Install();
+    const auto frame = [&] {
+        notice.Frame();
+        Scheduler::Step(0.05f);
+    };
+    StartWithNoFixturesOn(Date(2022, 8, 3));
+    const Fixture& others = Schedule(Today(), ClubIn(Country::England, 4, 2), ClubIn(Country::England, 4, 3));
+    bool noticeOverTheNewDay = false;
+    const Connection moved =
+        DateManager::DateChanged.Connect([&] { noticeOverTheNewDay |= notice.ShowsSavedNotice(); });
+
+    notice.DoNotifiedSave();
+    Game().Advance();
+    bool begunBeforeTheSave = false;
+    for (int i = 0; i < 40 && notice.WaitingForNotifiedSave(); ++i) {
+        begunBeforeTheSave |= others._played;
+        frame();
+    }
+    EXPECT_FALSE(begunBeforeTheSave);
+    // The save is made, and its notice shows as the day runs on: it goes before the date moves.
+    RunUntil([&] {
+        frame();
+        return Today() > Date(2022, 8, 3);
+    });
+    EXPECT_TRUE(others._played);
+    EXPECT_EQ(notice.ended, 1);
+    EXPECT_FALSE(noticeOverTheNewDay);
+
+    // The loop's own save of 16 July: the days after it wait until its notice has gone.
+    Game().HaltAdvance();
+    RunUntil([&] {
+        frame();
+        return !Game().IsAdvancing();
+    });
+    StartWithNoFixturesOn(Date(2022, 7, 15));
+    noticeOverTheNewDay = false;
+    Game().Advance();
+    RunUntil([&] {
+        frame();
+        return Today() == Date(2022, 7, 16) && notice.ShowsSavedNotice();
+    });
+    RunUntil([&] {
+        frame();
+        if (!Game().IsAdvancing())
+            Game().Advance();
+        return Today() >= Date(2022, 7, 18);
+    });
+    EXPECT_FALSE(noticeOverTheNewDay);
+}
+
 // Nothing of his league's day is known before his kick-off, even when he saved on the morning and came back; the rest
 // of the world's day is played as ever.
 TEST_F(DayLoopTest, TheUsersMatchStopsTheDayAndHisCompetitionsResultsWaitForItsWhistle)

@@ -348,6 +348,72 @@ TEST_F(OwnManager, HisSquadIsPlannedForTheFormationHePicksAndNoOther)
     EXPECT_TRUE(aSecondShapeCounts) << "a manager who works for him plans for two formations, as before";
 }
 
+// The assistant's card on the team sheet once took each shape the user chose for the assistant's own: "This is the
+// side I would pick today. We'll line up in 4-4-2."
+TEST_F(OwnManager, TheTeamSheetsAdviceIsWhatTheAdviserWouldPickAndDoesNotFollowTheUsersChoices)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(role == UserRole::Manager ? "manager" : "director");
+        StartCareer();
+        Club& club = TakeJobAs(role);
+        Match(club);
+        TeamSelection selection(fixture, club);
+        const std::string advice = selection.GetManagersRemarks();
+        const std::string shape =
+            T::ManagersThoughtsStartingFormation(Utils::GetFormationString(selection.GetSquad().GetFormation(true)));
+        EXPECT_TRUE(advice.starts_with(T::ManagersThoughtsStarting()));
+        // A manager of his own names his shape; the user's assistant leaves the shape to him.
+        EXPECT_EQ(advice.ends_with(shape), role == UserRole::Director);
+        selection.NextFormation();
+        selection.NextFormation();
+        selection.Move({SelectionState::Substitute, 0}, {SelectionState::StartingEleven, 4});
+        EXPECT_EQ(selection.GetManagersRemarks(), advice);
+    }
+}
+
+// The squad report once put two men who started every match "not in your plans", while the places of his 4-4-2 that
+// they filled showed "?".
+TEST_F(OwnManager, TheMenHeSendsOutAreHisPlansForTheFirstTeamInThePlacesOfHisShape)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    Match(club);
+    TeamSelection selection(fixture, club);
+    while (selection.GetSquad().GetFormation(true) != FormationID::Preset_442)
+        selection.NextFormation();
+    // The ten least of his outfield players, and a keeper: the analysis of a manager of his own would pass them by.
+    MatchSquad& squad = selection.GetSquad();
+    const auto keeper = [](const Player* p) { return p->GetRole() == PlayerRole::GoalKeeper; };
+    std::vector<Player*> outfield = Filter(club.Squad().GetPlayers(), std::not_fn(keeper));
+    SortBy(outfield, &Player::_overall);
+    squad.activePlayers[0] = FirstWhere(club.Squad().GetPlayers(), keeper);
+    for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
+        squad.activePlayers[slot] = outfield[slot - 1];
+    std::erase_if(squad.reserves, [&](const Player* p) { return Contains(squad.activePlayers, p); });
+    squad.UpdateActivePlayers();
+    std::set<int> sentOut;
+    for (const Player* starter : squad.activePlayers)
+        sentOut.insert(starter->_pID);
+    MatchEngine engine;
+    PlayThrough(engine);
+
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        const SquadNeeds needs(*MyClub());
+        std::set<int> planned;
+        for (const SquadNeeds::Entry& place : needs.firstEleven) {
+            EXPECT_NE(place.player, nullptr) << "a place of his shape shows ?";
+            if (place.player)
+                planned.insert(place.player->_pID);
+        }
+        EXPECT_EQ(planned, sentOut);
+        for (const SquadNeeds::Entry& other : needs.others)
+            EXPECT_FALSE(sentOut.contains(other.player->_pID)) << other.player->_playerName << " is not in his plans";
+    };
+    check("after the match");
+    SaveAndReload();
+    check("after a reload");
+}
+
 // The assistant's word of a player who runs the manager down once offered the manager's profile: the user's own.
 TEST_F(OwnManager, APlayerWhoRunsHimDownLeadsToThePlayersProfileAndNotToHisOwn)
 {

@@ -181,7 +181,7 @@ TEST_F(Matches, ALiveMatchKeepsTimeAndWaitsForPausesAndDelays)
     MatchEngine engine;
     engine.SetSpeed(MatchSpeed::Normal);
     KickOffLive(engine, fixture);
-    EXPECT_EQ(engine.GetMatchTimeString(true), "1\"");
+    EXPECT_EQ(engine.GetMatchTimeString(true), "1'");
 
     engine.Update(0.001f);
     engine.Update(0.05f);
@@ -195,7 +195,7 @@ TEST_F(Matches, ALiveMatchKeepsTimeAndWaitsForPausesAndDelays)
     EXPECT_EQ(engine.GetMatchTimeString(false), "0:18");
 
     PlayTicks(engine, 452);
-    EXPECT_EQ(engine.GetMatchTimeString(true), "45\"+1");
+    EXPECT_EQ(engine.GetMatchTimeString(true), "45'+1");
     EXPECT_EQ(engine.GetMatchTime(), 2700);
     while (engine.GetCurrentHalf() == 1)
         PlayTicks(engine, 1);

@@ -12,11 +12,16 @@
 #include "game/core/World.h"
 #include "game/match/MatchEngine.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/SquadNeeds.h"
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
 #include "screens/matchday/MatchDayPrePressConference.h"
+#include "screens/matchday/PMResults_Panel.h"
+#include "screens/matchday/PostMatchFeedback.h"
 #include "screens/matchday/TeamSelection_Panel.h"
 #include "screens/matchday/live/ActiveMatch_Panel.h"
+#include "screens/matchday/live/EndGameStats_Panel.h"
+#include "screens/matchday/live/EndMatchPanel.h"
 #include "screens/matchday/live/HalfTimePanel.h"
 #include "screens/matchday/live/MatchChangesPanel.h"
 #include "text/ScriptLocalization.h"
@@ -135,9 +140,18 @@ MatchEngine& KickOff(Tour& tour)
         tour.Tap("makeChanges");
     const TeamSelection& selection = *tour.Expect<TeamSelection_Panel>().Selection();
     // Landscape shows the day's thoughts on the side beside the pitch; portrait keeps them behind a button.
-    if (const Node speaker = tour.FindOptional("manager/name"))
+    if (const Node speaker = tour.FindOptional("manager/name")) {
         tour.Require(Text(speaker).GetText() == MyClub()->GetAssistantManager()->_name,
                      "the day's thoughts on the side come from his assistant");
+        // The assistant says whom he would pick. The shape is the user's, and a new one puts no words in his mouth.
+        const std::string advice = Text(tour.Find("manager/words")).GetText();
+        tour.Tap("nextFormation");
+        const std::string shape = Utils::GetFormationString(selection.GetSquad().GetFormation(true));
+        tour.Require(Text(tour.Find("manager/words")).GetText() == advice && advice.find(shape) == std::string::npos,
+                     "the assistant does not take the shape he picks for his own");
+        tour.Picture("TeamSelection-own-manager");
+        tour.Tap("previousFormation");
+    }
     tour.Tap("confirm");
     if (selection.HasBuildUp())
         tour.Tap("beginMatch");
@@ -203,6 +217,45 @@ void ChangeHisSide(Tour& tour, const MatchEngine& engine)
         "all his changes are made");
 }
 
+// After the match his report has the men he sent out in the places of his shape, and none of them is "not in his
+// plans".
+void ReadHisReportAfterTheMatch(Tour& tour)
+{
+    std::set<std::string> sentOut;
+    for (const Player* starter : MyClub()->Squad().GetLastStartingEleven())
+        sentOut.insert(starter->_playerName);
+    tour.Tap("skip");
+    tour.Tap("skip");
+    tour.Expect<EndMatchPanel>();
+    tour.Wait(1);
+    tour.Tap("ratings");
+    tour.Expect<EndGameStats_Panel>();
+    if (tour.IsPortrait())
+        tour.Tap("continue");
+    tour.Tap("continue");
+    tour.Expect<PostMatchFeedback>();
+    tour.Wait(2);
+    tour.Tap("continue");
+    tour.Expect<PMResults_Panel>();
+    tour.Wait(1);
+    tour.Tap("continue");
+    while (tour.Scene() == SceneID::PostMatch)
+        tour.Tap("advance");
+    tour.AnswerInterruptions();
+    tour.OpenTab("Report.Title");
+    const SquadNeeds needs(*MyClub());
+    tour.Require(std::ranges::all_of(needs.firstEleven,
+                                     [&](const SquadNeeds::Entry& place) {
+                                         return place.player && sentOut.contains(place.player->_playerName);
+                                     }),
+                 "the places of his shape are filled by the men he sent out");
+    tour.Require(std::ranges::none_of(
+                     Robot::VisibleItems(tour.Find("surplus")),
+                     [&](const Node& item) { return Robot::IsText(item) && sentOut.contains(item.GetText("text")); }),
+                 "none of the men he sent out is listed as not in his plans");
+    tour.Picture("SquadReport-own-manager-after-a-match");
+}
+
 } // namespace
 
 const Journey kDugout([](Tour& tour) {
@@ -212,4 +265,5 @@ const Journey kDugout([](Tour& tour) {
     TellThePress(tour);
     ReadHisShortlist(tour);
     ChangeHisSide(tour, KickOff(tour));
+    ReadHisReportAfterTheMatch(tour);
 });

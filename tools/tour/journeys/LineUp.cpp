@@ -1,5 +1,6 @@
 // A match day around the match itself: the team, the build-up, the press, the feedback and the results.
 
+#include "engine/Robot.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/calendar/LeftMatchMark.h"
@@ -118,8 +119,16 @@ void FaceThePress(Tour& tour)
     using enum MatchDayPrePressConference::ConferenceState;
     tour.Tap("beginMatch");
     auto& conference = tour.Expect<MatchDayPrePressConference>();
+    const Vec2 corner = tour.Find("skip").PositionInWindow(), size = tour.Find("skip").Size();
+    const Vec2 skip{corner.x + size.x / 2, corner.y + size.y / 2};
     tour.Tap("skip");
     tour.WaitUntil([&] { return conference.State() == WaitForResponse; }, "the question");
+    // The finger that hurried the words along goes on tapping where Skip was, a tap a second.
+    for (int tap = 0; tap < 3; ++tap) {
+        Robot::TapInWindow(skip);
+        tour.Hurry(60);
+    }
+    tour.Require(conference.State() == WaitForResponse, "taps where Skip was leave the reporter's question unanswered");
     tour.Picture("PressConference-question");
     tour.Tap("positive");
     tour.Require(conference.State() >= Finish, "the answer ends the conference");

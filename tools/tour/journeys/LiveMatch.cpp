@@ -94,6 +94,14 @@ void WatchToTheBreak(Tour& tour, const MatchEngine& engine)
     tour.Wait(1);
 }
 
+/// The seconds that a match clock such as "44:06" or "45:36(+2)" reads.
+int ClockSeconds(const std::string& clock)
+{
+    const std::size_t colon = clock.find(':');
+    return colon == std::string::npos ? -1
+                                      : std::stoi(clock.substr(0, colon)) * 60 + std::stoi(clock.substr(colon + 1));
+}
+
 std::string ScoreOnScreen(Tour& tour)
 {
     return tour.Find("homeScore").GetText("text") + "-" + tour.Find("awayScore").GetText("text");
@@ -151,16 +159,32 @@ void LookAround(Tour& tour, const MatchEngine& engine)
     tour.Wait(1);
     tour.Tap("changeCamera");
     tour.Picture("Live-highlight");
-    tour.Tap("highlightMode");
-    tour.Tap("highlightMode");
     tour.Watch(
         engine, [&] { return !match.IsShowingHighlight(); }, "the end of the highlight");
     // A tap on Make changes the moment a highlight has ended, before the finger has rested, opens the changes.
     Robot::Tap(tour.Find("makeChanges"));
     tour.Settle();
     tour.Require(tour.Showing<MatchChangesPanel>(), "a tap on Make changes right after a highlight opens the changes");
+    const int changedAt = ClockSeconds(tour.Find("scoreboard").GetText("clock"));
     tour.Tap("cancel");
     tour.Expect<ActiveMatch_Panel>();
+    tour.Require(ClockSeconds(tour.Find("scoreboard").GetText("clock")) >= changedAt,
+                 "back from the changes, the clock reads no earlier than it did there");
+    // While a highlight plays, Make changes may be tapped: the highlight ends there and the changes open.
+    tour.Watch(
+        engine, [&] { return match.IsShowingHighlight(); }, "another highlight");
+    tour.Require(tour.Find("makeChanges").IsEnabled(), "Make changes can be tapped while a highlight plays");
+    Robot::Tap(tour.Find("makeChanges"));
+    tour.Settle();
+    tour.Require(tour.Showing<MatchChangesPanel>() && !match.IsShowingHighlight(),
+                 "a tap on Make changes during a highlight ends it and opens the changes");
+    const int openedAt = ClockSeconds(tour.Find("scoreboard").GetText("clock"));
+    tour.Tap("cancel");
+    tour.Expect<ActiveMatch_Panel>();
+    tour.Require(ClockSeconds(tour.Find("scoreboard").GetText("clock")) >= openedAt,
+                 "back from the changes, the clock reads no earlier than it did there");
+    tour.Tap("highlightMode");
+    tour.Tap("highlightMode");
 
     const int shots = engine.GetTeamStats(true)._shotsOnTarget + engine.GetTeamStats(false)._shotsOnTarget;
     tour.Watch(
@@ -197,7 +221,7 @@ void ReadTheScorers(Tour& tour)
     line.Add(2, "A.Featherstonehaugh", "34'");
     line.Add(1, "K.Gorringe-Whitfield", "56'");
     line.Add(3, "M.Ramsden", "78'");
-    line.Add(4, "C.Firth", "90+2'");
+    line.Add(4, "C.Firth", "90'+2");
     // The home side may not have scored yet, and its list is then hidden.
     const Node scorers = tour.Find("home").Find("scorers");
     const std::string before = scorers.GetText("text");
@@ -230,8 +254,19 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
     tour.DragTo(Marker(tour, "bench", 3), Marker(tour, "pitch", slot), {0.5f, 0.9f}, true);
     tour.Require(Marker(tour, "pitch", slot).GetText("name") == on->_playerName, "the substitute takes his place");
     tour.Picture("Changes-one");
+    const int changedAt = ClockSeconds(tour.Find("scoreboard").GetText("clock"));
     tour.Tap("confirm");
     tour.Expect<ActiveMatch_Panel>();
+    tour.Require(ClockSeconds(tour.Find("scoreboard").GetText("clock")) >= changedAt,
+                 "the clock reads no earlier than it did on the changes screen");
+    constexpr int kSubstitution = 4;
+    tour.Require(std::ranges::any_of(tour.Find("events").Children(),
+                                     [&](const Node& entry) {
+                                         return entry.Has("kind") && entry.IsVisible() &&
+                                                entry.GetInt("kind") == kSubstitution &&
+                                                entry.GetText("text").find(on->_playerName) != std::string::npos;
+                                     }),
+                 "his substitution is listed among the match events at once");
     tour.Require(squad.activePlayers[slot] == on && off->_lastMatchStats._endTime >= 0 &&
                      squad.stats._subsMade == made + 1 && engine.GetMeddlingCost() == 3,
                  "the substitution is made");

@@ -354,8 +354,8 @@ const Journey kNewSeason([](Tour& tour) {
 });
 
 /// The board sets out the season's targets a page at a time and asks at the end whether they are agreed. A finger that
-/// taps the pages through at one place must not answer what it has not read: it lands on the back answer, which holds
-/// its taps until the finger has rested.
+/// taps the pages through at one place must not answer what it has not read: the question holds its taps until the
+/// finger has rested, and stands its answers clear of where the last page's only answer stood.
 const Journey kTheSeasonsTargets([](Tour& tour) {
     tour.StartCareer();
     const auto covers = [](const Node& button, Vec2 at, Vec2 size) {
@@ -375,7 +375,8 @@ const Journey kTheSeasonsTargets([](Tour& tour) {
             tour.Picture("TickerTapePopUp-targets");
             tour.Require(loneSize.x > 0 && !covers(tour.Find("answer0"), lone, loneSize),
                          "the answer that agrees stands apart from where the last page's only answer stood");
-            tour.Require(covers(tour.Find("decline"), lone, loneSize), "a tap through there asks to talk it over");
+            tour.Require(!covers(tour.Find("decline"), lone, loneSize),
+                         "the answer that asks to talk it over stands apart from there too");
             tour.Tap("answer0");
             asked = true;
         } else if (!tour.FindOptional("decline") && !tour.FindOptional("answer1")) {
@@ -388,7 +389,7 @@ const Journey kTheSeasonsTargets([](Tour& tour) {
                 AdvisorDialogue::Instance().GetEntry().panelType == MessageType::BoardBudgetsSet) {
                 // The finger goes on tapping where the page's only answer was, four times a second.
                 for (int tap = 0; tap < 8; ++tap) {
-                    Robot::Tap(tour.Find("decline"));
+                    Robot::TapInWindow({lone.x + loneSize.x / 2, lone.y + loneSize.y / 2});
                     tour.Hurry(15);
                 }
                 tour.Require(tour.Showing<TickerTapePopUp>() &&

@@ -16,17 +16,18 @@ constexpr std::string_view kLeaguesWithInternationals[] = {
 
 } // namespace
 
-FixtureGenerator::Fixtures FixtureGenerator::GenerateFixtures()
+std::vector<FixtureGenerator::Fixtures> FixtureGenerator::GenerateFixtures()
 {
     Reset();
     BlockInternationalWeeks();
-    Fixtures season = GenerateFriendlies();
-    Append(season, GenerateWinnersCups());
-    Append(season, GenerateCopaLiberatoresFixtures());
-    Append(season, GenerateChampionsLeagueFixtures());
-    Append(season, GenerateEuropaFixtures());
-    Append(season, GenerateCupFixtures());
-    Append(season, GenerateLeagueFixtures());
+    std::vector<Fixtures> season;
+    season.push_back(GenerateFriendlies());
+    season.push_back(GenerateWinnersCups());
+    season.push_back(GenerateCopaLiberatoresFixtures());
+    season.push_back(GenerateChampionsLeagueFixtures());
+    season.push_back(GenerateEuropaFixtures());
+    season.push_back(GenerateCupFixtures());
+    AddLeagueFixtures(season);
     return season;
 }
 

@@ -28,8 +28,9 @@ public:
     static constexpr int freeDaysDesiredBetweenMatches = 1;
     static constexpr int friendliesSpreadOverDays = 3;
 
-    /// The whole season, in the order in which its fixtures are numbered.
-    Fixtures GenerateFixtures();
+    /// The whole season, in the order in which its fixtures are numbered: the other competitions' parts, then one for
+    /// each league. In parts rather than one list, so that the season is never held twice over while it is filed.
+    std::vector<Fixtures> GenerateFixtures();
     /// Starts the season of the game date's year with every slot free.
     void Reset();
 
@@ -60,7 +61,8 @@ public:
     /// The first round with its clubs, the later ones open for their draws.
     Fixtures GenerateFixturesForCup(const CupData& cup);
 
-    Fixtures GenerateLeagueFixtures() const;
+    /// Each league's rounds and play-offs, as a part of its own.
+    void AddLeagueFixtures(std::vector<Fixtures>& parts) const;
     /// The last fixture week that a league of the tier may use.
     static int GetLeagueDuration(int tier);
     /// A round robin with alternating venues. With an odd number of teams, seed `teams` is the bye.

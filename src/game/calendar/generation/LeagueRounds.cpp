@@ -15,17 +15,16 @@ constexpr int kFallbackWeeks[] = {12, 19, 28, 37, 14, 24, 33, 16, 42};
 
 } // namespace
 
-FixtureGenerator::Fixtures FixtureGenerator::GenerateLeagueFixtures() const
+void FixtureGenerator::AddLeagueFixtures(std::vector<Fixtures>& parts) const
 {
-    Fixtures fixtures;
     for (const League* league : CompetitionManager::Leagues) {
+        Fixtures& fixtures = parts.emplace_back();
         AddLeagueRounds(*league, fixtures);
         for (const TargetDate& date : league->GetPlayoffDates()) {
             fixtures.push_back(
                 MakeFixture(league->_playoffID, FixtureType::Playoffs, GetGameDateFromTargetDate(date), date.round));
         }
     }
-    return fixtures;
 }
 
 void FixtureGenerator::AddLeagueRounds(const League& league, Fixtures& fixtures) const

@@ -20,6 +20,8 @@ using Players = std::vector<Player*>;
 constexpr int kKeyPlayers = 5;
 /// A starter taken off sooner than this has not played enough to be judged on his own figures of the match.
 constexpr int kLeastSecondsToBeJudged = 30 * 60;
+/// A keeper who let in more than this was not hard to beat, however many shots he stopped.
+constexpr int kMostGoalsPastAKeeperHardToBeat = 1;
 
 /// Fails every comparison, so that a rule about nothing says nothing.
 constexpr float kNoFigure = std::numeric_limits<float>::quiet_NaN();
@@ -342,12 +344,13 @@ void Reviewer::Goalkeepers()
 {
     if (const Player* keeper = _us.Keeper()) {
         const float saved = _them.ShareSaved();
-        if (saved > 0.6f && Points(*keeper) > 7)
+        if (saved > 0.6f && Points(*keeper) > 7 && _them.stats._goals <= kMostGoalsPastAKeeperHardToBeat)
             Praise(keeper, T::PMFGKPos);
         else if (saved >= 0 && saved < 0.45f && Points(*keeper) <= 7)
             Blame(keeper, T::PMFOurGKNeg);
     }
-    if (const Player* keeper = _them.Keeper(); keeper && _us.ShareSaved() > 0.6f && PointsWithGoals(*keeper) > 7)
+    if (const Player* keeper = _them.Keeper(); keeper && _us.ShareSaved() > 0.6f && PointsWithGoals(*keeper) > 7 &&
+                                               _us.stats._goals <= kMostGoalsPastAKeeperHardToBeat)
         Blame(keeper, T::PMFGKPos);
 }
 

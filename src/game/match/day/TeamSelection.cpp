@@ -65,6 +65,14 @@ TeamSelection::TeamSelection(Fixture& fixture, Club& club)
     else
         PickSeniorSides();
     Autopick();
+    if (!IsUnder23())
+        _managersRemarks = ManagersRemarks();
+}
+
+bool TeamSelection::UserManagesTheSide() const
+{
+    const Staff* manager = _club.GetManager();
+    return manager && manager->_staffID == ZEFUser::kYourselfAsManagerID;
 }
 
 bool TeamSelection::IsUnder23() const
@@ -96,7 +104,7 @@ void TeamSelection::PickSeniorSides()
     GetOpponentSquad().ResetFormation();
     // A user who manages his side himself is offered the shape he sent out last as he sent it out: no manager's
     // plan for the day alters it before he has seen it.
-    if (const Staff* manager = _club.GetManager(); manager && manager->_staffID == ZEFUser::kYourselfAsManagerID)
+    if (UserManagesTheSide())
         GetSquad().gamePlan = GamePlan::Normal;
     else
         GetSquad().PrepareGamePlan(_club.GetClubRating(), _opponent.GetClubRating(), atHome);
@@ -119,13 +127,18 @@ FormationID TeamSelection::GetPredictedFormation() const
     return _opponent.GetManager()->_preferredFormation;
 }
 
-std::string TeamSelection::GetManagersRemarks() const
+std::string TeamSelection::ManagersRemarks() const
 {
-    return T::ManagersThoughtsStarting() +
-           Absentees(_club, &Player::IsInjured, T::ManagersThoughtsOnePlayerOut, T::ManagersThoughtsManyPlayersOut) +
-           Absentees(_club, &Player::IsSuspended, T::ManagersThoughtsOnePlayerSuspended,
-                     T::ManagersThoughtsManyPlayersSuspended) +
-           " " + T::ManagersThoughtsStartingFormation(Utils::GetFormationString(GetSquad().GetFormation(true)));
+    std::string remarks =
+        T::ManagersThoughtsStarting() +
+        Absentees(_club, &Player::IsInjured, T::ManagersThoughtsOnePlayerOut, T::ManagersThoughtsManyPlayersOut) +
+        Absentees(_club, &Player::IsSuspended, T::ManagersThoughtsOnePlayerSuspended,
+                  T::ManagersThoughtsManyPlayersSuspended);
+    // The shape is the manager's to name. When the user is the manager, his assistant gives the eleven he would pick
+    // and leaves the shape to him.
+    if (!UserManagesTheSide())
+        remarks += " " + T::ManagersThoughtsStartingFormation(Utils::GetFormationString(GetSquad().GetFormation(true)));
+    return remarks;
 }
 
 std::string TeamSelection::GetScoutsReport() const

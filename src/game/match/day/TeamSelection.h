@@ -41,7 +41,9 @@ public:
     /// The eleven that the scout expects, which need not be the one that plays. Empty for an under-23 match.
     const std::array<Player*, MatchSquad::kSlots>& GetPredictedEleven() const { return _predictedEleven; }
     FormationID GetPredictedFormation() const;
-    std::string GetManagersRemarks() const;
+    /// What the manager, or the user's assistant, advised as the sheet came in. Moves and a new shape do not put words
+    /// in his mouth.
+    const std::string& GetManagersRemarks() const { return _managersRemarks; }
     std::string GetScoutsReport() const;
 
     /// A chairman never picks the team, nor does a director who has promised that to his manager.
@@ -70,6 +72,8 @@ private:
     void PickUnder23Sides();
     void PickSeniorSides();
     void StepFormation(int step);
+    bool UserManagesTheSide() const;
+    std::string ManagersRemarks() const;
 
     Fixture& _fixture;
     Club& _club;
@@ -77,4 +81,5 @@ private:
     LineUp _lineUp;
     std::array<Player*, MatchSquad::kSlots> _predictedEleven{};
     SelectionPreference selectionPolicy = SelectionPreference::Default;
+    std::string _managersRemarks;
 };

@@ -24,7 +24,9 @@ constexpr int kDaysInJobBeforeApplying = 240;
 constexpr int kRejecteesForgottenAt = 21;
 constexpr float kShareOfOfferThatLuresFromALongContract = 0.75f;
 constexpr float kMostSlack = 0.2f;
-constexpr int kDaysToLowestSights = 20; // When the slack reaches its most.
+/// A search that has found nobody it can sign for this many passes, about three weeks since searches run on two days in
+/// three, hears from the free agents outside its sights: in time for its offer to be settled within a month.
+constexpr int kPassesBeforeHearingAnyFreeAgent = 16;
 
 constexpr int ApplicantCount = 10;
 constexpr int MatchingNationalityApplicants = 3;
@@ -140,6 +142,13 @@ private:
     std::array<std::optional<int>, 101> offers;
 };
 
+/// Whether nobody on the list would be an applicant: people in work who have turned the search down stay on it until
+/// their turn comes, and bring it nobody.
+bool NoneCanApply(const Shortlist& seekers, const StaffSearchRequest& search)
+{
+    return std::ranges::all_of(seekers, [&](const JobSeeker* seeker) { return IsRuledOut(*seeker->staff, search); });
+}
+
 /// Those of the right level who would take the job on the club's terms. The level sinks while the post stays empty.
 Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
 {
@@ -199,11 +208,11 @@ Shortlist WhoWouldApply(JobSeekers& pool, const StaffSearchRequest& search)
                 seekers.push_back(&pool.seekers[word * 64 + static_cast<std::size_t>(std::countr_zero(bits))]);
         }
     }
-    // The level may sink below everyone who is left, a small club's appeal may be below anyone willing, and a club
-    // may be unable to pay the release of anyone in work at its level: once it has lowered its sights as far as it
-    // will, it hears from the free agents above or below them who still want the job, so that the post is not left
-    // empty for good while such people are out of work.
-    if (seekers.empty() && search._totalDays >= kDaysToLowestSights) {
+    // The level may sink below everyone who is left, a small club's appeal may be below anyone willing, a club may be
+    // unable to pay the release of anyone in work at its level, and those it can pay may all have turned it down:
+    // once it has looked for three weeks, it hears from the free agents above or below its sights who still want the
+    // job, so that the post is not left empty past a month while such people are out of work.
+    if (NoneCanApply(seekers, search) && search._totalDays >= kPassesBeforeHearingAnyFreeAgent) {
         seekers = shortlist([&](JobSeeker& seeker) {
             return seeker.freeAgent && !IsRuledOut(*seeker.staff, search) && wouldTakeTheJob(seeker);
         });

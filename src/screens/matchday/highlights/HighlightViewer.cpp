@@ -154,13 +154,18 @@ bool HighlightViewer::IsPlaying() const
     return hlCam.active;
 }
 
-void HighlightViewer::HoldMatch(Callback completionCallback)
+void HighlightViewer::CutShort()
 {
-    // A highlight that is cut short by the next must still give back its pause.
+    // A highlight that is cut short must still give back its pause, and still answer.
     while (IsPlaying()) {
         _routines.StopAll();
         ReleaseMatch();
     }
+}
+
+void HighlightViewer::HoldMatch(Callback completionCallback)
+{
+    CutShort();
     UIManager::Instance().LockInput();
     if (_matchEngine)
         _matchEngine->Pause();

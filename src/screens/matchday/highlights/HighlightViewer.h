@@ -36,6 +36,8 @@ public:
     bool ShowFoulHighlight(Callback completionCallback, KytData::ETeam attackingTeam, MatchEvent eventType,
                            int matchState, const Player* fouler, const Player* foulee);
     bool IsPlaying() const;
+    /// Ends the highlight that is playing as its end would: the match is given back and the caller answered.
+    void CutShort();
 
     void SetCameraView(CamView newView);
     /// The layout has its own button for this.

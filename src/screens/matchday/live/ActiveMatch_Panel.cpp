@@ -81,6 +81,10 @@ void ActiveMatch_Panel::BringInCompleteEvent()
         return;
     if (std::exchange(_initialised, true)) {
         _halfTime = false;
+        // What the user changed is listed, and the clock reads what the changes screen read, the moment he is back.
+        ShowQueuedEntries(Count(_eventsQueue));
+        if (_matchActive && !_shootout)
+            _scoreboard.SetClock(_matchEngine->GetMatchTimeString(false));
         _matchEngine->Resume();
         return;
     }
@@ -102,6 +106,7 @@ void ActiveMatch_Panel::ActivePanelUpdate()
         TapGuard::Hold(kSecondsToReadBeforeTaps, true);
     _held = held;
     Root().Set("held", held);
+    Root().Set("breaking", _halfTime);
 }
 
 void ActiveMatch_Panel::OnBack()
@@ -120,6 +125,12 @@ void ActiveMatch_Panel::MakeChanges_Pressed()
 {
     if (!_matchActive || !MatchChanges::AreAllowed(*_matchEngine->GetFixture()))
         return;
+    // The user who asks for changes while a highlight plays has seen enough of it: it ends there, as it would have
+    // at its close, and the changes open.
+    if (_viewer.IsPlaying()) {
+        _viewer.CutShort();
+        _held = false;
+    }
     if (!_halfTime)
         _matchEngine->Pause();
     Panel<MatchChangesPanel>().BringIn();

@@ -3,6 +3,7 @@
 #include "game/calendar/LeftMatchMark.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
+#include "game/core/LoadingScene.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
 #include "game/match/day/MatchDay.h"
@@ -98,5 +99,6 @@ void EndGameStats_Panel::Continue()
     if (LeftMatchMark::IsSet())
         LeftMatchMark::Set(false);
     Dismiss();
-    Presenter::Current().LoadScene(SceneID::Hub);
+    // Through the loading scene, which saves first: a match played is not lost to a kill on the way home.
+    LoadingScene::GoTo(SceneID::Hub);
 }

@@ -247,11 +247,19 @@ TEST_F(AfterTheMatchTest, FeedbackGoesByTheFigures)
         bool said;
     };
     const Case cases[] = {
-        {{0, 2}, {}, 650, "PMFShotsOnNeg", true},    {{0, 3}, {}, 650, "PMFShotsGoalsNeg", false},
-        {{1, 4}, {}, 650, "PMFShotsGoalsNeg", true}, {{}, {1, 1}, 650, "PMFOppShotsNeg", false},
-        {{}, {2, 3}, 700, "PMFOurGKNeg", true},      {{}, {0, 0}, 700, "PMFOurGKNeg", false},
-        {{}, {1, 5}, 800, "PMFGKPos", true},         {{}, {1, 2}, 800, "PMFGKPos", false},
-        {{}, {0, 3, 4}, 650, "PMFDefending", true},  {{}, {1, 3, 4}, 650, "PMFDefending", false},
+        {{0, 2}, {}, 650, "PMFShotsOnNeg", true},
+        {{0, 3}, {}, 650, "PMFShotsGoalsNeg", false},
+        {{1, 4}, {}, 650, "PMFShotsGoalsNeg", true},
+        {{}, {1, 1}, 650, "PMFOppShotsNeg", false},
+        {{}, {2, 3}, 700, "PMFOurGKNeg", true},
+        {{}, {0, 0}, 700, "PMFOurGKNeg", false},
+        {{}, {1, 5}, 800, "PMFGKPos", true},
+        {{}, {1, 2}, 800, "PMFGKPos", false},
+        // However many shots he stopped, a keeper beaten two or three times was not hard to beat.
+        {{}, {2, 10}, 800, "PMFGKPos", false},
+        {{}, {3, 14}, 800, "PMFGKPos", false},
+        {{}, {0, 3, 4}, 650, "PMFDefending", true},
+        {{}, {1, 3, 4}, 650, "PMFDefending", false},
     };
     Fixture& match = Played({}, {});
     Player& keeper = *us.Squad().GetLastStartingEleven().front();
@@ -262,6 +270,15 @@ TEST_F(AfterTheMatchTest, FeedbackGoesByTheFigures)
         const bool namesThem = rule.term == std::string_view("PMFOppShotsNeg");
         const std::string sentence = Localization::Format(rule.term, namesThem ? them._clubName : keeper._playerName);
         EXPECT_EQ(Contains(feedback.positives, sentence), rule.said) << rule.term;
+    }
+
+    // Their keeper is blamed for being hard to beat by the same measure.
+    Player& theirs = *them.Squad().GetLastStartingEleven().front();
+    theirs.ForceSetMatchRating(800);
+    for (const auto& [ours, said] : {std::pair(MatchStats{1, 5}, true), std::pair(MatchStats{2, 10}, false)}) {
+        const MatchFeedback feedback = MatchFeedback::Review(Finish(match, ours, {}), us);
+        EXPECT_EQ(Contains(feedback.negatives, Localization::Format("PMFGKPos", theirs._playerName)), said)
+            << ours._goals;
     }
 }
 

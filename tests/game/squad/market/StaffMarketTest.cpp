@@ -80,7 +80,7 @@ TEST_F(StaffMarketTest, ApplicantsOfTheClubsCountryComeInTheOrderOfTheListWhatev
         EXPECT_EQ(search->_applicants[place]._staff, countrymen[place - 1]) << place;
 }
 
-TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAgentsAboveThem)
+TEST_F(StaffMarketTest, AClubThatFindsNobodyAtItsLevelSignsAFreeAgentAboveItWithinFourWeeks)
 {
     // Too good for the club's appeal, but keen: managing is what he wants to do.
     Staff& keen = AddStaff(Manager, 75);
@@ -93,16 +93,22 @@ TEST_F(StaffMarketTest, AClubThatHasLoweredItsSightsAsFarAsItWillHearsFromFreeAg
     for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
         StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
     const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
-    for (int pass = 0; pass < 19; ++pass)
-        StaffTransferMarket::ProcessSearches();
-    EXPECT_THAT(search->_applicants, testing::IsEmpty());
-
-    StaffTransferMarket::ProcessSearches(); // The twentieth day of the search: it will lower its level no further.
-    ASSERT_EQ(search->_applicants.size(), 1u);
-    EXPECT_EQ(search->_applicants[0]._staff, &keen);
-    rival->Staffing().ProcessSearchRequests();
-    StaffTransferMarket::ProcessOffers();
-    EXPECT_EQ(rival->GetManager(), &keen);
+    // The searches run on two days in three, the offers on the third.
+    int day = 1;
+    for (; day <= 28 && !StaffController::IsReal(rival->GetManager()); ++day) {
+        if (day % 3 == 0) {
+            StaffTransferMarket::ProcessOffers();
+        } else {
+            StaffTransferMarket::ProcessSearches();
+            rival->Staffing().ProcessSearchRequests();
+        }
+        if (day == 21) {
+            EXPECT_EQ(search->_stage, TransferStage::Searching)
+                << "He is heard only once the club has looked for three weeks";
+        }
+    }
+    EXPECT_EQ(rival->GetManager(), &keen) << "after " << day - 1 << " days";
+    EXPECT_TRUE(former.IsFreeAgent());
 }
 
 TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFreeAgentBelowIt)
@@ -131,6 +137,32 @@ TEST_F(StaffMarketTest, AClubThatCannotPayTheReleaseOfAnyoneAtItsLevelSignsAFree
         rival->Staffing().ClearSearchRequests();
         StaffTransferMarket::ClearSearchRequests();
     }
+}
+
+TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAgent)
+{
+    // In the club's sights once they have fallen for three weeks, but no offer it makes could take him from a club
+    // rated 25 above it. Once he has turned it down he still stands on its list of people in work, and brings it
+    // nobody: the club hears from the free agents below its sights.
+    holding->_clubRating = 85;
+    Staff& settled = Employ(holding, Manager, 50, 8'000);
+    Staff& free = AddStaff(Manager, 40);
+
+    rival->Staffing().ProcessSearchRequests();
+    for (StaffType other : {AssistantManager1, HeadCoach, AcademyManager, U23Manager, AssistantManager2})
+        StaffTransferMarket::RemoveSearchRequest(StaffTransferMarket::DoesRequestExistForClub(*rival, other));
+    const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, Manager);
+    for (int day = 0; day < 60 && !StaffController::IsReal(rival->GetManager()); ++day) {
+        if (day % 3 == 0) {
+            StaffTransferMarket::ProcessOffers();
+        } else {
+            StaffTransferMarket::ProcessSearches();
+            rival->Staffing().ProcessSearchRequests();
+        }
+    }
+    EXPECT_THAT(search->_rejectees, testing::ElementsAre(settled._staffID));
+    EXPECT_EQ(rival->GetManager(), &free);
+    EXPECT_EQ(holding->GetManager(), &settled);
 }
 
 TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)
