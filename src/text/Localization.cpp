@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -115,6 +116,37 @@ const Texts& Localization::TextsOf(std::string_view language)
 void Localization::ReplaceTexts(std::string_view language, Texts texts)
 {
     s_texts[std::string(language)] = std::move(texts);
+}
+
+std::string Localization::InCurrentLanguage(std::string_view word, std::span<const std::string_view> keys)
+{
+    for (const std::string_view key : keys) {
+        const bool isThisWord = std::ranges::any_of(kLanguages, [&](std::string_view language) {
+            const std::string* text = OwnText(language, key);
+            return text && *text == word;
+        });
+        if (isThisWord)
+            return Text(key);
+    }
+    return std::string(word);
+}
+
+std::string Localization::InCurrentLanguage(std::string_view word)
+{
+    const auto keyOf = [word](std::string_view language) -> const std::string* {
+        for (const auto& [key, text] : TextsOf(language)) {
+            if (text == word)
+                return &key;
+        }
+        return nullptr;
+    };
+    if (word.empty() || keyOf(s_current))
+        return std::string(word);
+    for (const std::string_view language : kLanguages) {
+        if (const std::string* key = keyOf(language))
+            return Text(*key);
+    }
+    return std::string(word);
 }
 
 std::string Localization::InSentence(std::string_view text)

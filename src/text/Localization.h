@@ -32,6 +32,13 @@ void SetLanguage(std::string_view code);
 /// A text of "---" is meant to be empty, and an unknown key gives the empty text too.
 const std::string& Text(std::string_view key);
 
+/// A word kept as it read in the language of its day, such as a mail's sender "The Board", as the current language
+/// writes it: the text of whichever of `keys` it is the text of in any language, or else the word as it stands.
+std::string InCurrentLanguage(std::string_view word, std::span<const std::string_view> keys);
+/// The same for a word that may be the text of any key, such as the caption of a button kept in a queued message. A
+/// text of the current language stands as it is.
+std::string InCurrentLanguage(std::string_view word);
+
 /// Writes the choices of a text by number: "{0|anno|anni}" becomes the form that the current language gives the
 /// value of placeholder 0 (the first for one, the second for more; Russian has a third for five and up). A form
 /// that the text lacks is its last; the other placeholders stay for `Fill`.

@@ -39,6 +39,8 @@ public:
     /// Whether it is its group's active panel, which it stops being as it starts to leave.
     bool IsCurrent() const;
     bool IsTransitioning() const { return m_transitionManager.IsTransitioning(); }
+    /// Fills the screen again, when it is its group's active panel.
+    void RefreshIfOpen();
 
     PanelGroup& GetParentGroup() const;
     /// The class's name, or the name under which a second copy was added.
@@ -80,8 +82,6 @@ protected:
     {
         Listen(event, [this](Args...) { RefreshIfOpen(); });
     }
-
-    void RefreshIfOpen();
 
     /// The routine dies with the panel, or at `StopRoutines`.
     void StartRoutine(Routine routine) { _routines.Start(std::move(routine)); }

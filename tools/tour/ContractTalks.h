@@ -3,6 +3,7 @@
 #include "game/core/DataManager.h"
 #include "screens/transfers/BidPopUps.h"
 #include "screens/transfers/StaffRenewContractPopUp.h"
+#include "text/ScriptLocalization.h"
 #include "tour/Tour.h"
 
 #include <utility>
@@ -14,6 +15,10 @@ inline void AgreeContract(Tour& tour, const std::string& picture)
 {
     using enum ContractNegotiation::WageOfferState;
     const ContractNegotiation& talks = tour.Expect<StaffRenewContractPopUp>().Talks();
+    tour.Require(!talks.IsIntro() || tour.Sees(ScriptLocalization::No_Thanks()),
+                 "the agent's introduction can be left at once");
+    if (talks.IsIntro())
+        tour.Picture(picture + "-intro");
     tour.WaitUntil([&] { return !talks.IsIntro(); }, "the agent's demands");
     tour.Wait(2);
     tour.Picture(picture);

@@ -174,6 +174,12 @@ int Club::GetWageOverspendAllowed() const
     return static_cast<int>(GetBudgetMargin() * Finances().GetWeeklyWageBudget());
 }
 
+bool Club::BoardAllowsLoanee(int weeklyWage) const
+{
+    return User().IsChairman() ||
+           (weeklyWage <= Finances().GetRemainingWageBudget(true) && StaysWithinBudgets(weeklyWage, 0));
+}
+
 void Club::CheckBudgets(bool newDay)
 {
     const FinanceController& finances = Finances();

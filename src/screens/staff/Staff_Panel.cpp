@@ -2,6 +2,7 @@
 
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/core/Contract.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/squad/staff/OwnStaff.h"
@@ -10,6 +11,7 @@
 #include "screens/career/CreateAvatar_Panel.h"
 #include "screens/career/TextEntryPopUp.h"
 #include "screens/transfers/SettlementPopUps.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
 #include "ui/ClubBadge.h"
 #include "ui/Indicators.h"
@@ -109,7 +111,7 @@ void Staff_Panel::ShowExpiringContracts(const Club& club)
     ending.resize(std::min(Count(ending), kMostContractsListed));
     _expiring.SetListData(ending, [this](const Figures& row, Staff* staff) {
         row.Put("name", staff->_name);
-        row.Put("date", staff->GetContractExpiryMonthYearString());
+        row.Put("date", Dates::MonthAndYear(Contract::WrittenEnd(staff->GetContractExpiry())));
         row.Offer("payOff", !editorMode && OwnStaff::IsEmployee(staff));
         Button(row.Find("payOff")).OnClick([staff] { Panel<StaffTerminateContractPopUp>().ShowFor(*staff); });
     });

@@ -6,10 +6,12 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/MessageSubjects.h"
+#include "game/messages/advisor/TickerTapeList.h"
 #include "screens/squad/PlayerLine.h"
 #include "text/Dates.h"
 #include "text/ScriptLocalization.h"
 #include "ui/Indicators.h"
+#include "ui/PanelManager.h"
 
 namespace {
 
@@ -86,8 +88,9 @@ void StaffRenewContractPopUp::ShowState()
 {
     Say(_talks->Speech());
     MoraleFace(Find("agentMood")).SetMorale(Utils::GetAgentConfidenceInYou(_talks->agent));
+    // While the agent introduces himself there is nothing to submit, but the user may leave at once.
     if (_talks->IsIntro())
-        SetButtons("", "");
+        SetButtons(T::No_Thanks(), "");
     else if (_talks->IsConcluded())
         SetButtons("", T::ButtonOkay());
     else if (_talks->IsTakeItOrLeaveIt())
@@ -167,6 +170,11 @@ void StaffRenewContractPopUp::OnBack()
 {
     _talks->OnDecline();
     Dismiss();
-    if (_talks->IsConcluded())
-        Presenter::Current().Open({.screen = Screen::Home});
+    if (!_talks->IsConcluded())
+        return;
+    // The user goes back to the card he made the deal from, which now shows the deal, and whatever the deal set off
+    // (the new signing's presentation, the staff's words) comes up there.
+    if (BasePanel* behind = PanelManager::Instance().FrontPanel())
+        behind->RefreshIfOpen();
+    TickerTapeList::ShowNextMessage();
 }

@@ -4,6 +4,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/core/Contract.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
@@ -21,6 +22,7 @@
 #include "screens/staff/StaffSearchDataCard.h"
 #include "screens/staff/StaffTransferMarket_Panel.h"
 #include "screens/transfers/SettlementPopUps.h"
+#include "text/Dates.h"
 #include "text/Localization.h"
 #include "tour/ContractTalks.h"
 
@@ -158,8 +160,13 @@ const Journey kEveryCard([](Tour& tour) {
 const Journey kFillingOtherPosts([](Tour& tour) {
     StartWithMoney(tour);
     MyClub()->Staffing().Fire(MyClub()->GetPermanentStaffMember(Physiotherapist), false, false, false);
+    Staff& scout = *MyClub()->GetStaffMember(HeadScout);
+    scout._contractEndDate = Date(Today().Year() + 1, 5, 1); // Written as the June it runs to.
     tour.AnswerInterruptions();
     tour.OpenTab("Staff.BackRoom");
+    tour.Require(tour.Sees(Dates::MonthAndYear(Contract::WrittenEnd(scout._contractEndDate))),
+                 "a contract that runs out is dated in the language of the tour");
+    tour.Picture("Staff_Panel-expiring");
     tour.TapRow("supportPosts", 0);
     tour.Expect<MailDisplay_Panel>();
     Staff* physio = FirstWhere(

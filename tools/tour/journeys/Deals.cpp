@@ -4,9 +4,11 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/core/Contract.h"
 #include "game/core/DataManager.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
+#include "game/messages/MessageSubjects.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/dealings/PlayerApproach.h"
@@ -18,6 +20,7 @@
 #include "screens/transfers/BidPopUps.h"
 #include "screens/transfers/SettlementPopUps.h"
 #include "screens/transfers/TransferMarket_Panel.h"
+#include "text/Dates.h"
 #include "tour/ContractTalks.h"
 
 namespace {
@@ -127,6 +130,10 @@ Player& Renew(Tour& tour)
     tour.Tap("renew");
     AgreeContract(tour, "Contract-renewal");
     tour.Require(regular.GetContractExpiryYear() > expiry, "his contract is longer");
+    tour.Require(Presenter::Current().IsShowing(PlayerCardOf(regular).screen) &&
+                     tour.Sees(Dates::Medium(Contract::WrittenEnd(regular.GetContractExpiry()))),
+                 "the talks end on his card, which shows the new contract");
+    tour.Picture("PlayerInfo_Panel-renewed");
     return regular;
 }
 

@@ -17,6 +17,7 @@
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/messages/mail/Mail.h"
+#include "game/messages/mail/MailCard.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/messages/news/Newspaper.h"
 #include "game/rewards/Achievement.h"
@@ -139,6 +140,14 @@ const Journey kEveryMailCard([](Tour& tour) {
          commercial ? commercial->_name : ourClub,
          {.club = MyClub(), .value2 = kKitSponsor, .value3 = kKitSponsorsWeek, .value4 = 2}},
         {"players", MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent), {.fixedString = players}},
+        // A loan whose wage is more than the wage budget has left says so, and offers no way to accept it.
+        {"loan-over-budget",
+         MailType::LoanOfferClub,
+         Rival().GetManager()->_name,
+         {.answer = 3,
+          .player = Rival().Squad().GetPlayers().front(),
+          .club = &Rival(),
+          .value1 = MyClub()->Finances().GetRemainingWageBudget(true) + 1'000}},
     };
     const auto readNewest = [&tour](const std::string& card) {
         tour.Settle();
@@ -152,6 +161,8 @@ const Journey kEveryMailCard([](Tour& tour) {
         readNewest(card);
         tour.Require(Count(MailManager::GetMail()) == added++, "the way back answers nothing");
     }
+    tour.Require(!MailCard::For(*MailManager::GetMail(MailType::LoanOfferClub)).HasButtons(),
+                 "a loan that the board would stop cannot be accepted");
     // The manager's word that he has lent a player out comes once the loan is made, by the game's own rule.
     const Player& loanee = LentOutByTheManager(ours);
     tour.Require(MailManager::GetMail(MailType::ManagerAgreeLoan) != nullptr, "the manager writes of the loan he made");

@@ -119,7 +119,8 @@ bool AdvisorDialogue::CanSamePanelBeUsed(const TickerTapeEntry* nextEntry) const
 
 std::string AdvisorDialogue::GetBackCaption() const
 {
-    return thisEntry ? thisEntry->backBtnText : std::string();
+    // A message that waited across a change of language keeps its captions as they read when it was posted.
+    return thisEntry ? Localization::InCurrentLanguage(thisEntry->backBtnText) : std::string();
 }
 
 void AdvisorDialogue::OnAccept(int acceptBtnNumber)

@@ -173,5 +173,5 @@ std::vector<AnswerButton> SetUpActionBtns(const TickerTapeEntry& entry)
         if (Buttons buttons = layout->layOut(entry); !buttons.empty())
             return buttons;
     }
-    return {{entry.advanceBtnText}};
+    return {{Localization::InCurrentLanguage(entry.advanceBtnText)}};
 }

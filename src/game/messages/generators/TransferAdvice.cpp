@@ -82,9 +82,10 @@ private:
         return lists;
     }
 
+    // The mail says that any of its players would do the job, so even a dream signing must be willing to come.
     bool IsMarqueeSigning(const Player& player) const
     {
-        return Lead(player) <= 6 && player.GetAge() <= 29 && IsAffordable(player, 2, 2);
+        return Lead(player) <= 6 && player.GetAge() <= 29 && IsAffordable(player, 2, 2) && IsInterested(player, _club);
     }
 
     bool IsWillingProfessional(const Player& player) const
@@ -95,7 +96,8 @@ private:
     bool IsStepUp(const Player& player) const
     {
         return Lead(player) > 0 && Lead(player) <= 4 && player.GetAge() <= 32 && player._personality > 50 &&
-               !player.IsRetiring() && IsCloseEnough(player) && IsAffordable(player, 2, 1.5f);
+               !player.IsRetiring() && IsCloseEnough(player) && IsAffordable(player, 2, 1.5f) &&
+               IsInterested(player, _club);
     }
 
     bool IsWillingSquadPlayer(const Player& player) const

@@ -363,10 +363,24 @@ constexpr PortraitRow kPortraits[] = {
     {{OverdraftExceeded, OverdraftExceeded2, OverdraftExceeded3}, BankManager, BankManagersPost},
 };
 
+// The senders who are no one person are kept as the word for them that the language of the day had, so a mail
+// keeps its sender across a change of language only once that word is written in the language read now.
+constexpr std::string_view kSenderWords[] = {ScriptLocalization::The_Board.key, ScriptLocalization::Advisor.key,
+                                             ScriptLocalization::Commercial_Manager.key,
+                                             ScriptLocalization::Caretaker.key};
+constexpr std::string_view kAtClub = " · "; // A manager's name, or the word for a caretaker, and then his club.
+
+std::string SenderInCurrentLanguage(std::string_view sender)
+{
+    const size_t club = sender.find(kAtClub);
+    return Localization::InCurrentLanguage(sender.substr(0, club), kSenderWords) +
+           std::string(club == std::string_view::npos ? std::string_view{} : sender.substr(club));
+}
+
 /// A caretaker carries the word for one in place of a name.
 bool IsFromACaretaker(const Mail& mail)
 {
-    return mail._sender == ScriptLocalization::Caretaker();
+    return SenderInCurrentLanguage(mail._sender) == ScriptLocalization::Caretaker();
 }
 
 } // namespace
@@ -382,14 +396,15 @@ std::string Mail::GetSenderRole()
 {
     const PortraitRow* row = RowFor(kPortraits, _mailType);
     std::string role = row ? row->role(*this) : std::string{};
-    return role == _sender || IsFromACaretaker(*this) ? std::string{} : role;
+    return role == SenderInCurrentLanguage(_sender) || IsFromACaretaker(*this) ? std::string{} : role;
 }
 
 std::string Mail::GetSenderName()
 {
+    std::string sender = SenderInCurrentLanguage(_sender);
     if (!IsFromACaretaker(*this))
-        return _sender;
+        return sender;
     const PortraitRow* row = RowFor(kPortraits, _mailType);
     const std::string role = row ? row->role(*this) : std::string{};
-    return role.empty() ? _sender : Localization::Format("Mail.CaretakerSender", role);
+    return role.empty() ? sender : Localization::Format("Mail.CaretakerSender", role);
 }

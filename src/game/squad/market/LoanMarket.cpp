@@ -206,18 +206,24 @@ void TransferMarket::FindLoaneeOffer()
         return;
     const Staff& manager = *club->GetManager();
     const int wageRoom = club->Finances().GetRemainingWageBudget(true);
-    const auto prospects =
-        Filter(AllPlayers(), [&](const Player* player) { return SuitsAsLoanee(*player, *club, manager, wageRoom); });
+    const auto wageShare = [club](const Player& player) {
+        return Utils::RoundToSignificantFigure(
+            std::min<float>(2.5f * club->Finances().GetAveragePlayerWageBill(), player._wages));
+    };
+    // The share that the offer names is not the share that the search weighs, and the board weighs the offer.
+    const auto prospects = Filter(AllPlayers(), [&](const Player* player) {
+        return SuitsAsLoanee(*player, *club, manager, wageRoom) &&
+               club->BoardAllowsLoanee(SquadController::LoaneeWage(wageShare(*player)));
+    });
     if (prospects.empty())
         return;
     Player* player = Random::Pick(prospects);
-    const float wageShare = std::min<float>(2.5f * club->Finances().GetAveragePlayerWageBill(), player->_wages);
     MailManager::AddMail(MailType::LoanOfferClub, player->GetClub()->GetManager()->_name,
                          {.expiry = 7,
                           .answer = MailAnswer::Due,
                           .player = player,
                           .club = player->GetClub(),
-                          .value1 = Utils::RoundToSignificantFigure(wageShare)});
+                          .value1 = wageShare(*player)});
 }
 
 void TransferMarket::DistributeFreeYouth()

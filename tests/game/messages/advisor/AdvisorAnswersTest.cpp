@@ -244,3 +244,23 @@ TEST_F(AdvisorAnswers, EveryRaiseFinanceButtonOpensTheRaiseFinanceScreen)
         EXPECT_EQ(presenter.requests.back().screen, Screen::RaiseFinance) << static_cast<int>(type);
     }
 }
+
+TEST_F(AdvisorAnswers, AMessageThatWaitedAcrossAChangeOfLanguageOffersItsAnswersInTheNewOne)
+{
+    dialogue.DismissThisPanel();
+    TickerTapeList::ClearAllMessages();
+    TickerTapeList::NewMessage(club, DatapackMessage,
+                               {.backBtnText = ScriptLocalization::ButtonOkay(),
+                                .advanceBtnText = ScriptLocalization::ShowDatapacks(),
+                                .delay = 1});
+    Localization::SetLanguage("de-DE");
+    TickerTapeList::AdvanceDay();
+    TickerTapeList::ShowNextMessage();
+    const std::string back = dialogue.GetBackCaption();
+    const std::string answer = dialogue.GetButtons().at(0).caption;
+    const std::string okay = ScriptLocalization::ButtonOkay(), show = ScriptLocalization::ShowDatapacks();
+    Localization::SetLanguage("en-GB");
+    ASSERT_EQ(Said(), DatapackMessage);
+    EXPECT_EQ(back, okay);
+    EXPECT_EQ(answer, show);
+}

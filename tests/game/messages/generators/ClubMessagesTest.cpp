@@ -232,6 +232,22 @@ TEST_F(ClubMessages, RecommendedPlayersAreNeverOurOwnOrRetired)
     EXPECT_FALSE(Letter(MailType::AgentPlayerOffers));
 }
 
+TEST_F(ClubMessages, TheManagersTargetsAreAllPlayersWhoWouldTalkToTheClub)
+{
+    // A rich club with a thin squad: the dream signings and the step-ups are players of better clubs, many of whom
+    // would not come.
+    club.Squad().allPlayers.resize(12);
+    club.UpdateClubRating();
+    club.Finances()._financialHealth = 1;
+    club.Finances()._transferBudget = 50'000'000;
+    club.TransferWindowOpenCheckManagersThoughts();
+    ASSERT_TRUE(Letter(MailType::TransferTargets));
+    const std::vector<Player*> targets = PlayersNamedIn(*Letter(MailType::TransferTargets));
+    ASSERT_FALSE(targets.empty());
+    for (const Player* player : targets)
+        EXPECT_EQ(player->GetApproachResponsForRole(&club), ClubApproachResponse::Interested) << player->_playerName;
+}
+
 TEST_F(ClubMessages, WelcomeSuitsTheRoleAndTheTimeOfYear)
 {
     user._coins = 0;

@@ -8,6 +8,7 @@
 #include "game/squad/market/TransferFees.h"
 #include "support/ConversationTest.h"
 #include "text/Localization.h"
+#include "text/ScriptLocalization.h"
 
 using enum MailType;
 
@@ -117,6 +118,55 @@ TEST_F(MailAnswers, AMailThatAddressesTheUserFormallyGreetsHimByHisFullName)
         EXPECT_EQ(OpenedMail(MailManager::GetMail().back()).greeting, greeting) << language;
     }
     Localization::SetLanguage("en-GB");
+}
+
+TEST_F(MailAnswers, AMailsSenderReadsInTheLanguageOfTheDayItIsReadNotTheDayItCame)
+{
+    // The board, the chairman's advisor, a commercial manager the club lacks, and a caretaker at another club.
+    const MailOptions aboutBooks = Fitting(SponsorOfferAgreed);
+    const MailOptions aboutABid = Fitting(TransferOfferReceived1);
+    const MailOptions aboutContracts = Fitting(ContractExpired);
+    const auto post = [&] {
+        MailManager::ClearMail(true);
+        MailManager::AddMail(ContractExpired, MailManager::GetFromMyClubAddress(), aboutContracts);
+        MailManager::AddMail(SponsorOfferAgreed, ScriptLocalization::Commercial_Manager(), aboutBooks);
+        MailManager::AddMail(TransferOfferReceived1, ScriptLocalization::Caretaker(), aboutABid);
+        MailManager::AddMail(TransferOfferReceived1, ScriptLocalization::Caretaker() + " · " + rival._clubName,
+                             aboutABid);
+        User().userRole = UserRole::Chairman;
+        MailManager::AddMail(ContractExpired, MailManager::GetFromMyClubAddress(), aboutContracts);
+        User().userRole = UserRole::Director;
+    };
+    const auto senders = [] {
+        std::vector<std::string> lines;
+        for (const auto& mail : MailManager::GetMail()) {
+            const OpenedMail opened(mail);
+            lines.push_back(opened.sender + " / " + opened.role);
+        }
+        return lines;
+    };
+    constexpr std::pair<const char*, const char*> kSwitches[] = {
+        {"en-GB", "de-DE"}, {"de-DE", "en-GB"}, {"fr-FR", "ko"}};
+    for (const auto& [postedIn, readIn] : kSwitches) {
+        SCOPED_TRACE(std::string(postedIn) + " to " + readIn);
+        Localization::SetLanguage(readIn);
+        post();
+        const std::vector<std::string> postedInTheReadersLanguage = senders();
+        Localization::SetLanguage(postedIn);
+        post();
+        Localization::SetLanguage(readIn);
+        EXPECT_EQ(senders(), postedInTheReadersLanguage);
+    }
+    Localization::SetLanguage("en-GB");
+}
+
+TEST_F(MailAnswers, TheMonthOfTheAwardsIsNamedInTheLanguageTheMailIsReadIn)
+{
+    Localization::SetLanguage("de-DE");
+    const std::string body = Receive(MonthlyAwards, {.fixedString = Date(2022, 10, 31).Format("MMMM")}).card.body;
+    Localization::SetLanguage("en-GB");
+    EXPECT_THAT(body, testing::HasSubstr("Oktober"));
+    EXPECT_THAT(Receive(MonthlyAwards, {.fixedString = "October"}).card.body, testing::HasSubstr("October"));
 }
 
 TEST_F(MailAnswers, ACaretakerWhoHasNoNameSignsWithThePostHeStandsInFor)
@@ -258,6 +308,42 @@ TEST_F(MailAnswers, AcceptedBidSellsThePlayerOnceHeAgreesTheWage)
 }
 
 // The offer names the wage his club wants paid: the board lets him in only within what is left of the wage budget.
+TEST_F(MailAnswers, ALoanOfferThatTheBoardWouldStopSaysSoBeforeItIsAnswered)
+{
+    const struct {
+        int weeklyLeft;
+        UserRole role;
+        bool acceptable;
+    } cases[] = {{700, UserRole::Director, true}, {482, UserRole::Manager, false}, {482, UserRole::Chairman, true}};
+    const std::string note = Localization::Format("Mail.LoanOverWageBudget", Utils::GetFormattedCurrency(700),
+                                                  Utils::GetFormattedCurrency(482));
+    for (const auto& c : cases) {
+        MailManager::ClearMail(true);
+        User().userRole = c.role;
+        club.Finances().SetWeeklyWageBudgetLeft(c.weeklyLeft);
+        OpenedMail offer = Receive(
+            LoanOfferClub,
+            {.answer = MailAnswer::Due, .player = rival.Squad().GetPlayers().at(0), .club = &rival, .value1 = 700});
+        SCOPED_TRACE(c.weeklyLeft);
+        EXPECT_EQ(offer.card.rightButton.empty(), !c.acceptable);
+        EXPECT_EQ(offer.card.leftButton, ScriptLocalization::Decline());
+        EXPECT_EQ(HasText(offer.card.body, note), !c.acceptable) << offer.card.body;
+        EXPECT_EQ(MailCard::AsksSomething(offer.GetMail()), c.acceptable);
+        offer.OnBack();
+        EXPECT_FALSE(MailManager::DoesMailExist(LoanOfferClub));
+        EXPECT_FALSE(MailManager::DoesMailExist(YourTransferBlocked));
+    }
+    club.Finances().SetWeeklyWageBudgetLeft(700);
+    club.Finances()._transferBudget = 0;
+    club.Finances().PayTransferFee(nullptr, 1'000'000, false);
+    User().userRole = UserRole::Director;
+    EXPECT_THAT(
+        Receive(LoanOfferClub,
+                {.answer = MailAnswer::Due, .player = rival.Squad().GetPlayers().at(1), .club = &rival, .value1 = 700})
+            .card.body,
+        testing::HasSubstr(Localization::Text("Mail.LoanOverBudgets")));
+}
+
 TEST_F(MailAnswers, ALoanOfferIsTakenUpOnlyWhenItsWageFitsWhatIsLeftOfTheWageBudget)
 {
     const struct {

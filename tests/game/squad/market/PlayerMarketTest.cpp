@@ -468,3 +468,23 @@ TEST_F(PlayerMarketTest, TheMarketListFollowsItsFilter)
     EXPECT_THAT(list([](PlayerFilter& f) { f._maxAge = 32; }), ElementsAre(listed));
     EXPECT_THAT(list([&](PlayerFilter& f) { f._name = listed->_playerName; }), ElementsAre(listed));
 }
+
+TEST_F(PlayerMarketTest, TheManagerSuggestsOnlyALoanThatTheBoardWouldLetThrough)
+{
+    Staff& manager = AddStaff(StaffType::Manager, 55);
+    mine->Staffing().Hire(manager, 2'000, 0, 2, -1, StaffType::Manager);
+    Player& prospect = AddPlayer(rival, 57, CF, 19);
+    prospect._squadStatus = SquadStatus::Prospects;
+    // The search weighs 60 % of his £1,000; the offer names all of it, since our average wage is no lower.
+    for (const auto& [weeklyLeft, offered] : {std::pair{700, false}, std::pair{1'000, true}}) {
+        MailManager::ClearMail(true);
+        mine->Finances().SetWeeklyWageBudgetLeft(weeklyLeft);
+        TransferMarket::FindLoaneeOffer();
+        const auto offer = MailManager::GetMail(MailType::LoanOfferClub);
+        ASSERT_EQ(offer != nullptr, offered) << weeklyLeft;
+        if (offer) {
+            EXPECT_EQ(offer->GetPlayer(), &prospect);
+            EXPECT_EQ(offer->_value1, 1'000);
+        }
+    }
+}

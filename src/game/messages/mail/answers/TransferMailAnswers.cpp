@@ -200,21 +200,13 @@ bool IsAtAnotherClub(const Player* player)
     return MyClub() && player && player->GetClub() && !IsMyClub(player->GetClub());
 }
 
-// A loan offer names its wage and leaves nothing to negotiate: the board lets him in only when that wage fits in
-// what is left of the wage budget and the club stays within both budgets tomorrow. A chairman decides for himself.
-bool BoardBlocksLoan(int wage)
-{
-    const Club& club = *MyClub();
-    return !User().IsChairman() &&
-           (wage > club.Finances().GetRemainingWageBudget(true) || !club.StaysWithinBudgets(wage, 0));
-}
-
 void TakeOnLoan(Mail& offer)
 {
     Player* player = offer.GetPlayer();
     if (!IsAtAnotherClub(player) || player->IsOnLoan())
         return;
-    if (BoardBlocksLoan(SquadController::LoaneeWage(offer._value1))) {
+    // A loan offer names its wage and leaves nothing to negotiate. Its card says when the board would stop it.
+    if (!MyClub()->BoardAllowsLoanee(SquadController::LoaneeWage(offer._value1))) {
         MailFromMyClub(MailType::YourTransferBlocked, {.expiry = 5, .player = player});
         return;
     }

@@ -46,6 +46,8 @@ struct CardRule {
     std::array<MailValues::Source, 9> values{};
     MailButtons buttons{};
     bool (*applies)(Mail&) = nullptr;
+    /// A paragraph that follows the body, such as why an offer can no longer be taken up.
+    MailValues::Source note = nullptr;
 };
 
 std::span<const CardRule> TransferCards();

@@ -116,6 +116,17 @@ Value ThisYear(Mail&)
     return std::to_string(Today().Year());
 }
 
+/// The month of the awards is kept by its English name, as records keep dates, and shown in the language read now.
+Value AwardsMonth(Mail& mail)
+{
+    const std::string kept = mail._fixedString1.value_or("");
+    for (int month = 1; month <= 12; ++month) {
+        if (const Date first(2000, month, 1); first.Format("MMMM") == kept)
+            return Dates::MonthName(first);
+    }
+    return kept;
+}
+
 bool AsksForSeniors(Mail& mail)
 {
     return mail._fixedString1.has_value();
@@ -135,7 +146,7 @@ constexpr CardRule kRules[] = {
 
     // Awards.
     {{ManagerOfTheMonth, TopScorers}, Card::Standard, {FixedText}},
-    {{MonthlyAwards}, Card::Standard, {FixedText}, Single(Terms::ViewDetails)},
+    {{MonthlyAwards}, Card::Standard, {AwardsMonth}, Single(Terms::ViewDetails)},
     {{TeamOfTheWeek}, Card::Standard, {MyLeague}, Single(Terms::ViewDetails)},
 
     // The under-23 side.

@@ -104,6 +104,8 @@ MailCard Build(Mail& mail)
         return {.body = rule->values.front() ? "" : Mail::GetBody(mail._mailType)};
 
     card.body = Mail::GetBody(KindToShow(mail), *values);
+    if (const MailValues::Value note = rule->note ? rule->note(mail) : std::nullopt)
+        card.body += "\n\n" + *note;
     card.leftButton = rule->buttons.left();
     card.rightButton = rule->buttons.right();
     return card;

@@ -1,8 +1,12 @@
 #include "base/Enums.h"
 #include "base/Strings.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/core/World.h"
 #include "game/messages/OfferedTerms.h"
 #include "game/messages/mail/cards/CardRule.h"
+#include "game/squad/SquadController.h"
 #include "game/squad/market/TransferFees.h"
+#include "text/Localization.h"
 
 using namespace MailValues;
 
@@ -47,6 +51,22 @@ Value MonthsOnLoan(Mail& mail)
 {
     const int months = mail._value2 - Today().Month();
     return std::to_string(months <= 0 ? months + 12 : months);
+}
+
+/// A loan offer's wage is fixed, so its card can tell before the answer whether the board would let him in.
+bool BoardWouldStopTheLoan(Mail& mail)
+{
+    return MyClub() && !MyClub()->BoardAllowsLoanee(SquadController::LoaneeWage(mail._value1));
+}
+
+Value WhyTheBoardWouldStopTheLoan(Mail& mail)
+{
+    const int wage = SquadController::LoaneeWage(mail._value1);
+    const int left = MyClub()->Finances().GetRemainingWageBudget(true);
+    if (wage <= left)
+        return Localization::Text("Mail.LoanOverBudgets");
+    return Localization::Format("Mail.LoanOverWageBudget", Utils::GetFormattedCurrency(wage),
+                                Utils::GetFormattedCurrency(std::max(left, 0)));
 }
 
 /// The first value has a bit for each position.
@@ -104,6 +124,12 @@ constexpr CardRule kRules[] = {
 
     // Loans.
     {{LoanOffers}, Card::Standard, {}, {Terms::ButtonOkay, Terms::ViewOffers}},
+    {{LoanOfferClub},
+     Card::Player,
+     {ClubName, PlayerName, Amount<1>},
+     {Terms::Decline},
+     BoardWouldStopTheLoan,
+     WhyTheBoardWouldStopTheLoan},
     {{LoanOfferClub}, Card::Player, {ClubName, PlayerName, Amount<1>}, kDeclineOrAccept},
     {{LoanOfferClubAccept, InjuredLoanBackToOurClub}, Card::Player, {PlayerName, ClubName}},
     {{LoanPlayerAgreed}, Card::Player, {PlayerName, ClubName, Number<1>}},
