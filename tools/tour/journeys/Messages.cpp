@@ -4,6 +4,7 @@
 #include "engine/Robot.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
+#include "game/career/UserMessageData.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
@@ -41,6 +42,7 @@
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/RewardsPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
+#include "text/ScriptLocalization.h"
 #include "tour/ContractTalks.h"
 #include "tour/Tour.h"
 
@@ -223,12 +225,22 @@ const Journey kOneAfterAnother([](Tour& tour) {
     // The trophy is the club's own league's, the one honour that its season is played for.
     RewardsList::NewReward(RewardType::Trophy, 0, MyClub()->GetCurrentLeague()->_compID, 0);
     // A scholar given his first contract today earns the feat that the achievements page then pays out.
+    // A scholar who already stands well above the club's level is presented to the fans as a signing of note, and
+    // that card comes before the papers.
     Player& scholar = *YouthManager::GetScholars().front();
     YouthManager::Promote(scholar);
     tour.Require(AchievementManager::OnRewardClaimed(Achievement::PromoteYouthPlayer), "the promotion earns its feat");
     const int feat = static_cast<int>(AchievementManager::GetAchievementRewardAmount(Achievement::PromoteYouthPlayer));
+    const bool presented = UserMsgData().ShowNewSigningPlayerID == scholar._pID;
+    tour.Require(presented || UserMsgData().ShowNewSigningPlayerID == 0, "no other signing waits to be presented");
     tour.Tap("claim");
     tour.Require(User().GetCoinBalance() == coins + 400 + feat, "a reward outlives its scene and is paid once");
+    if (presented) {
+        tour.Expect<NewSigningPanel>();
+        tour.Require(tour.Sees(ScriptLocalization::NewSigning(scholar._playerName)), "the card presents the scholar");
+        tour.Picture("NewSigningPanel-scholar");
+        tour.Tap("close");
+    }
     tour.Expect<NewspaperPanel>();
     const Vec2 firstContinue = tour.Find("close").PositionInWindow();
     tour.Back();
