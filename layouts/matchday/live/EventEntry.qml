@@ -42,7 +42,7 @@ Item {
         ColumnLayout {
             spacing: 0
             // A leading clock gets a gap before the name.
-            Label { id: main; kind: entry.kind === 0 ? "strong" : "body"; align: entry.atHome ? "left" : "right"; text: entry.text.replace(/^\d+"(\+\d+)?/, "$& ") }
+            Label { id: main; kind: entry.kind === 0 ? "strong" : "body"; align: entry.atHome ? "left" : "right"; text: entry.text.replace(/^\d+'(\+\d+)?/, "$& ") }
             Label { kind: "quiet"; align: main.align; text: entry.kind === 4 ? qsTr("Live.For").replace("{0}", entry.detail) : entry.detail }
         }
     }
