@@ -116,6 +116,7 @@ constexpr Rule kRules[] = {
     {{BoardTargetsIntro}, {UsersNameToAddress, FinancialHealth}},
     {{BoardTargetSet}, {ExpectedFinishOfMyClub}},
     {{BoardBudgetsSet}, {WeeklyWageBudget, TransferBudget}},
+    {{BoardBudgetsRaised}, {WeeklyWageBudget, TransferBudget, ExpectedFinishOfMyClub}},
     {{BoardTargetNotHappyTargets2}, {LoweredTarget, LoweredWageBudget, LoweredTransferBudget}},
     {{TargetsSetMidSeason}, {MidSeasonFunds}},
     {{Boardurgesimprovements, BoardAnnouncesStadiumBuild}, {Amount<1>}},
