@@ -443,6 +443,7 @@ TEST_F(Books, TheBoardsOfferOfBiggerBudgetsNamesItsClubAndReadsWholeInEveryLangu
     User().userRole = UserRole::Director;
     SetWeeksLeft(40);
     ASSERT_TRUE(books.CanIncreaseBudgets());
+    books._wageBudget = 1'300'000; // £25,000 a week, so that the figure before is one of its own.
     books.RequestAllBudgetsIncrease();
     const std::shared_ptr<Mail> offer = MailManager::GetMail(MailType::AllBudgetsIncreaseRequest);
     ASSERT_TRUE(offer);
@@ -453,6 +454,7 @@ TEST_F(Books, TheBoardsOfferOfBiggerBudgetsNamesItsClubAndReadsWholeInEveryLangu
     const int fundsBefore = books._transferBudget;
     const FinanceController::Budgets granted = books.GetNewBudgetsIfIncreaseAccepted();
     const int weeklyAfter = Money::Sum(granted.wageBudget, books._netWageChanges) / Money::kWeeksPerYear;
+    ASSERT_EQ(weeklyBefore, 25'000);
     ASSERT_GT(weeklyAfter, weeklyBefore);
     ASSERT_GT(granted.transferBudget, fundsBefore);
     for (const std::string_view language : Localization::kLanguages) {
