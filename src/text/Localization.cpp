@@ -44,6 +44,84 @@ const std::string* OwnText(std::string_view language, std::string_view key)
     return found == texts.end() || found->second.empty() ? nullptr : &found->second;
 }
 
+/// The texts of a few keys in the languages whose texts have not been read whole, each language's files looked
+/// through once for the keys asked: a word that the game kept in the language of its day is told by them, and reading
+/// eleven languages whole for it would take some megabytes and a good part of a second from then on.
+std::map<std::string, Texts, std::less<>> s_keyTexts;
+
+constexpr std::string_view kJsonSpace = " \t\n\r";
+
+/// The text that a file's flat object of texts gives the key written `quotedKey` (as JSON writes it), as its whole
+/// reading takes it: the last that the file gives. A quote within a text is escaped, so only a key stands between
+/// `{` or `,` and a colon.
+std::optional<std::string> TextInFile(std::string_view json, std::string_view quotedKey)
+{
+    std::optional<std::string> text;
+    for (std::size_t at = json.find(quotedKey); at != std::string_view::npos; at = json.find(quotedKey, at + 1)) {
+        const std::size_t before = json.find_last_not_of(kJsonSpace, at == 0 ? std::string_view::npos : at - 1);
+        if (at == 0 || before == std::string_view::npos || (json[before] != '{' && json[before] != ','))
+            continue;
+        const std::size_t colon = json.find_first_not_of(kJsonSpace, at + quotedKey.size());
+        if (colon == std::string_view::npos || json[colon] != ':')
+            continue;
+        const std::size_t open = json.find_first_not_of(kJsonSpace, colon + 1);
+        if (open == std::string_view::npos || json[open] != '"')
+            continue;
+        std::size_t close = open + 1;
+        while (close < json.size() && json[close] != '"')
+            close += json[close] == '\\' ? 2 : 1;
+        if (close >= json.size())
+            continue;
+        try {
+            text = nlohmann::json::parse(json.data() + open, json.data() + close + 1).get<std::string>();
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return text;
+}
+
+/// Makes sure that `s_keyTexts` knows what each of `keys` reads in `language`, whose texts are not read whole. As
+/// when they are, the first file in alphabetical order that gives a key a text has it, an empty one too.
+void FindKeyTexts(std::string_view language, std::span<const std::string_view> keys)
+{
+    struct Sought {
+        std::string_view key;
+        std::string quoted;
+        std::optional<std::string> text;
+    };
+    Texts& known = s_keyTexts[std::string(language)];
+    std::vector<Sought> sought;
+    for (const std::string_view key : keys) {
+        if (!known.contains(key))
+            sought.push_back({key, nlohmann::json(key).dump(), {}});
+    }
+    if (sought.empty())
+        return;
+    for (const std::string& file : Platform::ListPackagedFiles("text/" + std::string(language))) {
+        if (!file.ends_with(".json"))
+            continue;
+        const Bytes bytes = Platform::ReadPackagedFile(file);
+        const std::string_view json(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+        for (Sought& each : sought) {
+            if (!each.text)
+                each.text = TextInFile(json, each.quoted);
+        }
+    }
+    for (Sought& each : sought)
+        known.emplace(each.key, std::move(each.text).value_or(""));
+}
+
+/// A key's own text in a language, whether or not its texts have been read whole.
+const std::string* KeyText(std::string_view language, std::string_view key)
+{
+    if (s_texts.contains(language))
+        return OwnText(language, key);
+    const auto& texts = s_keyTexts.find(language)->second;
+    const auto found = texts.find(key);
+    return found == texts.end() || found->second.empty() ? nullptr : &found->second;
+}
+
 const std::string* BorrowedText(std::string_view key)
 {
     const auto base = [](std::string_view code) { return code.substr(0, code.find('-')); };
@@ -120,9 +198,13 @@ void Localization::ReplaceTexts(std::string_view language, Texts texts)
 
 std::string Localization::InCurrentLanguage(std::string_view word, std::span<const std::string_view> keys)
 {
+    for (const std::string_view language : kLanguages) {
+        if (!s_texts.contains(language))
+            FindKeyTexts(language, keys);
+    }
     for (const std::string_view key : keys) {
         const bool isThisWord = std::ranges::any_of(kLanguages, [&](std::string_view language) {
-            const std::string* text = OwnText(language, key);
+            const std::string* text = KeyText(language, key);
             return text && *text == word;
         });
         if (isThisWord)

@@ -1,6 +1,8 @@
 #include "support/DeviceTest.h"
 #include "text/ScriptLocalization.h"
 
+#include <nlohmann/json.hpp>
+
 namespace {
 
 class Lookup : public DeviceTest {
@@ -38,6 +40,51 @@ TEST_F(Lookup, FollowsTheLanguageAndBorrowsWhatItLacks)
     EXPECT_EQ(Localization::Text("Pitch"), "pitch");
     EXPECT_EQ(ScriptLocalization::_0_Squad(), "");
     EXPECT_EQ(Localization::Format("Unknown", 1), "");
+}
+
+/// A word kept in the language of its day, such as a mail's sender, is told from the texts of a few keys alone.
+using KeptWords = DeviceTest;
+
+TEST_F(KeptWords, ReadInTheCurrentLanguageWhateverLanguageTheyWereKeptIn)
+{
+    // Read here as the files stand, beside the lookup: the first file that gives a key has it.
+    std::map<std::string_view, Localization::Texts> shipped;
+    for (const std::string_view language : Localization::kLanguages) {
+        for (const std::string& file : Platform::ListPackagedFiles("text/" + std::string(language)))
+            if (file.ends_with(".json"))
+                shipped[language].merge(
+                    nlohmann::json::parse(Platform::ReadPackagedFile(file)).get<Localization::Texts>());
+    }
+    // The mail's senders, and texts that quote a word of their own or hold a key's words within them.
+    std::vector<std::string_view> keys = {ScriptLocalization::The_Board.key, ScriptLocalization::Advisor.key,
+                                          ScriptLocalization::Commercial_Manager.key, ScriptLocalization::Caretaker.key,
+                                          ScriptLocalization::Back.key};
+    for (const auto& [key, text] : shipped["en-GB"]) {
+        if (std::ssize(keys) < 25 && text.find('"') != std::string::npos)
+            keys.push_back(key);
+    }
+    const std::span<const std::string_view> senders(keys.data(), 4);
+
+    for (const auto& [language, texts] : shipped) {
+        for (const std::string_view key : keys) {
+            const auto text = texts.find(key);
+            if (text == texts.end() || text->second.empty() || text->second == "---")
+                continue;
+            EXPECT_EQ(Localization::InCurrentLanguage(text->second, std::span(&key, 1)), Localization::Text(key))
+                << language << " " << key;
+        }
+        for (std::size_t sender = 0; sender < senders.size(); ++sender)
+            EXPECT_EQ(Localization::InCurrentLanguage(texts.at(std::string(senders[sender])), senders),
+                      Localization::Text(senders[sender]))
+                << language;
+    }
+    EXPECT_EQ(Localization::InCurrentLanguage("Jo Bloggs", senders), "Jo Bloggs");
+    EXPECT_EQ(Localization::InCurrentLanguage(shipped["de-DE"].at("Back"), senders), shipped["de-DE"].at("Back"));
+
+    Localization::SetLanguage("fr-FR");
+    EXPECT_EQ(Localization::InCurrentLanguage(shipped["ru"].at("The Board"), senders),
+              shipped["fr-FR"].at("The Board"));
+    EXPECT_EQ(Localization::InCurrentLanguage("The Board", senders), shipped["fr-FR"].at("The Board"));
 }
 
 TEST(Accessors, AreNamedAfterTheirKeysAndKeepThemWhole)

@@ -12,6 +12,7 @@
 #include "game/messages/news/HeadlineSubjects.h"
 #include "text/Localization.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -86,14 +87,23 @@ std::string Fill(const Line& line, const HeadlineSubjects& subjects)
 
 NewspaperPage::Interview PickInterview()
 {
-    std::vector<std::pair<float, const Staff*>> managers;
+    struct Rated {
+        float rating;
+        int order; ///< Among the managers, for the tie between equal ratings.
+        const Staff* staff;
+    };
+    std::vector<Rated> managers;
     for (const Staff* staff : AllStaff())
         if (staff->GetStaffType() == StaffType::Manager)
-            managers.emplace_back(staff->GetRatingForRole(StaffType::Manager), staff);
+            managers.push_back({staff->GetRatingForRole(StaffType::Manager), Count(managers), staff});
     if (managers.empty())
         return {};
-    SortByDescending(managers, [](const auto& rated) { return rated.first; });
-    const Staff& chosen = *managers[std::min(Random::Range(0, kWellKnownManagers), Count(managers) - 1)].second;
+    // The one at his place in the ranking, best first and the earlier of equals first, without ranking them all.
+    const int place = std::min(Random::Range(0, kWellKnownManagers), Count(managers) - 1);
+    std::ranges::nth_element(managers, managers.begin() + place, [](const Rated& one, const Rated& other) {
+        return one.rating != other.rating ? one.rating > other.rating : one.order < other.order;
+    });
+    const Staff& chosen = *managers[place].staff;
     // A manager between jobs is still a manager, and says where he stands: out of work.
     const Club* club = chosen.GetClub();
     const std::string post = club ? Utils::GetRoleString(chosen) : Utils::GetRoleString(StaffType::Manager);

@@ -102,6 +102,52 @@ TEST_F(News, EveryKindOfStoryIsPrintedInFull)
         }
 }
 
+TEST_F(News, TheInterviewIsOfTheManagerAtTheDrawnPlaceOfTheRankingTheEarlierOfEqualsFirst)
+{
+    for (int index = 0; index < 40; ++index) {
+        auto staff = std::make_unique<Staff>();
+        staff->_staffID = DataManager::Instance().GetNextFreeStaffID();
+        // Four of each rating, above every manager of the world.
+        const int rating = 99 - index / 4;
+        staff->InitialiseAsNewStaffMember("Manager " + std::to_string(index), rating, Country::Wales,
+                                          StaffType::Manager);
+        staff->_rating = rating;
+        for (float* attribute :
+             {&staff->_attribute1, &staff->_attribute2, &staff->_attribute3, &staff->_attribute4, &staff->_attribute5})
+            *attribute = static_cast<float>(rating);
+        DataManager::Instance().AddStaff(std::move(staff));
+    }
+    std::vector<const Staff*> ranking;
+    for (const Staff* staff : AllStaff())
+        if (staff->GetStaffType() == StaffType::Manager)
+            ranking.push_back(staff);
+    std::ranges::stable_sort(ranking, std::greater{},
+                             [](const Staff* staff) { return staff->GetRatingForRole(StaffType::Manager); });
+
+    const HeadlineTexts::Story& story = HeadlineTexts::Stories().front();
+    for (uint64_t seed = 1; seed <= 40; ++seed) {
+        Random::Seed(seed);
+        const NewspaperData subjects = FittingSubjects(story);
+        const RandomSource before = Random::source;
+        const NewspaperPage page(subjects, 0);
+        // The interview's is the page's last draw: the one after which the stream goes on as it does now.
+        const auto goesOnAs = [after = Random::source](RandomSource stream) {
+            RandomSource now = after;
+            for (int draw = 0; draw < 4; ++draw)
+                if (stream.Bits() != now.Bits())
+                    return false;
+            return true;
+        };
+        RandomSource replay = before;
+        uint32_t bits = 0;
+        for (int draws = 0; draws < 1000 && !goesOnAs(replay); ++draws)
+            bits = replay.Bits();
+        ASSERT_TRUE(goesOnAs(replay));
+        const auto place = std::min<std::size_t>((uint64_t{25} * bits) >> 32, ranking.size() - 1);
+        EXPECT_EQ(page.interview.name, ranking[place]->_name) << seed;
+    }
+}
+
 TEST_F(News, TextsWhoseSubjectHasGoneAreLeftOut)
 {
     ShowValuesOf(
