@@ -150,6 +150,8 @@ void MatchEngine::TirePlayers()
     constexpr int kMostChecks = 2 * MatchSquad::kSlots;
     if (!injuriesHappen || checksBeforeLowInjuryDraw >= kMostChecks) [[likely]] {
         int checks = 0;
+        // Both sides written out, so that the constants of the formulas are made ready once.
+#pragma GCC unroll 2
         for (int side = 0; side < 2; ++side) {
             if (teams[side]->injuries > kMostInjuries)
                 continue;
