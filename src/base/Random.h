@@ -25,6 +25,10 @@ public:
     /// Between the two bounds, both included, whichever is the larger.
     float Range(float low, float high) { return low + (high - low) * Value(); }
 
+    /// From 0 up to `high`, both included, for a `high` that is not negative: what `Range(0, high)` gives, without
+    /// adding the 0, which changes nothing there.
+    float UpTo(float high) { return high * Value(); }
+
     /// From 0 to 1, both included.
     float Value() { return ValueOf(Bits()); }
     /// The top 24 bits over their largest value, which is 1: times its reciprocal, which brings it to 1 as well.
@@ -75,6 +79,12 @@ inline int Range(int low, int high)
 inline float Range(float low, float high)
 {
     return source.Range(low, high);
+}
+
+/// From 0 up to a `high` that is not negative, both included: the same as `Range(0.0f, high)`.
+inline float UpTo(float high)
+{
+    return source.UpTo(high);
 }
 
 inline float Value()

@@ -86,8 +86,10 @@ TEST(BoundsTest, AFigureThatARuleOfTheGameCarriesOutOfItsBoundsIsNamedWithTheRul
         {[](SeasonReport& s) { s.settled.free_agents = 2'000; }, "free agents the day after 2000"},
         {[](SeasonReport& s) { s.ticked.goals = 40'000; }, "goals a match played tick by tick 3.333"},
         {[](SeasonReport& s) { s.ticked.draws = 2'400; }, "draws in matches played tick by tick 20.00 %"},
-        {[](SeasonReport& s) { s.key_posts["Head coach"] = {.longest_empty = 45, .empty_over_a_month = 2}; },
-         "clubs whose head coach's post stood empty for more than 30 days 2, not under 1 (the longest 45 days)"},
+        {[](SeasonReport& s) {
+             s.key_posts["Head coach"] = {.longest_empty = 45, .empty_over_a_month = 1, .at_users_club = 1};
+         },
+         "the user's club's head coach's post stood empty for more than 30 days (the longest of any club 45 days)"},
         {[](SeasonReport& s) { s.financial_health["5"] = 41; },
          "clubs in the worst financial grade 41, not under 41 (2 times season 4's 20)"},
     };
@@ -99,6 +101,16 @@ TEST(BoundsTest, AFigureThatARuleOfTheGameCarriesOutOfItsBoundsIsNamedWithTheRul
                     ElementsAre(AllOf(HasSubstr(std::string("season 5: ") + c.line), HasSubstr("(known: "))));
         EXPECT_THAT(out.faults, IsEmpty()) << c.line;
     }
+
+    // A computer-run club's key post is never left empty past a month, whoever else's is.
+    Report vacant = Seasons(5);
+    vacant.seasons[4].key_posts["Academy manager"] = {
+        .longest_empty = 33, .empty_over_a_month = 3, .at_users_club = 1, .computer_run = 2};
+    const OutOfBounds outVacant = CheckBounds(vacant, 4);
+    EXPECT_THAT(outVacant.faults,
+                ElementsAre(HasSubstr("computer-run clubs whose academy manager's post stood empty "
+                                      "for more than 30 days 2, not under 1 (the longest of any club 33 days)")));
+    EXPECT_THAT(outVacant.known, ElementsAre(HasSubstr("the user's club's academy manager's post")));
 
     // The rules explain too many free agents, not too few players at the clubs.
     Report report = Seasons(5);

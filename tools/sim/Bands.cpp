@@ -57,16 +57,11 @@ constexpr Cause kFreeAgentsPileUp{
     "to whom its renewal would offer no years and in December those beyond its needs, and a free agent retires only "
     "past 32, or past 28 once more than 25,000 players are on the books"};
 constexpr Cause kKeyPostsStayEmpty{
-    "a staff search hears from nobody on its first three passes, lowers its sights over twenty and turns to the free "
-    "agents outside them after sixteen, about three weeks, while its offers are settled every third day; each "
-    "refusal, from someone in work at a bigger club whom no offer of the club's can move or from a free agent who "
-    "joins another club, sends it back to three passes of nothing, so in the summer and after the board reviews at "
-    "the ends of November, December and January, which sack failing clubs' managers and, at even odds, their head "
-    "coaches, when many clubs search at once, a post may stand empty for weeks past a month; a search that the "
-    "season's end clears starts again from the top of its sights; a free agent takes a post below the one he wants "
-    "only at a club whose appeal is at most a tenth above his worth in it, so once every free agent who could be a "
-    "club's head coach is worth less than that and the club cannot pay the release of anyone in work, the post stays "
-    "empty for months; and at the user's club the posts that his manager may not fill wait for the user"};
+    "the user's club's key posts are his to fill: nobody fills them for him from the first of June to the seventh of "
+    "July, a director's board appoints a manager only on the fourteenth day of the search or a third day after it and "
+    "his manager a head coach or academy manager that he may not hire himself only on the twelfth or a third day "
+    "after it, once the club has a manager, and then only someone of the manager's level who would come; a chairman "
+    "appoints his manager himself, and a post that the user's manager may not fill waits for the user"};
 constexpr Cause kClubsSink{
     "the clubs of the countries without a league stand in their countries' top tier, so their wage budget is a top "
     "flight's share of their fan base while they take no league gate and no television money, and they spend more "
@@ -186,12 +181,16 @@ void CheckBackRooms(const SeasonReport& season, Findings& findings)
             title[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(title[0])));
         return title;
     };
+    // A computer-run club fills its key posts within a month; the user's club may wait for him.
     for (const auto& [role, post] : season.key_posts) {
-        if (post.empty_over_a_month > 0)
-            findings.Add(fmt::format("clubs whose {}'s post stood empty for more than {} days {}, not under 1 (the "
-                                     "longest {} days)",
-                                     Lowercase(role), kLongestEmptyKeyPost, post.empty_over_a_month,
-                                     post.longest_empty),
+        if (post.computer_run > 0)
+            findings.Add(fmt::format("computer-run clubs whose {}'s post stood empty for more than {} days {}, not "
+                                     "under 1 (the longest of any club {} days)",
+                                     Lowercase(role), kLongestEmptyKeyPost, post.computer_run, post.longest_empty));
+        if (post.at_users_club > 0)
+            findings.Add(fmt::format("the user's club's {}'s post stood empty for more than {} days (the longest of "
+                                     "any club {} days)",
+                                     Lowercase(role), kLongestEmptyKeyPost, post.longest_empty),
                          &kKeyPostsStayEmpty);
     }
 }

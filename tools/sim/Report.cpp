@@ -28,7 +28,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(PositionProfile, players, age, overall, poten
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagerDepartures, contract_ran_out, sacked, poached, retired, other)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SquadCensus, club_players, free_agents, mean_squad, positions, main_positions,
                                    with_a_winger)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeyPost, empty_at_end, longest_empty, empty_over_a_month)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(KeyPost, empty_at_end, longest_empty, empty_over_a_month, at_users_club,
+                                   computer_run)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Balances, negative, tenth_percentile, median)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(TierMoney, clubs, worst_grade, balance, income, wages, other_costs, net_fees)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagersWord, days, mails_read, messages_heard, red_cards, changes_confirmed,

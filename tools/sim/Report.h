@@ -84,6 +84,10 @@ struct KeyPost {
     int longest_empty = 0;      ///< Days, the longest that any club's post has stood empty so far, counted on from the
                                 ///< season before while it still is.
     int empty_over_a_month = 0; ///< Clubs whose post has stood empty for more than 30 days in the season.
+    int at_users_club = 0;      ///< Of those, the posts that fell or stood empty at the user's club, his to fill.
+    /// Clubs whose post has stood empty for more than 30 days in the season while the computer ran them, counted from
+    /// the day it fell empty or the club was last the user's.
+    int computer_run = 0;
 };
 
 /// The clubs' balances, in pounds.

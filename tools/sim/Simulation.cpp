@@ -134,8 +134,9 @@ void PrintProgress(const SeasonReport& season)
     };
     std::string posts;
     for (const auto& [role, post] : season.key_posts)
-        posts += fmt::format("  {}: {} empty, {} for over a month, longest {} days", role, post.empty_at_end,
-                             post.empty_over_a_month, post.longest_empty);
+        posts += fmt::format(
+            "  {}: {} empty, {} for over a month ({} the user's, {} while computer-run), longest {} days", role,
+            post.empty_at_end, post.empty_over_a_month, post.at_users_club, post.computer_run, post.longest_empty);
     std::string support;
     for (const auto& [role, empty] : season.support_posts_empty)
         support += fmt::format(" {} {},", empty, role);
@@ -271,15 +272,26 @@ void Simulation::LookAtBackRooms(SeasonReport& season)
     const bool firstDay = season.key_posts.empty();
     for (const Club* club : AllClubs()) {
         std::array<int, 3>& days = _emptyFor[club->_clubID];
+        std::array<int, 3>& computerDays = _emptyUnderTheComputerFor[club->_clubID];
+        std::array<bool, 3>& users = _emptiedUnderTheUser[club->_clubID];
+        const bool mine = IsMyClub(club);
         for (size_t i = 0; i < kKeyPosts.size(); ++i) {
             KeyPost& post = season.key_posts[StaffController::GetStaffRoleString(kKeyPosts[i])];
             if (club->Staffing().GetRealStaffMember(kKeyPosts[i])) {
-                days[i] = 0;
+                days[i] = computerDays[i] = 0;
+                users[i] = false;
                 continue;
             }
             post.longest_empty = std::max(post.longest_empty, ++days[i]);
+            users[i] = users[i] || mine;
+            computerDays[i] = mine ? 0 : computerDays[i] + 1;
             // Counted once a season: on the day it passes a month, or on the first if it already had.
-            post.empty_over_a_month += days[i] == kDaysOfAMonth + 1 || (firstDay && days[i] > kDaysOfAMonth + 1);
+            const auto pastAMonth = [firstDay](int empty) {
+                return empty == kDaysOfAMonth + 1 || (firstDay && empty > kDaysOfAMonth + 1);
+            };
+            post.empty_over_a_month += pastAMonth(days[i]);
+            post.at_users_club += pastAMonth(days[i]) && users[i];
+            post.computer_run += pastAMonth(computerDays[i]);
         }
     }
 }

@@ -56,6 +56,10 @@ private:
     std::map<std::string, int> _complaints;
     /// By club id, the days for which its manager's, head coach's and academy manager's posts have stood empty.
     std::unordered_map<int, std::array<int, 3>> _emptyFor;
+    /// Of those days, the ones since the club was last the user's.
+    std::unordered_map<int, std::array<int, 3>> _emptyUnderTheComputerFor;
+    /// Whether the club was the user's at some time since the post fell empty.
+    std::unordered_map<int, std::array<bool, 3>> _emptiedUnderTheUser;
     std::string _fatalComplaint;
     Connection _logging;
     /// A save on the way to a scene can come in the same frame as the end of a day's play; it is counted apart.

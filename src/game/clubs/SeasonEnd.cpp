@@ -123,7 +123,7 @@ void Club::FinalWeeklyUpdate()
         CloseUsersTransferAccount(Finances());
     const bool buildingStadium = myClub && WillBoardDevelopNewStadiumAfterReview();
     CloseTheBooks(*this, buildingStadium);
-    Staffing().ClearSearchRequests();
+    Staffing().StartSearchesAfresh();
 
     if (buildingStadium)
         ReviewAndBuildStadium(*this);

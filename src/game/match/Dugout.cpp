@@ -102,16 +102,15 @@ int AverageRating(const MatchSquad& squad)
 
 } // namespace
 
-// Nearness to the ball of the four slots from `lane` on, in whole numbers until the end, which are the reals' own
-// values.
+// Nearness to the ball of the four slots from `lane` on: 50 less the distance, which is the steps less one. They are
+// whole numbers, which reals hold exactly.
 [[gnu::always_inline]] inline Float4 MatchEngine::Shape::NearnessTo(const SlotDistanceTables::Lines& lines,
                                                                     PitchCoord ball, int lane) const
 {
-    Mask4 near = 50 - WholeDistances4(lines, columns.data(), rows.data(), ball, lane);
-    if (lane == 0)
-        near -= Mask4{kKeepersExtraDistance, 0, 0, 0};
-    // The greater of two whole numbers is the same as reals.
-    return AtLeast(__builtin_convertvector(near, Float4), 1.0f);
+    constexpr float kNearest = 50 + 1;
+    const Float4 nearest =
+        lane == 0 ? Float4{kNearest - kKeepersExtraDistance, kNearest, kNearest, kNearest} : Splat4(kNearest);
+    return AtLeast(nearest - Steps4(lines, columns.data(), rows.data(), ball, lane), 1.0f);
 }
 
 MatchEngine::PerLane<float> MatchEngine::Shape::NearnessTo(PitchCoord ball) const
@@ -151,6 +150,8 @@ void MatchEngine::TirePlayers()
     constexpr int kMostChecks = 2 * MatchSquad::kSlots;
     if (!injuriesHappen || checksBeforeLowInjuryDraw >= kMostChecks) [[likely]] {
         int checks = 0;
+        // Both sides written out, so that the constants of the formulas are made ready once.
+#pragma GCC unroll 2
         for (int side = 0; side < 2; ++side) {
             if (teams[side]->injuries > kMostInjuries)
                 continue;

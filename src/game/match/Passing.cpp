@@ -164,23 +164,44 @@ int ChooseAction(ActionArea area, PlayStyle style)
     }
 }
 
+constexpr float kGrowthPerRow = 2.4f;
+// For a pass of up to so many rows, the growth to the power of the rows, at least one, multiplied up row by row.
+constexpr auto kDifficulties = [] {
+    std::array<float, 8> difficulties{kGrowthPerRow, kGrowthPerRow};
+    for (int rows = 2; rows < std::ssize(difficulties); ++rows)
+        difficulties[rows] = difficulties[rows - 1] * kGrowthPerRow;
+    return difficulties;
+}();
+/// By the style: the long ball reaches further.
+constexpr float kReach[] = {0.04f, 0.03f};
+
+constexpr float FalloffOf(float difficulty, bool longBall)
+{
+    return difficulty * 0.0035f + kReach[longBall ? 1 : 0];
+}
+
+/// The falloff of every pass that the table of difficulties covers, by the same operations, once: without and with
+/// the long ball.
+constexpr auto kFalloffs = [] {
+    std::array<std::array<float, std::size(kDifficulties)>, 2> falloffs{};
+    for (const bool longBall : {false, true})
+        for (std::size_t rows = 0; rows < std::size(kDifficulties); ++rows)
+            falloffs[longBall ? 1 : 0][rows] = FalloffOf(kDifficulties[rows], longBall);
+    return falloffs;
+}();
+
 /// The longer the pass, the nearer a team-mate must be to reach it.
 float AttackersFalloff(int passDist, PlayStyle style)
 {
-    constexpr float kGrowthPerRow = 2.4f;
-    // For a pass of up to so many rows, the growth to the power of the rows, at least one, multiplied up row by row.
-    constexpr auto kDifficulties = [] {
-        std::array<float, 8> difficulties{kGrowthPerRow, kGrowthPerRow};
-        for (int rows = 2; rows < std::ssize(difficulties); ++rows)
-            difficulties[rows] = difficulties[rows - 1] * kGrowthPerRow;
-        return difficulties;
-    }();
-    float difficulty = kDifficulties[std::clamp(passDist, 0, static_cast<int>(std::ssize(kDifficulties)) - 1)];
-    for (int row = std::ssize(kDifficulties); row <= passDist; ++row)
-        difficulty *= kGrowthPerRow;
     // Picked from a table rather than by a branch on the style.
-    constexpr float kReach[] = {0.04f, 0.03f};
-    return difficulty * 0.0035f + kReach[style == PlayStyle::LongBall ? 1 : 0];
+    const bool longBall = style == PlayStyle::LongBall;
+    constexpr int kLongest = static_cast<int>(std::size(kDifficulties)) - 1;
+    if (passDist <= kLongest) [[likely]]
+        return kFalloffs[longBall ? 1 : 0][std::max(passDist, 0)];
+    float difficulty = kDifficulties[kLongest];
+    for (int row = kLongest + 1; row <= passDist; ++row)
+        difficulty *= kGrowthPerRow;
+    return FalloffOf(difficulty, longBall);
 }
 
 /// The nearer their own goal, the more defenders get to the ball.
@@ -419,9 +440,7 @@ void MatchEngine::Lanes::ReadFitness()
     PerLane<float> weights;
     const SlotDistanceTables::Lines lines = shape.distances->LinesFor(from);
     for (int lane = 0; lane < kLanes; lane += 4) {
-        const Float4 steps = __builtin_convertvector(
-                                 WholeDistances4(lines, shape.columns.data(), shape.rows.data(), from, lane), Float4) +
-                             1;
+        const Float4 steps = Steps4(lines, shape.columns.data(), shape.rows.data(), from, lane);
         const Float4 reach = 1 - Load4(&slowness[lane]) * steps * falloff;
         const Float4 weight = Clamp4(reach * (Load4(&lanes.receiver[lane]) * modifier), 0.1f, 200);
         Store4(&weights[lane], Keep(weight, LoadMask4(&lanes.covers[lane])));
@@ -464,7 +483,7 @@ std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float atta
     const auto [attackers, defenders] = CoverageHere(target, AttackersFalloff(hardRows, shapes[attacking].playStyle),
                                                      DefendersFalloff(target.y), modifiers, nullptr);
 
-    const float draw = Random::Range(0.0f, attackers.Total() + defenders.Total());
+    const float draw = Random::UpTo(attackers.Total() + defenders.Total());
     if (draw <= attackers.Total()) {
         if (const int lane = attackers.LaneAt(draw); lane >= 0)
             CompletePass(*shapes[attacking].lanes.players[lane], target, lane);
@@ -473,7 +492,7 @@ std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float atta
 
     ++teams[defending]->stats._attemptedChallenges;
     const int challengerLane = defenders.LaneAt(draw - attackers.Total());
-    int receiverLane = attackers.LaneAt(Random::Range(0.0f, attackers.Total()));
+    int receiverLane = attackers.LaneAt(Random::UpTo(attackers.Total()));
     if (challengerLane < 0 || receiverLane < 0) {
         Log::Info("Invalid challenger or recipient");
         return;
@@ -610,7 +629,7 @@ Player* MatchEngine::SelectPlayer(const MatchSquad& team, int selectionStat, Pit
         Store4(&weights[lane], Keep(AtLeast(Load4(&skills[lane]) * reach, 0.1f), LoadMask4(&takesPart[lane])));
     }
     const WeightedSlots candidates(team.activePlayers.data(), weights);
-    return candidates.At(Random::Range(0.0f, candidates.Total()));
+    return candidates.At(Random::UpTo(candidates.Total()));
 }
 
 Player& MatchEngine::FavourFrontLine(Player& player, const Player* excluded) const

@@ -25,9 +25,11 @@ inline Float4 Distances4(const int32_t* columns, const int32_t* rows, PitchCoord
     return __builtin_convertvector(WholeDistances4(columns, rows, to), Float4);
 }
 
-/// How far each slot of a side is from any cell of the pitch, or a few rows beyond its ends, as `WholeDistances4`
-/// counts it: half the columns across and the rows along are each looked up for the cell's column and row, instead of
-/// worked out again for every pass and every tick. They are measured again only when the slots' cells change.
+/// How many steps each slot of a side is from any cell of the pitch, or a few rows beyond its ends: its distance as
+/// `WholeDistances4` counts it, and one. Half the columns across, with the one step more, and the rows along are each
+/// looked up for the cell's column and row, instead of worked out again for every pass and every tick. They are kept
+/// as reals, whose sum is then already the reals' steps: whole numbers this small are exact, in any order. They are
+/// measured again only when the slots' cells change.
 class SlotDistanceTables {
 public:
     static constexpr int kLanes = 12;
@@ -36,8 +38,8 @@ public:
 
     /// The lines of the tables for one cell; null when it lies beyond them.
     struct Lines {
-        const int32_t* across = nullptr;
-        const int32_t* along = nullptr;
+        const float* across = nullptr;
+        const float* along = nullptr;
     };
 
     /// For slots whose cells lie at `columns` and `rows`, twelve of each.
@@ -46,10 +48,10 @@ public:
         const auto magnitude = [](int32_t value) { return value < 0 ? -value : value; };
         for (int column = 0; column <= PitchCoord::kLastColumn; ++column)
             for (int lane = 0; lane < kLanes; ++lane)
-                _across[column][lane] = magnitude(columns[lane] - column) >> 1;
+                _across[column][lane] = static_cast<float>((magnitude(columns[lane] - column) >> 1) + 1);
         for (int row = kFirstRow; row <= kLastRow; ++row)
             for (int lane = 0; lane < kLanes; ++lane)
-                _along[row - kFirstRow][lane] = magnitude(rows[lane] - row);
+                _along[row - kFirstRow][lane] = static_cast<float>(magnitude(rows[lane] - row));
     }
 
     Lines LinesFor(PitchCoord to) const
@@ -60,15 +62,16 @@ public:
     }
 
 private:
-    alignas(16) std::array<std::array<int32_t, kLanes>, PitchCoord::kLastColumn + 1> _across{};
-    alignas(16) std::array<std::array<int32_t, kLanes>, kLastRow - kFirstRow + 1> _along{};
+    alignas(16) std::array<std::array<float, kLanes>, PitchCoord::kLastColumn + 1> _across{};
+    alignas(16) std::array<std::array<float, kLanes>, kLastRow - kFirstRow + 1> _along{};
 };
 
-/// The distances of the four slots from `lane` on to `to`, from its lines of the tables when it has them.
-inline Mask4 WholeDistances4(const SlotDistanceTables::Lines& lines, const int32_t* columns, const int32_t* rows,
-                             PitchCoord to, int lane)
+/// The steps, distance and one, of the four slots from `lane` on to `to`, from its lines of the tables when it has
+/// them.
+inline Float4 Steps4(const SlotDistanceTables::Lines& lines, const int32_t* columns, const int32_t* rows, PitchCoord to,
+                     int lane)
 {
     if (lines.across) [[likely]]
-        return LoadMask4(&lines.along[lane]) + LoadMask4(&lines.across[lane]);
-    return WholeDistances4(&columns[lane], &rows[lane], to);
+        return Load4(&lines.along[lane]) + Load4(&lines.across[lane]);
+    return Distances4(&columns[lane], &rows[lane], to) + 1;
 }

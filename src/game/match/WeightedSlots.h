@@ -18,10 +18,12 @@ public:
     /// The keeper's slot and the last lane take no part.
     WeightedSlots(Player* const* players, const std::array<float, kLanes>& weights) : _players(players)
     {
-        // In slot order, one at a time. The keeper's lane and the last hold 0, which no draw reaches.
-        float total = 0;
+        // In slot order, one at a time. The keeper's lane and the last hold 0, which no draw reaches. The first total
+        // is the first weight itself, which is what adding it to 0 gives for a weight that is not negative.
+        float total = weights[1];
         _runningTotals[0] = 0;
-        for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
+        _runningTotals[1] = total;
+        for (int slot = 2; slot < MatchSquad::kSlots; ++slot)
             _runningTotals[slot] = total += weights[slot];
         _runningTotals[kLanes - 1] = 0;
         _total = total;

@@ -53,6 +53,7 @@ void StaffSearchRequest::Fields(JsonIo& io)
     io.Member("_rejectees", _rejectees);
     io.Member("_searchDuration", _searchDuration);
     io.Member("_totalDays", _totalDays);
+    io.Member("_postEmptySince", _postEmptySince);
 }
 
 StaffTransferOffer StaffTransferOffer::Direct(Club& club, int wage, StaffType role)

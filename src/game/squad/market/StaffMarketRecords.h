@@ -41,6 +41,8 @@ struct StaffSearchRequest {
     std::vector<int> _rejectees; ///< Ids of the people this search passes over.
     int _searchDuration = 0;     ///< Passes since it last started looking.
     int _totalDays = 0;          ///< Passes in all.
+    /// The day the post fell empty. A search that the season's end clears starts again with the same day.
+    Date _postEmptySince;
 
     void Fields(JsonIo& io);
 };

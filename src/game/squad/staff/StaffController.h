@@ -181,6 +181,9 @@ public:
     bool AddSearchRequest(std::shared_ptr<StaffSearchRequest> request);
     /// Forgets the club's searches; the market empties its own lists.
     void ClearSearchRequests();
+    /// The same at the season's end, once the market's lists are empty: a computer-run club at once searches again for
+    /// each key post that is still empty, from the top of its sights, and still counts the days since it fell empty.
+    void StartSearchesAfresh();
     void ForceHireManagerIfPositionVacant();
 
     // ---- Support staff and changes of role ----
@@ -242,6 +245,8 @@ private:
     std::shared_ptr<StaffSearchRequest> FindSearch(StaffType role) const;
     void OpenSearch(StaffType role);
     void CloseSearchesFor(StaffType role);
+    /// Appoints the best free agent of the role's kind whom the club can pay; false when there is none.
+    bool AppointBestFreeAgent(const StaffSearchRequest& search);
 
     Club* _parentClub = nullptr;
     std::vector<std::shared_ptr<StaffSearchRequest>> _currentSearches;

@@ -3,6 +3,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/core/DataManager.h"
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/squad/ContractRules.h"
@@ -23,6 +24,17 @@ constexpr int kLastQuietDayOfJune = 21;
 
 constexpr int kWorstScoreConsidered = -10'000;
 constexpr int kMostWeeksCompensated = 104;
+constexpr int kContractYears = 2;
+
+/// A club's manager, head coach and academy manager are never away for more than a month: on this day of the post's
+/// vacancy, a post that the search has not filled goes to the best free agent of the role's kind whom the club can
+/// pay, whatever role he would rather have and whatever he thinks of the club.
+constexpr int kDaysBeforeAppointingAFreeAgent = 28;
+
+bool IsFilledWithinAMonth(StaffType role)
+{
+    return IsOneOf(role, StaffType::Manager, StaffType::HeadCoach, StaffType::AcademyManager);
+}
 
 /// How much more a club pays the longer its post stays empty: 1 to 2.6.
 float Urgency(const StaffSearchRequest& search)
@@ -178,6 +190,14 @@ void StaffController::ProcessSearchRequests()
         if (!IsReal(Slot(role)) && !FindSearch(role) && ContinueSearchRequestForStaffAtClub(role, *_parentClub))
             OpenSearch(role);
     }
+    // An appointment closes its search, so the searches are walked over a copy.
+    for (const std::shared_ptr<StaffSearchRequest>& search : std::vector(_currentSearches)) {
+        if (!search->_postEmptySince.IsSet())
+            search->_postEmptySince = Today(); // A search kept from before the day was noted.
+        else if (IsFilledWithinAMonth(search->_type) && !IsReal(Slot(search->_type)) &&
+                 Today() - search->_postEmptySince >= kDaysBeforeAppointingAFreeAgent)
+            AppointBestFreeAgent(*search);
+    }
     for (std::size_t index = _currentSearches.size(); index-- > 0;) {
         const std::shared_ptr<StaffSearchRequest>& search = _currentSearches[index];
         if (search->_active || search->_applicants.empty() || search->_stage != TransferStage::ApplicantsFound)
@@ -238,6 +258,7 @@ void StaffController::OpenSearch(StaffType role)
 {
     auto search = std::make_shared<StaffSearchRequest>();
     search->_active = true;
+    search->_postEmptySince = Today();
     search->_requestee = _parentClub;
     search->_requesteeID = _parentClub->_clubID;
     search->_type = role;
@@ -271,6 +292,50 @@ bool StaffController::AddSearchRequest(std::shared_ptr<StaffSearchRequest> reque
 void StaffController::ClearSearchRequests()
 {
     _currentSearches.clear();
+}
+
+void StaffController::StartSearchesAfresh()
+{
+    std::vector<std::pair<StaffType, Date>> empty;
+    if (!IsMyClub(_parentClub)) {
+        for (const std::shared_ptr<StaffSearchRequest>& search : _currentSearches) {
+            if (IsFilledWithinAMonth(search->_type) && !IsReal(Slot(search->_type)))
+                empty.emplace_back(search->_type, search->_postEmptySince);
+        }
+    }
+    ClearSearchRequests();
+    for (const auto& [role, since] : empty) {
+        OpenSearch(role);
+        _currentSearches.back()->_postEmptySince = since;
+    }
+}
+
+bool StaffController::AppointBestFreeAgent(const StaffSearchRequest& search)
+{
+    const StaffType role = search._type;
+    Staff* best = nullptr;
+    float bestRating = 0;
+    int bestWage = 0;
+    for (Staff* staff : DataManager::Instance().GetStaffListForRole(role)) {
+        if (!staff->IsFreeAgent() || staff->GetStaffType() != Staff::GetRoleType(role) ||
+            staff->_lastClub == _parentClub->_clubID)
+            continue;
+        const float rating = staff->GetRatingForRole(role);
+        if (best && rating <= bestRating)
+            continue;
+        const int wage = GetWageOffer(rating, role);
+        if (staff->GetMinimumWage() > wage)
+            continue;
+        best = staff;
+        bestRating = rating;
+        bestWage = wage;
+    }
+    if (!best)
+        return false;
+    // He is paid what the club's offer would have been after its wait.
+    Hire(*best, ToInt(Urgency(search) * bestWage), 0, kContractYears, -1, role);
+    StaffTransferMarket::NotifyActiveOffersOfStaffMovementWhenForceHiring(*best);
+    return true;
 }
 
 void StaffController::ForceHireManagerIfPositionVacant()

@@ -167,6 +167,51 @@ TEST_F(StaffMarketTest, AClubTurnedDownByTheOnlyManInWorkAtItsLevelSignsAFreeAge
     EXPECT_EQ(holding->GetManager(), &settled);
 }
 
+TEST_F(StaffMarketTest, AHeadCoachsPostThatNobodyWantsGoesToTheBestManTheClubCanPayOnItsTwentyEighthDayEmpty)
+{
+    for (StaffType filled : {Manager, AssistantManager1, AcademyManager, U23Manager, AssistantManager2})
+        Employ(rival, filled, 60);
+    // Managing is what they want to do, and the club is not one whose head coach they would be.
+    const auto wouldRatherManage = [&](int coaching) -> Staff& {
+        Staff& man = AddStaff(Manager, 40);
+        man._attribute1 = 70;
+        man._attribute2 = 60;
+        man._attribute4 = coaching;
+        return man;
+    };
+    Staff& weaker = wouldRatherManage(40);
+    Staff& chosen = wouldRatherManage(48);
+    Staff& former = wouldRatherManage(60);
+    former._lastClub = rival->_clubID;
+    ASSERT_FALSE(chosen.WillStaffAcceptRoleFromClub(HeadCoach, rival));
+    ASSERT_LT(weaker.GetRatingForRole(HeadCoach), chosen.GetRatingForRole(HeadCoach));
+    ASSERT_LT(chosen.GetRatingForRole(HeadCoach), former.GetRatingForRole(HeadCoach));
+
+    const Date fellEmpty = Today();
+    for (int day = 0; day < 40; ++day) {
+        SCOPED_TRACE(day);
+        if (day == 20) {
+            // The season ends: every search is cleared, and the club's starts again still counting the days.
+            StaffTransferMarket::ProcessOffers();
+            StaffTransferMarket::ClearSearchRequests();
+            rival->Staffing().StartSearchesAfresh();
+            const auto search = StaffTransferMarket::DoesRequestExistForClub(*rival, HeadCoach);
+            ASSERT_TRUE(search);
+            EXPECT_EQ(search->_totalDays, 0);
+            EXPECT_EQ(search->_postEmptySince, fellEmpty);
+        }
+        if (day % 3 == 0)
+            StaffTransferMarket::ProcessOffers();
+        else
+            StaffTransferMarket::ProcessSearches();
+        rival->Staffing().ProcessSearchRequests();
+        EXPECT_EQ(rival->Staffing().GetRealStaffMember(HeadCoach), day < 28 ? nullptr : &chosen);
+        Wait(1);
+    }
+    EXPECT_TRUE(weaker.IsFreeAgent());
+    EXPECT_TRUE(former.IsFreeAgent());
+}
+
 TEST_F(StaffMarketTest, OnlyComfortableClubsAdvertiseTheExtraPosts)
 {
     Employ(rival, AssistantManager1, 60);
