@@ -120,7 +120,7 @@ Page {
                         Count { objectName: "subbed"; caption: qsTr("Player.AsSub") }
                         Count { objectName: "stars"; caption: qsTr("StarPlayer") }
                         Count { objectName: "goals"; caption: qsTr("Goals") }
-                        Count { objectName: "leagueGoals"; caption: qsTr("Player.InLeague") }
+                        Count { objectName: "leagueGoals"; caption: qsTr("Player.LeagueGoals") }
                         Count { objectName: "shots"; caption: qsTr("SHOTS") }
                         Count { objectName: "passes"; caption: qsTr("Player.Passes") }
                         Count { objectName: "completed"; caption: qsTr("Player.Completed") }

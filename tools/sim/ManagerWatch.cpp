@@ -11,6 +11,7 @@
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/match/FormationManager.h"
+#include "game/match/day/PostMatchStatement.h"
 #include "game/match/day/TeamSelection.h"
 #include "game/match/live/MatchChanges.h"
 #include "game/messages/advisor/TickerTapeList.h"
@@ -158,6 +159,15 @@ ManagerWatch::ManagerWatch(AutoPlayer& autoPlayer)
                     _counts.out_of_position_at_own_position += Says(points, T::AssistantPlayerOOP(player->_playerName));
             }
             _counts.fit_and_outrun += Says(points, T::PMFFitnessPos()) && Says(points, T::PMFWorkRateOpp());
+            const bool atHome = fixture._homeTeam == MyClub();
+            const int margin = (fixture._homeScore - fixture._awayScore) * (atHome ? 1 : -1);
+            ++_counts.reviews;
+            _counts.fit_praised += Says(points, T::PMFFitnessPos());
+            _counts.fit_praised_in_defeat += margin < 0 && Says(points, T::PMFFitnessPos());
+            if (margin >= 3) {
+                ++_counts.clear_wins;
+                _counts.clear_wins_called_close += ToInt(PostMatchStatement(fixture, atHome).GetMatchPoints()) <= 2;
+            }
         }));
 }
 

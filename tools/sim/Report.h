@@ -129,8 +129,13 @@ struct ManagersWord {
     int starters_not_in_plans = 0;         ///< Men he sent out whom his squad report left out of its first eleven.
     int keepers_praised_though_beaten = 0; ///< "Hard to beat" of a keeper who let in two or more.
 
-    int fit_and_outrun = 0;    ///< Both verdicts in one review: fit to the end, and outworked.
-    int signed_as_surplus = 0; ///< Not a fault in itself: the squad's shape decides.
+    int fit_and_outrun = 0; ///< Both verdicts in one review: fit to the end, and outworked.
+    int reviews = 0;        ///< Of his own matches.
+    int fit_praised = 0;    ///< Reviews that praise the side's running at the whistle.
+    int fit_praised_in_defeat = 0;
+    int clear_wins = 0;              ///< By three goals or more.
+    int clear_wins_called_close = 0; ///< Whose run of play, as he speaks of it, put them within two points.
+    int signed_as_surplus = 0;       ///< Not a fault in itself: the squad's shape decides.
     /// What a manager would have said to his director, and so went unsaid; and mails he would have written, which
     /// came from the assistant instead.
     int words_not_said = 0;

@@ -228,9 +228,13 @@ void Reviewer::Condition()
 {
     // How the side lasted is told by those on the pitch at the whistle. An injury sets a player's fitness to
     // nothing, which says nothing of how he lasted; a man taken off was not there at the end.
-    const Players lasted = Starters([](auto& p) { return !p.IsInjured() && p._lastMatchStats._endTime < 0; });
+    const auto onAtTheWhistle = [](const Player& p) { return !p.IsInjured() && p._lastMatchStats._endTime < 0; };
+    const Players lasted = Starters(onAtTheWhistle);
     const float fitness = Average(lasted, &Player::_fitness);
-    PraiseIf(fitness > 70, T::PMFFitnessPos);
+    // Nearly every side ends a match with some running left in it; ours is said to have been going strongly only
+    // when it had more left at the whistle than the side it played.
+    const float theirFitness = Average(Where(_them.starters, onAtTheWhistle), &Player::_fitness);
+    PraiseIf(fitness > 70 && fitness > theirFitness, T::PMFFitnessPos);
     BlameIf(fitness < 60, T::PMFFitnessNeg);
     Blame(Lowest(Where(lasted, [](auto& p) { return p._fitness < 65; }), &Player::_fitness), T::PMFFitnessIndNeg);
 

@@ -105,9 +105,10 @@ int PostMatchStatement::TieResult() const
 
 float PostMatchStatement::GetMatchPoints() const
 {
-    const auto pointsOf = [this](const MatchStats& side) {
-        return static_cast<float>((_atHome ? 2 * side._goals : 0) + side._shotsOnTarget) +
-               static_cast<float>(side._shotsOffTarget) / 5;
+    // The goals count for whichever side speaks: a manager who won 3-0 away with fewer shots did not have a
+    // tight game of it.
+    const auto pointsOf = [](const MatchStats& side) {
+        return static_cast<float>(2 * side._goals + side._shotsOnTarget) + static_cast<float>(side._shotsOffTarget) / 5;
     };
     return pointsOf(_ours) - pointsOf(_theirs);
 }

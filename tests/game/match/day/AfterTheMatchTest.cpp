@@ -77,7 +77,7 @@ TEST_F(AfterTheMatchTest, AClearWinIsPraisedAndMakesThePaperForOurClubAlone)
     us.GetManager()->_morale = 40;
     const PostMatchStatement ours(win, true);
     EXPECT_FLOAT_EQ(ours.GetMatchPoints(), 11);
-    EXPECT_FLOAT_EQ(PostMatchStatement(win, false).GetMatchPoints(), -5);
+    EXPECT_FLOAT_EQ(PostMatchStatement(win, false).GetMatchPoints(), -11);
     EXPECT_EQ(Repertoire([&] { return ours.GetMatchPointsText(11); }),
               Numbered("PostMatchWinText", {37, 38, 39, 76, 40}));
 
@@ -87,6 +87,17 @@ TEST_F(AfterTheMatchTest, AClearWinIsPraisedAndMakesThePaperForOurClubAlone)
     while (PostMatchStatement::Compose(win, true).player)
         EXPECT_FALSE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::NewsHeadlineScoreWin));
     EXPECT_TRUE(Newspaper::IsNewspaperHeadlinePending(NewsPaperHeadline::NewsHeadlineScoreWin));
+}
+
+// A side that scores three away from home with half the shots was not in a tight game, and its manager does not say
+// it was.
+TEST_F(AfterTheMatchTest, AClearAwayWinIsSpokenOfAsOne)
+{
+    us.GetManager()->_morale = 60;
+    const PostMatchStatement ours(Finish(LeagueMatch(false), {0, 1, 16}, {3, 4, 4}), false);
+    ASSERT_EQ(ToInt(ours.GetMatchPoints()), 6);
+    EXPECT_EQ(Repertoire([&] { return ours.GetMatchPointsText(ToInt(ours.GetMatchPoints())); }),
+              Numbered("PostMatchWinText", {29, 30, 31, 32, 76, 75}));
 }
 
 // The paper names its match from the fixture list, and an under-23 game is never in it: such a headline could not be
@@ -280,6 +291,30 @@ TEST_F(AfterTheMatchTest, FeedbackGoesByTheFigures)
         const MatchFeedback feedback = MatchFeedback::Review(Finish(match, ours, {}), us);
         EXPECT_EQ(Contains(feedback.negatives, Localization::Format("PMFGKPos", theirs._playerName)), said)
             << ours._goals;
+    }
+}
+
+// Every side has some running left at the whistle: ours is praised for it only when it had more left than theirs.
+TEST_F(AfterTheMatchTest, TheSideIsSaidToHaveLastedOnlyWhenItOutlastedTheOpponent)
+{
+    Fixture& match = Played({}, {});
+    const auto setFitness = [](Club& club, float fitness) {
+        for (Player* starter : club.Squad().GetLastStartingEleven()) {
+            starter->_lastMatchStats._endTime = -1;
+            starter->_injuryIndex = -1;
+            starter->_fitness = fitness;
+        }
+    };
+    const struct {
+        float ours, theirs;
+        bool praised;
+    } cases[] = {{78, 74, true}, {78, 80, false}, {78, 78, false}, {68, 50, false}};
+    for (const auto& c : cases) {
+        setFitness(us, c.ours);
+        setFitness(them, c.theirs);
+        const MatchFeedback feedback = MatchFeedback::Review(match, us);
+        EXPECT_EQ(Contains(feedback.positives, ScriptLocalization::PMFFitnessPos()), c.praised)
+            << c.ours << " against " << c.theirs;
     }
 }
 
