@@ -207,6 +207,10 @@ void ClubOverviewPanel::ShowPeople(Club& club)
     });
     RatingColour(Find("squadRating")).SetRating(club.GetClubRating());
     RatingColour(Find("staffRating")).SetRating(club.GetStaffRating());
+    // Another club is rated on its key staff alone; the user's own on all of his back room, which fills up with
+    // beginners on his first day.
+    Find("staffRating")
+        .Set("caption", Localization::Text(IsMyClub(&club) ? "Overview.StaffRating" : "Overview.KeyStaffRating"));
     Facts::List facts = {{"Overview.Players", std::to_string(Count(players))}};
     // The squad here is the players registered with the club: those lent out play for others and are counted there.
     if (const int lent = club.Squad().GetNumLoanedPlayers(); lent > 0)

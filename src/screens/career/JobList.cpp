@@ -6,6 +6,7 @@
 #include "game/clubs/Club.h"
 #include "game/core/World.h"
 #include "screens/career/ClubOverviewPanel.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "ui/ClubBadge.h"
 #include "ui/Indicators.h"
@@ -34,6 +35,10 @@ void JobPreview::SetClub(Club& club)
     Find("stars").Set("lit", JobProspect::Stars(club));
     RatingColour(Find("squadRating")).SetRating(club.GetClubRating());
     RatingColour(Find("staffRating")).SetRating(club.GetStaffRating());
+    // Another club is rated on its key staff alone; the user's own on all of his back room, which fills up with
+    // beginners on his first day.
+    Find("staffRating")
+        .Set("caption", Localization::Text(IsMyClub(&club) ? "Overview.StaffRating" : "Overview.KeyStaffRating"));
     _club.SetFacts(Facts::OfBoard(club));
     _money.SetFacts(Facts::OfMoney(club, job));
     // A chairman sets the budgets himself; anyone else finds the wage budget settled around his new back room.

@@ -10,11 +10,14 @@
 #include "game/core/Staff.h"
 #include "game/core/Utils.h"
 #include "game/core/World.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/mail/MailManager.h"
 #include "screens/club/BudgetsPanel.h"
 #include "screens/club/Investors.h"
 #include "screens/club/Ticketing.h"
 #include "screens/hub/HubFrame.h"
+#include "screens/messages/MailDisplay_Panel.h"
+#include "screens/messages/TickerTapePopUp.h"
 #include "text/Localization.h"
 #include "tour/Tour.h"
 
@@ -46,6 +49,27 @@ int Buy(Tour& tour, const Node& button)
     return price;
 }
 
+/// The board writes back with each budget as it is and as it would be, and going ahead is answered at once.
+void ReadTheOfferOfBiggerBudgets(Tour& tour)
+{
+    const std::shared_ptr<Mail> offer = MailManager::GetMail(MailType::AllBudgetsIncreaseRequest);
+    if (!offer)
+        return;
+    const int weeklyWages = Books().GetTotalWageBudget() / Money::kWeeksPerYear;
+    Presenter::Current().Open({.screen = Screen::Inbox, .mail = offer});
+    tour.Settle();
+    tour.Expect<MailDisplay_Panel>();
+    tour.Require(tour.Sees(Utils::GetFormattedCurrency(weeklyWages)), "the offer gives the wage budget a week");
+    tour.Picture("Mail-biggerBudgets");
+    tour.Tap("right");
+    tour.Expect<TickerTapePopUp>();
+    tour.Require(AdvisorDialogue::Instance().GetEntry().panelType == MessageType::BoardBudgetsRaised &&
+                     tour.Sees(Utils::GetFormattedCurrency(Books().GetTotalWageBudget() / Money::kWeeksPerYear)),
+                 "the board confirms the budgets it has raised");
+    tour.Picture("TickerTapePopUp-budgetsRaised");
+    tour.AnswerInterruptions();
+}
+
 void MoveBudget(Tour& tour)
 {
     tour.OpenTab("Budgets");
@@ -72,6 +96,7 @@ void MoveBudget(Tour& tour)
     tour.Tap("both");
     tour.Tap("meetBoard");
     tour.AnswerInterruptions();
+    ReadTheOfferOfBiggerBudgets(tour);
 }
 
 /// In portrait the premium partners lie below the boards.

@@ -52,14 +52,16 @@ void RefuseRequest()
 }
 
 /// The offer names the club whose budgets it raises: the mail's words for the new target are that country's.
-void MakeOffer(MailType type, int value1, int value2, int value3)
+void MakeOffer(MailType type, int value1, int value2, int value3, int value4 = 0, int value5 = 0)
 {
     MailFromMyClub(type, {.expiry = 7,
                           .answer = MailAnswer::Due,
                           .club = MyClub(),
                           .value1 = value1,
                           .value2 = value2,
-                          .value3 = value3});
+                          .value3 = value3,
+                          .value4 = value4,
+                          .value5 = value5});
     UserMsgData().BudgetChangedRequested = Today().Month();
     UserMsgData().BudgetChangedPreviously = 1;
 }
@@ -196,8 +198,9 @@ void FinanceController::RequestAllBudgetsIncrease()
         return;
     }
     const Budgets offer = GetNewBudgetsIfIncreaseAccepted();
+    // The budgets as they stand go with the offer, so the mail can say what each one becomes.
     MakeOffer(MailType::AllBudgetsIncreaseRequest, Money::Sum(offer.wageBudget, _netWageChanges), offer.transferBudget,
-              Index(_parentClub->GetNextHighestExpectedFinish()));
+              Index(_parentClub->GetNextHighestExpectedFinish()), GetTotalWageBudget(), _transferBudget);
 }
 
 void FinanceController::SetBudgets(Budgets budgets)

@@ -435,6 +435,7 @@ enum class MessageType {
     CoinRewardSup,
     ManagerReactionPhilosophyChange,
     GrowthBoostConfirmed,
+    BoardBudgetsRaised,
 };
 
-constexpr int kMessageTypeCount = 438;
+constexpr int kMessageTypeCount = 439;

@@ -50,7 +50,7 @@ void TickerTapeList::NewMessage(const MessageSpeaker& speaker, MessageType type,
     // What a manager says to his director goes unsaid when the user is the manager: he would hear his own words.
     if (speaker.staff && speaker.staff->_staffID == ZEFUser::kYourselfAsManagerID) {
         Log::Info("An advisor message from the user to himself is not said: {0}",
-                  EnumName<MessageType::GrowthBoostConfirmed>(type));
+                  EnumName<static_cast<MessageType>(kMessageTypeCount - 1)>(type));
         return;
     }
 

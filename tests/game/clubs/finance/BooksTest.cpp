@@ -6,6 +6,8 @@
 #include "game/clubs/finance/SeasonProjection.h"
 #include "game/competitions/continental/ChampionsLeague.h"
 #include "game/core/Fixture.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/OpenedMail.h"
 #include "game/rewards/RewardsList.h"
 #include "game/squad/staff/StaffController.h"
@@ -441,23 +443,55 @@ TEST_F(Books, TheBoardsOfferOfBiggerBudgetsNamesItsClubAndReadsWholeInEveryLangu
     User().userRole = UserRole::Director;
     SetWeeksLeft(40);
     ASSERT_TRUE(books.CanIncreaseBudgets());
+    books._wageBudget = 1'300'000; // £25,000 a week, so that the figure before is one of its own.
     books.RequestAllBudgetsIncrease();
     const std::shared_ptr<Mail> offer = MailManager::GetMail(MailType::AllBudgetsIncreaseRequest);
     ASSERT_TRUE(offer);
     EXPECT_EQ(offer->GetClub(), &club);
 
     const auto target = static_cast<ExpectedFinish>(offer->_value3);
+    const int weeklyBefore = books.GetTotalWageBudget() / Money::kWeeksPerYear;
+    const int fundsBefore = books._transferBudget;
+    const FinanceController::Budgets granted = books.GetNewBudgetsIfIncreaseAccepted();
+    const int weeklyAfter = Money::Sum(granted.wageBudget, books._netWageChanges) / Money::kWeeksPerYear;
+    ASSERT_EQ(weeklyBefore, 25'000);
+    ASSERT_GT(weeklyAfter, weeklyBefore);
+    ASSERT_GT(granted.transferBudget, fundsBefore);
     for (const std::string_view language : Localization::kLanguages) {
         Localization::SetLanguage(std::string(language));
         const std::string body = OpenedMail(offer).card.body;
         const std::string targetText = Utils::GetExpectedFinishAsString(target, club.GetCountry());
         ASSERT_FALSE(targetText.empty()) << language;
         EXPECT_NE(body.find(targetText), std::string::npos) << language << ": " << body;
-        EXPECT_NE(body.find(Utils::GetFormattedCurrency(int64_t{offer->_value1} + offer->_value2)), std::string::npos)
-            << language << ": " << body;
+        // What each budget is now and what it becomes, the wage budget a week as the budgets screen gives it.
+        for (const int64_t figure : {int64_t{offer->_value1} + offer->_value2, int64_t{weeklyBefore},
+                                     int64_t{weeklyAfter}, int64_t{fundsBefore}, int64_t{granted.transferBudget}})
+            EXPECT_NE(body.find(Utils::GetFormattedCurrency(figure)), std::string::npos)
+                << language << ": " << figure << " in " << body;
         EXPECT_EQ(body.find('{'), std::string::npos) << language << ": " << body;
     }
     Localization::SetLanguage("en-GB");
+
+    // Going ahead is answered at once, with the budgets as they now stand.
+    TickerTapeList::ClearAllMessages();
+    OpenedMail(offer).OnAccept();
+    EXPECT_EQ(books.GetTotalWageBudget() / Money::kWeeksPerYear, weeklyAfter);
+    EXPECT_EQ(books._transferBudget, granted.transferBudget);
+    ASSERT_EQ(TickerTapeList::Messages().size(), 1u);
+    const auto confirmation = TickerTapeList::Messages().front();
+    EXPECT_EQ(confirmation->panelType, MessageType::BoardBudgetsRaised);
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(std::string(language));
+        AdvisorDialogue::HardReset();
+        ASSERT_TRUE(AdvisorDialogue::Instance().ShowMessage(confirmation)) << language;
+        const std::string said = AdvisorDialogue::Instance().GetText();
+        EXPECT_NE(said.find(Utils::GetFormattedCurrency(weeklyAfter)), std::string::npos) << language << ": " << said;
+        EXPECT_NE(said.find(Utils::GetFormattedCurrency(granted.transferBudget)), std::string::npos)
+            << language << ": " << said;
+        EXPECT_EQ(said.find('{'), std::string::npos) << language << ": " << said;
+    }
+    Localization::SetLanguage("en-GB");
+    AdvisorDialogue::HardReset();
 }
 
 TEST_F(Books, AFeePaidThisWeekStaysInTheProjectionUntilTheWeekCloses)

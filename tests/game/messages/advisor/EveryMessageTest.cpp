@@ -136,7 +136,7 @@ protected:
 TEST_F(EveryMessage, HasAWholeText)
 {
     const Connection missing = Localization::TermMissing.Connect([](std::string_view key) { ADD_FAILURE() << key; });
-    ASSERT_EQ(TypesWithText().size(), 432u);
+    ASSERT_EQ(TypesWithText().size(), 433u);
     for (const auto role : {UserRole::Director, UserRole::Manager}) {
         for (const MessageType type : TypesWithText()) {
             SCOPED_TRACE(MessageText::NameOf(type));
@@ -152,7 +152,7 @@ TEST_F(EveryMessage, HasAWholeText)
         }
     }
     for (const MessageType silent :
-         {ManagerRequestSpecialistTraining, MessageType{124}, MessageType{438}, MessageType{-1}})
+         {ManagerRequestSpecialistTraining, MessageType{124}, MessageType{kMessageTypeCount}, MessageType{-1}})
         EXPECT_EQ(Fitting(silent)->GetMessage(), std::nullopt);
 }
 

@@ -25,6 +25,12 @@ Value FinancialHealth(const Entry&)
     return Of(MyClub(), [](Club& club) { return club.Finances().GetFinancialHealthString(); });
 }
 
+/// The whole of it, as the board's offer gave it, before what has been spent.
+Value WholeTransferBudget(const Entry&)
+{
+    return Of(MyClub(), [](Club& club) { return Utils::GetFormattedCurrency(club.Finances()._transferBudget); });
+}
+
 Value LoweredTarget(const Entry&)
 {
     return Of(MyClub(), [](Club& club) {
@@ -116,6 +122,7 @@ constexpr Rule kRules[] = {
     {{BoardTargetsIntro}, {UsersNameToAddress, FinancialHealth}},
     {{BoardTargetSet}, {ExpectedFinishOfMyClub}},
     {{BoardBudgetsSet}, {WeeklyWageBudget, TransferBudget}},
+    {{BoardBudgetsRaised}, {WeeklyWageBudget, WholeTransferBudget, ExpectedFinishOfMyClub, TransferBudget}},
     {{BoardTargetNotHappyTargets2}, {LoweredTarget, LoweredWageBudget, LoweredTransferBudget}},
     {{TargetsSetMidSeason}, {MidSeasonFunds}},
     {{Boardurgesimprovements, BoardAnnouncesStadiumBuild}, {Amount<1>}},

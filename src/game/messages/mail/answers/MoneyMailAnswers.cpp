@@ -2,6 +2,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
+#include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/messages/mail/answers/MailAnswers.h"
 #include "game/rewards/StoreManager.h"
@@ -148,9 +149,11 @@ void MoveMoneyToWages(Mail& offer, FinanceController& books)
         books.AcceptWageBudgetIncreaseRequest();
 }
 
+/// The board confirms the new budgets at once, so the answer is not lost in silence.
 void TakeBiggerBudgets(Mail&, FinanceController& books)
 {
     books.AcceptAllBudgetIncreaseRequest();
+    TickerTapeList::NewMessage(MyClub(), MessageType::BoardBudgetsRaised, {.delay = kFrontOfQueue});
 }
 
 void SetTicketPrice(Mail& mail)

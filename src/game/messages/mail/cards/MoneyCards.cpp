@@ -60,6 +60,13 @@ Value BothIncreases(Mail& mail)
     return Utils::GetFormattedCurrency(std::int64_t{mail._value1} + mail._value2);
 }
 
+/// A yearly wage budget read as the weekly figure the budgets screen gives.
+template <int N>
+Value PerWeek(Mail& mail)
+{
+    return Utils::GetFormattedCurrency(Raw<N>(mail) / Money::kWeeksPerYear);
+}
+
 Value RaisedTarget(Mail& mail)
 {
     if (!mail.GetClub())
@@ -134,7 +141,10 @@ constexpr CardRule kRules[] = {
 
     // Budgets.
     {{WageBudgetIncreaseRequest}, Card::Standard, {Amount<1>, Amount<2>}, kDeclineOrProceed},
-    {{AllBudgetsIncreaseRequest}, Card::Standard, {BothIncreases, RaisedTarget}, kDeclineOrProceed},
+    {{AllBudgetsIncreaseRequest},
+     Card::Standard,
+     {BothIncreases, RaisedTarget, PerWeek<4>, PerWeek<1>, Amount<5>, Amount<2>},
+     kDeclineOrProceed},
     {{QtrBudgetReview}, Card::Standard, {Amount<1>, Amount<2>, Amount<3>, Amount<4>, BudgetVerdict}},
     {{QtrBudgetReviewCM}, Card::Standard, {Amount<1>, Amount<2>, Amount<3>, Amount<4>, OverdraftVerdict}},
     {{PromotionWageRise, RelegationWageFall, WageCapRequestYes}, Card::Standard, {Number<1>}},
