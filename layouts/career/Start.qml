@@ -6,10 +6,13 @@ Centred {
     contentWidth: 980
     glazed: false
 
+    // Bare text on the backdrop, not a card: nothing here is to be tapped, and a framed tile would look as if it were.
     component Promise: Card {
         property alias iconName: symbol.text
         property string term
         Layout.fillHeight: true
+        color: "transparent"
+        border.width: 0
         GridLayout {
             columns: Theme.portrait ? 2 : 1
             columnSpacing: Theme.padding
@@ -21,7 +24,7 @@ Centred {
 
     Label { kind: "figure"; align: "centre"; wrap: true; text: qsTr("Start.Title") }
     Label { tone: "quiet"; align: "centre"; wrap: true; text: qsTr("Start.About"); Layout.bottomMargin: Theme.gap }
-    // The cards are the ways a career can go, not a choice to make before it begins.
+    // The ways a career can go, not a choice to make before it begins.
     Label { kind: "heading"; align: "centre"; text: qsTr("Start.Ways") }
     Columns {
         Promise { iconName: "work"; term: "Start.Director" }

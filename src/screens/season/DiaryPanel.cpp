@@ -134,7 +134,8 @@ void EventsButton::SetupButton(DiaryEvent eventType, bool booked, bool pencilled
     // Once booked, that button is gone, so the line names both.
     const int clubCost = isFriendly ? 0 : DiaryManager::GetActivityCostToClub(eventType);
     std::string costs;
-    if (booked && coins > 0)
+    // What the staff planned costs the user no coins, so only the club's share is named.
+    if (booked && coins > 0 && !pencilledIn)
         costs = Localization::Format("Diary.BookedCosts", Facts::Coins(coins), Utils::GetFormattedCurrency(clubCost));
     else if (clubCost > 0)
         costs = Localization::Format("Diary.ClubShare", Utils::GetFormattedCurrency(clubCost));

@@ -140,7 +140,7 @@ TEST(PlanningDay, FallsEightDaysBeforeTheMonthEndsAndInMidJuneForThePreSeason)
         EXPECT_EQ(DiaryManager::DayToPlanNextMonth(day), opens) << day.Month();
 }
 
-TEST_F(Planning, OnlyTheActivitiesTheStaffPlannedBeforeTheUserLookedArePencilledIn)
+TEST_F(Planning, WhatTheStaffPlannedBeforeTheUserLookedIsPencilledInAndCostsHimNoCoins)
 {
     DiaryPlan looking(DiaryView::nextMonth);
     const Date staffsDay = FirstDayFor(looking, DiaryEvent::squadRecoveryResort);
@@ -148,15 +148,38 @@ TEST_F(Planning, OnlyTheActivitiesTheStaffPlannedBeforeTheUserLookedArePencilled
 
     DiaryPlan plan(DiaryView::nextMonth);
     EXPECT_TRUE(plan.IsPencilledIn(staffsDay));
-    EXPECT_EQ(plan.CoinCost(), DiaryManager::GetActivityIAPCost(DiaryEvent::squadRecoveryResort, true));
+    EXPECT_EQ(plan.CoinCost(), 0);
+    EXPECT_EQ(plan.MoneyCost(), DiaryManager::GetActivityCostToClub(DiaryEvent::squadRecoveryResort));
     const Date usersDay = FirstDayFor(plan, DiaryEvent::teamNightOut);
     plan.OnSetEvent(usersDay, DiaryEvent::teamNightOut);
     for (Date day = plan.StartDate(); day <= plan.StartDate().EndOfMonth(); day = day.AddDays(1)) {
         EXPECT_EQ(plan.IsPencilledIn(day), day == staffsDay) << day.ToShortString();
     }
+    EXPECT_EQ(plan.CoinCost(), DiaryManager::GetActivityIAPCost(DiaryEvent::teamNightOut, true));
 
+    // Something else booked in its place is the user's own, and his coins pay for it.
     plan.OnClearEvent(staffsDay);
     EXPECT_FALSE(plan.IsPencilledIn(staffsDay));
     plan.OnSetEvent(staffsDay, DiaryEvent::teamNightOut);
     EXPECT_FALSE(plan.IsPencilledIn(staffsDay));
+    EXPECT_EQ(plan.CoinCost(), 2 * DiaryManager::GetActivityIAPCost(DiaryEvent::teamNightOut, true));
+}
+
+TEST_F(Planning, TheAssistantsPlanForABusyMonthIsConfirmedAsItStandsWithoutSpendingACoin)
+{
+    // Five league rounds in the first fortnight of October, as his plan offers them.
+    AdvanceTo({2022, 9, 22});
+    DiaryManager::Month& october = User().diary.nextMonthsDiary;
+    october = DiaryManager::SetUpMonth(User().diary.thisMonthsDiary, MyClub(), {2022, 10, 1}, true);
+    const int activities = CountIf(
+        october, [](const DiaryEntry& entry) { return DiaryManager::GetActivityIAPCost(entry.todaysEvent, true) > 0; });
+    ASSERT_GT(activities, 0) << "the staff planned nothing to pay for";
+    const DiaryManager::Month planned = october;
+    User()._coins = 50'000;
+
+    DiaryPlan plan(DiaryView::nextMonth);
+    EXPECT_EQ(plan.CoinCost(), 0);
+    ASSERT_TRUE(plan.OnConfirm());
+    EXPECT_EQ(User()._coins, 50'000);
+    EXPECT_EQ(User().diary.nextMonthsDiary, planned);
 }

@@ -1,4 +1,6 @@
 #include "SeasonFixture.h"
+#include "base/Lists.h"
+#include "base/Log.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/continental/ChampionsLeague.h"
 #include "game/competitions/continental/CopaLibertadores.h"
@@ -197,4 +199,29 @@ TEST_F(Continental, AResetForgetsTheGroups)
     CompetitionManager::HardReset();
     EXPECT_TRUE(GroupClubs(americas).empty());
     EXPECT_EQ(top.GetCurrentRound(), 0);
+}
+
+TEST_F(Continental, TheCopaDrawNotesAClashItsRuleAllowsWithoutCallingItAnError)
+{
+    std::vector<std::pair<Log::Level, std::string>> lines;
+    const Connection logging =
+        Log::Written().Connect([&](Log::Level level, const std::string& line) { lines.emplace_back(level, line); });
+    int clashes = 0;
+    for (int season = 0; season < 5; ++season) {
+        americas.Initialise();
+        for (int group = 0; group < ContinentalCup::kGroupCount; ++group) {
+            std::vector<Country> countries;
+            for (const CupEntry& entry : americas.GetGroup(group)) {
+                clashes += Contains(countries, entry._club->GetCountry());
+                countries.push_back(entry._club->GetCountry());
+            }
+        }
+    }
+    ASSERT_GT(clashes, 0) << "the draws made no clash to note";
+    int noted = 0;
+    for (const auto& [level, line] : lines) {
+        EXPECT_NE(level, Log::Level::Error) << line;
+        noted += line.find("same COPA group") != std::string::npos;
+    }
+    EXPECT_EQ(noted, clashes);
 }

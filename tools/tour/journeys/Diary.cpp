@@ -59,7 +59,7 @@ const Journey kPlanningJuly([](Tour& tour) {
     tour.Expect<DiaryAddRemoveEventPopUp>();
     const std::string coins = Localization::Format(
         "Career.Coins", FormatNumber(DiaryManager::GetActivityIAPCost(DiaryEvent::squadRecoveryResort, true), "N0"));
-    tour.Require(tour.Sees(coins), "the card of a booked break names the user's coins");
+    tour.Require(!tour.Sees(coins), "the card of a break that the staff pencilled in asks none of the user's coins");
     tour.Picture("DiaryAddRemoveEventPopUp-pencilled");
     tour.Tap(tour.Row("events", 0).Find("remove"));
 

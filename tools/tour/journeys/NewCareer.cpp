@@ -12,6 +12,7 @@
 #include "screens/career/LoadSaveGamePanel.h"
 #include "screens/career/SelectDataSetPanel.h"
 #include "screens/career/StartScreenPanel.h"
+#include "screens/career/TitleQuestions.h"
 #include "screens/messages/WarningsPopUp.h"
 #include "tour/Tour.h"
 
@@ -219,7 +220,11 @@ const Journey kDamagedSaves([](Tour& tour) {
     ReachTheSlots(tour);
     tour.Picture("LoadSaveGamePanel-taken");
     tour.Tap("slot1/newGame");
+    // A slot that holds a career asks before it starts over, and keeping it keeps every save of it.
+    tour.Expect<StartNewGameWarning>();
+    tour.Picture("StartNewGameWarning");
     tour.Tap("decline");
+    tour.Require(SaveSlot(1).IsTaken(), "the career stays in its slot when the player keeps it");
     tour.Tap("slot1/load");
     tour.WaitUntil([&] { return tour.Scene() == SceneID::Hub; }, "the hub");
     tour.Expect<WarningsPopUp>();

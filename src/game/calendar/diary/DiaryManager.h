@@ -25,11 +25,13 @@ public:
 
     Month thisMonthsDiary;
     Month nextMonthsDiary;
-    /// The friendlies that a month already held when it was last opened for planning: they came free, so the month's
-    /// diary does not count them among what the plan cost. Not saved; without it a month's friendlies count as fixed.
+    /// The friendlies that a month already held when it was last opened for planning, and the month as the staff had
+    /// planned it then: both came free, so the month's diary does not count them among what the plan cost. Not saved;
+    /// without it a month's friendlies and activities count as free.
     struct PlannedFriendlies {
         Date month;
         std::vector<int> fixedIds;
+        Month staffsPlan;
     } plannedFriendlies;
 
     void Fields(RecordIo& io);

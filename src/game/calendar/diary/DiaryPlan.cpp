@@ -37,12 +37,13 @@ DiaryPlan::DiaryPlan(DiaryView view)
     // Looking back at a month that was planned, a friendly booked then was paid for, and still counts.
     if (diaryView == DiaryView::currentMonth && planned.month == startDate) {
         fixedFriendlyIds = planned.fixedIds;
+        _pencilled = planned.staffsPlan;
         return;
     }
     for (const DiaryEntry& entry : Filter(_days, IsFriendly))
         fixedFriendlyIds.push_back(entry.eventParam);
     if (diaryView == DiaryView::nextMonth)
-        planned = {startDate, fixedFriendlyIds};
+        planned = {startDate, fixedFriendlyIds, _pencilled};
 }
 
 DiaryManager::Month& DiaryPlan::SavedMonth() const
@@ -93,9 +94,15 @@ int DiaryPlan::MoneyCost() const
 int DiaryPlan::CoinCost() const
 {
     int total = 0;
-    for (const DiaryEntry& entry : _days)
+    for (int index = 0; index < Count(_days); ++index) {
+        const DiaryEntry& entry = _days[index];
+        // What the staff planned of their own accord runs whether or not the user looks at the month, and costs him
+        // nothing then; keeping it when he does look costs him nothing either. The club pays its share on the day.
+        if (IsPencilledIn(startDate.AddDays(index)))
+            continue;
         total +=
             IsFriendly(entry) ? FeeOf(entry.eventParam) : DiaryManager::GetActivityIAPCost(entry.todaysEvent, true);
+    }
     return total;
 }
 

@@ -22,8 +22,8 @@ public:
     bool IsFriendlyFixed(int fixtureID) const;
     /// The game id of the day's friendly, or else `Friendlies::kNewFixture`.
     int FriendlyOn(Date day) const;
-    /// Whether the day's paid activity is one the staff had planned before the user opened the month; he pays for it
-    /// only if he keeps it.
+    /// Whether the day's paid activity is one the staff had planned before the user opened the month. It costs him no
+    /// coins, kept or not: only what he books himself does.
     bool IsPencilledIn(Date day) const;
 
     /// What the club will pay as the activities take place.

@@ -98,8 +98,10 @@ void ContinentalCup::DrawGroups(Pots& pots)
         std::vector<Country> countries;
         for (int pot = 0; pot < Pots::kCount; ++pot) {
             Club& club = pots.Draw(pot, countries);
+            // When every club left in the pot shares a country with the group, the draw places its last club all
+            // the same: its rule allows it, so this is worth a note and not an error.
             if (Contains(countries, club.GetCountry()))
-                Log::Error("Two teams from same country in same {0} group", _format.logName);
+                Log::Warning("Two teams from same country in same {0} group", _format.logName);
             countries.push_back(club.GetCountry());
             group[pot] = {&club};
         }
