@@ -63,13 +63,17 @@ constexpr Cause kKeyPostsStayEmpty{
     "after it, once the club has a manager, and then only someone of the manager's level who would come; a chairman "
     "appoints his manager himself, and a post that the user's manager may not fill waits for the user"};
 constexpr Cause kClubsSink{
-    "the clubs of the countries without a league stand in their countries' top tier, so their wage budget is a top "
-    "flight's share of their fan base while they take no league gate and no television money, and they spend more "
-    "than they take until their grade has fallen far enough to cut their budgets, by when they are in debt; the "
-    "clubs below their countries' leagues and the second and third tiers take less in a season than their wages "
-    "and the running costs that grow with their fan base and facilities, and live on the fees they take; and the "
-    "overdraft interest of 0.26 % a week, some 14 % a year, outgrows what an indebted club earns beyond its costs, "
-    "so the balances of the clubs in debt fall year after year"};
+    "a board sets its club's wage budget from the club's fan base, tier and television money, not from what the club "
+    "takes; the club spends it, pays up to a fifth of it again as other wages while under it, and bears running costs "
+    "that grow with its fan base, facilities and income: the clubs of the countries without a league have a top "
+    "flight's budget for their fan base but no league gate and no television money, the clubs relegated into the pool "
+    "below their country's leagues keep nine tenths of their fans and the budget that goes with them but play no "
+    "league match, and the second and third tiers take less than their wages and running costs and live on the fees "
+    "they take; so club after club falls below three times its threshold, and the owners' rescue, a half to a whole "
+    "threshold at the season's end once it is four times under, does not lift it out; and a computer-run club never "
+    "goes into administration and pays 0.26 % of its debt a week, some 14 % a year, so once that interest outgrows "
+    "the rescue and what the club earns beyond its costs, its debt compounds and the 10th-percentile balance falls "
+    "with it"};
 
 constexpr Cause kClubsDriftApart{
     "a club's transfer-window plan pitches its searches at its own and its manager's rating, not its league's, so the "

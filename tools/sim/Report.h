@@ -184,7 +184,8 @@ struct SeasonReport {
     double with_a_winger = 0;                     ///< A player for the left or the right wing, as in `positions`.
     std::map<std::string, int> financial_health;  ///< Clubs by grade, 1 the best.
     /// The same for the clubs of a league alone: not those below the leagues or of a country that has none, which
-    /// play no league match and so take no league gate and no television money.
+    /// play no league match and so take no league gate (the first are paid their lowest league's television money,
+    /// the second none).
     std::map<std::string, int> league_financial_health;
     Balances balances;
     Balances league_balances; ///< Of the clubs in a league.
