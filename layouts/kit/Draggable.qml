@@ -14,6 +14,30 @@ Item {
     signal clicked()
     signal dropped()
 
+    // The other Draggable that holds this point of the window, on top of the rest. The drag's own target trails the
+    // finger by a frame, and a quick finger lifted just inside a place would miss it.
+    function slotAt(point) {
+        return slot.slotWithin(Theme.root, point)
+    }
+    function slotWithin(item, point) {
+        if (!item || !item.visible || item.opacity === 0 || item === carried)
+            return null
+        const local = item.mapFromItem(null, point.x, point.y)
+        const inside = local.x >= 0 && local.y >= 0 && local.x < item.width && local.y < item.height
+        if (item.clip && !inside)
+            return null
+        // Drawn last is on top: by z, then in the order of the children.
+        const order = Array.from(item.children, (child, index) => ({child, index}))
+        order.sort((a, b) => a.child.z - b.child.z || a.index - b.index)
+        for (let i = order.length - 1; i >= 0; --i) {
+            const found = slot.slotWithin(order[i].child, point)
+            if (found)
+                return found
+        }
+        const takes = item !== slot && item.dropTarget !== undefined && item.movable !== undefined
+        return takes && inside ? item : null
+    }
+
     DropArea { id: area; anchors.fill: parent; enabled: !slot.dragging }
 
     MouseArea {
@@ -23,8 +47,8 @@ Item {
         drag { target: slot.movable ? carried : null; threshold: 8; smoothed: false }
         onPressed: event => carried.Drag.hotSpot = Qt.point(event.x, event.y)
         onClicked: slot.clicked()
-        onReleased: {
-            slot.target = carried.Drag.target ? carried.Drag.target.parent : null
+        onReleased: event => {
+            slot.target = slot.dragging ? slot.slotAt(mouse.mapToItem(null, event.x, event.y)) : null
             if (slot.target)
                 Qt.callLater(slot.dropped) // Once the content is back in its slot.
         }

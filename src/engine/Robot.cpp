@@ -138,6 +138,20 @@ void Robot::DragTo(const Node& from, const Node& to, Vec2 share, bool upFirst)
     SendPointer(QEvent::MouseButtonRelease, end);
 }
 
+void Robot::DragBetween(const Node& from, Vec2 fromShare, const Node& to, Vec2 toShare, bool upFirst)
+{
+    const QPointF start = PointOf(from, fromShare);
+    const QPointF end = PointOf(to, toShare);
+    SendPointer(QEvent::MouseButtonPress, start);
+    const QPointF turn = upFirst ? QPointF(start.x(), end.y()) : start;
+    Move(start, turn);
+    // A quick finger: the last move and the lift come between two frames.
+    const QPointF last = end + (turn - end) / 12;
+    Move(turn, last);
+    SendPointer(QEvent::MouseMove, end);
+    SendPointer(QEvent::MouseButtonRelease, end);
+}
+
 void Robot::Swipe(const Node& node, Vec2 distance)
 {
     Stroke(PointOf(node), PointOf(node) + QPointF(distance.x, distance.y));

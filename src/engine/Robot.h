@@ -15,6 +15,9 @@ void Drag(const Node& from, const Node& to);
 /// Drags from the item's middle to that share of the other's width and height; with `upFirst` the finger goes
 /// straight up to the other's height before it goes across.
 void DragTo(const Node& from, const Node& to, Vec2 share, bool upFirst = false);
+/// Drags from that share of one item to that share of the other, scrolling neither: the finger sets off wherever the
+/// item stands, seen whole or not. With `upFirst` it goes straight up before it goes across.
+void DragBetween(const Node& from, Vec2 fromShare, const Node& to, Vec2 toShare, bool upFirst = false);
 void Swipe(const Node& node, Vec2 distance);
 /// Replaces what the field with the focus holds.
 void Type(std::string_view text);

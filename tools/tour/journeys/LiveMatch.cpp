@@ -232,6 +232,22 @@ void ReadTheScorers(Tour& tour)
     scorers.Set("text", before);
 }
 
+/// Every seat of the bench is wholly in view, or wholly out of it where the row scrolls.
+void RequireWholeSeats(Tour& tour, std::string_view when)
+{
+    const Node seats = tour.Find("bench");
+    const Node view = seats.Parent().Parent();
+    const float left = view.PositionInWindow().x;
+    const float right = left + view.Size().x;
+    for (const Node& seat : Filter(seats.Children(), [](const Node& item) { return item.Has("cellX"); })) {
+        const float start = seat.PositionInWindow().x;
+        const float end = start + seat.Size().x;
+        const bool whole = start > left - 1 && end < right + 1;
+        const bool away = end < left + 1 || start > right - 1;
+        tour.Require(whole || away, std::string("the bench shows whole seats ") + std::string(when));
+    }
+}
+
 void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& squad)
 {
     const int made = squad.stats._subsMade;
@@ -245,13 +261,26 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
     tour.Expect<MatchChangesPanel>();
     if (!tour.IsPortrait())
         tour.Require(!tour.Find("dragHint").GetBool("truncated"), "the help line is shown whole");
+    RequireWholeSeats(tour, "as the page opens");
+    if (tour.IsPortrait()) {
+        Robot::Swipe(tour.Find("bench"), {-90, 0});
+        for (int frames = 0; frames < 20 && tour.Find("bench").Parent().Parent().GetBool("moving"); ++frames)
+            tour.Settle();
+        tour.Settle();
+        RequireWholeSeats(tour, "when it comes to rest after a swipe");
+        Robot::Swipe(tour.Find("bench"), {300, 0});
+        for (int frames = 0; frames < 20 && tour.Find("bench").Parent().Parent().GetBool("moving"); ++frames)
+            tour.Settle();
+        tour.Settle();
+    }
     for (int seat = 1; seat <= 4; ++seat)
         tour.Drag(Marker(tour, "bench", seat), Marker(tour, "pitch", seat + 4));
     tour.Require(!tour.Find("confirm").IsEnabled(), "a fourth substitution is one too many");
     tour.Picture("Changes-too-many");
     tour.Tap("undo");
-    // A finger that sets off straight up from the bench, and lets go over the player's name, makes the change too.
-    tour.DragTo(Marker(tour, "bench", 3), Marker(tour, "pitch", slot), {0.5f, 0.9f}, true);
+    // A quick finger, lifted as soon as it comes over the player's name from below, makes the change too.
+    Robot::DragBetween(Marker(tour, "bench", 3), {0.5f, 0.3f}, Marker(tour, "pitch", slot), {0.5f, 0.9f});
+    tour.Settle();
     tour.Require(Marker(tour, "pitch", slot).GetText("name") == on->_playerName, "the substitute takes his place");
     tour.Picture("Changes-one");
     const int changedAt = ClockSeconds(tour.Find("scoreboard").GetText("clock"));
