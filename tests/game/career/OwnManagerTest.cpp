@@ -29,6 +29,7 @@
 #include "game/messages/mail/Mail.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/FormationRoles.h"
+#include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/SquadNeeds.h"
 #include "game/squad/market/FilterChoices.h"
@@ -472,6 +473,45 @@ TEST_F(OwnManager, TheMenHeSendsOutAreHisPlansForTheFirstTeamInThePlacesOfHisSha
     check("after the match");
     SaveAndReload();
     check("after a reload");
+}
+
+// A man of his squad report's cover was once "Surplus" in the squad list, the list reading a plan of its own.
+TEST_F(OwnManager, EachOfHisPlayersIsLabelledInTheSquadListAsHisSquadReportPlansHim)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        club.Squad().UpdateSquadStatuses(false);
+        const SquadNeeds plans(club);
+        const auto expect = [](const std::vector<SquadNeeds::Entry>& places, auto labelled) {
+            for (const SquadNeeds::Entry& place : places) {
+                if (place.player) {
+                    EXPECT_TRUE(labelled(*place.player))
+                        << place.player->_playerName << " is " << place.player->GetSquadStatusString();
+                }
+            }
+        };
+        expect(plans.firstEleven, HasStatus(SquadStatus::FirstString));
+        expect(plans.reserves, HasStatus(SquadStatus::Reserves));
+        expect(plans.others, [](const Player& p) { return !IsFirstStringOrReserve(p); });
+    };
+    check("on his first day");
+
+    // He sends out the least of his men: they are his first team now, and the men they displaced are not.
+    Match(club);
+    TeamSelection selection(fixture, club);
+    MatchSquad& squad = selection.GetSquad();
+    const auto keeper = [](const Player* p) { return p->GetRole() == PlayerRole::GoalKeeper; };
+    std::vector<Player*> outfield = Filter(club.Squad().GetPlayers(), std::not_fn(keeper));
+    SortBy(outfield, &Player::_overall);
+    squad.activePlayers[0] = FirstWhere(club.Squad().GetPlayers(), keeper);
+    for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
+        squad.activePlayers[slot] = outfield[slot - 1];
+    std::erase_if(squad.reserves, [&](const Player* p) { return Contains(squad.activePlayers, p); });
+    squad.UpdateActivePlayers();
+    MatchEngine engine;
+    PlayThrough(engine);
+    check("after the match he picked");
 }
 
 // The club's health once told a user who manages the club to send the manager on a course or find a replacement.
