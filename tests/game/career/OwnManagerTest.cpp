@@ -268,18 +268,33 @@ TEST_F(OwnManager, HisChangesDuringAMatchAreAppliedWhateverTheyCost)
     EXPECT_TRUE(std::ranges::equal(changes.GetSquad().activePlayers, wanted));
 }
 
+// "L.Oakes wasn't one we asked for" was said of a midfielder two days after the targets mail asked for one.
 TEST_F(OwnManager, AGoodSigningIsPraisedAsUnaskedForOnlyWhenNobodyAskedForHim)
 {
-    for (const bool picked : {false, true}) {
-        StartCareer();
-        Club& club = TakeJobAs(UserRole::Manager);
-        Player& star = *ClubIn(Country::England, 1, 1).Squad().GetHighestRatedPlayer();
-        ASSERT_GE(star.GetRoundedOverallRating(), club.GetManager()->GetRating() + 3);
-        if (picked)
-            TransferMarket::AddShortlistedPlayer(star, StaffType::Manager);
-        club.Squad().Hire(star, star._wages, 1'000'000);
-        EXPECT_EQ(MessagesOfKind(MessageType::ManagerLikesNewSigning), picked ? 0 : 1) << picked;
-        EXPECT_EQ(MessagesOfKind(MessageType::ManagerHappyPlayerSigned), 0) << picked;
+    enum class Asked { Nobody, Shortlisted, HisPosition, AnotherPosition };
+    for (const UserRole role : {UserRole::Manager, UserRole::Director}) {
+        for (const Asked asked : {Asked::Nobody, Asked::Shortlisted, Asked::HisPosition, Asked::AnotherPosition}) {
+            SCOPED_TRACE(testing::Message() << (role == UserRole::Manager ? "manager " : "director ") << Index(asked));
+            if (role == UserRole::Director && asked == Asked::Shortlisted)
+                continue;
+            StartCareer();
+            Club& club = TakeJobAs(role);
+            Player& star = *ClubIn(Country::England, 1, 1).Squad().GetHighestRatedPlayer();
+            ASSERT_GE(star.GetRoundedOverallRating(), club.GetManager()->GetRating() + 3);
+            const PlayingPosition other =
+                star._position == PlayingPosition::GK ? PlayingPosition::CB : PlayingPosition::GK;
+            if (asked == Asked::Shortlisted)
+                TransferMarket::AddShortlistedPlayer(star, StaffType::Manager);
+            if (asked == Asked::HisPosition || asked == Asked::AnotherPosition)
+                MailManager::AddMail(MailType::TransferTargets, "",
+                                     {.expiry = 60,
+                                      .club = &club,
+                                      .value1 = 1 << Index(asked == Asked::HisPosition ? star._position : other)});
+            club.Squad().Hire(star, star._wages, 1'000'000);
+            const bool unasked = asked == Asked::Nobody || asked == Asked::AnotherPosition;
+            EXPECT_EQ(MessagesOfKind(MessageType::ManagerLikesNewSigning), unasked ? 1 : 0);
+            EXPECT_EQ(MessagesOfKind(MessageType::ManagerHappyPlayerSigned), 0);
+        }
     }
 }
 
