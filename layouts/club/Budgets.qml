@@ -35,7 +35,8 @@ ClubPage {
                 Budget {
                     objectName: "funds"
                     property bool overspent: false
-                    heading: qsTr(overspent ? "Budget.FundsOverspent" : "Budgets.FundsLeft")
+                    property bool allowed: false
+                    heading: qsTr(overspent ? (allowed ? "Budget.FundsOverAllowed" : "Budget.FundsOverspent") : "Budgets.FundsLeft")
                     moveText: qsTr("Budgets.MoveToFunds")
                     settable: page.chairman
                     spending: qsTr("Budgets.AboutSpending")

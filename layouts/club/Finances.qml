@@ -12,7 +12,7 @@ ClubPage {
         Figure { objectName: "balance"; Layout.fillHeight: true; heading: qsTr("Overview.Balance") }
         Figure { objectName: "net"; Layout.fillHeight: true; heading: qsTr("Finances.Net") }
         Figure { objectName: "wages"; property bool overspent: false; property bool allowed: false; Layout.fillHeight: true; heading: qsTr(overspent ? (allowed ? "Budget.WagesOverAllowed" : "Budget.WagesOverspent") : "Finances.WagesLeft") }
-        Figure { objectName: "transfers"; property bool overspent: false; Layout.fillHeight: true; heading: qsTr(overspent ? "Budget.FundsOverspent" : "Finances.FundsLeft") }
+        Figure { objectName: "transfers"; property bool overspent: false; property bool allowed: false; Layout.fillHeight: true; heading: qsTr(overspent ? (allowed ? "Budget.FundsOverAllowed" : "Budget.FundsOverspent") : "Finances.FundsLeft") }
     }
     Columns {
         Layout.fillHeight: true

@@ -203,7 +203,7 @@ Item {
                     // Fees and bonuses reach the balance and the season's net with the week's accounts.
                     Label { kind: "quiet"; wrap: true; text: qsTr(Theme.portrait ? "Hub.AsAt" : "Hub.BooksAsAt") }
                     MoneyLine { objectName: "wages"; property bool overspent: false; property bool allowed: false; caption: qsTr(overspent ? (allowed ? "Budget.WagesOverAllowed" : "Budget.WagesOverspent") : Theme.portrait ? "Hub.Wages" : "Hub.WagesLeft") }
-                    MoneyLine { objectName: "transfers"; property bool overspent: false; caption: qsTr(overspent ? "Budget.FundsOverspent" : Theme.portrait ? "Hub.Transfers" : "Hub.TransfersLeft") }
+                    MoneyLine { objectName: "transfers"; property bool overspent: false; property bool allowed: false; caption: qsTr(overspent ? (allowed ? "Budget.FundsOverAllowed" : "Budget.FundsOverspent") : Theme.portrait ? "Hub.Transfers" : "Hub.TransfersLeft") }
                     MoneyLine { objectName: "net"; caption: qsTr(Theme.portrait ? "Hub.Net" : "Hub.SeasonNet") }
                     MoneyLine { objectName: "health"; caption: qsTr("Hub.Health") }
                 }

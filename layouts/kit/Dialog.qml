@@ -93,15 +93,30 @@ Item {
     property real shownFor: 0
     onVisibleChanged: {
         shownFor = 0
+        pinnedFoot = -1
         if (visible)
             settling.restart()
     }
+
+    // Talks, whose words change with every answer while the same buttons stay: once the dialog has settled, its
+    // foot stays where it stood and a longer or shorter reply moves only its top, so that the next tap finds the
+    // button where the last one did.
+    property bool keepsItsFoot: false
+    // Where the foot was pinned, from the dialog's top; below 0 while it is not.
+    property real pinnedFoot: -1
+    onShownForChanged: {
+        if (keepsItsFoot && shownFor >= 1 && pinnedFoot < 0)
+            pinnedFoot = (height + frame.height) / 2 + clearance
+    }
+    onHeightChanged: pinnedFoot = -1
     NumberAnimation { id: settling; target: dialog; property: "shownFor"; from: 0; to: 1; duration: 300 }
 
     Rectangle {
         id: frame
         anchors.centerIn: parent
-        anchors.verticalCenterOffset: dialog.clearance
+        anchors.verticalCenterOffset: dialog.pinnedFoot < 0
+            ? dialog.clearance
+            : Math.max(dialog.pinnedFoot - (dialog.height + height) / 2, Theme.gap + (height - dialog.height) / 2)
         width: Math.min(dialog.dialogWidth, parent.width - 2 * Theme.gap)
         height: Math.min(dialog.tall ? parent.height : column.implicitHeight + 2 * Theme.padding, parent.height - 2 * Theme.gap)
         radius: Theme.radius
@@ -109,7 +124,7 @@ Item {
         border.color: Theme.line
 
         Behavior on anchors.verticalCenterOffset {
-            enabled: dialog.shownFor >= 1
+            enabled: dialog.shownFor >= 1 && dialog.pinnedFoot < 0
             NumberAnimation { duration: Theme.motion; easing.type: Easing.OutCubic }
         }
 

@@ -32,7 +32,7 @@ Page {
             GridLayout {
                 columns: 2
 
-                Figure { objectName: "funds"; property bool overspent: false; caption: qsTr(overspent ? "Budget.FundsOverspent" : "Market.Funds"); kind: Theme.portrait ? "strong" : "title" }
+                Figure { objectName: "funds"; property bool overspent: false; property bool allowed: false; caption: qsTr(overspent ? (allowed ? "Budget.FundsOverAllowed" : "Budget.FundsOverspent") : "Market.Funds"); kind: Theme.portrait ? "strong" : "title" }
                 Figure { objectName: "wages"; property bool overspent: false; property bool allowed: false; caption: qsTr(overspent ? (allowed ? "Budget.WagesOverAllowed" : "Budget.WagesOverspent") : "Market.Wages"); kind: Theme.portrait ? "strong" : "title" }
                 Figure { objectName: "paid"; caption: qsTr("Market.Paid"); kind: Theme.portrait ? "strong" : "title" }
                 Figure { objectName: "received"; caption: qsTr("Market.Received"); kind: Theme.portrait ? "strong" : "title" }

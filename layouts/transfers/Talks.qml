@@ -12,6 +12,7 @@ Dialog {
 
     dialogWidth: 860
     closable: false
+    keepsItsFoot: true
     buttons: [
         // Keeps the pop-up still while there is nothing to answer.
         Item { implicitHeight: Theme.touch + 4; visible: !decline.visible && !accept.visible },

@@ -73,7 +73,6 @@ void ProfitLossTextColour::SetBudgetLeft(int left, int allowedOver) const
     SetText(Utils::GetFormattedCurrency(left < 0 ? -std::int64_t{left} : left));
     SetTone(allowed ? Tone::Caution : left < 0 ? Tone::Bad : Tone::Good);
     Set("overspent", left < 0);
-    // Only the wage figures are worded for an overspend the board allows.
     if (Has("allowed"))
         Set("allowed", allowed);
 }

@@ -15,7 +15,7 @@ struct OneButton : BasePanel {
 
 /// The kit's own pop-up: somebody speaks, and there are two answers.
 struct Question : BasePanel {
-    Question() : BasePanel("kit/SheetDialog") {}
+    explicit Question(const char* layout = "kit/SheetDialog") : BasePanel(layout) {}
 
     std::vector<Node> Answers() const
     {
@@ -164,4 +164,44 @@ TEST_F(TapGuardTest, AQuestionStaysWhereItStandsWhenTheLastTapFellAwayFromItsAns
     second.BringIn();
     Step(1);
     EXPECT_EQ(second.Answers().front().PositionInWindow().y, centred.y);
+}
+
+/// Lays out what has changed, as a frame drawn on the screen does.
+void Draw()
+{
+    Window::Instance().Capture(testing::TempDir() + "/talks.png");
+}
+
+// Talks keep their foot where it settled: a shorter or longer reply moves neither answer from under the finger. A
+// dialog that does not ask for it stays centred, and its answers follow its height.
+TEST_F(TapGuardTest, TalksKeepTheirAnswersWhereTheyStoodWhateverTheReply)
+{
+    const auto words = [](int count) {
+        std::string reply;
+        for (int word = 0; word < count; ++word)
+            reply += "reply ";
+        return reply;
+    };
+    for (const bool keepsItsFoot : {false, true}) {
+        SCOPED_TRACE(keepsItsFoot ? "keeps its foot" : "centred");
+        Question& talks = static_cast<Question&>(scene.Add<Question>(Groups::PopUps, "transfers/ReceivedBid").Panel());
+        talks.Root().Set("keepsItsFoot", keepsItsFoot);
+        for (const char* answer : {"decline", "accept"})
+            Button(talks.Root().Find(answer)).SetText(answer);
+        Text(talks.Root().Find("words")).SetText(words(60));
+        talks.BringIn();
+        Step(1);
+        Draw();
+        const float settled = talks.Root().Find("decline").PositionInWindow().y;
+        for (const std::string& reply : {std::string("No."), words(80)}) {
+            Text(talks.Root().Find("words")).SetText(reply);
+            Step(1);
+            Draw();
+            const float now = talks.Root().Find("decline").PositionInWindow().y;
+            // Half a pixel is the rounding of a centre.
+            EXPECT_EQ(std::abs(now - settled) <= 1, keepsItsFoot) << reply.size() << ": " << settled << " then " << now;
+        }
+        talks.Dismiss();
+        Step(0.5f);
+    }
 }

@@ -153,6 +153,8 @@ public:
     bool StaysWithinBudgets(int64_t weeklyWageRise, int64_t spending) const;
     /// How far the weekly wage bill may go over the weekly wage budget before today's check counts a day over it.
     int GetWageOverspendAllowed() const;
+    /// How far the remaining transfer budget may fall below nothing before today's check counts a day over it.
+    int GetTransferOverspendAllowed() const;
     /// Whether the board of the user's club lets a loanee in at this weekly wage: it must fit in what is left of the
     /// wage budget, and the club stay within both budgets tomorrow. A chairman decides for himself.
     bool BoardAllowsLoanee(int weeklyWage) const;

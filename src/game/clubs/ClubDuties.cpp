@@ -174,6 +174,11 @@ int Club::GetWageOverspendAllowed() const
     return static_cast<int>(GetBudgetMargin() * Finances().GetWeeklyWageBudget());
 }
 
+int Club::GetTransferOverspendAllowed() const
+{
+    return ToInt(GetBudgetMargin() * Finances()._transferBudget);
+}
+
 bool Club::BoardAllowsLoanee(int weeklyWage) const
 {
     return User().IsChairman() ||

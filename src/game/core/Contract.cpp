@@ -50,6 +50,12 @@ int Contract::RoundWage(float wage)
     return Utils::RoundToIncrement(wage, kWageStep);
 }
 
+Contract::ExtensionFees Contract::FeesOfExtension(int wage, int years, int signingOnFee)
+{
+    return {FinanceController::GetAgentFee(wage, years),
+            signingOnFee < 1 ? FinanceController::GetSigningOnFee(wage, years, false) : signingOnFee};
+}
+
 void Contract::PayExtensionFees(const Club& club, int wage, int years, int signingOnFee)
 {
     FinanceController& finances = club.Finances();

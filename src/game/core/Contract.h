@@ -35,6 +35,11 @@ void DateField(Io& io, const Date& date)
 int RoundWage(float wage);
 /// The agent's fee and a signing-on fee: the given one, or the standard one when that is below 1.
 void PayExtensionFees(const Club& club, int wage, int years, int signingOnFee);
+struct ExtensionFees {
+    int agentFee = 0, signingOnFee = 0;
+};
+/// What `PayExtensionFees` books for the same terms.
+ExtensionFees FeesOfExtension(int wage, int years, int signingOnFee);
 
 /// Keeps the agent's mark-up within bounds and asks `demandsAt` for the figures. A renewal that would cost the user's
 /// club a fortune is worked out again with a modest one.

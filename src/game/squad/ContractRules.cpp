@@ -2,6 +2,7 @@
 
 #include "base/Random.h"
 #include "game/clubs/Club.h"
+#include "game/core/Contract.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/mail/MailManager.h"
@@ -33,10 +34,19 @@ bool IsMajorRenewal(int term, int rating, const Club* club)
     return term >= 2 && club && rating > club->GetClubRating() + kStandsOut;
 }
 
-void ConfirmRenewal(Player* player, Staff* staff, int term, int wage)
+/// The mail names what the extension took from the transfer budget, as it was booked.
+void ConfirmRenewal(Player* player, Staff* staff, int term, int wage, int paidWage, int signingOnFee)
 {
+    const Contract::ExtensionFees fees = Contract::FeesOfExtension(paidWage, term, signingOnFee);
     MailManager::AddMail(MailType::ContractRenewalAccepted, MailManager::GetFromMyClubAddress(),
-                         {.expiry = 5, .delay = 1, .player = player, .staff = staff, .value1 = term, .value2 = wage});
+                         {.expiry = 5,
+                          .delay = 1,
+                          .player = player,
+                          .staff = staff,
+                          .value1 = term,
+                          .value2 = wage,
+                          .value3 = fees.agentFee,
+                          .value4 = fees.signingOnFee});
 }
 
 /// A new assistant takes whichever assistant's slot is free.
@@ -133,8 +143,8 @@ int RoundWage(float wage)
 
 void AcceptContractOffer(Staff& staffMember, int wageOffer, int term, int withAlternateSigningOnFee, StaffType role)
 {
-    ConfirmRenewal(nullptr, &staffMember, term, wageOffer);
     staffMember.SetWage(wageOffer);
+    ConfirmRenewal(nullptr, &staffMember, term, wageOffer, staffMember._wage, withAlternateSigningOnFee);
     staffMember.ExtendContract(term, withAlternateSigningOnFee);
     MoraleManager::UpdateStaffMoraleAfterGettingNewContract(staffMember);
 
@@ -148,8 +158,9 @@ void AcceptContractOffer(Staff& staffMember, int wageOffer, int term, int withAl
 
 void AcceptContractOffer(Player& player, int wageOffer, int term, int withAlternateSigningOnFee)
 {
-    ConfirmRenewal(&player, nullptr, term, wageOffer);
     SetContractWage(player, wageOffer);
+    ConfirmRenewal(&player, nullptr, term, wageOffer, player.IsOnLoan() ? player._listedValue : player._wages,
+                   withAlternateSigningOnFee);
     player.ExtendContract(term, withAlternateSigningOnFee);
     MoraleManager::UpdatePlayerMoraleAfterGettingNewContract(player);
     if (IsMajorRenewal(term, player.GetRoundedOverallRating(), player.GetClub()))

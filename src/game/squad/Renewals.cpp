@@ -3,6 +3,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/core/Contract.h"
 #include "game/core/Staff.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/ContractRules.h"
@@ -248,14 +249,20 @@ void SquadController::ExtendTopPlayerDeals()
         // The user in the dugout keeps his own books: a deal that would put them over is his to make or not, and one
         // that is made is reported to him.
         if (IsUserClub()) {
-            const int fees =
-                FinanceController::GetAgentFee(wage, years) + FinanceController::GetSigningOnFee(wage, years, false);
-            if (!parentClub->StaysWithinBudgets(wage - player->_wages, fees))
+            const Contract::ExtensionFees fees = Contract::FeesOfExtension(wage, years, 0);
+            if (!parentClub->StaysWithinBudgets(wage - player->_wages, int64_t{fees.agentFee} + fees.signingOnFee))
                 continue;
             // Kept as long as the director's request about the same player would be, so that a week's advance does
-            // not carry it away unread; it names the years and the wage that the budgets now carry.
+            // not carry it away unread; it names the years and the wage that the budgets now carry, and the fees
+            // that the transfer budget paid.
             MailManager::AddMail(MailType::ContractRenewalAccepted, MailManager::GetFromMyClubAddress(),
-                                 {.expiry = 14, .delay = 1, .player = player, .value1 = years, .value2 = wage});
+                                 {.expiry = 14,
+                                  .delay = 1,
+                                  .player = player,
+                                  .value1 = years,
+                                  .value2 = wage,
+                                  .value3 = fees.agentFee,
+                                  .value4 = fees.signingOnFee});
         }
         player->SetWage(wage);
         player->ExtendContract(years);

@@ -82,7 +82,7 @@ void BudgetsPanel::ShowFunds(const Club& club)
 {
     const int budget = _desk->GetAvailableFundsBudget();
     _funds.SetBudget(club.Finances().GetRemainingTransferBudget(true), club.Finances()._transferBudget,
-                     "Budgets.FundsUsed");
+                     "Budgets.FundsUsed", club.GetTransferOverspendAllowed());
     _funds.move.Set("detail", Localization::Format("Budgets.More", Cash(_desk->GetAnnualStep())));
     _funds.set.SetText(Cash(club.Finances()._transferBudget));
     // Where the money went: a renewal's fees come out of the same budget as a signing's.

@@ -46,7 +46,8 @@ void FinancesPanel::Show(Club& club)
     netTextCol.Set("note", Localization::Format("Finances.OnRevenue", Cash(books.GetAnnualRevenue())));
     wageBudgetTextCol.SetBudget(books.GetRemainingWageBudget(true), books.GetWeeklyWageBudget(), "Budgets.WagesUsed",
                                 MyClub()->GetWageOverspendAllowed());
-    transferBudgetTextCol.SetBudget(books.GetRemainingTransferBudget(true), books._transferBudget, "Budgets.FundsUsed");
+    transferBudgetTextCol.SetBudget(books.GetRemainingTransferBudget(true), books._transferBudget, "Budgets.FundsUsed",
+                                    MyClub()->GetTransferOverspendAllowed());
     ShowRevenue(books);
 
     User().IsChairman() ? boardAvatar.SetUser() : boardAvatar.SetBoard(&club);

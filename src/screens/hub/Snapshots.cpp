@@ -145,7 +145,8 @@ void FinancialSnapshotPanel::RefreshPanel() const
     const FinanceController& finances = MyClub()->Finances();
     balanceTextCol.SetAmount(finances._balance);
     wageBudgetTextCol.SetBudgetLeft(finances.GetRemainingWageBudget(true), MyClub()->GetWageOverspendAllowed());
-    transferBudgetTextCol.SetBudgetLeft(finances.GetRemainingTransferBudget(true));
+    transferBudgetTextCol.SetBudgetLeft(finances.GetRemainingTransferBudget(true),
+                                        MyClub()->GetTransferOverspendAllowed());
     netTextCol.SetAmount(finances.GetAnnualNet());
 
     constexpr Tone kHealthTones[] = {Tone::Good, Tone::Good, Tone::Caution, Tone::Poor, Tone::Bad};

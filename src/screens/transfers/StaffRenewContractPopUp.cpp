@@ -141,8 +141,13 @@ void StaffRenewContractPopUp::ShowOffer() const
     else
         page.Put("wagesAfter",
                  Localization::Format(wagesAfter < 0 ? "Talks.WagesOverAfter" : "Talks.WagesLeftAfter", weekly));
-    page.Put("fundsAfter",
-             Localization::Format(fundsAfter < 0 ? "Talks.FundsOverAfter" : "Talks.FundsLeftAfter", funds));
+    const std::optional<int64_t> fundsAllowed = talks.TransferOverspendTheBoardAllows();
+    if (fundsAfter < 0 && fundsAllowed && -fundsAfter <= *fundsAllowed)
+        page.Put("fundsAfter",
+                 Localization::Format("Talks.FundsOverAllowedAfter", funds, GetFormattedCurrency(*fundsAllowed)));
+    else
+        page.Put("fundsAfter",
+                 Localization::Format(fundsAfter < 0 ? "Talks.FundsOverAfter" : "Talks.FundsLeftAfter", funds));
 }
 
 void StaffRenewContractPopUp::ActivePanelUpdate()

@@ -66,7 +66,8 @@ void TransferMarketMain_Panel::Refresh()
     const TransferMarket::SeasonFees fees = TransferMarket::GetSeasonFees();
     page.Put("paid", GetFormattedCurrency(fees.paid));
     page.Put("received", GetFormattedCurrency(fees.received));
-    ProfitLossTextColour(Find("funds")).SetBudgetLeft(MyClub()->Finances().GetRemainingTransferBudget(true));
+    ProfitLossTextColour(Find("funds"))
+        .SetBudgetLeft(MyClub()->Finances().GetRemainingTransferBudget(true), MyClub()->GetTransferOverspendAllowed());
     ProfitLossTextColour(Find("wages"))
         .SetBudgetLeft(MyClub()->Finances().GetRemainingWageBudget(true), MyClub()->GetWageOverspendAllowed());
     Text(Find("reinvestment")).SetText(ReinvestmentText(*MyClub()));

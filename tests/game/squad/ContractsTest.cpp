@@ -1,6 +1,7 @@
 #include "game/career/JobActions.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
+#include "game/messages/mail/MailCard.h"
 #include "game/squad/ContractRules.h"
 #include "game/squad/SquadTest.h"
 
@@ -141,6 +142,28 @@ TEST_F(Contracts, LongRenewalOfAStarMakesTheNews)
     EXPECT_EQ(star.GetContractExpiryYear(), 2029);
 }
 
+// The renewal's mail names the fees the transfer budget paid, the standard signing-on fee or the one agreed.
+TEST_F(Contracts, TheRenewalMailNamesTheFeesTheTransferBudgetPaid)
+{
+    FinanceController& books = ours.Finances();
+    books._transferBudget += 50'000'000;
+    for (const int signingOnFee : {-1, 7'000}) {
+        Player& player = Add(ours, CM);
+        ForgetMessages();
+        const int fundsBefore = books.GetRemainingTransferBudget(true);
+        ContractRules::AcceptContractOffer(player, 3'000, 2, signingOnFee);
+        DateManager::SetDate(Today().AddDays(1));
+        MailManager::AdvanceDate();
+        const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::ContractRenewalAccepted);
+        ASSERT_TRUE(mail) << signingOnFee;
+        EXPECT_EQ(mail->_value3 + mail->_value4, fundsBefore - books.GetRemainingTransferBudget(true)) << signingOnFee;
+        if (signingOnFee > 0) {
+            EXPECT_EQ(mail->_value4, signingOnFee);
+        }
+        EXPECT_NE(MailCard::For(*mail).body.find(Utils::GetFormattedCurrency(mail->_value3)), std::string::npos);
+    }
+}
+
 TEST_F(Contracts, AContractEndsThisYearUntilTheNewYearBegins)
 {
     Player& player = Expiring(*PlainRoster(rival)[1]);
@@ -175,7 +198,10 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
 
     Player* affordable = star();
     books._netWageChanges = 500'000'000;
+    const int fundsBefore = books.GetRemainingTransferBudget(true);
     ours.Squad().ExtendTopPlayerDeals();
+    const int feesPaid = fundsBefore - books.GetRemainingTransferBudget(true);
+    EXPECT_GT(feesPaid, 0);
     EXPECT_EQ(affordable->GetContractExpiryYear(), 2025);
     EXPECT_GT(affordable->_wages, 1'000);
     // The mail names the deal, and is still there after a week of advancing.
@@ -188,6 +214,13 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     EXPECT_EQ(mail->GetPlayer(), affordable);
     EXPECT_EQ(mail->_value1, 2);
     EXPECT_EQ(mail->_value2, affordable->_wages);
+    // It says what the deal took from the transfer budget, which nothing else explains.
+    EXPECT_EQ(mail->_value3 + mail->_value4, feesPaid);
+    EXPECT_GT(mail->_value3, 0);
+    EXPECT_GT(mail->_value4, 0);
+    const std::string body = MailCard::For(*mail).body;
+    for (const int sum : {mail->_value3, mail->_value4, feesPaid})
+        EXPECT_NE(body.find(Utils::GetFormattedCurrency(sum)), std::string::npos) << body;
     ours.Squad().ReleasePlayer(*affordable, false);
     ForgetMessages();
 

@@ -239,6 +239,15 @@ const Journey kManager([](Tour& tour) {
                      !tour.Sees(Localization::Text("Budget.WagesOverspent")),
                  "a wage bill within the board's margin reads as allowed");
     tour.Picture("HomeScreen_Panel-within-limit");
+    // So is a transfer budget spent past nothing by half of what the board lets it go.
+    const int withheld = books._witheldTransfer;
+    books._witheldTransfer += books.GetRemainingTransferBudget(true) + MyClub()->GetTransferOverspendAllowed() / 2;
+    tour.OpenTab("Finances.Tab");
+    tour.OpenTab("Area.Home");
+    tour.Require(tour.Sees(Localization::Text("Budget.FundsOverAllowed")) &&
+                     !tour.Sees(Localization::Text("Budget.FundsOverspent")),
+                 "a transfer budget within the board's margin reads as allowed");
+    tour.Picture("HomeScreen_Panel-funds-within-limit");
     for (const std::string tab : {"Finances.Tab", "Budgets", "Hub.Board", "Overview.Tab", "Hub.Fans"}) {
         tour.OpenTab(tab);
         // Every page that gives his two figures names them as the home page does.
@@ -252,6 +261,7 @@ const Journey kManager([](Tour& tour) {
         tour.Picture(tour.Front()->Name() + "-manager");
     }
     books._netWageChanges = netWageChanges;
+    books._witheldTransfer = withheld;
     GameController::Instance().SetClub(nullptr, -1, false, false, UserRole::Director);
     tour.Wait(2);
     tour.AnswerInterruptions();

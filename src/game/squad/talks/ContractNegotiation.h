@@ -97,6 +97,9 @@ public:
     /// How far over its weekly wage budget the board lets the club's bill go on this deal, by the stricter of its
     /// checks today and tomorrow; none for a chairman, whom the board never stops.
     std::optional<int64_t> WageOverspendTheBoardAllows() const;
+    /// How far below nothing the board lets the transfer budget go on this deal, by the same checks; none for a
+    /// chairman.
+    std::optional<int64_t> TransferOverspendTheBoardAllows() const;
 
     /// The agent has finished a part of his introduction.
     void MoveOn();

@@ -98,6 +98,15 @@ std::optional<int64_t> ContractNegotiation::WageOverspendTheBoardAllows() const
     return static_cast<int64_t>(margin * club.Finances().GetWeeklyWageBudget());
 }
 
+std::optional<int64_t> ContractNegotiation::TransferOverspendTheBoardAllows() const
+{
+    if (User().IsChairman())
+        return std::nullopt;
+    const Club& club = *MyClub();
+    const float margin = std::min(club.GetBudgetMargin(Today()), club.GetBudgetMargin(Today().AddDays(1)));
+    return ToInt(margin * club.Finances()._transferBudget);
+}
+
 int ContractNegotiation::WageAsPaid() const
 {
     // A player out on loan keeps the wage as agreed in his contract; every other is written to its significant figure.

@@ -272,6 +272,47 @@ TEST_F(ContractTalks, TheOverspendTheTalksSayTheBoardAllowsIsWhereItsBlockBegins
     EXPECT_FALSE(ContractNegotiation(Add(ours, PlayingPosition::CM)).WageOverspendTheBoardAllows());
 }
 
+// The same holds for the transfer budget: fees that take it below nothing by less than the board's margin stand, the
+// panel and the pages call it allowed, and the next day's check counts no day over.
+TEST_F(ContractTalks, TheTransferOverspendTheTalksSayTheBoardAllowsIsWhereItsBlockBegins)
+{
+    DateManager::SetDate(Date(2022, 8, 10));
+    FinanceController& books = ours.Finances();
+    const float margin = ours.GetBudgetMargin();
+    constexpr int kWage = 20'000, kSigningOnFee = 50'000;
+    for (const float share : {0.5f, 1.5f}) {
+        Player& player = Add(ours, PlayingPosition::CM);
+        books._netWageChanges = 0;
+        books._wageBudget = 2 * (books.GetTotalWageBill(true) + kWage) * Money::kWeeksPerYear;
+        SetTransferBudget(0);
+        ContractNegotiation talks(player);
+        talks.wage.amount = kWage;
+        talks.signingOnFee.amount = kSigningOnFee;
+        talks.term = 3;
+        const int64_t fees = -talks.TransferBudgetLeftAfterDeal();
+        const int64_t spent = books._transferBudget - books.GetRemainingTransferBudget(true);
+        books._transferBudget = ToInt(static_cast<double>(spent + fees) / (1 + share * margin));
+
+        const std::optional<int64_t> allowed = talks.TransferOverspendTheBoardAllows();
+        ASSERT_TRUE(allowed);
+        EXPECT_EQ(*allowed, ours.GetTransferOverspendAllowed());
+        EXPECT_EQ(*allowed, ToInt(margin * books._transferBudget));
+        const int64_t over = -talks.TransferBudgetLeftAfterDeal();
+        EXPECT_GT(over, 0);
+        EXPECT_EQ(over <= *allowed, share < 1) << share;
+        EXPECT_EQ(Offer(talks, kWage, kSigningOnFee) == State::feeAgreed, share < 1) << share;
+
+        UserMsgData().DaysOverTransferBudget = 0;
+        ours.CheckBudgets(true);
+        EXPECT_EQ(UserMsgData().DaysOverTransferBudget, 0) << share;
+        if (share < 1) {
+            EXPECT_LE(-books.GetRemainingTransferBudget(true), ours.GetTransferOverspendAllowed());
+        }
+    }
+    User().userRole = UserRole::Chairman;
+    EXPECT_FALSE(ContractNegotiation(Add(ours, PlayingPosition::CM)).TransferOverspendTheBoardAllows());
+}
+
 // The talks' own rule lets a staff signing take the bill a quarter past the budget; tomorrow's check allows less.
 TEST_F(ContractTalks, AStaffSigningTheTalksAcceptLeavesTheClubWithinItsWageBudgetTheNextDay)
 {

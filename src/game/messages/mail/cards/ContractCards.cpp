@@ -25,6 +25,16 @@ Value CareerEndWage(Mail& mail)
     return Utils::GetFormattedCurrency(OfferedTerms::CareerEndWage(*mail.GetPlayer()));
 }
 
+/// A renewal's fees, which came out of the transfer budget; a mail from before they were kept names none.
+Value RenewalFees(Mail& mail)
+{
+    if (mail._value3 <= 0 && mail._value4 <= 0)
+        return std::nullopt;
+    return Localization::Format("Mail.RenewalFees", Utils::GetFormattedCurrency(mail._value3),
+                                Utils::GetFormattedCurrency(mail._value4),
+                                Utils::GetFormattedCurrency(int64_t{mail._value3} + mail._value4));
+}
+
 constexpr MailButtons kDeleteOrView{Terms::Delete, Terms::ViewProfile};
 constexpr MailButtons kPermission{Terms::RefusePermission, Terms::GrantPermission};
 
@@ -51,7 +61,7 @@ constexpr CardRule kRules[] = {
 
     // Talks and their outcome.
     {{ContractOfferInterested}, Card::Person, {}, {Terms::PullOut, Terms::ViewProfile}},
-    {{ContractRenewalAccepted}, Card::Person, {PersonName, Number<1>, Amount<2>}},
+    {{ContractRenewalAccepted}, Card::Person, {PersonName, Number<1>, Amount<2>}, {}, nullptr, RenewalFees},
     {{NewContractOfferConfirmed}, Card::Person, {PersonName}},
     {{ContractOfferAccepted, PlayerUnhappyNoDeal, ContractRejectedOutBid}, Card::Person},
     {{PlayeDoesntWantDeal}, Card::Staff},
