@@ -104,11 +104,11 @@ Item {
                         // Alone when there is no match ahead, and then across the card.
                         Layout.fillWidth: !homeSide.visible
                         Layout.fillHeight: false
-                        Layout.preferredWidth: Theme.portrait ? 88 : 200
+                        Layout.preferredWidth: Theme.portrait ? 100 : 200
                         spacing: 4
 
                         Label { objectName: "date"; kind: Theme.portrait ? "strong" : "title"; align: "centre" }
-                        Label { objectName: "round"; kind: "quiet"; align: "centre"; wrap: true }
+                        Label { objectName: "round"; kind: "quiet"; align: "centre"; wrap: true; shrink: true }
                         Label { objectName: "venue"; kind: "quiet"; align: "centre"; wrap: true }
                     }
                     Side { objectName: "away" }

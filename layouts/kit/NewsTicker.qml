@@ -46,7 +46,7 @@ RowLayout {
         Layout.preferredWidth: 1
         Layout.preferredHeight: Theme.portrait ? 36 : 26
         kind: "quiet"
-        wrapMode: Theme.portrait ? Text.Wrap : Text.NoWrap
+        wrapMode: Theme.portrait ? Text.WordWrap : Text.NoWrap
         fontSizeMode: Text.FixedSize
         maximumLineCount: 2
         text: ticker.lines.length === 0 ? qsTr("Hub.NoNews") : Theme.portrait ? ticker.lines[0] : ticker.wholeLines(width)

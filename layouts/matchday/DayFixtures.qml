@@ -19,7 +19,8 @@ Card {
         spacing: Theme.gap
 
         Art { objectName: "competitionBadge"; size: Theme.touch }
-        Label { objectName: "competitionName"; kind: "strong" }
+        // A cup's name and round are read whole, on two lines where one is too short.
+        Label { objectName: "competitionName"; kind: "strong"; wrap: true }
     }
     List {
         objectName: "fixtures"

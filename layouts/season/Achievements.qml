@@ -31,7 +31,7 @@ Page {
                         Layout.fillHeight: false
                         columns: Theme.portrait ? 1 : 2
                         rowSpacing: 2
-                        Label { objectName: "description"; kind: Theme.portrait ? "quiet" : "body"; tone: "normal"; wrapMode: Text.Wrap; maximumLineCount: 3 }
+                        Label { objectName: "description"; kind: Theme.portrait ? "quiet" : "body"; tone: "normal"; wrapMode: Text.WordWrap; maximumLineCount: 3 }
                         RowLayout {
                             Layout.fillWidth: false
                             Art { picture: entry.currency; size: 20; visible: picture !== "" }

@@ -58,7 +58,7 @@ Tile {
                     tone: day.trains ? "quiet" : "normal"
                     font.weight: day.trains ? Font.Normal : Font.Bold
                     text: day.text
-                    wrapMode: Text.Wrap
+                    wrapMode: Text.WordWrap
                     // A long name takes a second line, unless a shoot-out's line needs the room.
                     maximumLineCount: day.detail && day.shootOut ? 1 : 2
                 }

@@ -1,5 +1,7 @@
 #include "base/Log.h"
 
+#include "base/DebugLog.h"
+
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
@@ -20,7 +22,9 @@ spdlog::logger& Logger()
     static spdlog::logger logger = [] {
         auto console = std::make_shared<spdlog::sinks::stderr_color_sink_mt>();
         console->set_level(spdlog::level::warn);
-        return spdlog::logger("touchline", console);
+        spdlog::logger made("touchline", console);
+        made.set_level(spdlog::level::debug);
+        return made;
     }();
     return logger;
 }
@@ -41,7 +45,10 @@ void Log::SetConsoleLevel(Level lowest)
 void Log::AlsoWriteToFile(const std::string& path)
 {
     try {
-        Logger().sinks().push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kLargestLogFile, 1));
+        auto file = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(path, kLargestLogFile, 1);
+        // The file tells what the game did, not how it works inside.
+        file->set_level(spdlog::level::info);
+        Logger().sinks().push_back(file);
         // A line must outlast a kill or a crash of the game that wrote it.
         Logger().flush_on(spdlog::level::info);
     } catch (const spdlog::spdlog_ex& error) {
@@ -53,4 +60,9 @@ void Log::Write(Level level, const std::string& line)
 {
     Logger().log(ToSpdlog(level), spdlog::string_view_t(line));
     Written()(level, line);
+}
+
+void Log::WriteDebug(const std::string& line)
+{
+    Logger().debug(spdlog::string_view_t(line));
 }

@@ -1,5 +1,6 @@
 #include "engine/Window.h"
 
+#include "base/DebugLog.h"
 #include "base/Log.h"
 #include "engine/CompiledLayouts.h"
 #include "engine/PictureProvider.h"
@@ -114,7 +115,9 @@ public:
 void OnQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
     const std::string text = message.toStdString();
-    if (type == QtDebugMsg || type == QtInfoMsg)
+    if (type == QtDebugMsg)
+        return Log::Debug(text);
+    if (type == QtInfoMsg)
         return Log::Info(text);
     Log::Warning(text);
     if (s_window && (message.contains(".qml") || message.contains("QML") || message.contains("Layout")))

@@ -1,5 +1,6 @@
 #include "ui/BasePanel.h"
 
+#include "base/DebugLog.h"
 #include "base/Log.h"
 #include "engine/Window.h"
 #include "ui/PanelManager.h"
@@ -158,6 +159,6 @@ void BasePanel::OfferBackKey()
 {
     if (!m_allowBackOnEsc || !IsActive() || IsTransitioning() || !Window::Instance().TakeBackKey())
         return;
-    Log::Info(_slot.group.isPopupGroup ? "Dismiss" : "Go Back");
+    Log::Debug(_slot.group.isPopupGroup ? "Dismiss" : "Go Back");
     OnBack();
 }

@@ -1,5 +1,6 @@
 #include "ui/PanelGroup.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "ui/PanelManager.h"
@@ -46,7 +47,7 @@ void PanelGroup::ShowPanel(BasePanel& panel, bool storePrevious)
 void PanelGroup::HidePanel(BasePanel& panel, bool storePrevious)
 {
     if (_activePanel == &panel && panel.IsTransitioning()) {
-        Log::Info("Panel already transitioning");
+        Log::Debug("Panel already transitioning");
         panel.EndTransitions();
     }
     if (_activePanel != &panel)

@@ -5,6 +5,7 @@
 #include "ui/SceneTest.h"
 #include "ui/SmallWidgets.h"
 #include "ui/TalkText.h"
+#include "ui/art/Painters.h"
 
 using Widgets = SceneTest;
 
@@ -175,4 +176,74 @@ TEST_F(Widgets, ABudgetSpentBeyondItsSizeReadsAsOverspentByTheAmountOver)
               "Transfer budget overspent by £20,000");
     EXPECT_EQ(TransferBudgetLeftText(490000, ScriptLocalization::AvailableFundsAmount),
               "Transfer budget left: £490,000");
+}
+
+// A paragraph breaks only between words. A word longer than its line stands whole; with `shrink` the paragraph is set
+// a little smaller to fit, as the German rounds of a cup need in the hub's next match.
+TEST_F(Widgets, AParagraphBreaksOnlyBetweenWordsAndShrinksAWordTooLongForItsLine)
+{
+    const Text word = scene.Root().Load("kit/Label", false);
+    word.Set("kind", "quiet");
+    word.Set("fill", false);
+    word.SetText("Qualifikationsrunde");
+    const float wordWidth = word.GetFloat("implicitWidth");
+    ASSERT_GT(wordWidth, 60);
+
+    for (const bool shrink : {false, true}) {
+        SCOPED_TRACE(shrink ? "shrink" : "at its size");
+        const Text paragraph = scene.Root().Load("kit/Label", false);
+        paragraph.Set("kind", "quiet");
+        paragraph.Set("wrap", true);
+        paragraph.Set("shrink", shrink);
+        paragraph.Set("width", wordWidth - 12);
+        paragraph.SetText("Qualifikationsrunde");
+        EXPECT_EQ(paragraph.GetInt("lineCount"), 1) << "the word is broken";
+        if (shrink)
+            EXPECT_LE(paragraph.GetFloat("contentWidth"), wordWidth - 12);
+        else
+            EXPECT_GE(paragraph.GetFloat("contentWidth"), wordWidth - 0.5f);
+        if (!shrink) {
+            paragraph.SetText("Qualifikationsrunde 2");
+            EXPECT_EQ(paragraph.GetInt("lineCount"), 2);
+        }
+    }
+}
+
+// However many marks a player's match earns, in portrait his name is read whole.
+TEST_F(Widgets, ARatingRowKeepsThePlayersNameWholeBesideAllHisMarks)
+{
+    Painters::AddAll();
+    TheWindow().SetLandscape(false);
+    const Node row = scene.Root().Load("matchday/live/RatingRow", false);
+    row.Set("width", 373);
+    row.Set("height", 44);
+    row.Set("name", "C.Jessop-Whitaker");
+    row.Set("position", "CM");
+    for (const char* mark : {"star", "assisted", "booked", "sentOff", "cameOn"})
+        row.Set(mark, true);
+    row.Set("goals", 3);
+    Step(0.1f);
+    const Node name = row.Find("name");
+    EXPECT_FALSE(name.GetBool("truncated")) << name.GetFloat("width");
+    TheWindow().SetLandscape(true);
+}
+
+// In portrait a cup's name and round are read whole above the match, where the ground gives way to them, and above the
+// day's results, on two lines.
+TEST_F(Widgets, ACupsNameAndRoundAreReadWholeInPortrait)
+{
+    Painters::AddAll();
+    TheWindow().SetLandscape(false);
+    const std::string occasion = "Non League Trophy - Qualifikationsrunde 2";
+    const Node board = scene.Root().Load("matchday/live/Scoreboard", false);
+    board.Set("width", 405);
+    Text(board.Find("occasion")).SetText(occasion);
+    Text(board.Find("venue")).SetText("Johnson Road · 13.511 Zusch.");
+    const Node fixtures = scene.Root().Load("matchday/DayFixtures", false);
+    fixtures.Set("width", 381);
+    Text(fixtures.Find("competitionName")).SetText(occasion);
+    Step(0.1f);
+    for (const Node& label : {board.Find("occasion"), fixtures.Find("competitionName")})
+        EXPECT_FALSE(label.GetBool("truncated")) << label.GetFloat("width");
+    TheWindow().SetLandscape(true);
 }

@@ -34,18 +34,29 @@ Rectangle {
         Cell { span: 20; kind: "quiet"; align: "right"; text: row.shirtNumber }
         Portrait { objectName: "portrait"; size: 28 }
         PositionChip { implicitWidth: 40; implicitHeight: 20; text: row.position; tone: row.positionTone }
-        Cell { kind: row.star ? "strong" : "body"; text: row.name }
-        RowLayout {
-            Layout.fillWidth: false
-            spacing: 2
+        // In portrait the marks of his match go under his name, which keeps its whole width.
+        GridLayout {
+            Layout.fillWidth: true
+            columns: Theme.portrait ? 1 : 2
+            rowSpacing: 0
+            columnSpacing: Theme.portrait ? 5 : 10
 
-            Icon { visible: row.star; text: "star"; tone: "caution"; size: 20 }
-            Repeater { model: row.goals; Art { picture: "ball"; size: 16 } }
-            Icon { visible: row.assisted; text: "call_made"; tone: "info"; size: 18 }
-            Rectangle { visible: row.booked; implicitWidth: 11; implicitHeight: 15; radius: 2; color: Theme.caution }
-            Rectangle { visible: row.sentOff; implicitWidth: 11; implicitHeight: 15; radius: 2; color: Theme.bad }
-            Icon { visible: row.injured; text: "local_hospital"; tone: "bad"; size: 18 }
-            Icon { visible: row.cameOn || row.wentOff; text: row.wentOff ? "arrow_downward" : "arrow_upward"; tone: row.wentOff ? "bad" : "good"; size: 18 }
+            Cell { objectName: "name"; kind: row.star ? "strong" : "body"; shrink: true; text: row.name }
+            RowLayout {
+                id: marks
+                readonly property int scale: Theme.portrait ? 14 : 18
+                Layout.fillWidth: false
+                visible: row.star || row.goals > 0 || row.assisted || row.booked || row.sentOff || row.injured || row.cameOn || row.wentOff
+                spacing: 2
+
+                Icon { visible: row.star; text: "star"; tone: "caution"; size: marks.scale + 2 }
+                Repeater { model: row.goals; Art { picture: "ball"; size: marks.scale - 2 } }
+                Icon { visible: row.assisted; text: "call_made"; tone: "info"; size: marks.scale }
+                Rectangle { visible: row.booked; implicitWidth: marks.scale * 0.6; implicitHeight: marks.scale * 0.85; radius: 2; color: Theme.caution }
+                Rectangle { visible: row.sentOff; implicitWidth: marks.scale * 0.6; implicitHeight: marks.scale * 0.85; radius: 2; color: Theme.bad }
+                Icon { visible: row.injured; text: "local_hospital"; tone: "bad"; size: marks.scale }
+                Icon { visible: row.cameOn || row.wentOff; text: row.wentOff ? "arrow_downward" : "arrow_upward"; tone: row.wentOff ? "bad" : "good"; size: marks.scale }
+            }
         }
         Label { objectName: "overall"; property bool soft; visible: !Theme.portrait; fill: false; kind: "quiet"; align: "right"; Layout.preferredWidth: 48 }
         Meter { objectName: "fitness"; Layout.fillWidth: false; implicitWidth: Theme.portrait ? 44 : 70 }

@@ -132,7 +132,15 @@ Rectangle {
             spacing: 6
 
             Art { objectName: "badge"; size: 20 }
-            Label { objectName: "occasion"; kind: Theme.portrait ? "quiet" : "heading"; tone: "normal" }
+            // The occasion is read whole, a little smaller if it must; the ground gives way to it.
+            Label {
+                objectName: "occasion"
+                kind: Theme.portrait ? "quiet" : "heading"
+                tone: "normal"
+                fill: false
+                shrink: true
+                Layout.maximumWidth: strip.width - 2 * Theme.gap - 26
+            }
             Label { objectName: "venue"; kind: "quiet"; align: "right" }
         }
         Label { objectName: "date"; anchors.centerIn: parent; kind: "quiet"; visible: !Theme.portrait }

@@ -1,5 +1,6 @@
 #include "game/calendar/GameController.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/Presenter.h"
@@ -241,7 +242,7 @@ Routine GameController::StartNewSeason()
         co_await PrepareNewSeason();
         _newSeasonProcessing = false;
         Presenter::Current().EnableNavButtons(true);
-        Log::Info("Total Players: {0}", Count(AllPlayers()));
+        Log::Debug("Total Players: {0}", Count(AllPlayers()));
         co_await NextFrame();
     }
     _haltAdvancement = true;

@@ -1,5 +1,6 @@
 #include "game/clubs/SeasonReview.h"
 
+#include "base/DebugLog.h"
 #include "base/Log.h"
 #include "game/calendar/Months.h"
 #include "game/career/ZEFUser.h"
@@ -181,7 +182,7 @@ void SeasonReview::DecideOnContract()
     _pastCredit = 0.5f * std::max(_user.reviewScoreOneYearAgo, 0) + 0.2f * std::max(_user.reviewScoreTwoYearsAgo, 0);
     _user.reviewScoreTwoYearsAgo = _user.reviewScoreOneYearAgo;
     _user.reviewScoreOneYearAgo = _score;
-    Log::Info("endSeasonReviewScore = {0}", _score);
+    Log::Debug("endSeasonReviewScore = {0}", _score);
 
     const bool contractEnding = _user.GetRemainingContractYears() <= 0;
     if (_user.playingAnyClubMode)

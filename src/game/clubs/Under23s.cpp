@@ -1,3 +1,4 @@
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -73,13 +74,13 @@ void LogSide(const Club& club, const MatchSquad& side)
     players.insert(players.end(), side.reserves.begin(), side.reserves.end());
     std::erase(players, nullptr);
 
-    Log::Info("CLM {0} Team", club._clubName);
+    Log::Debug("CLM {0} Team", club._clubName);
     int total = 0;
     for (const Player* player : players) {
-        Log::Info("CLM {0} Rated {1}", player->_playerName, player->GetRoundedOverallRating());
+        Log::Debug("CLM {0} Rated {1}", player->_playerName, player->GetRoundedOverallRating());
         total += player->GetRoundedOverallRating();
     }
-    Log::Info("CLM {0} Rating = {1}", club._clubName, players.empty() ? 0 : total / Count(players));
+    Log::Debug("CLM {0} Rating = {1}", club._clubName, players.empty() ? 0 : total / Count(players));
 }
 
 } // namespace

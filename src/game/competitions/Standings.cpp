@@ -1,5 +1,6 @@
 #include "game/competitions/Standings.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/calendar/FixtureManager.h"
@@ -68,7 +69,7 @@ Standings::Bracket Standings::BracketOf(std::string_view compID)
     FixtureManager::List fixtures = FixtureManager::GetAllFixturesForCompetition(compID);
     if (!fixtures.empty() &&
         IsOneOf(fixtures.front()->_fixtureType, FixtureType::Friendly, FixtureType::League, FixtureType::Playoffs)) {
-        Log::Info("Trying to show knockout display for none knockout competition");
+        Log::Debug("Trying to show knockout display for none knockout competition");
         fixtures.clear();
     }
     const int finalRound = fixtures.empty() ? 0 : CompetitionManager::GetRoundCount(compID);

@@ -2,6 +2,7 @@
 
 #include "game/core/Player.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -121,8 +122,8 @@ void Player::ApplyGrowth()
 
     if (const PlayingPosition best = GetSettledPosition();
         best != _position && _currentClub && !IsMyClub(_currentClub)) {
-        Log::Info("Player changed position {0} to {1}", EnumName<PlayingPosition::Count>(_position),
-                  EnumName<PlayingPosition::Count>(best));
+        Log::Debug("Player changed position {0} to {1}", EnumName<PlayingPosition::Count>(_position),
+                   EnumName<PlayingPosition::Count>(best));
         _position = best;
     }
 }

@@ -3,6 +3,7 @@
 
 #include "game/core/DataManager.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -99,7 +100,7 @@ Player& DataManager::GetEmptyPlayer(const Club* forClub)
         EmptyPlayers.erase(EmptyPlayers.begin());
         if (!player.GetClub())
             return player;
-        Log::Info("Empty Player has Club");
+        Log::Debug("Empty Player has Club");
     }
 
     Log::Warning("Not enough empty players in pool");
@@ -120,7 +121,7 @@ Player& DataManager::GetEmptyPlayer(const Club* forClub)
 int DataManager::GetNextFreePlayerID() const
 {
     if (const Player* dupe = _players.Find(Count(Players)))
-        Log::Info("dupe player {0}", dupe->_playerName);
+        Log::Debug("dupe player {0}", dupe->_playerName);
     return _players.NextFreeID();
 }
 
@@ -147,7 +148,7 @@ void DataManager::StaffAndPlayerRecycling()
     auto retiredPlayers =
         Filter(EmptyPlayers, [](const Player* player) { return player->_clubID == kJustRetiredClub; });
     SortByDescending(retiredPlayers, &Player::_potential);
-    Log::Info("Year = {0} Retired Players = {1}", Today().Year(), retiredPlayers.size());
+    Log::Debug("Year = {0} Retired Players = {1}", Today().Year(), retiredPlayers.size());
 
     for (int i = 0; i < std::min(Count(retiredStaff), Count(retiredPlayers)); ++i)
         ExchangeIdentities(*retiredStaff[i], *retiredPlayers[i]);
@@ -166,15 +167,15 @@ void DataManager::StaffAndPlayerRecycling()
 
 void DataManager::DropBadPlayerIDs()
 {
-    Log::Info("Players before clear: {0}", Players.size());
-    Log::Info("Players with bad ID: {0}", CountIf(Players, [](const Player* player) { return player->_pID < 0; }));
+    Log::Debug("Players before clear: {0}", Players.size());
+    Log::Debug("Players with bad ID: {0}", CountIf(Players, [](const Player* player) { return player->_pID < 0; }));
     std::erase_if(Players, [this](const Player* player) {
         const bool drop = HasBadID(player) && player->IsInPool();
         if (drop)
             _players.Forget(player->_pID);
         return drop;
     });
-    Log::Info("Players with bad ID still at clubs : {0}", CountIf(Players, HasBadID));
+    Log::Debug("Players with bad ID still at clubs : {0}", CountIf(Players, HasBadID));
 }
 
 void DataManager::RefillStaffMarket(StaffType role, int need)

@@ -2,6 +2,7 @@
 
 #include "game/core/Staff.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -157,7 +158,7 @@ float Staff::GetRatingForRole(StaffType role) const
                  kWeightTotal;
     }
     if (rating < 0 || rating > 100)
-        Log::Info("Rating outside of possible range for staff id: {0} on role {1}", _staffID, EnumName<Max>(role));
+        Log::Debug("Rating outside of possible range for staff id: {0} on role {1}", _staffID, EnumName<Max>(role));
     return rating;
 }
 

@@ -1,3 +1,4 @@
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Float4.h"
 #include "base/Log.h"
@@ -269,7 +270,7 @@ void MatchEngine::ProcessSubstitution(int side, bool activePlay)
     const bool cruising = Lead(side) >= 2;
     const Change change = MostUrgentChange(squad, cruising, benchMemos[side]);
     if (!change.replacement) {
-        Log::Info("No available subs");
+        Log::Debug("No available subs");
         return;
     }
 

@@ -1,3 +1,4 @@
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
@@ -135,7 +136,7 @@ void MatchSquad::SetFormationAndUpdateGamePlan(FormationID newFormation, bool pr
     if (preMatch)
         planAlteredPreMatch = true;
     if (manager && IsMyClub(manager->GetClub()))
-        Log::Info("Changing my formation");
+        Log::Debug("Changing my formation");
     // The user who manages the side himself sends it out the next time as he did this time.
     if (preMatch && manager && manager->_staffID == ZEFUser::kYourselfAsManagerID)
         manager->_preferredFormation = newFormation;

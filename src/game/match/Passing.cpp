@@ -1,3 +1,4 @@
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Float4.h"
 #include "base/Log.h"
@@ -494,7 +495,7 @@ std::array<WeightedSlots, 2> MatchEngine::Coverage(PitchCoord target, float atta
     const int challengerLane = defenders.LaneAt(draw - attackers.Total());
     int receiverLane = attackers.LaneAt(Random::UpTo(attackers.Total()));
     if (challengerLane < 0 || receiverLane < 0) {
-        Log::Info("Invalid challenger or recipient");
+        Log::Debug("Invalid challenger or recipient");
         return;
     }
     Player& challenger = *shapes[defending].lanes.players[challengerLane];

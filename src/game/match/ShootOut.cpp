@@ -1,3 +1,4 @@
+#include "base/DebugLog.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "game/core/Fixture.h"
@@ -75,7 +76,7 @@ void MatchEngine::LiveShootOutKick()
     teamOnBall = kick % 2 == 1 ? 0 : 1;
     ShootoutPenalty();
     if (kick > kRegularKicks)
-        Log::Info("Penalty number: {0}", kick);
+        Log::Debug("Penalty number: {0}", kick);
 
     if (!IsDecided(kick, activeFixture->_homePenalties - activeFixture->_awayPenalties)) {
         ++stateIndex;

@@ -1,3 +1,4 @@
+#include "base/DebugLog.h"
 #include "base/Log.h"
 #include "base/Random.h"
 #include "game/clubs/Club.h"
@@ -137,7 +138,7 @@ void MatchEngine::DebugSkipSim()
                                       [](const Player* player) { return player != nullptr; });
     };
     if (hasNoSquad(teams[0]) || hasNoSquad(teams[1]))
-        Log::Info("Problem match comp: {0}", activeFixture->_compID);
+        Log::Debug("Problem match comp: {0}", activeFixture->_compID);
 
     const int homeShare = 50 + ClubOf(0).Squad().GetActiveSquadRating() - ClubOf(1).Squad().GetActiveSquadRating() +
                           HoldOnTheBall(*teams[0]) - HoldOnTheBall(*teams[1]);

@@ -3,6 +3,7 @@
 
 #include "game/online/CloudDataManager.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Secrets.h"
@@ -139,7 +140,7 @@ Routine CloudDataManager::FindCloudSave(std::optional<CloudSave>* copy, Stored* 
     copy->reset();
     Data keys;
     co_await _service.GetUserData(&keys);
-    Log::Info("Got user data:");
+    Log::Debug("Got user data:");
     co_await _service.GetFiles(_entity, stored);
     if (std::optional<Data> described = DescriptionOf(keys, *stored); described && IsComplete(*described)) {
         Data& shown = *described;

@@ -1,5 +1,6 @@
 #include "game/squad/YouthManager.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -159,7 +160,7 @@ void YouthManager::RemoveYouth(const Player& player)
             return;
         }
     // An emergency call-up passes for a scholar without ever holding a slot.
-    Log::Info("Trying to remove non registered youth player");
+    Log::Debug("Trying to remove non registered youth player");
 }
 
 void YouthManager::CheckManagerYouthPromotions(int month)

@@ -1,5 +1,6 @@
 #include "screens/career/CreateAvatar_Panel.h"
 
+#include "base/DebugLog.h"
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
 #include "game/core/Player.h"
@@ -70,7 +71,7 @@ void CreateAvatar_Panel::Refresh()
 {
     _tab = 0;
     LoadPerson();
-    Log::Info("Current Seed: {0}", GetAvatarID());
+    Log::Debug("Current Seed: {0}", GetAvatarID());
     ShowChoices();
 }
 
@@ -153,7 +154,7 @@ void CreateAvatar_Panel::ShowColours(Swatches& swatches, int count, Colour (*tin
 void CreateAvatar_Panel::Change(const AvatarSeed& parts)
 {
     _avatar.SetParts(parts);
-    Log::Info("Current Seed: {0}", GetAvatarID());
+    Log::Debug("Current Seed: {0}", GetAvatarID());
     ShowChoices();
 }
 

@@ -1,5 +1,6 @@
 #include "screens/career/KitDesigner.h"
 
+#include "base/DebugLog.h"
 #include "base/Log.h"
 #include "text/Localization.h"
 #include "ui/art/PictureOf.h"
@@ -48,7 +49,7 @@ void KitDesigner::SetColour(Colour colour)
 
 void KitDesigner::SetKitStyle(int index)
 {
-    Log::Info("Kit style set to: {0}", index);
+    Log::Debug("Kit style set to: {0}", index);
     _kit.style = index;
     Redraw();
     _changed();

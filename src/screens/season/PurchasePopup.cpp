@@ -1,5 +1,6 @@
 #include "screens/season/PurchasePopup.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
@@ -142,6 +143,6 @@ void PurchaseButton::SetProduct(PurchaseID id, std::function<void()> bought) con
         if (StoreManager::MakeCurrencyPurchase(offer))
             bought();
         else
-            Log::Info("Can't afford");
+            Log::Debug("Can't afford");
     });
 }

@@ -1,5 +1,6 @@
 #include "screens/stadium/CameraController.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Log.h"
 #include "base/Rounding.h"
@@ -102,5 +103,5 @@ void CameraController::Orbit(float seconds, const Input& input)
 
 void CameraController::LogAngles() const
 {
-    Log::Info("x angle = {0} y Angle = {1} Distance = {2}", xDeg, yDeg, currentDistance);
+    Log::Debug("x angle = {0} y Angle = {1} Distance = {2}", xDeg, yDeg, currentDistance);
 }

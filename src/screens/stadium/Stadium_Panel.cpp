@@ -1,5 +1,6 @@
 #include "screens/stadium/Stadium_Panel.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Log.h"
 #include "game/career/ZEFUser.h"
@@ -38,7 +39,7 @@ void Stadium_Panel::Visit(FocusTarget building)
 
 void Stadium_Panel::HomePressed()
 {
-    Log::Info("Go Back");
+    Log::Debug("Go Back");
     LoadingScene::GoTo(SceneID::Hub);
 }
 

@@ -1,5 +1,6 @@
 #include "game/calendar/diary/Friendlies.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -134,7 +135,7 @@ bool Friendlies::CheckForAndSwapOutOpponentFromFixture(const Club& opponent, Dat
     if (clashes.empty())
         return true;
     if (Count(clashes) > 1)
-        Log::Info("Multiple conflicts deteted");
+        Log::Debug("Multiple conflicts deteted");
     Club* standIn = GetReplacementOpponentsForDate(opponent, date);
     if (!standIn)
         return false;

@@ -1,3 +1,4 @@
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -92,8 +93,8 @@ std::vector<Club*> Entrants(const std::string& cupID)
 
 void LogPrizes(std::string_view competition, CupTarget target, int prizes)
 {
-    Log::Info("{0} target = {1}, projectedCompetitionIncome = {2}", competition,
-              EnumName<CupTarget::FirstRound>(target), prizes);
+    Log::Debug("{0} target = {1}, projectedCompetitionIncome = {2}", competition,
+               EnumName<CupTarget::FirstRound>(target), prizes);
 }
 
 int DomesticCupPrizes(const Club& club, int cupTier)

@@ -1,5 +1,6 @@
 #include "game/clubs/finance/SeasonProjection.h"
 
+#include "base/DebugLog.h"
 #include "base/Log.h"
 #include "game/calendar/DateManager.h"
 #include "game/career/ZEFUser.h"
@@ -16,7 +17,7 @@ constexpr float kExpectedOverdraftRate = 0.002f;
 
 int64_t Logged(std::string_view label, int64_t amount)
 {
-    Log::Info("{0} = {1}", label, amount);
+    Log::Debug("{0} = {1}", label, amount);
     return amount;
 }
 
@@ -125,9 +126,10 @@ SeasonProjection SeasonProjection::UpdateFinanceStrings()
         .loansArriving = books._twLoansRecieved,
         .runningCostsForecast = kWeeksPerYear - weeks >= 1,
     };
-    Log::Info("projectedIncomeForRemainderOfSeason = {0}, projectedOutgoingsForRemainderSeason = {1}, "
-              "projectedIncomeForWholeSeason = {2}, projectedOutgoingsForWholeSeason = {3}",
-              income, outgoings, projection.projectedIncomeForWholeSeason, projection.projectedOutgoingsForWholeSeason);
+    Log::Debug("projectedIncomeForRemainderOfSeason = {0}, projectedOutgoingsForRemainderSeason = {1}, "
+               "projectedIncomeForWholeSeason = {2}, projectedOutgoingsForWholeSeason = {3}",
+               income, outgoings, projection.projectedIncomeForWholeSeason,
+               projection.projectedOutgoingsForWholeSeason);
     return projection;
 }
 

@@ -1,5 +1,6 @@
 #include "game/competitions/continental/EuropaLeague.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -105,7 +106,7 @@ Clubs DirectEntrants(std::span<const Country> cupCountries, std::span<const Quot
 
 void LogEntrants(int expected, const Clubs& entrants)
 {
-    Log::Info("At this point should be {0} entrants and there are {1}", expected, entrants.size());
+    Log::Debug("At this point should be {0} entrants and there are {1}", expected, entrants.size());
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/calendar/FixtureManager.h"
@@ -196,10 +197,10 @@ void ContinentalCup::ReplaceDuplicates()
         for (CupEntry& entry : group) {
             if (FindSeat(_groups, entry._club).entry == &entry)
                 continue;
-            Log::Info("Replacing {0} ... ", entry._club->_clubName);
+            Log::Debug("Replacing {0} ... ", entry._club->_clubName);
             if (Club* standIn = ReplaceDuplicateClub(FixturesOf(_format.groupRound), *entry._club))
                 entry._club = standIn;
-            Log::Info("... with {0}", entry._club->_clubName);
+            Log::Debug("... with {0}", entry._club->_clubName);
         }
     }
 }

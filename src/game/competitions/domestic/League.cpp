@@ -1,5 +1,6 @@
 #include "game/competitions/domestic/League.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -63,7 +64,7 @@ void League::PopulateLeague(bool newSeason)
             fmt::format("Incorrect Number of teams detected in league {} tier {}", EnumName(_country), _tier);
         Log::Error("{0} found {1} but expected {2}", problem, GetTeamCount(), _teamCount);
         for (const Club* club : _teams)
-            Log::Info("{0}", club->_clubName);
+            Log::Debug("{0}", club->_clubName);
         throw std::runtime_error(problem);
     }
     for (Club* club : _teams)

@@ -1,5 +1,6 @@
 #include "game/match/day/TeamSelection.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -251,10 +252,10 @@ bool TeamSelection::UserPicksTheTeam()
 
 void TeamSelection::Move(LineUpPlace from, LineUpPlace to)
 {
-    Log::Info("marker 1: {0}", EnumName<SelectionState::Unpicked>(from.state));
-    Log::Info("marker 2: {0}", EnumName<SelectionState::Unpicked>(to.state));
+    Log::Debug("marker 1: {0}", EnumName<SelectionState::Unpicked>(from.state));
+    Log::Debug("marker 2: {0}", EnumName<SelectionState::Unpicked>(to.state));
     _lineUp.Move(from, to);
-    Log::Info("Got past the switch");
+    Log::Debug("Got past the switch");
     ApplyChanges();
 }
 

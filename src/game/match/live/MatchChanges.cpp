@@ -1,5 +1,6 @@
 #include "game/match/live/MatchChanges.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -147,7 +148,7 @@ void MatchChanges::ApplyChanges(std::optional<PlayStyle> style)
         if (_lineUp.eleven[slot] != _matchSquad.activePlayers[slot])
             _matchSquad.placedByTheEngine[slot] = false;
     _lineUp.WriteInto(_matchSquad);
-    Log::Info("Reserves: {0}", Count(_matchSquad.reserves));
+    Log::Debug("Reserves: {0}", Count(_matchSquad.reserves));
     if (ReadTactics(true) != _tacticsInUse)
         _matchSquad.CancelGamePlan();
     if (style && _engine.CanAlterPlaystlye() && *style != _matchSquad.GetPlayStyle(true)) {

@@ -1,5 +1,6 @@
 #include "game/messages/advisor/TickerTapeList.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/JsonIo.h"
 #include "base/Lists.h"
@@ -49,8 +50,8 @@ void TickerTapeList::NewMessage(const MessageSpeaker& speaker, MessageType type,
         return;
     // What a manager says to his director goes unsaid when the user is the manager: he would hear his own words.
     if (speaker.staff && speaker.staff->_staffID == ZEFUser::kYourselfAsManagerID) {
-        Log::Info("An advisor message from the user to himself is not said: {0}",
-                  EnumName<static_cast<MessageType>(kMessageTypeCount - 1)>(type));
+        Log::Debug("An advisor message from the user to himself is not said: {0}",
+                   EnumName<static_cast<MessageType>(kMessageTypeCount - 1)>(type));
         return;
     }
 

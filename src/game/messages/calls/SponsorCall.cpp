@@ -2,6 +2,7 @@
 
 #include "game/messages/calls/PhoneCall.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -61,8 +62,8 @@ public:
             currentOffer = Raise(currentOffer);
             state = State::increasedOffer;
         }
-        Log::Info("Sponsor call  remainingOffers = {0}, maxOffer (annual) = {1}", remainingOffers,
-                  std::int64_t{Money::kWeeksPerYear} * bestOffer);
+        Log::Debug("Sponsor call  remainingOffers = {0}, maxOffer (annual) = {1}", remainingOffers,
+                   std::int64_t{Money::kWeeksPerYear} * bestOffer);
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "game/messages/mail/MailManager.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/JsonIo.h"
 #include "base/Lists.h"
@@ -114,7 +115,7 @@ void MailManager::AddMail(MailType type, std::string sender, const MailOptions& 
 {
     // The user who manages the side himself gets what his manager would have written from his assistant.
     if (const Club* club = MyClub(); club && User().IsManager() && sender == User().GetFormalName()) {
-        Log::Info("A mail from the user to himself goes to his assistant: {0}", Index(type));
+        Log::Debug("A mail from the user to himself goes to his assistant: {0}", Index(type));
         const Staff* assistant = club->GetStaffWhoReportsToUser();
         sender = assistant ? assistant->_name : GetFromMyClubAddress();
     }

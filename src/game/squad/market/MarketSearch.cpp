@@ -1,5 +1,6 @@
 #include "game/squad/market/MarketSearch.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Utf8.h"
@@ -60,7 +61,7 @@ std::vector<Player*> MarketSearch::Players(const PlayerFilter& filter)
 std::vector<Staff*> MarketSearch::StaffMembers(const StaffFilter& filter)
 {
     std::vector<Staff*> found = Ranked(StaffTransferMarket::GetAvailableStaff(filter), filter.sortOrder);
-    Log::Info("Valid targets found: {0}", Count(found));
+    Log::Debug("Valid targets found: {0}", Count(found));
     return found;
 }
 

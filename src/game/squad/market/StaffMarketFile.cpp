@@ -1,3 +1,4 @@
+#include "base/DebugLog.h"
 #include "base/JsonIo.h"
 #include "base/Log.h"
 #include "game/clubs/Club.h"
@@ -89,7 +90,7 @@ void StaffTransferMarket::Load()
 {
     if (const DataManager& store = DataManager::Instance(); store.FileExists(kFileName))
         LoadFromText(store.ReadTextFile(kFileName));
-    Log::Info("Staff Transfers Deserialized");
+    Log::Debug("Staff Transfers Deserialized");
 }
 
 void StaffTransferMarket::HardReset()

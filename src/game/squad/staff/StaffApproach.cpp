@@ -1,5 +1,6 @@
 #include "game/squad/staff/StaffApproach.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Log.h"
 #include "base/Random.h"
@@ -89,7 +90,7 @@ void GoToCompensation(const Staff& staff)
 void Interview(Staff& staff)
 {
     const int score = StaffApproach::InterviewScore(staff);
-    Log::Info("managerInterviewScore for {0} = {1}", staff._name, score);
+    Log::Debug("managerInterviewScore for {0} = {1}", staff._name, score);
     const ManagerControl control = ControlFor(score);
     const MessageOptions outcome{.param1 = Index(StaffType::Manager), .param2 = Index(control)};
     if (control == ManagerControl::None)

@@ -2,6 +2,7 @@
 
 #include "game/squad/talks/ContractNegotiation.h"
 
+#include "base/DebugLog.h"
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "game/Presenter.h"
@@ -183,9 +184,9 @@ Response ContractNegotiation::JudgePackage()
     const int64_t offered = Offered();
     const bool rivals = !renewal && HasOtherOffers();
     if (renewal)
-        Log::Info("wageOffer for {0} = {1}, agentDemands = {2}, minWage = {3}, toalPackageOffer = {4}, "
-                  "toalPackageWanted = {5}",
-                  ClientName(), GetActualWageOffer(), Demands().agentDemands, wanted.minWage, offered, wanted.total);
+        Log::Debug("wageOffer for {0} = {1}, agentDemands = {2}, minWage = {3}, toalPackageOffer = {4}, "
+                   "toalPackageWanted = {5}",
+                   ClientName(), GetActualWageOffer(), Demands().agentDemands, wanted.minWage, offered, wanted.total);
 
     if (100 * offered < kAwfulBelow * wanted.total) {
         Utils::DropAgentConfidenceOnAwfulBid(agent);

@@ -1,5 +1,6 @@
 #include "screens/matchday/highlights/HighlightViewer.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Log.h"
@@ -145,7 +146,7 @@ bool HighlightViewer::ShowFoulHighlight(Callback completionCallback, ETeam attac
     std::vector<HighlightsDB::THDBEntry> entries;
     if (tKytVisual)
         entries = HighlightQuery::ForFoul(eventType).Search(*tDB);
-    Log::Info("{0} applicable highlights found: {1}", entries.size(), EnumName<MatchEvent::PenaltyTaken>(eventType));
+    Log::Debug("{0} applicable highlights found: {1}", entries.size(), EnumName<MatchEvent::PenaltyTaken>(eventType));
     return Play(entries, attackingTeam, matchState, foulee, nullptr);
 }
 

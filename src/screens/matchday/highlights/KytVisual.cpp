@@ -1,5 +1,6 @@
 #include "screens/matchday/highlights/KytVisual.h"
 
+#include "base/DebugLog.h"
 #include "base/Enums.h"
 #include "base/Log.h"
 #include "base/Rounding.h"
@@ -46,10 +47,10 @@ void KytVisual::Load()
     AddLayer(kShortHairSheet);
     AddLayer(kLongHairSheet);
     iSkinBase = pSpritePage.ElementCount();
-    Log::Info("iSkinBase {0}", iSkinBase);
+    Log::Debug("iSkinBase {0}", iSkinBase);
     AddLayer(kSkinSheet);
     iPlayerBase = pSpritePage.ElementCount();
-    Log::Info("iPlayerBase {0}", iPlayerBase);
+    Log::Debug("iPlayerBase {0}", iPlayerBase);
     for (const ETeam team : {HOME, AWAY})
         AddKit(tTeams[team], kKitRows[team]);
     pBatch.SetTexture(pSpritePage.tex);
