@@ -54,6 +54,7 @@ std::string FaultsOf(const ManagersWord& counts)
         {counts.out_of_position_at_own_position, "players out of position in their own position"},
         {counts.starters_not_in_plans, "starters left out of his plans"},
         {counts.keepers_praised_though_beaten, "keepers beaten twice or more and called hard to beat"},
+        {counts.running_praised_and_blamed, "reviews that praise running or work and blame the same"},
     };
     std::string text;
     for (const auto& [count, what] : faults) {
