@@ -14,6 +14,7 @@
 #include "game/match/day/PostMatchStatement.h"
 #include "game/match/day/TeamSelection.h"
 #include "game/match/live/MatchChanges.h"
+#include "game/messages/advisor/TickerTapeEntry.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/mail/Mail.h"
 #include "game/squad/SquadController.h"
@@ -91,9 +92,14 @@ ManagerWatch::ManagerWatch(AutoPlayer& autoPlayer)
             ++_counts.messages_from_himself;
             ++_counts.kinds_from_himself[std::string(EnumName<MessageType::GrowthBoostConfirmed>(entry.panelType))];
         }
-        if (entry.panelType == MessageType::ManagerLikesNewSigning)
-            _counts.unasked_praise_of_a_target += TransferMarket::WasTransferTarget(entry.param1) ||
-                                                  TransferMarket::WasPlayerRecentManagerRequest(entry.param1);
+        if (entry.panelType == MessageType::ManagerLikesNewSigning) {
+            // A man signed for a position that the targets mail named was asked for as well.
+            const Player* signing = TickerTapeEntry::GetPlayer(entry.param1);
+            _counts.unasked_praise_of_a_target +=
+                TransferMarket::WasTransferTarget(entry.param1) ||
+                TransferMarket::WasPlayerRecentManagerRequest(entry.param1) ||
+                (signing && TransferMarket::WasTransferTargetPosition(signing->_position));
+        }
     }));
     _connections.push_back(witness.read.Connect([this](const Mail& mail) {
         if (!IsWatching() || !_mailsRead.insert(static_cast<int>(mail._mailID)).second)

@@ -112,9 +112,11 @@ void HearManagersVerdict(const Signing& signing)
     const bool wanted = TransferMarket::WasPlayerRecentManagerRequest(player._pID) ||
                         TransferMarket::WasTransferTarget(player._pID) ||
                         (User().IsManager() && TransferMarket::IsShortlisted(player));
+    // Nor is a man signed for a position that the targets mail asked to strengthen one nobody asked for.
+    const bool askedFor = wanted || TransferMarket::WasTransferTargetPosition(player._position);
     if (wanted && !User().IsManager())
         TickerTapeList::NewMessage(manager, MessageType::ManagerHappyPlayerSigned, {.param1 = player._pID});
-    else if (!wanted && player.GetRoundedOverallRating() >= manager->GetRating() + 3 && !player._optionToBuy)
+    else if (!askedFor && player.GetRoundedOverallRating() >= manager->GetRating() + 3 && !player._optionToBuy)
         TickerTapeList::NewMessage(signing.buyer.GetStaffWhoReportsToUser(), MessageType::ManagerLikesNewSigning,
                                    {.param1 = player._pID});
 }

@@ -1,9 +1,11 @@
 #include "base/Log.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/squad/FormationRoles.h"
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/SquadNeeds.h"
 
 #include <bitset>
 #include <span>
@@ -123,19 +125,38 @@ void RenumberShirts(SquadController& squad, const std::vector<Player*>& firstStr
 
 void SquadController::UpdateSquadStatuses(bool setSquadNumbers)
 {
-    const FormationID formation = parentClub->GetManager()->_preferredFormation;
+    const Staff& manager = *parentClub->GetManager();
+    const FormationID formation = manager._preferredFormation;
     const std::vector<PlayingPosition> roles = FirstStringRoles(formation);
     std::vector<Player*> pool = allPlayers;
+    std::vector<Player*> firstString;
 
-    const std::vector<Player*> firstString = PickFirstString(pool, roles);
-    for (Player* player : firstString)
-        if (player)
-            player->SetSquadStatus(SquadStatus::FirstString);
+    if (manager._staffID == ZEFUser::kYourselfAsManagerID) {
+        // The user who manages the side has one plan for it, the one his squad report sets out: whoever it keeps as
+        // cover is no surplus, and the men he sent out are his first team.
+        const SquadNeeds plans(*parentClub);
+        for (const SquadNeeds::Entry& place : plans.firstEleven)
+            firstString.push_back(place.player);
+        for (const SquadNeeds::Entry& place : plans.firstEleven)
+            if (place.player)
+                place.player->SetSquadStatus(SquadStatus::FirstString);
+        for (const SquadNeeds::Entry& place : plans.reserves)
+            if (place.player)
+                place.player->SetSquadStatus(SquadStatus::Reserves);
+        pool.clear();
+        for (const SquadNeeds::Entry& other : plans.others)
+            pool.push_back(other.player);
+    } else {
+        firstString = PickFirstString(pool, roles);
+        for (Player* player : firstString)
+            if (player)
+                player->SetSquadStatus(SquadStatus::FirstString);
 
-    for (const PlayingPosition role : ReserveRoles(formation)) {
-        const auto suitable = [role](const Player& p) { return p.IsSuitableForRole(role, true); };
-        if (Player* reserve = TakeBestPlayer(pool, &Player::_overall, suitable))
-            reserve->SetSquadStatus(SquadStatus::Reserves);
+        for (const PlayingPosition role : ReserveRoles(formation)) {
+            const auto suitable = [role](const Player& p) { return p.IsSuitableForRole(role, true); };
+            if (Player* reserve = TakeBestPlayer(pool, &Player::_overall, suitable))
+                reserve->SetSquadStatus(SquadStatus::Reserves);
+        }
     }
 
     for (Player* player : pool)

@@ -252,13 +252,15 @@ void ClubOverviewPanel::ShowConfidence(const Club& club)
     const UserMoraleData& morale = UserMorale();
     const Staff* manager = club.GetManager();
     using Meters = std::vector<std::pair<const char*, float>>;
-    const Meters meters = User().IsChairman()
-                              ? Meters{{"Overview.ManagerInYou", manager ? manager->_morale : 0},
-                                       {"Overview.FansInYou", morale.fansConfidenceInYou}}
-                              : Meters{{"Overview.BoardInYou", morale.boardConfidenceInYou},
-                                       {User().IsManager() ? "Board.InYourManagement" : "Overview.BoardInManager",
-                                        morale.boardConfidenceInManager},
-                                       {"Overview.BoardInFinances", morale.boardConfidenceInFinances}};
+    // The user who manages the side is judged on how he runs the club and on its results, as his Home page says.
+    const bool dugout = User().IsManager();
+    const Meters meters =
+        User().IsChairman()
+            ? Meters{{"Overview.ManagerInYou", manager ? manager->_morale : 0},
+                     {"Overview.FansInYou", morale.fansConfidenceInYou}}
+            : Meters{{dugout ? "Board.OnRunningTheClub" : "Overview.BoardInYou", morale.boardConfidenceInYou},
+                     {dugout ? "Board.OnTeamsResults" : "Overview.BoardInManager", morale.boardConfidenceInManager},
+                     {"Overview.BoardInFinances", morale.boardConfidenceInFinances}};
     _meters.SetListData(meters, [](ConfidenceMeter& row, const auto& meter) {
         row.Set("caption", Localization::Text(meter.first));
         row.SetConfidence(ToInt(meter.second));

@@ -59,9 +59,9 @@ void BoardOfDirectorsPanel::ShowConfidence(const Club& club)
         if (const Staff* manager = club.GetManager())
             meters.emplace_back("Board.ManagersMorale", manager->_morale);
     } else {
-        meters = {{"Overview.BoardInYou", morale.boardConfidenceInYou},
-                  {User().IsManager() ? "Board.InYourManagement" : "Overview.BoardInManager",
-                   morale.boardConfidenceInManager},
+        const bool dugout = User().IsManager();
+        meters = {{dugout ? "Board.OnRunningTheClub" : "Overview.BoardInYou", morale.boardConfidenceInYou},
+                  {dugout ? "Board.OnTeamsResults" : "Overview.BoardInManager", morale.boardConfidenceInManager},
                   {"Board.BooksToday", club.Finances().GetFinancialConfidence()}};
     }
     _confidence.SetListData(meters, [](const ConfidenceMeter& meter, const auto& reading) {

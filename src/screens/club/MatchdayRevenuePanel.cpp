@@ -66,9 +66,11 @@ void MatchdayRevenuePanel::Show(Club& club)
 {
     Root().Set("subtitle", club._clubName);
     ShowFanbase(club);
-    _inYou.SetVisible(!User().IsManager());
+    // The fans judge the user who manages the side as the Home page shows: on how he runs the club, and on its results.
+    const bool dugout = User().IsManager();
     _inYou.SetConfidence(ToInt(UserMorale().fansConfidenceInYou));
-    fansConfidenceCol.Set("caption", Localization::Text(User().IsManager() ? "Hub.InYou" : "Hub.InTheManager"));
+    _inYou.Set("caption", Localization::Text(dugout ? "Hub.RunningTheClub" : "Hub.InYou"));
+    fansConfidenceCol.Set("caption", Localization::Text(dugout ? "Hub.TeamsResults" : "Hub.InTheManager"));
     fansConfidenceCol.SetConfidence(ToInt(UserMorale().fansConfidenceInManager));
     _spending.SetFacts({
         club.Finances().GetGamesWithGate() > 0

@@ -155,10 +155,12 @@ void FinancialSnapshotPanel::RefreshPanel() const
 
 void ConfidenceSnapshotPanel::RefreshPanel(float inYou, float inManager) const
 {
-    // In the dugout he is judged twice, as every other screen shows: as the man in the job, and as its manager.
+    // In the dugout he is judged twice, as every other screen shows: on how he runs the club, and on its results.
+    const bool dugout = User().IsManager();
     _you.SetConfidence(ToInt(inYou));
+    _you.Set("caption", Localization::Text(dugout ? "Hub.RunningTheClub" : "Hub.InYou"));
     _manager.SetConfidence(ToInt(inManager));
-    _manager.Set("caption", Localization::Text(User().IsManager() ? "Hub.InYourManagement" : "Hub.InTheManager"));
+    _manager.Set("caption", Localization::Text(dugout ? "Hub.TeamsResults" : "Hub.InTheManager"));
 }
 
 void StaffSquadSnapshotPanel::RefreshPanel() const

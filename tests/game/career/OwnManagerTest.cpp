@@ -29,6 +29,7 @@
 #include "game/messages/mail/Mail.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/FormationRoles.h"
+#include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/SquadNeeds.h"
 #include "game/squad/market/FilterChoices.h"
@@ -267,18 +268,33 @@ TEST_F(OwnManager, HisChangesDuringAMatchAreAppliedWhateverTheyCost)
     EXPECT_TRUE(std::ranges::equal(changes.GetSquad().activePlayers, wanted));
 }
 
+// "L.Oakes wasn't one we asked for" was said of a midfielder two days after the targets mail asked for one.
 TEST_F(OwnManager, AGoodSigningIsPraisedAsUnaskedForOnlyWhenNobodyAskedForHim)
 {
-    for (const bool picked : {false, true}) {
-        StartCareer();
-        Club& club = TakeJobAs(UserRole::Manager);
-        Player& star = *ClubIn(Country::England, 1, 1).Squad().GetHighestRatedPlayer();
-        ASSERT_GE(star.GetRoundedOverallRating(), club.GetManager()->GetRating() + 3);
-        if (picked)
-            TransferMarket::AddShortlistedPlayer(star, StaffType::Manager);
-        club.Squad().Hire(star, star._wages, 1'000'000);
-        EXPECT_EQ(MessagesOfKind(MessageType::ManagerLikesNewSigning), picked ? 0 : 1) << picked;
-        EXPECT_EQ(MessagesOfKind(MessageType::ManagerHappyPlayerSigned), 0) << picked;
+    enum class Asked { Nobody, Shortlisted, HisPosition, AnotherPosition };
+    for (const UserRole role : {UserRole::Manager, UserRole::Director}) {
+        for (const Asked asked : {Asked::Nobody, Asked::Shortlisted, Asked::HisPosition, Asked::AnotherPosition}) {
+            SCOPED_TRACE(testing::Message() << (role == UserRole::Manager ? "manager " : "director ") << Index(asked));
+            if (role == UserRole::Director && asked == Asked::Shortlisted)
+                continue;
+            StartCareer();
+            Club& club = TakeJobAs(role);
+            Player& star = *ClubIn(Country::England, 1, 1).Squad().GetHighestRatedPlayer();
+            ASSERT_GE(star.GetRoundedOverallRating(), club.GetManager()->GetRating() + 3);
+            const PlayingPosition other =
+                star._position == PlayingPosition::GK ? PlayingPosition::CB : PlayingPosition::GK;
+            if (asked == Asked::Shortlisted)
+                TransferMarket::AddShortlistedPlayer(star, StaffType::Manager);
+            if (asked == Asked::HisPosition || asked == Asked::AnotherPosition)
+                MailManager::AddMail(MailType::TransferTargets, "",
+                                     {.expiry = 60,
+                                      .club = &club,
+                                      .value1 = 1 << Index(asked == Asked::HisPosition ? star._position : other)});
+            club.Squad().Hire(star, star._wages, 1'000'000);
+            const bool unasked = asked == Asked::Nobody || asked == Asked::AnotherPosition;
+            EXPECT_EQ(MessagesOfKind(MessageType::ManagerLikesNewSigning), unasked ? 1 : 0);
+            EXPECT_EQ(MessagesOfKind(MessageType::ManagerHappyPlayerSigned), 0);
+        }
     }
 }
 
@@ -472,6 +488,45 @@ TEST_F(OwnManager, TheMenHeSendsOutAreHisPlansForTheFirstTeamInThePlacesOfHisSha
     check("after the match");
     SaveAndReload();
     check("after a reload");
+}
+
+// A man of his squad report's cover was once "Surplus" in the squad list, the list reading a plan of its own.
+TEST_F(OwnManager, EachOfHisPlayersIsLabelledInTheSquadListAsHisSquadReportPlansHim)
+{
+    Club& club = TakeJobAs(UserRole::Manager);
+    const auto check = [&](const char* when) {
+        SCOPED_TRACE(when);
+        club.Squad().UpdateSquadStatuses(false);
+        const SquadNeeds plans(club);
+        const auto expect = [](const std::vector<SquadNeeds::Entry>& places, auto labelled) {
+            for (const SquadNeeds::Entry& place : places) {
+                if (place.player) {
+                    EXPECT_TRUE(labelled(*place.player))
+                        << place.player->_playerName << " is " << place.player->GetSquadStatusString();
+                }
+            }
+        };
+        expect(plans.firstEleven, HasStatus(SquadStatus::FirstString));
+        expect(plans.reserves, HasStatus(SquadStatus::Reserves));
+        expect(plans.others, [](const Player& p) { return !IsFirstStringOrReserve(p); });
+    };
+    check("on his first day");
+
+    // He sends out the least of his men: they are his first team now, and the men they displaced are not.
+    Match(club);
+    TeamSelection selection(fixture, club);
+    MatchSquad& squad = selection.GetSquad();
+    const auto keeper = [](const Player* p) { return p->GetRole() == PlayerRole::GoalKeeper; };
+    std::vector<Player*> outfield = Filter(club.Squad().GetPlayers(), std::not_fn(keeper));
+    SortBy(outfield, &Player::_overall);
+    squad.activePlayers[0] = FirstWhere(club.Squad().GetPlayers(), keeper);
+    for (int slot = 1; slot < MatchSquad::kSlots; ++slot)
+        squad.activePlayers[slot] = outfield[slot - 1];
+    std::erase_if(squad.reserves, [&](const Player* p) { return Contains(squad.activePlayers, p); });
+    squad.UpdateActivePlayers();
+    MatchEngine engine;
+    PlayThrough(engine);
+    check("after the match he picked");
 }
 
 // The club's health once told a user who manages the club to send the manager on a course or find a replacement.

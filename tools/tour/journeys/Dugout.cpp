@@ -59,6 +59,9 @@ void ReadHisOwnReport(Tour& tour)
     tour.Require(Text(tour.Find("managersName")).GetText() == MyClub()->GetAssistantManager()->_name,
                  "his assistant reads the report to him");
     tour.Picture("SquadReport-own-manager");
+    // The squad list labels each man as the report plans him.
+    tour.OpenTab("Squad.Tab");
+    tour.Picture("SquadDisplay-own-manager");
 
     Player& player = *MyClub()->Squad().GetHighestRatedPlayer();
     Links::OpenPlayer(player);

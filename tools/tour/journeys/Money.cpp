@@ -222,8 +222,10 @@ const Journey kTicketPrices([](Tour& tour) {
 
 const Journey kManager([](Tour& tour) {
     tour.StartCareer(UserRole::Manager);
-    // The board judges him twice, in the job and in the dugout, and the home page says which figure is which.
-    tour.Require(tour.Sees(Localization::Text("Hub.InYou")) && tour.Sees(Localization::Text("Hub.InYourManagement")),
+    // The board judges him twice, on how he runs the club and on the team's results, and the home page says which is
+    // which.
+    tour.Require(tour.Sees(Localization::Text("Hub.RunningTheClub")) &&
+                     tour.Sees(Localization::Text("Hub.TeamsResults")),
                  "both of the board's figures");
     tour.Picture("HomeScreen_Panel-manager");
     // A bill over the budget by half of what the board lets it go is read as allowed, not as overspent.
@@ -237,9 +239,16 @@ const Journey kManager([](Tour& tour) {
                      !tour.Sees(Localization::Text("Budget.WagesOverspent")),
                  "a wage bill within the board's margin reads as allowed");
     tour.Picture("HomeScreen_Panel-within-limit");
-    for (const std::string tab : {"Finances.Tab", "Budgets", "Hub.Board", "Hub.Fans"}) {
+    for (const std::string tab : {"Finances.Tab", "Budgets", "Hub.Board", "Overview.Tab", "Hub.Fans"}) {
         tour.OpenTab(tab);
-        ScrollView(tour.Find("cards")).ScrollToEnd();
+        // Every page that gives his two figures names them as the home page does.
+        const bool fans = tab == "Hub.Fans";
+        if (fans || tab == "Hub.Board" || tab == "Overview.Tab")
+            tour.Require(tour.Sees(Localization::Text(fans ? "Hub.RunningTheClub" : "Board.OnRunningTheClub")) &&
+                             tour.Sees(Localization::Text(fans ? "Hub.TeamsResults" : "Board.OnTeamsResults")),
+                         "his two figures named on " + tab);
+        if (const Node cards = tour.FindOptional("cards"))
+            ScrollView(cards).ScrollToEnd();
         tour.Picture(tour.Front()->Name() + "-manager");
     }
     books._netWageChanges = netWageChanges;

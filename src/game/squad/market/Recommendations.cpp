@@ -1,3 +1,4 @@
+#include "base/Enums.h"
 #include "base/Lists.h"
 #include "base/Random.h"
 #include "game/calendar/DateManager.h"
@@ -198,6 +199,12 @@ bool TransferMarket::WasU23ManagerRequest(int playerID)
     return std::ranges::any_of(_prevManagerRequests, [&](const SearchRequest& request) {
         return request.priority == TransferPrio::U23Squad && request.playerID == playerID;
     });
+}
+
+bool TransferMarket::WasTransferTargetPosition(PlayingPosition position)
+{
+    const auto mail = MailManager::GetMail(MailType::TransferTargets);
+    return mail && position != PlayingPosition::Count && (mail->_value1 & (1 << Index(position))) != 0;
 }
 
 bool TransferMarket::WasTransferTarget(int transferredPlayerID)

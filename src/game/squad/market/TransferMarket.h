@@ -178,6 +178,8 @@ public:
     static bool WasU23ManagerRequest(int playerID);
     /// Whether the inbox's list of transfer targets names the player.
     static bool WasTransferTarget(int transferredPlayerID);
+    /// Whether the targets mail in the inbox names the position as one where the squad needs strengthening.
+    static bool WasTransferTargetPosition(PlayingPosition position);
 
     // ---- Interest and the shortlist ----
 
