@@ -153,6 +153,29 @@ TEST_P(EveryLanguage, AShootOutWritesTheMatchScoreAsTheChipDoes)
 
 // French sets its tall marks apart from the word before them with a space that never breaks: a narrow one before ";",
 // "?" and "!", a full one before ":".
+// What a manager says to the press after a match is read as he says it, to its last letter: every line ends as a
+// sentence does, its closing quote after the mark.
+TEST_P(EveryLanguage, EveryLineOfAManagerAfterTheMatchEndsAsASentence)
+{
+    const auto endsAsASentence = [](std::string text) {
+        for (const std::string_view quote : {"\"", "\u201D", "\u00BB", "\u300D"})
+            while (text.ends_with(quote))
+                text.resize(text.size() - quote.size());
+        for (const std::string_view mark : {".", "!", "?", "\u2026", "\u3002", "\uFF01", "\uFF1F"})
+            if (text.ends_with(mark))
+                return true;
+        return false;
+    };
+    int lines = 0;
+    for (const auto& [key, text] : texts) {
+        if (!key.starts_with("PostMatch") && !key.starts_with("MatchStatsText"))
+            continue;
+        ++lines;
+        EXPECT_TRUE(endsAsASentence(std::string(Trim(text)))) << key << ": " << text;
+    }
+    EXPECT_GT(lines, 200);
+}
+
 TEST_F(Catalogue, FrenchKeepsItsTallMarksOnTheLineOfTheWordBeforeThem)
 {
     for (const auto& [key, text] : Localization::TextsOf("fr-FR")) {

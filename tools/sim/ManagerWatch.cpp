@@ -55,6 +55,7 @@ std::string FaultsOf(const ManagersWord& counts)
         {counts.out_of_position_at_own_position, "players out of position in their own position"},
         {counts.starters_not_in_plans, "starters left out of his plans"},
         {counts.keepers_praised_though_beaten, "keepers beaten twice or more and called hard to beat"},
+        {counts.running_praised_and_blamed, "reviews that praise running or work and blame the same"},
     };
     std::string text;
     for (const auto& [count, what] : faults) {
@@ -165,6 +166,22 @@ ManagerWatch::ManagerWatch(AutoPlayer& autoPlayer)
                     _counts.out_of_position_at_own_position += Says(points, T::AssistantPlayerOOP(player->_playerName));
             }
             _counts.fit_and_outrun += Says(points, T::PMFFitnessPos()) && Says(points, T::PMFWorkRateOpp());
+            // Any praise of the running or the work of the side or of a man beside a blame of the same.
+            const auto saysOfAStarter = [&](Term term) {
+                return std::ranges::any_of(squad.GetLastStartingEleven(),
+                                           [&](const Player* p) { return p && Says(points, term(p->_playerName)); });
+            };
+            const bool sideOutworked = Says(points, T::PMFWorkRateOpp()) || Says(points, T::PMFWorkRateNeg());
+            bool manPraisedAndBlamed = false;
+            for (const Player* p : squad.GetLastStartingEleven())
+                manPraisedAndBlamed |= p && Says(points, T::PMFWorkRateIndPos(p->_playerName)) &&
+                                       (sideOutworked || Says(points, T::PMFFitnessIndNeg(p->_playerName)));
+            _counts.running_praised_and_blamed +=
+                manPraisedAndBlamed ||
+                (Says(points, T::PMFFitnessPos()) && (sideOutworked || saysOfAStarter(T::PMFFitnessIndNeg))) ||
+                (Says(points, T::PMFWorkRatePos()) &&
+                 (Says(points, T::PMFWorkRateOpp()) || Says(points, T::PMFPerformNeg()) ||
+                  saysOfAStarter(T::PMFWorkRateIndNeg)));
             const bool atHome = fixture._homeTeam == MyClub();
             const int margin = (fixture._homeScore - fixture._awayScore) * (atHome ? 1 : -1);
             ++_counts.reviews;

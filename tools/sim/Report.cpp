@@ -37,9 +37,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagersWord, days, mails_read, messages_hear
                                    fines, changes_dropped, formations_not_offered, record_changed_by_reload,
                                    contract_wrong, unasked_praise_of_a_target, unfit_remark_about_injured,
                                    out_of_position_at_own_position, starters_not_in_plans,
-                                   keepers_praised_though_beaten, fit_and_outrun, reviews, fit_praised,
-                                   fit_praised_in_defeat, clear_wins, clear_wins_called_close, signed_as_surplus,
-                                   words_not_said, kinds_from_himself)
+                                   keepers_praised_though_beaten, fit_and_outrun, running_praised_and_blamed, reviews,
+                                   fit_praised, fit_praised_in_defeat, clear_wins, clear_wins_called_close,
+                                   signed_as_surplus, words_not_said, kinds_from_himself)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonReport, cpu_s, median_day_ms, slowest_day_ms, players, mean_rating,
                                    club_players, club_mean_rating, free_agents, free_agents_mean_rating, transfers,
                                    deals, free_signings, loans, youth_promoted, new_players, released, retired,

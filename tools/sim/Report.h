@@ -134,8 +134,10 @@ struct ManagersWord {
     int keepers_praised_though_beaten = 0; ///< "Hard to beat" of a keeper who let in two or more.
 
     int fit_and_outrun = 0; ///< Both verdicts in one review: fit to the end, and outworked.
-    int reviews = 0;        ///< Of his own matches.
-    int fit_praised = 0;    ///< Reviews that praise the side's running at the whistle.
+    /// Reviews that praise the running or work of the side or of a man, and blame the same in another row.
+    int running_praised_and_blamed = 0;
+    int reviews = 0;     ///< Of his own matches.
+    int fit_praised = 0; ///< Reviews that praise the side's running at the whistle.
     int fit_praised_in_defeat = 0;
     int clear_wins = 0;              ///< By three goals or more.
     int clear_wins_called_close = 0; ///< Whose run of play, as he speaks of it, put them within two points.

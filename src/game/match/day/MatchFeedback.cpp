@@ -221,6 +221,8 @@ private:
     MatchFeedback _feedback;
     std::vector<const Player*> _praised;
     const Player* _star = nullptr;
+    bool _lastedBetter = false;
+    const Player* _outOnHisFeet = nullptr;
     const Player* _outOfPosition = nullptr;
 };
 
@@ -234,9 +236,9 @@ void Reviewer::Condition()
     // Nearly every side ends a match with some running left in it; ours is said to have been going strongly only
     // when it had more left at the whistle than the side it played.
     const float theirFitness = Average(Where(_them.starters, onAtTheWhistle), &Player::_fitness);
-    PraiseIf(fitness > 70 && fitness > theirFitness, T::PMFFitnessPos);
+    _lastedBetter = fitness > 70 && fitness > theirFitness;
+    _outOnHisFeet = Lowest(Where(lasted, [](auto& p) { return p._fitness < 65; }), &Player::_fitness);
     BlameIf(fitness < 60, T::PMFFitnessNeg);
-    Blame(Lowest(Where(lasted, [](auto& p) { return p._fitness < 65; }), &Player::_fitness), T::PMFFitnessIndNeg);
 
     const float sharpness = Average(_us.starters, &Player::_matchSharpness);
     BlameIf(sharpness < 92, T::PMFSharpnessNeg);
@@ -278,17 +280,31 @@ void Reviewer::Attitude()
     BlameIf(aggression < 55, T::PMFAggressionNeg);
     PraiseIf(aggression > 75, T::PMFAggressionPos);
 
+    // The running, the work and the effort of the side and of its men are told together, so that no verdict praises
+    // one and blames it in the next line. Where two remarks would meet, the one the match itself measured stands: the
+    // legs at the whistle and a named man's game outweigh the side's average work rate, which is the men's
+    // temperament and not what they did on the day; a man named for his own figures outweighs what is said of all.
     const float workRate = Average(_us.starters, &Player::GetWorkRate);
     const bool outworked = workRate < Average(_them.starters, &Player::GetWorkRate);
+    const bool passengers = Count(Starters(PlayedPoorly)) >= 3;
     const Player* idlest =
         Lowest(JudgedStarters([](auto& p) { return Points(p) < 6 && p.GetWorkRate() < 99.5f; }), Effort);
-    // Nobody could fault it only when they did not put in more, and when none of ours is named for not working.
-    PraiseIf(workRate > 100.3f && !outworked && !idlest, T::PMFWorkRatePos);
-    BlameIf(workRate < 99.5f, T::PMFWorkRateNeg);
-    BlameIf(outworked, T::PMFWorkRateOpp);
-    Praise(Highest(JudgedStarters([](auto& p) { return Points(p) > 7 && p.GetWorkRate() > 100; }), Effort),
-           T::PMFWorkRateIndPos);
+    const Player* hardestWorker =
+        Highest(JudgedStarters([](auto& p) { return Points(p) > 7 && p.GetWorkRate() > 100; }), Effort);
+    // A side is said to have run strongly to the end only when none of its men was out on his feet at it.
+    PraiseIf(_lastedBetter && !_outOnHisFeet, T::PMFFitnessPos);
+    // Nobody could fault it only when they did not put in more, when none of ours is named for not working, and
+    // when the side did not carry passengers.
+    PraiseIf(workRate > 100.3f && !outworked && !idlest && !passengers, T::PMFWorkRatePos);
+    // A side that outlasted the opponent, or one of whose men is praised for never stopping, is not said to have
+    // been outworked or to have done too little.
+    const bool workSpokenFor = _lastedBetter || hardestWorker;
+    BlameIf(workRate < 99.5f && !workSpokenFor, T::PMFWorkRateNeg);
+    BlameIf(outworked && !workSpokenFor, T::PMFWorkRateOpp);
+    Praise(hardestWorker, T::PMFWorkRateIndPos);
     Blame(idlest, T::PMFWorkRateIndNeg);
+    // The man who never stopped working is not also reproached for having nothing left at the end.
+    Blame(_outOnHisFeet == hardestWorker ? nullptr : _outOnHisFeet, T::PMFFitnessIndNeg);
 
     const auto total = [this](int PlayerMatchStats::*figure) {
         return Sum(_us.starters, [figure](const Player& p) { return p._lastMatchStats.*figure; });

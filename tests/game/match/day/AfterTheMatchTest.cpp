@@ -367,8 +367,8 @@ TEST_F(AfterTheMatchTest, NoCardPraisesAManOrTheSideForWhatItBlamesThemFor)
         starter->_lastMatchStats._failedPasses = 5;
         starter->_lastMatchStats._endTime = -1;
         starter->ForceSetMatchRating(650);
-        starter->_behaviour = starter->_aggression = 100; // Work rate 100.34.
-        starter->_personality = 0;
+        starter->_behaviour = starter->_aggression = 100; // Work rate 100.54.
+        starter->_personality = 30;
     }
     const auto forward = [&](int nth) {
         return Filter(starters, [](const Player* p) { return p->GetRole() == PlayerRole::Forward; }).at(nth);
@@ -379,13 +379,17 @@ TEST_F(AfterTheMatchTest, NoCardPraisesAManOrTheSideForWhatItBlamesThemFor)
     Player& star = *forward(1);
     star.ForceSetMatchRating(950);
     star._lastMatchStats._failedPasses = 30;
+    star._aggression =
+        0; // Work rate 99.35: not the man who never stopped, whose praise would speak for the side's work.
 
     const auto said = [&](const MatchFeedback& feedback, const std::string& sentence) {
         return Contains(feedback.positives, sentence) || Contains(feedback.negatives, sentence);
     };
     for (const bool theyOutworkedUs : {true, false}) {
-        for (Player* player : them.Squad().GetLastStartingEleven())
+        for (Player* player : them.Squad().GetLastStartingEleven()) {
             player->_behaviour = player->_aggression = player->_personality = theyOutworkedUs ? 100 : 0;
+            player->_fitness = 100; // They lasted the better: our legs do not speak for our work.
+        }
         const MatchFeedback feedback = MatchFeedback::Review(match, us);
         EXPECT_TRUE(Contains(feedback.negatives, T::PMFIndFinishNeg1(shooter._playerName)));
         EXPECT_FALSE(said(feedback, T::PMFIndShotPos(shooter._playerName)));
@@ -409,6 +413,162 @@ TEST_F(AfterTheMatchTest, NoCardPraisesAManOrTheSideForWhatItBlamesThemFor)
     const MatchFeedback defeat = MatchFeedback::Review(Finish(match, {}, {1, 1}), us);
     EXPECT_FALSE(Contains(defeat.negatives, T::AssistantPlayerOOP(outOfPlace->_playerName)));
     EXPECT_TRUE(Contains(defeat.positives, T::PMFIndPassingPos(shooter._playerName)));
+}
+
+// The side's running and work and its men's are never praised and blamed in one verdict. Where two remarks meet, what
+// the match measured stands over the side's average work rate (a temperament): the legs at the whistle, a man's own
+// game. A man out on his feet outweighs the side's running, unless he is the man who never stopped working.
+TEST_F(AfterTheMatchTest, NoVerdictPraisesTheRunningOrWorkOfTheSideOrAManAndBlamesItInTheSameBreath)
+{
+    Fixture& match = Played({}, {});
+    std::vector<Player*> ours = us.Squad().GetLastStartingEleven();
+    const std::vector<Player*> theirs = them.Squad().GetLastStartingEleven();
+    Player& worker = *FirstWhere(ours, [](const Player* p) { return p->GetRole() == PlayerRole::Defender; });
+    Player& tired = *FirstWhere(ours, [](const Player* p) { return p->GetRole() == PlayerRole::Forward; });
+    enum Temper { Idle, Steady, Keen }; // Work rates of 98.15, 100.34 and 101.0.
+    const auto setUp = [](Player& p, float fitness, Temper temper, int rating) {
+        p._lastMatchStats = {};
+        p._lastMatchStats._successfulPasses = 30;
+        p._lastMatchStats._failedPasses = 5;
+        p._lastMatchStats._endTime = -1;
+        p._injuryIndex = -1;
+        p._fitness = fitness;
+        p._behaviour = p._aggression = temper == Idle ? 0 : 100;
+        p._personality = temper == Keen ? 100 : 0;
+        p.ForceSetMatchRating(rating);
+    };
+    const std::string workerPraised = T::PMFWorkRateIndPos(worker._playerName);
+    const std::string tiredBlamed = T::PMFFitnessIndNeg(tired._playerName);
+    const std::string workerTiredBlamed = T::PMFFitnessIndNeg(worker._playerName);
+    const struct Case {
+        const char* what;
+        float ourFitness, theirFitness;
+        Temper ourTemper, theirTemper;
+        bool workerStandsOut, tiredMan, workerTired, passengers;
+        std::vector<std::string> said, unsaid;
+    } cases[] = {
+        {"legs, a tireless man, and a keener opponent",
+         78,
+         74,
+         Steady,
+         Keen,
+         true,
+         false,
+         false,
+         false,
+         {T::PMFFitnessPos(), workerPraised},
+         {T::PMFWorkRateOpp(), T::PMFWorkRatePos()}},
+        {"legs, and an idle side",
+         78,
+         74,
+         Idle,
+         Idle,
+         false,
+         false,
+         false,
+         false,
+         {T::PMFFitnessPos()},
+         {T::PMFWorkRateNeg()}},
+        {"outlasted and outworked",
+         78,
+         80,
+         Steady,
+         Keen,
+         false,
+         false,
+         false,
+         false,
+         {T::PMFWorkRateOpp()},
+         {T::PMFFitnessPos()}},
+        {"legs, but one man out on his feet",
+         78,
+         74,
+         Steady,
+         Idle,
+         false,
+         true,
+         false,
+         false,
+         {tiredBlamed},
+         {T::PMFFitnessPos()}},
+        {"the tireless man out on his feet",
+         78,
+         74,
+         Steady,
+         Idle,
+         true,
+         false,
+         true,
+         false,
+         {workerPraised},
+         {workerTiredBlamed, T::PMFFitnessPos()}},
+        {"outworked, but one man never stopped",
+         78,
+         80,
+         Steady,
+         Keen,
+         true,
+         false,
+         false,
+         false,
+         {workerPraised},
+         {T::PMFWorkRateOpp()}},
+        {"an idle side but one man never stopped",
+         78,
+         80,
+         Idle,
+         Idle,
+         true,
+         false,
+         false,
+         false,
+         {workerPraised},
+         {T::PMFWorkRateNeg()}},
+        {"hard-working, and three passengers",
+         78,
+         80,
+         Steady,
+         Idle,
+         false,
+         false,
+         false,
+         true,
+         {T::PMFPerformNeg()},
+         {T::PMFWorkRatePos()}},
+        {"hard-working, and nobody carried",
+         78,
+         80,
+         Steady,
+         Idle,
+         false,
+         false,
+         false,
+         false,
+         {T::PMFWorkRatePos()},
+         {}},
+    };
+    for (const Case& c : cases) {
+        for (Player* p : theirs)
+            setUp(*p, c.theirFitness, c.theirTemper, 650);
+        for (Player* p : ours)
+            setUp(*p, c.ourFitness, c.ourTemper, 650);
+        if (c.workerStandsOut)
+            setUp(worker, c.workerTired ? 60 : c.ourFitness, Keen, 750);
+        if (c.tiredMan)
+            tired._fitness = 60;
+        if (c.passengers) {
+            int poor = 0;
+            for (Player* p : ours)
+                if (p != &worker && p->GetRole() != PlayerRole::GoalKeeper && poor++ < 3)
+                    p->ForceSetMatchRating(450);
+        }
+        MatchFeedback feedback = MatchFeedback::Review(match, us);
+        Append(feedback.positives, feedback.negatives);
+        for (const std::string& sentence : c.said)
+            EXPECT_TRUE(Contains(feedback.positives, sentence)) << c.what << ": " << sentence;
+        for (const std::string& sentence : c.unsaid)
+            EXPECT_FALSE(Contains(feedback.positives, sentence)) << c.what << ": " << sentence;
+    }
 }
 
 TEST(MatchFeedbackTest, TheResultDecidesHowManyRowsPraise)
