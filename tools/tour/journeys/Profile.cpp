@@ -90,9 +90,9 @@ const Journey kOutOfWork([](Tour& tour) {
     tour.Expect<JobsScreen_Panel>();
     tour.Tap("area0");
     tour.Expect<UnemploymentHub>();
-    // Days can pass with the vacancies in view, and the list keeps up with them; every club closes its books on the
-    // way.
-    const auto topVacancy = [] { return JobSearch{}.PopulateJobsList().front()->_clubName; };
+    // Days can pass with the vacancies in view, and the list, newest first, keeps up with them; every club closes its
+    // books on the way.
+    const auto topVacancy = [] { return JobSearch::VacanciesNewestFirst().front()->_clubName; };
     const std::string firstSeen = topVacancy();
     const Date start = Today();
     tour.AdvanceUntil([&] { return topVacancy() != firstSeen || Today() - start >= 100; });
