@@ -2,6 +2,7 @@
 
 #include "base/Enums.h"
 #include "engine/Robot.h"
+#include "engine/Window.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/career/UserMessageData.h"
@@ -165,6 +166,32 @@ const Journey kEveryMailCard([](Tour& tour) {
     }
     tour.Require(!MailCard::For(*MailManager::GetMail(MailType::LoanOfferClub)).HasButtons(),
                  "a loan that the board would stop cannot be accepted");
+    // The targets the manager names can make a list longer than the page: in landscape it scrolls beside the letter,
+    // which stays in sight; in portrait the two scroll as one page.
+    int positionsWanted = 0;
+    for (const Player* target : Rival().Squad().allPlayers)
+        positionsWanted |= 1 << Index(target->_position);
+    MailManager::AddMail(
+        MailType::TransferTargets, ourManager,
+        {.club = MyClub(),
+         .value1 = positionsWanted,
+         .fixedString = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, true, true, -1)});
+    tour.Settle();
+    tour.TapRow("mails", 0);
+    tour.Expect<MailDisplay_Panel>();
+    if (!Window::Instance().IsPortrait()) {
+        const Node header = tour.Find("header");
+        const Node list = tour.Find("rows");
+        const float top = header.PositionInWindow().y, listTop = list.PositionInWindow().y;
+        tour.ScrollToEnd("rows");
+        tour.Require(list.PositionInWindow().y < listTop - 1, "the targets run past the foot of the page");
+        tour.Require(std::abs(header.PositionInWindow().y - top) < 1, "the letter stays put while its list scrolls");
+    } else {
+        tour.ScrollToEnd("scroll");
+        tour.Require(tour.Find("header").PositionInWindow().y < 0, "in portrait the letter scrolls away with its list");
+    }
+    tour.Picture("Mail-targets-scrolled");
+    tour.Back();
     // The manager's word that he has lent a player out comes once the loan is made, by the game's own rule.
     const Player& loanee = LentOutByTheManager(ours);
     tour.Require(MailManager::GetMail(MailType::ManagerAgreeLoan) != nullptr, "the manager writes of the loan he made");

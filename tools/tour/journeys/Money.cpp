@@ -2,6 +2,7 @@
 
 #include "game/clubs/finance/Money.h"
 #include "base/Format.h"
+#include "engine/Window.h"
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
@@ -227,6 +228,11 @@ const Journey kManager([](Tour& tour) {
     tour.Require(tour.Sees(Localization::Text("Hub.RunningTheClub")) &&
                      tour.Sees(Localization::Text("Hub.TeamsResults")),
                  "both of the board's figures");
+    // The fans judge him on other grounds, and their card names those, not the board's.
+    const bool narrow = Window::Instance().IsPortrait();
+    tour.Require(tour.Sees(Localization::Text(narrow ? "Hub.FansOnTheClubShort" : "Hub.FansOnTheClub")) &&
+                     tour.Sees(Localization::Text(narrow ? "Hub.FansOnTheTeamShort" : "Hub.FansOnTheTeam")),
+                 "both of the fans' figures, captioned as the fans judge");
     tour.Picture("HomeScreen_Panel-manager");
     // A bill over the budget by half of what the board lets it go is read as allowed, not as overspent.
     FinanceController& books = MyClub()->Finances();
@@ -253,8 +259,8 @@ const Journey kManager([](Tour& tour) {
         // Every page that gives his two figures names them as the home page does.
         const bool fans = tab == "Hub.Fans";
         if (fans || tab == "Hub.Board" || tab == "Overview.Tab")
-            tour.Require(tour.Sees(Localization::Text(fans ? "Hub.RunningTheClub" : "Board.OnRunningTheClub")) &&
-                             tour.Sees(Localization::Text(fans ? "Hub.TeamsResults" : "Board.OnTeamsResults")),
+            tour.Require(tour.Sees(Localization::Text(fans ? "Hub.FansOnTheClub" : "Board.OnRunningTheClub")) &&
+                             tour.Sees(Localization::Text(fans ? "Hub.FansOnTheTeam" : "Board.OnTeamsResults")),
                          "his two figures named on " + tab);
         if (const Node cards = tour.FindOptional("cards"))
             ScrollView(cards).ScrollToEnd();
