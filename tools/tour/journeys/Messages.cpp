@@ -1,6 +1,7 @@
 // The inbox and the pop-ups that interrupt.
 
 #include "base/Enums.h"
+#include "base/Lists.h"
 #include "engine/Robot.h"
 #include "engine/Window.h"
 #include "game/calendar/FixtureManager.h"
@@ -8,6 +9,7 @@
 #include "game/career/UserMessageData.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/board/TargetsController.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/domestic/League.h"
 #include "game/core/Fixture.h"
@@ -407,9 +409,12 @@ const Journey kTheSeasonsTargets([](Tour& tour) {
     tour.Settle();
     Vec2 lone{}, loneSize{};
     bool asked = false;
+    int announced = 0;
     while (!asked && tour.Showing<TickerTapePopUp>()) {
         const MessageType type = AdvisorDialogue::Instance().GetEntry().panelType;
         tour.Tap("words");
+        if (IsOneOf(type, MessageType::BoardTargetSet, MessageType::BoardTargetForSlot) && ++announced > 2)
+            tour.Picture("TickerTapePopUp-target" + std::to_string(announced));
         if (type == MessageType::BoardBudgetsSet) {
             tour.Picture("TickerTapePopUp-targets");
             tour.Require(loneSize.x > 0 && !covers(tour.Find("answer0"), lone, loneSize),
@@ -441,6 +446,11 @@ const Journey kTheSeasonsTargets([](Tour& tour) {
         tour.Settle();
     }
     tour.Require(asked, "the board asks whether its targets are agreed");
+    // It asks him to accept every target it has set, and names each before it asks.
+    int set = 0;
+    for (int slot = 0; slot < TargetsController::maxSlots; ++slot)
+        set += User().targets.GetTarget(slot) != TargetsController::TargetType::None;
+    tour.Require(announced == set, "the board names each of its " + std::to_string(set) + " targets");
 });
 
 } // namespace
