@@ -149,8 +149,14 @@ void SignAnAdvertiser(Tour& tour)
 void SetTicketPrices(Tour& tour)
 {
     OpenMail(tour, MailType::SetSeasonTicketPrice);
+    // The mail says what a season ticket costs now, and the pop-up opens on that same price.
+    const std::string seasonTicket = Cash(MyClub()->Finances().GetDefaultSeasonTicketPrice());
+    tour.Require(Text(tour.Find("words")).GetText().find(seasonTicket) != std::string::npos,
+                 "the mail gives the season ticket's price now");
+    tour.Picture("Mail-season-tickets");
     tour.Tap("right");
     tour.Expect<SetTicketPricePopUp>();
+    tour.Require(Text(tour.Find("price")).GetText() == seasonTicket, "the pop-up starts from the mail's price");
     tour.Tap("level/less");
     tour.Tap("confirm");
     tour.Require(User().GatePrice() == GatePriceEnum::Decrease1 &&
