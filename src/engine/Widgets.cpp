@@ -6,7 +6,9 @@
 #include "base/Utf8.h"
 #include "engine/Window.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <algorithm>
 
 std::string ToneName(Tone tone)
@@ -83,7 +85,56 @@ void NoteTap(const Node& control)
     s_lastTap = s_lastTap.intersected(QRectF(finger - reach, finger + reach));
 }
 
+/// The words being typed out, and the page where the last press showed them whole.
+struct Typing {
+    QPointer<QQuickItem> words;
+    std::function<bool()> typing;
+    std::function<void()> showWhole;
+};
+Typing s_typing;
+QPointer<QQuickItem> s_shownWholeOn;
+
+/// The nearest dialog or page around an item: the kit's `Dialog` and `Page` are what know `keepClearOf`. Words on
+/// neither belong to the whole window.
+QQuickItem* PageOf(QQuickItem* item)
+{
+    for (QQuickItem* around = item; around; around = around->parentItem()) {
+        if (around->property("keepClearOf").isValid())
+            return around;
+    }
+    return item->window() ? item->window()->contentItem() : nullptr;
+}
+
+/// Whether the last press showed words whole on the page of that control, which then takes no tap for it.
+bool ShownWholeUnder(const Node& control)
+{
+    QQuickItem* page = std::exchange(s_shownWholeOn, nullptr);
+    QQuickItem* item = control.Item();
+    return page && item && (page == item || page->isAncestorOf(item));
+}
+
 } // namespace
+
+void TapGuard::WhileTyping(const Node& words, std::function<bool()> typing, std::function<void()> showWhole)
+{
+    s_typing = {words.Item(), std::move(typing), std::move(showWhole)};
+}
+
+bool TapGuard::StillTyping()
+{
+    QQuickItem* words = s_typing.words;
+    return words && words->isVisible() && s_typing.typing && s_typing.typing();
+}
+
+void TapGuard::NotePress()
+{
+    s_shownWholeOn = nullptr;
+    if (!StillTyping())
+        return;
+    QQuickItem* words = s_typing.words;
+    s_shownWholeOn = PageOf(words);
+    s_typing.showWhole();
+}
 
 void TapGuard::Hold(float seconds, bool untilRested)
 {
@@ -124,7 +175,7 @@ void Button::OnClick(std::function<void()> handler) const
 {
     On("clicked", [self = Node(*this), handler = std::move(handler)] {
         NoteTap(self);
-        if (TapGuard::Swallows())
+        if (ShownWholeUnder(self) || TapGuard::Swallows())
             return;
         Pressed();
         handler();

@@ -65,6 +65,16 @@ bool Swallows();
 /// told. Called whenever a page comes in or changes what it asks.
 void KeepAnswersClear(const Node& page);
 
+/// Words typed out letter by letter are read whole before their page takes a tap: while `typing` says that they are
+/// still coming, a finger that goes down on their page calls `showWhole`, and the control that it taps there does
+/// nothing. The second tap answers. Their page is the nearest dialog or page around them. Called as the words start;
+/// they are forgotten once they are out of sight or other words start.
+void WhileTyping(const Node& words, std::function<bool()> typing, std::function<void()> showWhole);
+/// Whether words in sight are still being typed out, so that a tap now would only show them whole.
+bool StillTyping();
+/// Told by the window as a finger goes down, before any control hears it.
+void NotePress();
+
 } // namespace TapGuard
 
 /// `Button`, `IconButton`, `TableRow`, `Tile`: whatever is `clicked`.

@@ -205,3 +205,30 @@ TEST_F(TapGuardTest, TalksKeepTheirAnswersWhereTheyStoodWhateverTheReply)
         Step(0.5f);
     }
 }
+
+// A player who taps on at a steady pace reads each page whole: the first tap on words still being typed out shows
+// them, and only the next answers. Words out of sight hold no tap back.
+TEST_F(TapGuardTest, WordsStillBeingTypedTakeTheFirstTapOnTheirPage)
+{
+    Question& question = New<Question>(Groups::PopUps);
+    question.BringIn();
+    Step(1);
+    question.Listen();
+    bool typing = true;
+    TapGuard::WhileTyping(
+        question.Root(), [&] { return typing; }, [&] { typing = false; });
+    Robot::Tap(question.Answers().back());
+    EXPECT_FALSE(typing) << "the tap shows the words whole";
+    EXPECT_EQ(question.taps, 0) << "and answers nothing";
+    Robot::Tap(question.Answers().back());
+    EXPECT_EQ(question.taps, 1) << "the next tap answers";
+
+    typing = true;
+    question.Dismiss();
+    OneButton& page = New(Groups::Pages);
+    page.BringIn();
+    Step(0.5f);
+    Robot::Tap(page.Root());
+    EXPECT_EQ(page.taps, 1);
+    EXPECT_TRUE(typing) << "words out of sight are left as they are";
+}

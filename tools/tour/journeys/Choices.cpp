@@ -6,11 +6,14 @@
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/rewards/StoreManager.h"
+#include "game/squad/SquadController.h"
 #include "screens/career/InterviewPanel.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
@@ -120,6 +123,47 @@ void AfterAWord(Tour& tour, MessageType question, const MessageOptions& options,
     tour.AnswerInterruptions();
 }
 
+/// The physio's word on a player back in training, with its two answers, and then the head coach's question of the
+/// week's work: another man, so the pop-up closes and comes in again.
+void TheWeeksWork(Tour& tour)
+{
+    Staff* physio = MyClub()->GetStaffMember(StaffType::Physiotherapist);
+    Staff* coach = MyClub()->GetStaffMember(StaffType::HeadCoach);
+    tour.Require(physio && coach, "the club has a physio and a head coach");
+    const MessageOptions word{.backBtnText = ScriptLocalization::ButtonOkay(),
+                              .advanceBtnText = ScriptLocalization::ViewInjuredPlayers(),
+                              .param1 = MyClub()->Squad().GetPlayers().front()->_pID};
+    TickerTapeList::NewMessage(physio, MessageType::PhysioPlayerReturn, word);
+    TickerTapeList::NewMessage(physio, MessageType::PhysioPlayerReturn, word);
+    TickerTapeList::NewMessage(coach, MessageType::ManagerFocusTraining);
+    tour.Expect<TickerTapePopUp>();
+    tour.Require(Said() == MessageType::PhysioPlayerReturn, "the physio speaks first");
+    // His two words are read on with OK, and the question comes in its place.
+    tour.Tap("decline");
+    tour.Require(Said() == MessageType::PhysioPlayerReturn, "the physio's second word follows");
+    AnswerAndTapOn(tour, "decline", Saying(MessageType::ManagerFocusTraining), kAnswers, "training");
+    tour.Tap("answer1");
+    tour.AnswerInterruptions();
+}
+
+/// A word still being typed out when the pop-up first takes a tap: that tap shows it whole, and only the next answers.
+void AWordStillBeingTyped(Tour& tour)
+{
+    TickerTapeList::NewMessage(MyClub()->GetStaffWhoReportsToUser(), MessageType::TeamBuildingBreakReturn);
+    tour.Expect<TickerTapePopUp>();
+    for (int frame = 0; frame < 120 && !TapGuard::Open(); ++frame)
+        tour.Hurry(1);
+    tour.Require(TapGuard::StillTyping(), "the word is still being typed out when the pop-up first takes a tap");
+    Robot::Tap(tour.Find("answer0"));
+    tour.Hurry(2);
+    tour.Require(Said() == MessageType::TeamBuildingBreakReturn, "a tap on words still being typed answers nothing");
+    tour.Require(!TapGuard::StillTyping(), "a tap on words still being typed shows them whole");
+    tour.Picture("Choices-typed");
+    tour.Tap("answer0");
+    tour.Require(Said() != MessageType::TeamBuildingBreakReturn, "the next tap reads on");
+    tour.AnswerInterruptions();
+}
+
 /// The board meeting goes from question to question in one pop-up.
 void TheBoardMeeting(Tour& tour)
 {
@@ -211,6 +255,8 @@ const Journey kChoices([](Tour& tour) {
                 .advanceBtnText = ScriptLocalization::BtnYes(),
                 .param1 = StoreManager::GetBasePrice(StoreManager::PurchaseID::MoraleCamp)},
                "trip", "decline");
+    AWordStillBeingTyped(tour);
+    TheWeeksWork(tour);
     TheBoardMeeting(tour);
     TheBoardsOffer(tour);
     ASponsorsCall(tour);
