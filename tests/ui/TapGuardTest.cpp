@@ -232,3 +232,53 @@ TEST_F(TapGuardTest, WordsStillBeingTypedTakeTheFirstTapOnTheirPage)
     EXPECT_EQ(page.taps, 1);
     EXPECT_TRUE(typing) << "words out of sight are left as they are";
 }
+
+// A finger learns where a button stands: the letter's answers stay put whatever their captions say, in any
+// language.
+TEST_F(TapGuardTest, ButtonsKeepTheirPlacesWhateverTheirCaptions)
+{
+    const std::pair<const char*, const char*> languages[] = {{"Not for sale", "Negotiate"},
+                                                             {"Unverkäuflich", "Verhandeln"}};
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        TheWindow().SetLandscape(landscape);
+        Question& mail = static_cast<Question&>(scene.Add<Question>(Groups::Pages, "messages/Mail").Panel());
+        mail.BringIn();
+        std::vector<Vec2> places;
+        for (const auto& [left, right] : languages) {
+            Button(mail.Root().Find("left")).SetText(left);
+            Button(mail.Root().Find("right")).SetText(right);
+            Step(0.5f);
+            for (const char* answer : {"left", "right"}) {
+                const Node button = mail.Root().Find(answer);
+                places.push_back(button.PositionInWindow());
+                places.push_back(button.Size());
+            }
+        }
+        for (size_t i = 0; i < places.size() / 2; ++i)
+            EXPECT_EQ(places[i].x, places[i + places.size() / 2].x) << "the letter's answers, figure " << i;
+        mail.Dismiss();
+        Step(0.5f);
+    }
+}
+
+// A profile opened by a tap at the foot of the window, where the advance button stands in portrait, puts none of
+// its actions there.
+TEST_F(TapGuardTest, AProfileOpenedFromTheFootKeepsItsActionsOffIt)
+{
+    TheWindow().SetLandscape(false);
+    OneButton& home = New(Groups::Pages);
+    home.BringIn();
+    Step(0.5f);
+    const Vec2 foot{0.5f, 0.87f};
+    Robot::TapAt(home.Root(), foot);
+    const Vec2 size = home.Root().Size(), corner = home.Root().PositionInWindow();
+    const Vec2 spot{corner.x + foot.x * size.x, corner.y + foot.y * size.y};
+    Question& profile = static_cast<Question&>(scene.Add<Question>(Groups::Pages, "squad/Profile").Panel());
+    profile.BringIn();
+    for (const char* action : {"loan", "sell", "renew"})
+        Button(profile.Root().Find(action)).SetText(action);
+    Step(0.5f);
+    for (const char* action : {"loan", "sell", "renew"})
+        EXPECT_FALSE(Covers(profile.Root().Find(action), spot)) << action;
+}

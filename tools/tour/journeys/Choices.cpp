@@ -19,6 +19,7 @@
 #include "screens/messages/MailDisplay_Panel.h"
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "tour/Tour.h"
 
@@ -177,10 +178,15 @@ void TheBoardMeeting(Tour& tour)
     tour.AnswerInterruptions();
 }
 
-/// The board's offer comes as a mail, and the advance button opens it.
-void TheBoardsOffer(Tour& tour)
+/// The board's offer comes as a mail, and the advance button opens it. That button, which says "Read mail" now, stands
+/// where it stood when it said "Advance", as wide.
+void TheBoardsOffer(Tour& tour, const std::pair<Vec2, Vec2>& advanceAsItWas)
 {
     tour.OpenTab("Area.Home");
+    const Node advance = tour.Find("advance");
+    tour.Require(advance.GetText("text") == Localization::Text("Hub.ReadMail"), "the advance button says Read mail");
+    tour.Require(advance.PositionInWindow().x == advanceAsItWas.first.x && advance.Size().x == advanceAsItWas.second.x,
+                 "the advance button keeps its place and width whatever it says");
     const auto reading = [&] {
         const Node offer = tour.FindOptional("right");
         return tour.Showing<MailDisplay_Panel>() && offer && offer.IsVisible();
@@ -247,6 +253,9 @@ Club* AClubThatMayAskForMoney()
 const Journey kChoices([](Tour& tour) {
     tour.StartCareer(ZEFUser::UserRole::Director, [] { return AClubThatMayAskForMoney(); });
     tour.Require(MyClub() != nullptr, "a club of the fourth tier may ask its board for money");
+    const Node advance = tour.Find("advance");
+    tour.Require(advance.GetText("text") == Localization::Text("Hub.Advance"), "the advance button says Advance");
+    const std::pair advanceAsItWas(advance.PositionInWindow(), advance.Size());
     TheSeasonsTargets(tour);
     AfterAWord(tour, MessageType::ManagerRequestsBonus, {.param1 = Index(MyClub()->GetExpectedFinish())}, "bonus",
                "answer0");
@@ -258,7 +267,7 @@ const Journey kChoices([](Tour& tour) {
     AWordStillBeingTyped(tour);
     TheWeeksWork(tour);
     TheBoardMeeting(tour);
-    TheBoardsOffer(tour);
+    TheBoardsOffer(tour, advanceAsItWas);
     ASponsorsCall(tour);
     AJobOffer(tour);
 });
