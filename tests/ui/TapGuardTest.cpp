@@ -249,6 +249,7 @@ TEST_F(TapGuardTest, ButtonsKeepTheirPlacesWhateverTheirCaptions)
             Button(mail.Root().Find("left")).SetText(left);
             Button(mail.Root().Find("right")).SetText(right);
             Step(0.5f);
+            Draw();
             for (const char* answer : {"left", "right"}) {
                 const Node button = mail.Root().Find(answer);
                 places.push_back(button.PositionInWindow());
@@ -262,23 +263,27 @@ TEST_F(TapGuardTest, ButtonsKeepTheirPlacesWhateverTheirCaptions)
     }
 }
 
-// A profile opened by a tap at the foot of the window, where the advance button stands in portrait, puts none of
-// its actions there.
-TEST_F(TapGuardTest, AProfileOpenedFromTheFootKeepsItsActionsOffIt)
+// A player's profile opened by a tap where the last one's actions stood, as a pop-up's button that shows him can
+// stand under the advance button in portrait, puts none of its actions under that tap.
+TEST_F(TapGuardTest, AProfileKeepsItsActionsOffTheTapThatOpenedIt)
 {
     TheWindow().SetLandscape(false);
-    OneButton& home = New(Groups::Pages);
-    home.BringIn();
-    Step(0.5f);
-    const Vec2 foot{0.5f, 0.87f};
-    Robot::TapAt(home.Root(), foot);
-    const Vec2 size = home.Root().Size(), corner = home.Root().PositionInWindow();
-    const Vec2 spot{corner.x + foot.x * size.x, corner.y + foot.y * size.y};
-    Question& profile = static_cast<Question&>(scene.Add<Question>(Groups::Pages, "squad/Profile").Panel());
-    profile.BringIn();
+    const auto open = [&] {
+        Question& profile = static_cast<Question&>(scene.Add<Question>(Groups::Pages, "squad/Profile").Panel());
+        profile.BringIn();
+        for (const char* action : {"loan", "sell", "renew"})
+            Button(profile.Root().Find(action)).SetText(action);
+        Step(0.5f);
+        Draw();
+        return &profile;
+    };
+    Question* first = open();
+    first->Listen();
+    const Vec2 spot = Middle(first->Root().Find("sell"));
+    Robot::TapInWindow(spot);
+    first->Dismiss();
+    Question* second = open();
+    Draw();
     for (const char* action : {"loan", "sell", "renew"})
-        Button(profile.Root().Find(action)).SetText(action);
-    Step(0.5f);
-    for (const char* action : {"loan", "sell", "renew"})
-        EXPECT_FALSE(Covers(profile.Root().Find(action), spot)) << action;
+        EXPECT_FALSE(Covers(second->Root().Find(action), spot)) << action;
 }
