@@ -62,6 +62,13 @@ namespace {
 double s_tapsHeldUntil = 0;
 float s_restBeforeTaps = 0;
 QRectF s_lastTap;
+/// The tap before the last, and when each of the two fell. A run of days read on with two buttons, the advance
+/// button and a pop-up's OK, taps at two places in turn: a question that comes after the advance button must also
+/// keep clear of where the OK was, which the finger is on its way to tap again.
+QRectF s_tapBefore;
+double s_lastTapAt = 0, s_tapBeforeAt = 0;
+/// How long before the last tap the one before it still counts as part of the same run.
+constexpr double kSecondsBetweenTapsOfARun = 4;
 
 /// How far a finger reaches around where it went down. A control more than twice as tall is a card or a picture
 /// rather than a button, and the finger was only at one place of it.
@@ -74,6 +81,8 @@ void NoteTap(const Node& control)
     QQuickItem* item = control.Item();
     if (!item)
         return;
+    s_tapBefore = s_lastTap;
+    s_tapBeforeAt = std::exchange(s_lastTapAt, Scheduler::Clock());
     s_lastTap = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     if (s_lastTap.height() <= 2 * kFingerReach)
         return;
@@ -165,10 +174,16 @@ void TapGuard::KeepAnswersClear(const Node& page)
     if (!item || !page.Has("keepClearOf"))
         return;
     // The page's own coordinates at rest: a page that zooms or slides in is not yet where it will stand.
-    QRectF clear = s_lastTap;
-    if (!clear.isEmpty() && item->parentItem())
-        clear = item->parentItem()->mapRectFromScene(clear).translated(-item->x(), -item->y());
-    item->setProperty("keepClearOf", clear);
+    const auto inPage = [item](QRectF clear) {
+        if (!clear.isEmpty() && item->parentItem())
+            clear = item->parentItem()->mapRectFromScene(clear).translated(-item->x(), -item->y());
+        return clear;
+    };
+    item->setProperty("keepClearOf", inPage(s_lastTap));
+    if (page.Has("keepClearOfToo")) {
+        const bool sameRun = s_lastTapAt - s_tapBeforeAt <= kSecondsBetweenTapsOfARun && s_tapBefore != s_lastTap;
+        item->setProperty("keepClearOfToo", inPage(sameRun ? s_tapBefore : QRectF()));
+    }
 }
 
 void Button::OnClick(std::function<void()> handler) const

@@ -50,6 +50,12 @@ bool Covers(const Node& item, Vec2 at)
     return at.x >= corner.x && at.x <= corner.x + size.x && at.y >= corner.y && at.y <= corner.y + size.y;
 }
 
+/// Lays out what has changed, as a frame drawn on the screen does.
+void Draw()
+{
+    Window::Instance().Capture(testing::TempDir() + "/talks.png");
+}
+
 class TapGuardTest : public SceneTest {
 protected:
     ~TapGuardTest() override { TheWindow().SetLandscape(true); }
@@ -148,6 +154,36 @@ TEST_F(TapGuardTest, AQuestionPutsNoAnswerWhereTheLastTapFell)
     }
 }
 
+// Days are read on with two buttons in turn, the advance button and a pop-up's answer. A question that comes after
+// the advance button keeps its answers clear of where the pop-up's answer was too, where the finger is going next.
+TEST_F(TapGuardTest, AQuestionKeepsClearOfBothButtonsOfARun)
+{
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        TheWindow().SetLandscape(landscape);
+        Question& word = New<Question>(Groups::PopUps);
+        Question& question = New<Question>(Groups::PopUps);
+        OneButton& home = New(Groups::Pages);
+        home.BringIn();
+        word.BringIn();
+        Step(1);
+        word.Listen([&] { word.Dismiss(); });
+        const Vec2 answer = Middle(word.Answers().back());
+        Robot::Tap(word.Answers().back());
+        Step(0.5f);
+        // The advance button, far from the answers: at the foot in portrait, at the top in landscape.
+        Robot::TapAt(home.Root(), {0.5f, landscape ? 0.04f : 0.9f});
+        question.BringIn();
+        Step(1);
+        Draw();
+        for (const Node& node : question.Answers())
+            EXPECT_FALSE(Covers(node, answer)) << "an answer stands where the last pop-up's answer was";
+        question.Dismiss();
+        home.Dismiss();
+        Step(0.5f);
+    }
+}
+
 TEST_F(TapGuardTest, AQuestionStaysWhereItStandsWhenTheLastTapFellAwayFromItsAnswers)
 {
     Question& first = New<Question>(Groups::PopUps);
@@ -164,12 +200,6 @@ TEST_F(TapGuardTest, AQuestionStaysWhereItStandsWhenTheLastTapFellAwayFromItsAns
     second.BringIn();
     Step(1);
     EXPECT_EQ(second.Answers().front().PositionInWindow().y, centred.y);
-}
-
-/// Lays out what has changed, as a frame drawn on the screen does.
-void Draw()
-{
-    Window::Instance().Capture(testing::TempDir() + "/talks.png");
 }
 
 // Talks keep their foot where it settled: a shorter or longer reply moves neither answer from under the finger. A

@@ -124,25 +124,28 @@ void AfterAWord(Tour& tour, MessageType question, const MessageOptions& options,
     tour.AnswerInterruptions();
 }
 
-/// The physio's word on a player back in training, with its two answers, and then the head coach's question of the
-/// week's work: another man, so the pop-up closes and comes in again.
+/// Days read on as a player reads them: the advance button, then the physio's word on a player back in training,
+/// answered with its OK, day after day. The head coach's question of the week's work then comes after the advance
+/// button, and the finger is on its way to where the OK was: its answers stand clear of both.
 void TheWeeksWork(Tour& tour)
 {
     Staff* physio = MyClub()->GetStaffMember(StaffType::Physiotherapist);
     Staff* coach = MyClub()->GetStaffMember(StaffType::HeadCoach);
     tour.Require(physio && coach, "the club has a physio and a head coach");
+    tour.OpenTab("Area.Home");
     const MessageOptions word{.backBtnText = ScriptLocalization::ButtonOkay(),
                               .advanceBtnText = ScriptLocalization::ViewInjuredPlayers(),
                               .param1 = MyClub()->Squad().GetPlayers().front()->_pID};
     TickerTapeList::NewMessage(physio, MessageType::PhysioPlayerReturn, word);
-    TickerTapeList::NewMessage(physio, MessageType::PhysioPlayerReturn, word);
-    TickerTapeList::NewMessage(coach, MessageType::ManagerFocusTraining);
     tour.Expect<TickerTapePopUp>();
-    tour.Require(Said() == MessageType::PhysioPlayerReturn, "the physio speaks first");
-    // His two words are read on with OK, and the question comes in its place.
+    tour.Require(Said() == MessageType::PhysioPlayerReturn, "the physio speaks");
+    const Vec2 ok = Middle(tour.Find("decline"));
     tour.Tap("decline");
-    tour.Require(Said() == MessageType::PhysioPlayerReturn, "the physio's second word follows");
-    AnswerAndTapOn(tour, "decline", Saying(MessageType::ManagerFocusTraining), kAnswers, "training");
+    tour.AnswerInterruptions();
+    TickerTapeList::NewMessage(coach, MessageType::ManagerFocusTraining, {.delay = 1});
+    tour.Tap("advance");
+    tour.WaitUntil(Saying(MessageType::ManagerFocusTraining), "the head coach's question the next day");
+    TapOnWhereItWas(tour, ok, Saying(MessageType::ManagerFocusTraining), kAnswers, "training");
     tour.Tap("answer1");
     tour.AnswerInterruptions();
 }
