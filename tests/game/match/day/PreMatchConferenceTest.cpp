@@ -3,6 +3,9 @@
 #include "MatchDayTest.h"
 #include "base/Enums.h"
 #include "game/calendar/DateManager.h"
+#include "game/career/UserMessageData.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/clubs/finance/SponsorshipManager.h"
 #include "game/match/day/AdBoard.h"
 #include "game/squad/morale/UserMoraleData.h"
 
@@ -89,6 +92,29 @@ TEST_F(PreMatchConferenceTest, AnswersMoveMoraleAndConfidence)
                               UserMorale().fansConfidenceInYou}),
                   answer.managerPlayerBoardFans)
             << Index(answer.question);
+    }
+}
+
+TEST_F(PreMatchConferenceTest, NoneOfTheUsersSponsorsHangsOnAnotherClubsWall)
+{
+    // Every slot of his club holds a sponsor of its own: kit, shirt, the partners, naming rights and each board.
+    FinanceController& books = us.Finances();
+    int sponsor = 0;
+    for (int& slot : books._sponsorshipIds)
+        slot = sponsor++;
+    for (int& board : books._stadiumAdvertisingIds)
+        board = sponsor++;
+    const std::vector<int> held = SponsorshipManager::SponsorsOf(us);
+
+    const AdBoard home = AdBoard::BeforeMatch(LeagueMatch(), us);
+    EXPECT_EQ(std::pair(home.kitSponsor, home.shirtSponsor), std::pair(0, 1));
+    const Fixture& away = LeagueMatch(false);
+    for (int draw = 0; draw < 40; ++draw) {
+        UserMsgData().LastMatchShirtSponsor = UserMsgData().LastMatchKitSponsor = kNoSponsor;
+        for (const AdBoard board : {AdBoard::BeforeMatch(away, us), AdBoard::AfterMatch(away, us)}) {
+            EXPECT_FALSE(Contains(held, board.shirtSponsor)) << board.shirtSponsor;
+            EXPECT_FALSE(Contains(held, board.kitSponsor)) << board.kitSponsor;
+        }
     }
 }
 
