@@ -5,6 +5,8 @@ import "../kit"
 Page {
     id: page
     property bool answering: false
+    // Once he has answered, his words and what they drew stand where the answers stood, until the kick-off.
+    property bool replied: false
 
     component Answer: Tile {
         id: answer
@@ -47,6 +49,13 @@ Page {
                 Answer { objectName: "positive"; visible: page.answering; iconName: "thumb_up"; tone: "good" }
                 Answer { objectName: "negative"; visible: page.answering; iconName: "thumb_down"; tone: "poor" }
                 Answer { objectName: "neutral"; visible: page.answering; iconName: "mic_off"; tone: "quiet" }
+                ColumnLayout {
+                    visible: page.replied
+                    spacing: 6
+                    Label { kind: "heading"; text: qsTr("LineUp.YouSaid") }
+                    Label { objectName: "reply"; kind: "strong"; wrap: true }
+                    Label { objectName: "reaction"; kind: "quiet"; wrap: true }
+                }
                 // Skip keeps its place, empty, while the question waits for its answer: the answers stand above it,
                 // so that the finger that hurried the words along lands on none of them.
                 Button {
@@ -54,8 +63,8 @@ Page {
                     enabled: !page.answering
                     opacity: page.answering ? 0 : 1
                     fill: true
-                    text: qsTr("LineUp.Skip")
-                    iconName: "fast_forward"
+                    text: page.replied ? qsTr("Live.KickOff") : qsTr("LineUp.Skip")
+                    iconName: page.replied ? "sports_soccer" : "fast_forward"
                 }
             }
         }

@@ -1,6 +1,7 @@
 #include "screens/matchday/PMPressConference_Panel.h"
 
 #include "base/Utf8.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
@@ -54,6 +55,8 @@ void PMPressConference_Panel::ConferenceBringIn(const Fixture& fixture)
         managerAvatar = _room.Seat(statement.manager->_name, ScriptLocalization::Manager());
         managerAvatar.SetStaff(*statement.manager);
     }
+    const bool userSpeaks = !statement.player && statement.manager->_staffID == ZEFUser::kYourselfAsManagerID;
+    Text(Find("saidBy")).SetText(userSpeaks ? Localization::Text("LineUp.YouSaid") : std::string());
     Image(Find("speakersCrest")).SetPicture(PictureOf::Crest(&statement.club));
     Text(Find("speakersClub")).SetText(statement.club._clubName);
     Text(Find("result")).SetText(ResultLine(fixture));

@@ -95,6 +95,43 @@ TEST_F(PreMatchConferenceTest, AnswersMoveMoraleAndConfidence)
     }
 }
 
+TEST_F(PreMatchConferenceTest, TheUserReadsWhatHisAnswerDrew)
+{
+    const auto said = [](std::string_view key, const std::string& name = {}) {
+        return Localization::Format("LineUp.Reaction" + std::string(key), name);
+    };
+    Player& player = *us.Squad().GetPlayers().front();
+    UserMsgData().PendingPreMatchParam = player._pID;
+    struct Case {
+        PreConferenceType question;
+        Response response;
+        std::vector<std::string> reactions;
+    };
+    const Case cases[] = {
+        {NoMajorAdditions, Response::Negative, {said("PlayersDown"), said("BoardDown"), said("FansDown")}},
+        {BigGame, Response::Positive, {said("StaffUp"), said("PlayersUp")}},
+        {ThoughtsOnManager, Response::Negative, {said("ManagerDown", us.GetManager()->_name)}},
+        {PressConfQ6, Response::Positive, {said("NamedPlayerDown", player._playerName)}},
+        {PressConfQ1, Response::Negative, {said("FansUp")}},
+        {General1, Response::Positive, {said("None")}},
+        {BigGame, Response::Neutral, {said("None")}},
+    };
+    for (const Case& answer : cases)
+        EXPECT_EQ(PreMatchConference(us, answer.question).GetReactions(answer.response), answer.reactions)
+            << Index(answer.question);
+}
+
+class PreMatchConferenceAsManagerTest : public WorldTest {
+protected:
+    Club& us = TakeJob(ZEFUser::UserRole::Manager);
+};
+
+TEST_F(PreMatchConferenceAsManagerTest, TheManagersMoraleIsTheUsersOwn)
+{
+    EXPECT_EQ(PreMatchConference(us, PreConferenceType::ManagerNoConfidence1).GetReactions(Response::Positive),
+              std::vector{Localization::Text("LineUp.ReactionYouUp")});
+}
+
 TEST_F(PreMatchConferenceTest, NoneOfTheUsersSponsorsHangsOnAnotherClubsWall)
 {
     // Every slot of his club holds a sponsor of its own: kit, shirt, the partners, naming rights and each board.
