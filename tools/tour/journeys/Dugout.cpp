@@ -257,7 +257,8 @@ void ReadHisReportAfterTheMatch(Tour& tour, const MatchEngine& engine)
         // At the press conference after the match, his side's statement is one that he made, and reads as his.
         if (tour.Showing<PMPressConference_Panel>()) {
             const bool his = Text(tour.Find("seatName")).GetText() == MyClub()->GetManager()->_name;
-            tour.Require(Text(tour.Find("saidBy")).GetText().empty() != his, "only his own words read as said by him");
+            const Node saidBy = tour.FindOptional("saidBy");
+            tour.Require((saidBy && !saidBy.GetText("text").empty()) == his, "only his own words read as said by him");
             if (his)
                 tour.Picture("PressConference-own-statement");
         }
