@@ -20,8 +20,8 @@ using Response = PreMatchConference::Response;
 constexpr float kSecondsPerLetter = 0.016f;
 constexpr float kPauseSeconds = 0.5f;
 // After the closing words the user's answer and what it drew stay up long enough to be read, unless he kicks off.
-constexpr float kLettersReadPerSecond = 25;
-constexpr float kLeastReadingSeconds = 2.5f;
+constexpr float kLettersReadPerSecond = 15;
+constexpr float kLeastReadingSeconds = 3;
 
 } // namespace
 
