@@ -46,7 +46,10 @@ void PMPressConference_Panel::Refresh()
 
 void PMPressConference_Panel::ConferenceBringIn(const Fixture& fixture)
 {
-    _room.SetupAdBoard(*fixture._homeTeam, AdBoard::AfterMatch(fixture, *MyClub()));
+    // Both managers speak in one room: strangers drawn for the hosts' board stay on it for the visitors.
+    if (homeTeamScreen || !_board)
+        _board = AdBoard::AfterMatch(fixture, *MyClub());
+    _room.SetupAdBoard(*fixture._homeTeam, *_board);
     const PostMatchStatement statement = PostMatchStatement::Compose(fixture, homeTeamScreen);
     if (statement.player) {
         managerAvatar = _room.Seat(statement.player->_playerName, statement.club._clubName);
