@@ -16,6 +16,7 @@
 #include "game/squad/market/TransferMarket.h"
 #include "screens/Links.h"
 #include "screens/matchday/MatchDayPrePressConference.h"
+#include "screens/matchday/PMPressConference_Panel.h"
 #include "screens/matchday/PMResults_Panel.h"
 #include "screens/matchday/PostMatchFeedback.h"
 #include "screens/matchday/TeamSelection_Panel.h"
@@ -252,8 +253,17 @@ void ReadHisReportAfterTheMatch(Tour& tour, const MatchEngine& engine)
     tour.Expect<PMResults_Panel>();
     tour.Wait(1);
     tour.Tap("continue");
-    while (tour.Scene() == SceneID::PostMatch)
+    while (tour.Scene() == SceneID::PostMatch) {
+        // At the press conference after the match, his side's statement is one that he made, and reads as his.
+        if (tour.Showing<PMPressConference_Panel>()) {
+            const bool his = Text(tour.Find("seatName")).GetText() == MyClub()->GetManager()->_name;
+            const Node saidBy = tour.FindOptional("saidBy");
+            tour.Require((saidBy && !saidBy.GetText("text").empty()) == his, "only his own words read as said by him");
+            if (his)
+                tour.Picture("PressConference-own-statement");
+        }
         tour.Tap("advance");
+    }
     tour.AnswerInterruptions();
     tour.OpenTab("Report.Title");
     const SquadNeeds needs(*MyClub());
