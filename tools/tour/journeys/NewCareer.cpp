@@ -35,13 +35,13 @@ void ChooseAWorld(Tour& tour, const char* dataSet)
     tour.Expect<StartScreenPanel>();
 }
 
-void CreateDirector(Tour& tour)
+CreateAvatar_Panel& CreateDirector(Tour& tour, const std::string& firstName = "Alex")
 {
     tour.Require(!tour.Find("continue").IsEnabled(), "a director needs a name");
-    tour.Type("firstName", "Alex");
+    tour.Type("firstName", firstName);
     tour.Type("lastName", "Marsh");
     tour.Tap("continue");
-    tour.Expect<CreateAvatar_Panel>();
+    return tour.Expect<CreateAvatar_Panel>();
 }
 
 void ReachCareerOptions(Tour& tour)
@@ -100,7 +100,8 @@ const Journey kDirector([](Tour& tour) {
     const int tourLanguage = tour.Find("language").GetInt("selected");
     tour.Choose("language", tourLanguage == 2 ? 3 : 2);
     tour.Choose("language", tourLanguage);
-    CreateDirector(tour);
+    const CreateAvatar_Panel& editor = CreateDirector(tour, "Rosa");
+    tour.Require(AvatarSeed::FromSeed(editor.GetAvatarID())._genderID == 1, "her first portrait suits her name");
 
     tour.Choose("parts", 1);
     tour.TapRow("options", 1);
