@@ -62,9 +62,11 @@ Page {
                     Button { objectName: "squadReport"; text: qsTr("Mail.SquadReport"); iconName: "assignment" }
                 }
 
+                // In landscape a long list of people scrolls on its own beside the letter, which stays in view.
                 Stack {
                     visible: page.enclosure
                     Layout.preferredWidth: 3
+                    Layout.fillHeight: !Theme.portrait && people.visible
 
                     PersonCard { objectName: "player"; isPlayer: true }
                     PersonCard { objectName: "staff" }
@@ -90,21 +92,33 @@ Page {
                         }
                     }
                     Card {
+                        id: people
                         objectName: "people"
+                        stretch: !Theme.portrait
 
                         Label { objectName: "empty"; tone: "quiet"; wrap: true; text: qsTr("Mail.Nobody") }
-                        Rows {
-                            objectName: "rows"
-                            row: TableRow {
-                                Portrait { objectName: "portrait"; size: 40 }
-                                ColumnLayout {
-                                    Layout.preferredWidth: 1
-                                    spacing: 0
-                                    Label { objectName: "name"; kind: "strong" }
-                                    Label { objectName: "detail"; kind: "quiet" }
+                        Scroll {
+                            objectName: "peopleScroll"
+                            // In landscape the card's height is the page's, not the list's; in portrait the page
+                            // scrolls, list and all.
+                            Layout.preferredHeight: Theme.portrait ? -1 : 0
+                            gutter: contentHeight > height + 1 ? 10 : 0
+                            fadeInto: Theme.card
+                            spacing: 0
+
+                            Rows {
+                                objectName: "rows"
+                                row: TableRow {
+                                    Portrait { objectName: "portrait"; size: 40 }
+                                    ColumnLayout {
+                                        Layout.preferredWidth: 1
+                                        spacing: 0
+                                        Label { objectName: "name"; kind: "strong" }
+                                        Label { objectName: "detail"; kind: "quiet" }
+                                    }
+                                    PositionChip { objectName: "position" }
+                                    Chip { objectName: "rating" }
                                 }
-                                PositionChip { objectName: "position" }
-                                Chip { objectName: "rating" }
                             }
                         }
                     }

@@ -165,6 +165,20 @@ const Journey kEveryMailCard([](Tour& tour) {
     }
     tour.Require(!MailCard::For(*MailManager::GetMail(MailType::LoanOfferClub)).HasButtons(),
                  "a loan that the board would stop cannot be accepted");
+    // A list longer than the page scrolls on its own beside the letter, which stays where it is read.
+    MailManager::AddMail(
+        MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent),
+        {.fixedString = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, false, false, 20)});
+    const std::shared_ptr<Mail> longList = MailManager::GetMail().back();
+    tour.Settle();
+    tour.TapRow("mails", 0);
+    tour.Expect<MailDisplay_Panel>();
+    tour.ScrollToEnd("people/rows");
+    tour.Require(tour.IsPortrait() || tour.Find("scroll").GetFloat("contentY") == 0,
+                 "the letter stays in view while its list scrolls");
+    tour.Picture("Mail-long-list");
+    tour.Back();
+    MailManager::DestroyMail(*longList);
     // The manager's word that he has lent a player out comes once the loan is made, by the game's own rule.
     const Player& loanee = LentOutByTheManager(ours);
     tour.Require(MailManager::GetMail(MailType::ManagerAgreeLoan) != nullptr, "the manager writes of the loan he made");
