@@ -102,6 +102,7 @@ Page {
                             // In landscape the card's height is the page's, not the list's; in portrait the page
                             // scrolls, list and all.
                             Layout.preferredHeight: Theme.portrait ? -1 : 0
+                            interactive: !Theme.portrait
                             gutter: contentHeight > height + 1 ? 10 : 0
                             fadeInto: Theme.card
                             spacing: 0
