@@ -141,6 +141,8 @@ const Journey kEveryMailCard([](Tour& tour) {
          MailType::SponsorOfferAgreed,
          commercial ? commercial->_name : ourClub,
          {.club = MyClub(), .value2 = kKitSponsor, .value3 = kKitSponsorsWeek, .value4 = 2}},
+        // The board's praise of the same deal comes beside it under a subject of its own.
+        {"praise", MailType::BoardLikesSponsorDeal, ourClub, {.club = MyClub(), .value2 = kKitSponsor}},
         {"players", MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent), {.fixedString = players}},
         // A loan whose wage is more than the wage budget has left says so, and offers no way to accept it.
         {"loan-over-budget",
