@@ -1,6 +1,7 @@
 #include "game/calendar/DateManager.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/clubs/finance/TicketOffice.h"
 #include "game/core/Fixture.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/messages/mail/MailCard.h"
@@ -375,6 +376,18 @@ TEST_F(MailAnswers, ALoanOfferIsTakenUpOnlyWhenItsWageFitsWhatIsLeftOfTheWageBud
             EXPECT_GE(books.GetRemainingWageBudget(true), 0) << c.name;
         }
     }
+}
+
+// Asked whether to keep the season ticket's price, the user is told what that price is, and the going rate beside it.
+TEST_F(MailAnswers, TheSeasonTicketMailSaysWhatTheCurrentPriceIs)
+{
+    ASSERT_TRUE(IsMyClub(&club));
+    TicketOffice::SetTicketPrice(GatePriceEnum::Increase2);
+    const std::string body = Receive(SetSeasonTicketPrice, {.club = &club}).card.body;
+    const std::string now = Utils::GetFormattedCurrency(club.Finances().GetSeasonTicketPrice(GatePriceEnum::Increase2));
+    EXPECT_NE(now, Utils::GetFormattedCurrency(club.Finances().GetDefaultSeasonTicketPrice()));
+    EXPECT_TRUE(HasText(body, Localization::Format("Mail.SeasonTicketNow", now))) << body;
+    EXPECT_TRUE(HasText(body, Utils::GetFormattedCurrency(club.Finances().GetDefaultSeasonTicketPrice()))) << body;
 }
 
 TEST_F(MailAnswers, SponsorsAreSignedAndRenewed)

@@ -1,4 +1,5 @@
 #include "game/calendar/DateManager.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/clubs/finance/SponsorshipManager.h"
@@ -111,6 +112,16 @@ Value SeasonTicketPrice(Mail&)
                     : std::nullopt;
 }
 
+/// What a season ticket costs now, which the mail's "current price" button keeps.
+Value CurrentSeasonTicketPrice(Mail&)
+{
+    if (!MyClub())
+        return std::nullopt;
+    return Localization::Format(
+        "Mail.SeasonTicketNow",
+        Utils::GetFormattedCurrency(MyClub()->Finances().GetSeasonTicketPrice(User().GatePrice())));
+}
+
 constexpr MailButtons kDeclineOrProceed{Terms::Decline, Terms::PROCEED};
 
 constexpr CardRule kRules[] = {
@@ -155,7 +166,12 @@ constexpr CardRule kRules[] = {
     {{EndOfYearFinance}, Card::Standard, {}, Single(Terms::Club_Finances)},
     {{TVMoney}, Card::Standard, {LeaguesTVMoney, Amount<2>, Amount<3>, Amount<4>}},
     {{TVMoneyAwarded}, Card::Standard, {Amount<1>, FinalPosition}},
-    {{SetSeasonTicketPrice}, Card::Standard, {SeasonTicketPrice}, {Terms::CURRENT_PRICE, Terms::SET_TICKET_PRICE}},
+    {{SetSeasonTicketPrice},
+     Card::Standard,
+     {SeasonTicketPrice},
+     {Terms::CURRENT_PRICE, Terms::SET_TICKET_PRICE},
+     nullptr,
+     CurrentSeasonTicketPrice},
     {{SeasonTicketSales}, Card::Standard, {Number<1>, Amount<2>}},
     {{OverdraftExceeded}, Card::Standard, {Amount<1>, Amount<2>}, Single(Terms::Raise_Finance)},
     {{OverdraftExceeded2, OverdraftExceeded3}, Card::Standard, {}, Single(Terms::Raise_Finance)},
