@@ -180,6 +180,14 @@ const Journey kEveryMailCard([](Tour& tour) {
                  "the letter stays in view while its list scrolls");
     tour.Picture("Mail-long-list");
     tour.Back();
+    // Back from a mail that the inbox's first view shows, the inbox stays at its top, where the newest are.
+    tour.OpenTab("Mail.Title");
+    tour.Settle();
+    tour.TapRow("mails", 3);
+    tour.Expect<MailDisplay_Panel>();
+    tour.Back();
+    tour.Settle();
+    tour.Require(tour.Find("mails").GetFloat("contentY") == 0, "the inbox keeps the newest mail in view");
     MailManager::DestroyMail(*longList);
     // The manager's word that he has lent a player out comes once the loan is made, by the game's own rule.
     const Player& loanee = LentOutByTheManager(ours);
