@@ -283,3 +283,19 @@ TEST_F(Widgets, TheNextMatchsDateIsReadWholeInPortrait)
     Localization::SetLanguage("en-GB");
     TheWindow().SetLandscape(true);
 }
+
+// On a phone held upright the empty career slot's line is read whole in the language with the longest.
+TEST_F(Widgets, TheEmptySlotsLineIsReadWholeInPortrait)
+{
+    Painters::AddAll();
+    TheWindow().SetLandscape(false);
+    const Node slot = scene.Root().Load("career/SlotCard", false);
+    slot.Set("width", 357);
+    Text(slot.Find("club")).SetText("Niemand im Amt");
+    slot.Find("upload").SetVisible(false); // An empty slot has nothing to keep in the cloud.
+    const Node line = slot.Find("gameDate");
+    Text(line).SetText("Eine noch ungeschriebene Geschichte");
+    Step(0.1f);
+    EXPECT_FALSE(line.GetBool("truncated")) << line.GetFloat("width");
+    TheWindow().SetLandscape(true);
+}
