@@ -143,6 +143,8 @@ const Journey kEveryMailCard([](Tour& tour) {
          {.club = MyClub(), .value2 = kKitSponsor, .value3 = kKitSponsorsWeek, .value4 = 2}},
         // The board's praise of the same deal comes beside it under a subject of its own.
         {"praise", MailType::BoardLikesSponsorDeal, ourClub, {.club = MyClub(), .value2 = kKitSponsor}},
+        // The season ticket's price, which the mail's first button keeps, stands under the going rate.
+        {"ticket", MailType::SetSeasonTicketPrice, commercial ? commercial->_name : ourClub, {}},
         {"players", MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent), {.fixedString = players}},
         // A loan whose wage is more than the wage budget has left says so, and offers no way to accept it.
         {"loan-over-budget",
