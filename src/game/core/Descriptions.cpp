@@ -246,13 +246,14 @@ std::string Utils::GetPointsPerLeagueGameString(int points, int leaguePlayed)
                                 FormatNumber(static_cast<float>(points) / leaguePlayed, "F2"), leaguePlayed);
 }
 
-// The results count every game, cups included, and the rate the league games alone: the line says which is which.
+// The results count every competitive game, cups included (a friendly is not recorded), and the rate the league
+// games alone: the line says which is which.
 std::string Utils::GetRecordAsString(const ClubRecord* record)
 {
     const ClubRecord none;
     const ClubRecord& shown = record ? *record : none;
     const std::string results = StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}", T::P(), shown._played, T::WonShort(),
                                              shown._won, T::DrawnShort(), shown._drawn, T::LostShort(), shown._lost);
-    return Localization::Format("Records.AllGames", results,
+    return Localization::Format("Records.CompetitiveGames", results,
                                 GetPointsPerLeagueGameString(shown._points, shown._leaguePlayed));
 }

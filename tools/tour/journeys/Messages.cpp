@@ -144,6 +144,10 @@ const Journey kEveryMailCard([](Tour& tour) {
          MailType::SponsorOfferAgreed,
          commercial ? commercial->_name : ourClub,
          {.club = MyClub(), .value2 = kKitSponsor, .value3 = kKitSponsorsWeek, .value4 = 2}},
+        // The board's praise of the same deal comes beside it under a subject of its own.
+        {"praise", MailType::BoardLikesSponsorDeal, ourClub, {.club = MyClub(), .value2 = kKitSponsor}},
+        // The season ticket's price now, which the mail's first button keeps, and the going rate beside it.
+        {"ticket", MailType::SetSeasonTicketPrice, commercial ? commercial->_name : ourClub, {}},
         {"players", MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent), {.fixedString = players}},
         // A loan whose wage is more than the wage budget has left says so, and offers no way to accept it.
         {"loan-over-budget",
@@ -194,6 +198,14 @@ const Journey kEveryMailCard([](Tour& tour) {
     }
     tour.Picture("Mail-targets-scrolled");
     tour.Back();
+    // Back from a mail that the inbox's first view shows, the inbox stays at its top, where the newest are.
+    tour.OpenTab("Mail.Title");
+    tour.Settle();
+    tour.TapRow("mails", 3);
+    tour.Expect<MailDisplay_Panel>();
+    tour.Back();
+    tour.Settle();
+    tour.Require(tour.Find("mails").GetFloat("contentY") == 0, "the inbox keeps the newest mail in view");
     // The manager's word that he has lent a player out comes once the loan is made, by the game's own rule.
     const Player& loanee = LentOutByTheManager(ours);
     tour.Require(MailManager::GetMail(MailType::ManagerAgreeLoan) != nullptr, "the manager writes of the loan he made");
