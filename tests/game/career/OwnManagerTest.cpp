@@ -26,6 +26,7 @@
 #include "game/messages/advisor/AnswerButtons.h"
 #include "game/messages/advisor/TickerTapeEntry.h"
 #include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/advisor/texts/MessageText.h"
 #include "game/messages/mail/Mail.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/FormationRoles.h"
@@ -39,6 +40,7 @@
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
+#include <map>
 #include <ranges>
 #include <set>
 #include <tuple>
@@ -747,6 +749,68 @@ TEST_F(OwnManager, HisCoachAsksWhatToWorkOnOnlyWhenThereIsAWeekToWorkOnIt)
         club.CheckTrainingFocus(&next);
         EXPECT_EQ(MessagesOfKind(MessageType::ManagerFocusTraining), asked ? 1 : 0) << daysAhead;
     }
+}
+
+// "Der Trainer will so spielen, der Trainingsleiter lehrt es anders", said the assistant to the manager himself.
+TEST_F(OwnManager, WhatHisStaffSayOfTheManagerIsSaidToHimWhenHeIsTheManager)
+{
+    using enum MessageType;
+    constexpr MessageType kOfTheManager[] = {
+        CoachDoesntSuitManager,   PlayersWantStyleChange, PlayerLikesManager,       PlayerDislikesManager,
+        PlayerLikesManagerStyle,  CoachTrainingInfo,      BoardConcernedWithForm,   BoardProgressConcernsDec,
+        BoardProgressConcernsJan, BoardWelcome1,          NewBoardWantsNewDirector, NewBoardInvestment,
+        ManagerRequestsBonus,     PlayerBehaviour4,
+    };
+    const auto words = [](MessageType kind) {
+        TickerTapeEntry entry;
+        entry.panelType = kind;
+        return Localization::Text(MessageText::KeyOf(entry));
+    };
+    TakeJobAs(UserRole::Director);
+    // A coach's card compares his football with the manager's.
+    const auto card = [] { return Utils::GetTacticalInfoString(1, 1) + Utils::GetTacticalInfoString(1, 2); };
+    std::map<std::pair<std::string_view, MessageType>, std::string> toADirector;
+    std::map<std::string_view, std::string> cardToADirector;
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(language);
+        for (const MessageType kind : kOfTheManager)
+            toADirector[{language, kind}] = words(kind);
+        cardToADirector[language] = card();
+    }
+    JobActions::OnToggleManagerRole();
+    ASSERT_TRUE(User().IsManager());
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(language);
+        for (const MessageType kind : kOfTheManager) {
+            const std::string toHim = words(kind);
+            EXPECT_FALSE(toHim.empty()) << language << " " << MessageText::NameOf(kind);
+            EXPECT_NE(toHim, (toADirector[{language, kind}])) << language << " " << MessageText::NameOf(kind);
+        }
+        EXPECT_NE(card(), cardToADirector[language]) << language;
+    }
+
+    // He can still want one game while his head coach teaches another, and his assistant tells him so.
+    Club& club = *MyClub();
+    Staff* coach = club.GetStaffMember(StaffType::HeadCoach);
+    ASSERT_TRUE(coach && club.GetAssistantManager());
+    coach->preferredPlayStyle = club.GetManager()->GetPreferredPlaystyle(false) % 4 + 1;
+    club._leagueRank = 12;
+    DateManager::SetDate(Date(2022, 10, 3)); // Monday of an odd week, outside the windows.
+    UserMsgData() = {};
+    UserMsgData().ScoutReportMessageShown = 1;
+    UserMsgData().FacilitiesMessageShown = DateManager::GetWeek();
+    UserMsgData().PlayerStyleMessageShown = DateManager::GetWeek();
+    TickerTapeList::ClearAllMessages();
+    club.CheckForBiWeeklyFeedbackMessages(false);
+    const TickerTapeEntry* clash = nullptr;
+    for (const auto& entry : TickerTapeList::Messages())
+        clash = entry->panelType == CoachDoesntSuitManager ? entry.get() : clash;
+    ASSERT_TRUE(clash);
+    for (const std::string_view language : {"en-GB", "de-DE"}) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(clash->GetMessage(), T::CoachDoesntSuitManagerManager()) << language;
+    }
+    Localization::SetLanguage("en-GB");
 }
 
 } // namespace

@@ -11,6 +11,8 @@
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/match/MatchEngine.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/messages/advisor/TickerTapeList.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/SquadNeeds.h"
 #include "game/squad/market/TransferMarket.h"
@@ -24,6 +26,7 @@
 #include "screens/matchday/live/EndMatchPanel.h"
 #include "screens/matchday/live/HalfTimePanel.h"
 #include "screens/matchday/live/MatchChangesPanel.h"
+#include "screens/messages/TickerTapePopUp.h"
 #include "text/ScriptLocalization.h"
 #include "tour/Tour.h"
 
@@ -87,6 +90,31 @@ void ReadHisOwnReport(Tour& tour)
         tour.Sees(T::ManagerOwnStyle(Utils::GetPlayingStyleString(static_cast<int>(User().PreferredPlaystyle)))),
         "his teams play the way he said they should");
     tour.Picture("StaffCard-own-manager");
+}
+
+// His assistant tells him, not of him, that his head coach teaches another game; the coach's card says so too.
+void HearOfHisHeadCoach(Tour& tour)
+{
+    Staff& coach = *MyClub()->GetStaffMember(StaffType::HeadCoach);
+    Staff& you = *MyClub()->GetManager();
+    coach.preferredPlayStyle = you.GetPreferredPlaystyle(true) % 4 + 1;
+    TickerTapeList::NewMessage(MyClub()->GetAssistantManager(), MessageType::CoachDoesntSuitManager);
+    tour.Expect<TickerTapePopUp>();
+    tour.Tap("words");
+    tour.Require(AdvisorDialogue::Instance().GetText() == T::CoachDoesntSuitManagerManager() &&
+                     tour.Sees(AdvisorDialogue::Instance().GetText()),
+                 "his assistant speaks to him of the way he wants to play");
+    tour.Picture("TickerTapePopUp-coach-clash-own-manager");
+    tour.AnswerInterruptions();
+
+    Links::OpenStaff(coach);
+    tour.Settle();
+    tour.Require(tour.Sees(T::TacticalString2You(Utils::GetPlayingStyleString(coach.GetPreferredPlaystyle(true)),
+                                                 Utils::GetPlayingStyleString(you.GetPreferredPlaystyle(true)))),
+                 "the head coach's card compares his football with the user's own");
+    Robot::ScrollIntoView(tour.Find("notes"));
+    tour.Settle();
+    tour.Picture("StaffCard-head-coach-own-manager");
 }
 
 // What he may tell the press is priced in the points of the top bar, and none of it is praise of himself.
@@ -275,6 +303,7 @@ const Journey kDugout([](Tour& tour) {
     tour.StartCareer(UserRole::Manager);
     tour.SkipTo(Date(2022, 7, 4));
     ReadHisOwnReport(tour);
+    HearOfHisHeadCoach(tour);
     TellThePress(tour);
     ReadHisShortlist(tour);
     const MatchEngine& engine = KickOff(tour);

@@ -84,6 +84,7 @@ constexpr TermRow kManagerModeTerms[] = {
     {PlayerLikesManagerStyle, Terms::PlayerLikesManagerStyleManager},
     {PlayerLikesManager, Terms::PlayerLikesManagerManager},
     {PlayersWantStyleChange, Terms::PlayersWantStyleChangeManager},
+    {CoachDoesntSuitManager, Terms::CoachDoesntSuitManagerManager},
     {BoardWelcome1, Terms::BoardWelcome1Manager},
     {ManagerRequestsBonus, Terms::ManagerRequestsBonusManager},
     {PlayerBehaviour4, Terms::PlayerBehaviour4Manager},
