@@ -9,6 +9,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/ClubHealth.h"
+#include "game/clubs/board/TargetsController.h"
 #include "game/competitions/Competition.h"
 #include "game/core/Contract.h"
 #include "game/core/Fixture.h"
@@ -811,6 +812,27 @@ TEST_F(OwnManager, WhatHisStaffSayOfTheManagerIsSaidToHimWhenHeIsTheManager)
         EXPECT_EQ(clash->GetMessage(), T::CoachDoesntSuitManagerManager()) << language;
     }
     Localization::SetLanguage("en-GB");
+}
+
+// "Appoint a new manager", the board asked of the manager himself among his season's targets.
+TEST_F(OwnManager, TheBoardDoesNotAskHimToReplaceHimself)
+{
+    using Target = TargetsController::TargetType;
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        for (int boardType = 1; boardType <= 5; ++boardType) {
+            SCOPED_TRACE(testing::Message() << Index(role) << " board " << boardType);
+            StartCareer();
+            Club& club = TakeJobAs(role);
+            club.GetManager()->SetRating(club.GetClubRating() - 10, StaffType::Manager);
+            club._boardType = boardType;
+            User().LastSeasonTargetRankDiff = 0;
+            TargetsController& targets = User().targets;
+            targets.SetupSeasonTargets();
+            const bool asked = Contains(targets.targets, Target::RecruitNewManager) ||
+                               Contains(targets.targets, Target::HireHighProfileManager);
+            EXPECT_EQ(asked, role == UserRole::Director);
+        }
+    }
 }
 
 } // namespace
