@@ -756,11 +756,13 @@ TEST_F(OwnManager, HisCoachAsksWhatToWorkOnOnlyWhenThereIsAWeekToWorkOnIt)
 TEST_F(OwnManager, WhatHisStaffSayOfTheManagerIsSaidToHimWhenHeIsTheManager)
 {
     using enum MessageType;
+    // Each kind that speaks of the manager, or to the user as a director, has words of its own for the manager himself.
     constexpr MessageType kOfTheManager[] = {
-        CoachDoesntSuitManager,   PlayersWantStyleChange, PlayerLikesManager,       PlayerDislikesManager,
-        PlayerLikesManagerStyle,  CoachTrainingInfo,      BoardConcernedWithForm,   BoardProgressConcernsDec,
-        BoardProgressConcernsJan, BoardWelcome1,          NewBoardWantsNewDirector, NewBoardInvestment,
-        ManagerRequestsBonus,     PlayerBehaviour4,
+        CoachDoesntSuitManager, PlayersWantStyleChange,   PlayerLikesManager,
+        PlayerDislikesManager,  PlayerLikesManagerStyle,  CoachTrainingInfo,
+        BoardConcernedWithForm, BoardProgressConcernsDec, BoardProgressConcernsJan,
+        BoardWelcome1,          NewBoardWantsNewDirector, NewBoardInvestment,
+        ManagerRequestsBonus,   PlayerBehaviour4,         CommunityJoin,
     };
     const auto words = [](MessageType kind) {
         TickerTapeEntry entry;

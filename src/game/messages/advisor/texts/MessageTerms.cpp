@@ -85,6 +85,7 @@ constexpr TermRow kManagerModeTerms[] = {
     {PlayerLikesManager, Terms::PlayerLikesManagerManager},
     {PlayersWantStyleChange, Terms::PlayersWantStyleChangeManager},
     {CoachDoesntSuitManager, Terms::CoachDoesntSuitManagerManager},
+    {CommunityJoin, Terms::CommunityJoinManager},
     {BoardWelcome1, Terms::BoardWelcome1Manager},
     {ManagerRequestsBonus, Terms::ManagerRequestsBonusManager},
     {PlayerBehaviour4, Terms::PlayerBehaviour4Manager},
