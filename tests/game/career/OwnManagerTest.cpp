@@ -763,6 +763,7 @@ TEST_F(OwnManager, WhatHisStaffSayOfTheManagerIsSaidToHimWhenHeIsTheManager)
         BoardConcernedWithForm, BoardProgressConcernsDec, BoardProgressConcernsJan,
         BoardWelcome1,          NewBoardWantsNewDirector, NewBoardInvestment,
         ManagerRequestsBonus,   PlayerBehaviour4,         CommunityJoin,
+        MTB_BackManager,
     };
     const auto words = [](MessageType kind) {
         TickerTapeEntry entry;
@@ -834,6 +835,35 @@ TEST_F(OwnManager, TheBoardDoesNotAskHimToReplaceHimself)
                                Contains(targets.targets, Target::HireHighProfileManager);
             EXPECT_EQ(asked, role == UserRole::Director);
         }
+    }
+}
+
+// "Back the manager", the board offered the manager himself, and answered "We will give him more time".
+TEST_F(OwnManager, HeAsksTheBoardToStandByHimAsItsManager)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(Index(role));
+        StartCareer();
+        TakeJobAs(role);
+        const bool himself = role == UserRole::Manager;
+        UserMorale().boardConfidenceInManager = 20;
+        User()._directorsPoints = 100;
+        presenter.screens = {Screen::AdvisorDialogue};
+        AdvisorDialogue& dialogue = AdvisorDialogue::Instance();
+        TickerTapeList::ClearAllMessages();
+        dialogue.DismissThisPanel();
+        TickerTapeList::NewMessage(MyClub(), MessageType::TalkToBoardIntro);
+        ASSERT_TRUE(dialogue.IsShowingMsg());
+        const auto& buttons = dialogue.GetButtons();
+        EXPECT_EQ(FindRow(buttons, &AnswerButton::caption, himself ? T::BackManager() : T::BackMeAsManager()), nullptr);
+        const AnswerButton* backing =
+            FindRow(buttons, &AnswerButton::caption, himself ? T::BackMeAsManager() : T::BackManager());
+        ASSERT_TRUE(backing);
+        dialogue.OnAccept(static_cast<int>(backing - buttons.data()));
+        EXPECT_GT(UserMorale().boardConfidenceInManager, 20);
+        ASSERT_TRUE(dialogue.IsShowingMsg());
+        EXPECT_EQ(dialogue.GetEntry().panelType, MessageType::MTB_BackManager);
+        EXPECT_EQ(dialogue.GetText(), himself ? T::MTB_BackManagerManager() : T::MTB_BackManager());
     }
 }
 

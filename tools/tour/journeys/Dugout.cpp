@@ -12,10 +12,12 @@
 #include "game/core/World.h"
 #include "game/match/MatchEngine.h"
 #include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/messages/advisor/AnswerButtons.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/SquadNeeds.h"
 #include "game/squad/market/TransferMarket.h"
+#include "game/squad/morale/UserMoraleData.h"
 #include "screens/Links.h"
 #include "screens/matchday/MatchDayPrePressConference.h"
 #include "screens/matchday/PMResults_Panel.h"
@@ -29,6 +31,8 @@
 #include "screens/messages/TickerTapePopUp.h"
 #include "text/ScriptLocalization.h"
 #include "tour/Tour.h"
+
+#include <utility>
 
 namespace {
 
@@ -92,7 +96,8 @@ void ReadHisOwnReport(Tour& tour)
     tour.Picture("StaffCard-own-manager");
 }
 
-// His assistant tells him, not of him, that his head coach teaches another game; the coach's card says so too.
+// His assistant tells him, not of him, that his head coach teaches another game; the coach's card says so too. The
+// board would back him as its manager.
 void HearOfHisHeadCoach(Tour& tour)
 {
     Staff& coach = *MyClub()->GetStaffMember(StaffType::HeadCoach);
@@ -106,6 +111,18 @@ void HearOfHisHeadCoach(Tour& tour)
                  "his assistant speaks to him of the way he wants to play");
     tour.Picture("TickerTapePopUp-coach-clash-own-manager");
     tour.AnswerInterruptions();
+
+    // With the team's results in doubt, the board would stand by him as its manager.
+    const float results = std::exchange(UserMorale().boardConfidenceInManager, 20.0f);
+    TickerTapeList::NewMessage(MyClub(), MessageType::TalkToBoardIntro);
+    tour.Expect<TickerTapePopUp>();
+    tour.Tap("words");
+    tour.Require(tour.Sees(T::BackMeAsManager()) &&
+                     !FindRow(AdvisorDialogue::Instance().GetButtons(), &AnswerButton::caption, T::BackManager()),
+                 "the board offers to stand by him as its manager");
+    tour.Picture("TickerTapePopUp-board-own-manager");
+    tour.AnswerInterruptions();
+    UserMorale().boardConfidenceInManager = results;
 
     Links::OpenStaff(coach);
     tour.Settle();

@@ -86,6 +86,7 @@ constexpr TermRow kManagerModeTerms[] = {
     {PlayersWantStyleChange, Terms::PlayersWantStyleChangeManager},
     {CoachDoesntSuitManager, Terms::CoachDoesntSuitManagerManager},
     {CommunityJoin, Terms::CommunityJoinManager},
+    {MTB_BackManager, Terms::MTB_BackManagerManager},
     {BoardWelcome1, Terms::BoardWelcome1Manager},
     {ManagerRequestsBonus, Terms::ManagerRequestsBonusManager},
     {PlayerBehaviour4, Terms::PlayerBehaviour4Manager},
