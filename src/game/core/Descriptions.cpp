@@ -6,8 +6,10 @@
 #include "base/Lists.h"
 #include "base/Utf8.h"
 #include "game/career/ClubRecord.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/ExpectedFinish.h"
 #include "game/core/Staff.h"
+#include "game/core/World.h"
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
@@ -156,9 +158,12 @@ std::string Utils::GetPlayingStyleString(PlayStyle playStyle)
 
 std::string Utils::GetTacticalInfoString(int staffPlayingStyle, int managerPlayingStyle)
 {
+    // The user who manages the side is the manager they are compared with.
+    const bool you = HasUser() && User().IsManager();
     if (staffPlayingStyle == managerPlayingStyle)
-        return T::TacticalString1(GetPlayingStyleString(staffPlayingStyle));
-    return T::TacticalString2(GetPlayingStyleString(staffPlayingStyle), GetPlayingStyleString(managerPlayingStyle));
+        return (you ? T::TacticalString1You : T::TacticalString1)(GetPlayingStyleString(staffPlayingStyle));
+    return (you ? T::TacticalString2You : T::TacticalString2)(GetPlayingStyleString(staffPlayingStyle),
+                                                              GetPlayingStyleString(managerPlayingStyle));
 }
 
 std::string Utils::GetFormationString(FormationID formation)
