@@ -58,6 +58,8 @@ void DataManager::SaveGame()
         Log::Error("Save Failed");
         throw std::runtime_error(std::string("Game save failed due to: ") + error.what());
     }
+    Log::Info("Saved slot {0}: {1}, {2}", currentSaveSlot, MyClub() ? MyClub()->_clubName : "no club",
+              Today().ToLongString());
     LeftMatchMark::ClearForcedLoss();
 }
 
