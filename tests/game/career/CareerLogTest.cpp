@@ -3,8 +3,10 @@
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
 #include "game/core/Player.h"
+#include "game/core/Staff.h"
 #include "game/squad/ContractRules.h"
 #include "game/squad/SquadController.h"
+#include "game/squad/staff/StaffController.h"
 #include "support/WorldTest.h"
 
 #include <algorithm>
@@ -18,26 +20,25 @@ using UserRole = ZEFUser::UserRole;
 class CareerLogTest : public WorldTest {
 protected:
     /// A line that starts with the text.
-    bool Logged(const std::string& text) const
+    bool Logged(const std::string& text, Log::Level level = Log::Level::Info) const
     {
-        return std::ranges::any_of(lines, [&](const std::string& line) { return line.starts_with(text); });
+        return std::ranges::any_of(
+            lines, [&](const auto& line) { return line.first == level && line.second.starts_with(text); });
     }
 
     std::string Lines() const
     {
         std::string all;
-        for (const std::string& line : lines)
+        for (const auto& [level, line] : lines)
             all += line + "\n";
         return all;
     }
 
-    std::vector<std::string> lines;
+    std::vector<std::pair<Log::Level, std::string>> lines;
 
 private:
-    Connection _logging = Log::Written().Connect([this](Log::Level level, const std::string& line) {
-        if (level == Log::Level::Info)
-            lines.push_back(line);
-    });
+    Connection _logging =
+        Log::Written().Connect([this](Log::Level level, const std::string& line) { lines.emplace_back(level, line); });
 };
 
 TEST_F(CareerLogTest, TellsTheJobsTheDealsAndTheDayEachSaveHolds)
@@ -58,6 +59,13 @@ TEST_F(CareerLogTest, TellsTheJobsTheDealsAndTheDayEachSaveHolds)
         Logged("Signed " + starName + ", from " + rival._clubName + " to " + ours + ", fee £25000, £900 a week"))
         << Lines();
 
+    Staff& physio = *rival.GetPermanentStaffMember(StaffType::Physiotherapist);
+    const std::string physioName = physio._name;
+    club.Staffing().Hire(physio, 600, 5'000, 2, -1, StaffType::Max);
+    EXPECT_TRUE(Logged("Signed " + physioName + " to the back room, from " + rival._clubName + " to " + ours +
+                       ", fee £5000, £600 a week"))
+        << Lines();
+
     Player& sold = *club.Squad().GetPlayers().front();
     const std::string soldName = sold._playerName;
     const int soldWage = sold._wages;
@@ -75,10 +83,16 @@ TEST_F(CareerLogTest, TellsTheJobsTheDealsAndTheDayEachSaveHolds)
     EXPECT_TRUE(Logged("Saved slot 1: " + ours + ", " + today)) << Lines();
     EXPECT_TRUE(Logged("Loaded slot 1: " + ours + ", " + today)) << Lines();
 
-    // A fortnight of the day loop, matches included, is no news by itself.
+    files->FailAfter(0);
+    EXPECT_THROW(DataManager::Instance().SaveGame(), std::runtime_error);
+    files->StopFailing();
+    EXPECT_TRUE(Logged("Save Failed, slot 1, " + today, Log::Level::Error)) << Lines();
+
+    // A fortnight of the season, matches included, is no news by itself.
+    AdvanceTo(Date(2022, 8, 6));
     lines.clear();
     AdvanceDays(14);
-    EXPECT_LT(lines.size(), 14u) << Lines();
+    EXPECT_LT(std::ranges::count(lines, Log::Level::Info, &std::pair<Log::Level, std::string>::first), 14) << Lines();
 
     lines.clear();
     GameController::Instance().SetClub(nullptr, -1, false, false, UserRole::Manager);
