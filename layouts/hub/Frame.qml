@@ -100,7 +100,12 @@ Item {
             }
 
             Label { text: frame.date; fill: false; visible: !Theme.portrait; leftPadding: 12; rightPadding: 12 }
-            Item { id: advanceInBar; visible: !Theme.portrait; implicitWidth: advance.implicitWidth; implicitHeight: advance.height }
+            Item {
+                id: advanceInBar
+                visible: !Theme.portrait
+                implicitWidth: Math.max(advance.implicitWidth, advanceCaptions.widest)
+                implicitHeight: advance.height
+            }
             IconButton { objectName: "options"; iconName: "settings"; enabled: frame.navigable }
         }
     }
@@ -155,6 +160,26 @@ Item {
             Layout.topMargin: Theme.gap
             visible: Theme.portrait && frame.atHome
             implicitHeight: advance.height
+        }
+    }
+
+    // The advance button keeps one width whatever its caption says, the widest of its three, so that neither its
+    // edge nor anything beside it moves when "Advance" turns into "Read mail".
+    Item {
+        visible: false
+
+        Repeater {
+            id: advanceCaptions
+
+            readonly property real widest: {
+                let most = 0
+                for (let i = 0; i < count; ++i)
+                    most = Math.max(most, itemAt(i) ? itemAt(i).implicitWidth : 0)
+                return most
+            }
+
+            model: [qsTr("Hub.Advance"), qsTr("Hub.MatchDay"), qsTr("Hub.ReadMail")]
+            Button { required property string modelData; kind: "main"; text: modelData; iconName: "fast_forward" }
         }
     }
 

@@ -15,8 +15,10 @@ Item {
     // Takes all the height that there is, as content with a List wants.
     property bool tall: false
 
-    // Where the control of the last tap lay, in the dialog's own coordinates (see TapGuard::KeepAnswersClear).
+    // Where the control of the last tap lay, in the dialog's own coordinates (see TapGuard::KeepAnswersClear), and
+    // the tap before it when the two are part of one run.
     property rect keepClearOf
+    property rect keepClearOfToo
     // A dialog that asks the player to choose stands its answers clear of that place: a finger that taps a run of
     // pages through at one place, at whatever pace, lands on none of them. Two answers make a choice, and so does one
     // that the dialog's close button could be taken for instead.
@@ -61,27 +63,43 @@ Item {
         return area
     }
 
-    // How far the dialog stands above (less than 0) or below its centre: it rises or sinks, whichever is the shorter
-    // way, by as little as takes every answer a gap clear of the last tap and keeps the dialog a gap inside the
-    // window. Where neither way fits, the gaps give way; a dialog that cannot clear the tap at all stays put.
+    // How far the dialog stands above (less than 0) or below its centre: it rises or sinks by as little as takes every
+    // answer a gap clear of the last tap, and of the tap before it where it can, and keeps the dialog a gap inside
+    // the window. Where neither way fits, the gaps give way; a dialog that cannot clear the last tap at all stays put.
     readonly property real clearance: {
-        const area = answers, tap = keepClearOf, margin = Theme.gap
-        if (!asks || area.count === 0 || tap.width <= 0 || tap.height <= 0)
+        const area = answers, margin = Theme.gap
+        const real = tap => tap.width > 0 && tap.height > 0
+        if (!asks || area.count === 0 || !real(keepClearOf))
             return 0
-        if (area.x >= tap.x + tap.width + margin || area.x + area.width + margin <= tap.x
-                || area.y >= tap.y + tap.height + margin || area.y + area.height + margin <= tap.y)
+        // Half a pixel for the rounding of a way that stands the answers exactly a gap from a tap.
+        const clear = (tap, way) => area.x >= tap.x + tap.width + margin || area.x + area.width + margin <= tap.x
+                || area.y + way >= tap.y + tap.height + margin - 0.5 || area.y + way + area.height + margin <= tap.y + 0.5
+        const taps = real(keepClearOfToo) ? [keepClearOf, keepClearOfToo] : [keepClearOf]
+        if (taps.every(tap => clear(tap, 0)))
+            return 0
+        const edge = Math.max(0, (height - frame.height) / 2)
+        const room = Math.max(0, edge - Theme.gap)
+        // Every way that stands the answers just above or just below a tap, the shortest first; rising is tried first
+        // where two ways are as long.
+        for (const count of taps.length > 1 ? [2, 1] : [1]) {
+            const these = taps.slice(0, count)
+            let ways = []
+            for (const tap of these)
+                ways.push(tap.y - margin - area.height - area.y, tap.y + tap.height + margin - area.y)
+            ways.sort((a, b) => Math.abs(a) - Math.abs(b) || a - b)
+            for (const way of ways) {
+                if (Math.abs(way) <= room && these.every(tap => clear(tap, way)))
+                    return way
+            }
+        }
+        // Neither way fits: the gaps give way to the window's edge, as far as the last tap is concerned.
+        const tap = keepClearOf
+        if (clear(tap, 0))
             return 0
         const up = area.y + area.height - tap.y
         const down = tap.y + tap.height - area.y
-        const edge = Math.max(0, (height - frame.height) / 2)
-        const room = Math.max(0, edge - Theme.gap)
-        // Rising is tried first where the two ways are as long.
-        const ways = up <= down ? [-up, down] : [down, -up]
-        for (const way of ways) {
-            if (Math.abs(way) + margin <= room)
-                return way + Math.sign(way) * margin
-        }
-        for (const way of ways) {
+        const order = up <= down ? [-up, down] : [down, -up]
+        for (const way of order) {
             if (Math.abs(way) < edge)
                 return Math.sign(way) * Math.min(Math.abs(way) + margin, edge)
         }

@@ -15,19 +15,21 @@ Item {
     property bool actionsBelow: false
     // Outside the hub's frame, a page keeps its own distance from the window's edges.
     property real margin: 0
-    // Where the control of the last tap lay, in the page's own coordinates (see TapGuard::KeepAnswersClear).
+    // Where the control of the last tap lay, in the page's own coordinates (see TapGuard::KeepAnswersClear), and
+    // the tap before it when the two are part of one run.
     property rect keepClearOf
+    property rect keepClearOfToo
     // A page whose actions answer what it says. In portrait its actions stand at the foot, unless that is where the
-    // finger last tapped, as it is when the advance button there opened the page: then they stand under the title,
-    // and a finger that taps on at the foot answers nothing.
+    // finger last tapped, or tapped just before, as it is when the advance button there opened the page: then they
+    // stand under the title, and a finger that taps on at the foot answers nothing.
     property bool asks: false
     readonly property bool actionsOnTop: {
-        const tap = keepClearOf
-        if (!asks || !Theme.portrait || tap.width <= 0 || tap.height <= 0)
+        if (!asks || !Theme.portrait)
             return false
         const footTop = height - margin - actionRow.implicitHeight
-        return tap.y + tap.height + Theme.gap > footTop && tap.y < height - margin + Theme.gap
-                && tap.x < width - margin && tap.x + tap.width > margin
+        const atFoot = tap => tap.width > 0 && tap.height > 0 && tap.y + tap.height + Theme.gap > footTop
+                && tap.y < height - margin + Theme.gap && tap.x < width - margin && tap.x + tap.width > margin
+        return atFoot(keepClearOf) || atFoot(keepClearOfToo)
     }
 
     GridLayout {

@@ -11,9 +11,25 @@ Page {
     title: qsTr("Mail.Title")
     // Whatever the letter's buttons do answers it.
     asks: true
+    // The letter's two answers keep their places whatever the language says on them: in landscape each has a slot of
+    // one width, in portrait each half the row, so that a finger that knows where one of them stands finds it there.
+    readonly property real answerSlot: Theme.portrait ? 1 : 200
     actions: [
-        Button { objectName: "left"; fill: Theme.portrait },
-        Button { objectName: "right"; kind: "main"; fill: Theme.portrait }
+        Button {
+            objectName: "left"
+            fill: Theme.portrait
+            Layout.preferredWidth: page.answerSlot
+            Layout.minimumWidth: Theme.portrait ? 0 : page.answerSlot
+            Layout.maximumWidth: Theme.portrait ? Number.POSITIVE_INFINITY : page.answerSlot
+        },
+        Button {
+            objectName: "right"
+            kind: "main"
+            fill: Theme.portrait
+            Layout.preferredWidth: page.answerSlot
+            Layout.minimumWidth: Theme.portrait ? 0 : page.answerSlot
+            Layout.maximumWidth: Theme.portrait ? Number.POSITIVE_INFINITY : page.answerSlot
+        }
     ]
 
     RowLayout {

@@ -19,6 +19,9 @@ Page {
     component Count: Figure { align: "centre" }
 
     margin: parent && Theme.root && parent.width === Theme.root.width ? Theme.gap : 0
+    // Listing a player or offering him a contract is not to be done by a finger tapping on where the button that
+    // opened the page was: in portrait, where that was at the foot, the actions stand under the title.
+    asks: true
     actions: [
         IconButton { objectName: "previous"; iconName: "chevron_left"; visible: page.canBrowse && !Theme.portrait },
         IconButton { objectName: "next"; iconName: "chevron_right"; visible: page.canBrowse && !Theme.portrait },

@@ -6,7 +6,9 @@
 #include "base/Utf8.h"
 #include "engine/Window.h"
 
+#include <QPointer>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <algorithm>
 
 std::string ToneName(Tone tone)
@@ -60,6 +62,13 @@ namespace {
 double s_tapsHeldUntil = 0;
 float s_restBeforeTaps = 0;
 QRectF s_lastTap;
+/// The tap before the last, and when each of the two fell. A run of days read on with two buttons, the advance
+/// button and a pop-up's OK, taps at two places in turn: a question that comes after the advance button must also
+/// keep clear of where the OK was, which the finger is on its way to tap again.
+QRectF s_tapBefore;
+double s_lastTapAt = 0, s_tapBeforeAt = 0;
+/// How long before the last tap the one before it still counts as part of the same run.
+constexpr double kSecondsBetweenTapsOfARun = 4;
 
 /// How far a finger reaches around where it went down. A control more than twice as tall is a card or a picture
 /// rather than a button, and the finger was only at one place of it.
@@ -72,6 +81,8 @@ void NoteTap(const Node& control)
     QQuickItem* item = control.Item();
     if (!item)
         return;
+    s_tapBefore = s_lastTap;
+    s_tapBeforeAt = std::exchange(s_lastTapAt, Scheduler::Clock());
     s_lastTap = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     if (s_lastTap.height() <= 2 * kFingerReach)
         return;
@@ -83,7 +94,56 @@ void NoteTap(const Node& control)
     s_lastTap = s_lastTap.intersected(QRectF(finger - reach, finger + reach));
 }
 
+/// The words being typed out, and the page where the last press showed them whole.
+struct Typing {
+    QPointer<QQuickItem> words;
+    std::function<bool()> typing;
+    std::function<void()> showWhole;
+};
+Typing s_typing;
+QPointer<QQuickItem> s_shownWholeOn;
+
+/// The nearest dialog or page around an item: the kit's `Dialog` and `Page` are what know `keepClearOf`. Words on
+/// neither belong to the whole window.
+QQuickItem* PageOf(QQuickItem* item)
+{
+    for (QQuickItem* around = item; around; around = around->parentItem()) {
+        if (around->property("keepClearOf").isValid())
+            return around;
+    }
+    return item->window() ? item->window()->contentItem() : nullptr;
+}
+
+/// Whether the last press showed words whole on the page of that control, which then takes no tap for it.
+bool ShownWholeUnder(const Node& control)
+{
+    QQuickItem* page = std::exchange(s_shownWholeOn, nullptr);
+    QQuickItem* item = control.Item();
+    return page && item && (page == item || page->isAncestorOf(item));
+}
+
 } // namespace
+
+void TapGuard::WhileTyping(const Node& words, std::function<bool()> typing, std::function<void()> showWhole)
+{
+    s_typing = {words.Item(), std::move(typing), std::move(showWhole)};
+}
+
+bool TapGuard::StillTyping()
+{
+    QQuickItem* words = s_typing.words;
+    return words && words->isVisible() && s_typing.typing && s_typing.typing();
+}
+
+void TapGuard::NotePress()
+{
+    s_shownWholeOn = nullptr;
+    if (!StillTyping())
+        return;
+    QQuickItem* words = s_typing.words;
+    s_shownWholeOn = PageOf(words);
+    s_typing.showWhole();
+}
 
 void TapGuard::Hold(float seconds, bool untilRested)
 {
@@ -114,17 +174,23 @@ void TapGuard::KeepAnswersClear(const Node& page)
     if (!item || !page.Has("keepClearOf"))
         return;
     // The page's own coordinates at rest: a page that zooms or slides in is not yet where it will stand.
-    QRectF clear = s_lastTap;
-    if (!clear.isEmpty() && item->parentItem())
-        clear = item->parentItem()->mapRectFromScene(clear).translated(-item->x(), -item->y());
-    item->setProperty("keepClearOf", clear);
+    const auto inPage = [item](QRectF clear) {
+        if (!clear.isEmpty() && item->parentItem())
+            clear = item->parentItem()->mapRectFromScene(clear).translated(-item->x(), -item->y());
+        return clear;
+    };
+    item->setProperty("keepClearOf", inPage(s_lastTap));
+    if (page.Has("keepClearOfToo")) {
+        const bool sameRun = s_lastTapAt - s_tapBeforeAt <= kSecondsBetweenTapsOfARun && s_tapBefore != s_lastTap;
+        item->setProperty("keepClearOfToo", inPage(sameRun ? s_tapBefore : QRectF()));
+    }
 }
 
 void Button::OnClick(std::function<void()> handler) const
 {
     On("clicked", [self = Node(*this), handler = std::move(handler)] {
         NoteTap(self);
-        if (TapGuard::Swallows())
+        if (ShownWholeUnder(self) || TapGuard::Swallows())
             return;
         Pressed();
         handler();

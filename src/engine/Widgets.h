@@ -62,8 +62,21 @@ bool Swallows();
 /// A tap at a reading pace gets through any hold, so a page that asks a choice never puts an answer where the
 /// finger last tapped: it is told, as its `keepClearOf`, where the control of the last tap lay in its own
 /// coordinates, and its layout stands its answers clear of that. A page whose layout has no `keepClearOf` is not
-/// told. Called whenever a page comes in or changes what it asks.
+/// told. A run of pages read on with two buttons in turn, as days are with the advance button and a pop-up's OK,
+/// taps at two places: a layout that has a `keepClearOfToo` is also told where the tap before the last fell, when it
+/// came a few seconds before, and keeps clear of both where it can. Called whenever a page comes in or changes what
+/// it asks.
 void KeepAnswersClear(const Node& page);
+
+/// Words typed out letter by letter are read whole before their page takes a tap: while `typing` says that they are
+/// still coming, a finger that goes down on their page calls `showWhole`, and the control that it taps there does
+/// nothing. The second tap answers. Their page is the nearest dialog or page around them. Called as the words start;
+/// they are forgotten once they are out of sight or other words start.
+void WhileTyping(const Node& words, std::function<bool()> typing, std::function<void()> showWhole);
+/// Whether words in sight are still being typed out, so that a tap now would only show them whole.
+bool StillTyping();
+/// Told by the window as a finger goes down, before any control hears it.
+void NotePress();
 
 } // namespace TapGuard
 

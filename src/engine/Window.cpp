@@ -5,6 +5,7 @@
 #include "engine/CompiledLayouts.h"
 #include "engine/PictureProvider.h"
 #include "engine/QtBridge.h"
+#include "engine/Widgets.h"
 
 #include <QAnimationDriver>
 #include <QClipboard>
@@ -97,6 +98,7 @@ public:
             pointerPressed = pointerHeld = true;
             if (auto& pointer = *static_cast<QPointerEvent*>(event); pointer.pointCount() > 0)
                 lastPress = pointer.point(0).scenePosition();
+            TapGuard::NotePress();
         }
         if (event->type() == QEvent::MouseButtonRelease)
             pointerHeld = static_cast<QMouseEvent*>(event)->buttons() != Qt::NoButton;

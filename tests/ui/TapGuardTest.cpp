@@ -50,6 +50,12 @@ bool Covers(const Node& item, Vec2 at)
     return at.x >= corner.x && at.x <= corner.x + size.x && at.y >= corner.y && at.y <= corner.y + size.y;
 }
 
+/// Lays out what has changed, as a frame drawn on the screen does.
+void Draw()
+{
+    Window::Instance().Capture(testing::TempDir() + "/talks.png");
+}
+
 class TapGuardTest : public SceneTest {
 protected:
     ~TapGuardTest() override { TheWindow().SetLandscape(true); }
@@ -148,6 +154,36 @@ TEST_F(TapGuardTest, AQuestionPutsNoAnswerWhereTheLastTapFell)
     }
 }
 
+// Days are read on with two buttons in turn, the advance button and a pop-up's answer. A question that comes after
+// the advance button keeps its answers clear of where the pop-up's answer was too, where the finger is going next.
+TEST_F(TapGuardTest, AQuestionKeepsClearOfBothButtonsOfARun)
+{
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        TheWindow().SetLandscape(landscape);
+        Question& word = New<Question>(Groups::PopUps);
+        Question& question = New<Question>(Groups::PopUps);
+        OneButton& home = New(Groups::Pages);
+        home.BringIn();
+        word.BringIn();
+        Step(1);
+        word.Listen([&] { word.Dismiss(); });
+        const Vec2 answer = Middle(word.Answers().back());
+        Robot::Tap(word.Answers().back());
+        Step(0.5f);
+        // The advance button, far from the answers: at the foot in portrait, at the top in landscape.
+        Robot::TapAt(home.Root(), {0.5f, landscape ? 0.04f : 0.9f});
+        question.BringIn();
+        Step(1);
+        Draw();
+        for (const Node& node : question.Answers())
+            EXPECT_FALSE(Covers(node, answer)) << "an answer stands where the last pop-up's answer was";
+        question.Dismiss();
+        home.Dismiss();
+        Step(0.5f);
+    }
+}
+
 TEST_F(TapGuardTest, AQuestionStaysWhereItStandsWhenTheLastTapFellAwayFromItsAnswers)
 {
     Question& first = New<Question>(Groups::PopUps);
@@ -164,12 +200,6 @@ TEST_F(TapGuardTest, AQuestionStaysWhereItStandsWhenTheLastTapFellAwayFromItsAns
     second.BringIn();
     Step(1);
     EXPECT_EQ(second.Answers().front().PositionInWindow().y, centred.y);
-}
-
-/// Lays out what has changed, as a frame drawn on the screen does.
-void Draw()
-{
-    Window::Instance().Capture(testing::TempDir() + "/talks.png");
 }
 
 // Talks keep their foot where it settled: a shorter or longer reply moves neither answer from under the finger. A
@@ -204,4 +234,86 @@ TEST_F(TapGuardTest, TalksKeepTheirAnswersWhereTheyStoodWhateverTheReply)
         talks.Dismiss();
         Step(0.5f);
     }
+}
+
+// A player who taps on at a steady pace reads each page whole: the first tap on words still being typed out shows
+// them, and only the next answers. Words out of sight hold no tap back.
+TEST_F(TapGuardTest, WordsStillBeingTypedTakeTheFirstTapOnTheirPage)
+{
+    Question& question = New<Question>(Groups::PopUps);
+    question.BringIn();
+    Step(1);
+    question.Listen();
+    bool typing = true;
+    TapGuard::WhileTyping(
+        question.Root(), [&] { return typing; }, [&] { typing = false; });
+    Robot::Tap(question.Answers().back());
+    EXPECT_FALSE(typing) << "the tap shows the words whole";
+    EXPECT_EQ(question.taps, 0) << "and answers nothing";
+    Robot::Tap(question.Answers().back());
+    EXPECT_EQ(question.taps, 1) << "the next tap answers";
+
+    typing = true;
+    question.Dismiss();
+    OneButton& page = New(Groups::Pages);
+    page.BringIn();
+    Step(0.5f);
+    Robot::Tap(page.Root());
+    EXPECT_EQ(page.taps, 1);
+    EXPECT_TRUE(typing) << "words out of sight are left as they are";
+}
+
+// A finger learns where a button stands: the letter's answers stay put whatever their captions say, in any
+// language.
+TEST_F(TapGuardTest, ButtonsKeepTheirPlacesWhateverTheirCaptions)
+{
+    const std::pair<const char*, const char*> languages[] = {{"Not for sale", "Negotiate"},
+                                                             {"Unverkäuflich", "Verhandeln"}};
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        TheWindow().SetLandscape(landscape);
+        Question& mail = static_cast<Question&>(scene.Add<Question>(Groups::Pages, "messages/Mail").Panel());
+        mail.BringIn();
+        std::vector<Vec2> places;
+        for (const auto& [left, right] : languages) {
+            Button(mail.Root().Find("left")).SetText(left);
+            Button(mail.Root().Find("right")).SetText(right);
+            Step(0.5f);
+            Draw();
+            for (const char* answer : {"left", "right"}) {
+                const Node button = mail.Root().Find(answer);
+                places.push_back(button.PositionInWindow());
+                places.push_back(button.Size());
+            }
+        }
+        for (size_t i = 0; i < places.size() / 2; ++i)
+            EXPECT_EQ(places[i].x, places[i + places.size() / 2].x) << "the letter's answers, figure " << i;
+        mail.Dismiss();
+        Step(0.5f);
+    }
+}
+
+// A player's profile opened by a tap where the last one's actions stood, as a pop-up's button that shows him can
+// stand under the advance button in portrait, puts none of its actions under that tap.
+TEST_F(TapGuardTest, AProfileKeepsItsActionsOffTheTapThatOpenedIt)
+{
+    TheWindow().SetLandscape(false);
+    const auto open = [&] {
+        Question& profile = static_cast<Question&>(scene.Add<Question>(Groups::Pages, "squad/Profile").Panel());
+        profile.BringIn();
+        for (const char* action : {"loan", "sell", "renew"})
+            Button(profile.Root().Find(action)).SetText(action);
+        Step(0.5f);
+        Draw();
+        return &profile;
+    };
+    Question* first = open();
+    first->Listen();
+    const Vec2 spot = Middle(first->Root().Find("sell"));
+    Robot::TapInWindow(spot);
+    first->Dismiss();
+    Question* second = open();
+    Draw();
+    for (const char* action : {"loan", "sell", "renew"})
+        EXPECT_FALSE(Covers(second->Root().Find(action), spot)) << action;
 }

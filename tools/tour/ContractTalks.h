@@ -17,9 +17,18 @@ inline void AgreeContract(Tour& tour, const std::string& picture)
     const ContractNegotiation& talks = tour.Expect<StaffRenewContractPopUp>().Talks();
     tour.Require(!talks.IsIntro() || tour.Sees(ScriptLocalization::No_Thanks()),
                  "the agent's introduction can be left at once");
+    // "No thanks" stands where it will stand once the talks begin, so that no offer comes up under a finger that
+    // meant to leave: along the row, whatever the height of the agent's words.
+    const auto noThanks = [&] {
+        return std::pair(tour.Find("decline").PositionInWindow().x, tour.Find("decline").Size().x);
+    };
+    const auto leaving = noThanks();
     if (talks.IsIntro())
         tour.Picture(picture + "-intro");
     tour.WaitUntil([&] { return !talks.IsIntro(); }, "the agent's demands");
+    tour.Settle();
+    tour.Require(!tour.Find("accept").IsVisible() || noThanks() == leaving,
+                 "\"No thanks\" keeps its place as the agent's demands come");
     tour.Wait(2);
     tour.Picture(picture);
     // The pop-up was pictured as it came in, while the agent was still introducing himself; it is pictured again now

@@ -480,10 +480,13 @@ void Tour::WaitUntil(const std::function<bool()>& done, std::string_view what, f
     Settle();
 }
 
-/// A page that has just come in takes no tap for a moment; the tour taps as a player who reads it would.
+/// A page that has just come in takes no tap for a moment, and words being typed out take the first tap to show
+/// them whole; the tour taps as a player who reads them would.
 void Tour::WaitUntilTapsCount()
 {
     for (int frames = 0; frames < 120 && !TapGuard::Open(); ++frames)
+        Step();
+    for (int frames = 0; frames < 900 && TapGuard::StillTyping(); ++frames)
         Step();
 }
 

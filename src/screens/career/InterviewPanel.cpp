@@ -71,6 +71,13 @@ void InterviewPanel::ShowPage()
         displayText = std::move(text);
         timeOnScreen = 0;
     }
+    // The first tap on a page that is still being typed out shows it whole; the next reads on.
+    TapGuard::WhileTyping(
+        messageText, [this] { return messageText.IsRevealing(); },
+        [this] {
+            timeOnScreen = std::max(timeOnScreen, static_cast<float>(Utf8::Length(displayText) + 1) * timeToNextLetter);
+            UpdateDisplayedText();
+        });
     _decline.SetTextOrHide(_interview.DeclineCaption());
     _accept.SetTextOrHide(_interview.AcceptCaption());
     // The board's pages come one after another in one place, and the last asks whether the job is taken.

@@ -65,6 +65,8 @@ void MatchDayPrePressConference::Refresh()
     Text(Find("name")).SetText(ScriptLocalization::SportsPress());
     Text(Find("role")).SetText(Localization::Text("LineUp.Reporter"));
     SetState(StartDelay);
+    TapGuard::WhileTyping(
+        introText, [this] { return IsTyping(); }, [this] { OnClickThrough(); });
 }
 
 bool MatchDayPrePressConference::IsTyping() const

@@ -64,6 +64,13 @@ void PMPressConference_Panel::ConferenceBringIn(const Fixture& fixture)
     fullDisplayText = displayText1 + "\n\n" + displayText2;
     managerSpeech.Reveal(fullDisplayText, 0);
     SetState(SpeechState::startDelay);
+    // A tap while he is still speaking shows all he says; the next goes on.
+    TapGuard::WhileTyping(
+        managerSpeech, [this] { return !HasFinishedSpeaking(); },
+        [this] {
+            managerSpeech.Reveal(fullDisplayText, Utf8::Length(fullDisplayText));
+            SetState(SpeechState::speechFinished);
+        });
 }
 
 void PMPressConference_Panel::SetState(SpeechState newState)

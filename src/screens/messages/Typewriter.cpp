@@ -11,6 +11,8 @@ void Typewriter::Start(std::string words)
     _length = Utf8::Length(displayText);
     timeOnScreen = 0;
     Show(0);
+    TapGuard::WhileTyping(
+        *this, [this] { return IsTyping(); }, [this] { OnClickThrough(); });
 }
 
 void Typewriter::Update()

@@ -2,7 +2,8 @@
 
 #include "engine/Widgets.h"
 
-/// A `Label` whose words are laid out at once and appear letter by letter. A tap anywhere shows the rest.
+/// A `Label` whose words are laid out at once and appear letter by letter. A tap anywhere shows the rest, and a
+/// button tapped while the letters are still coming only does that (see `TapGuard::WhileTyping`).
 class Typewriter : public Text {
 public:
     using Text::Text;

@@ -88,9 +88,12 @@ void StaffRenewContractPopUp::ShowState()
 {
     Say(_talks->Speech());
     MoraleFace(Find("agentMood")).SetMorale(Utils::GetAgentConfidenceInYou(_talks->agent));
-    // While the agent introduces himself there is nothing to submit, but the user may leave at once.
+    // While the agent introduces himself there is nothing to submit, but the user may leave at once. The offer's
+    // button already stands in its place, not yet to be tapped, so that "No thanks" is where it will be once the
+    // talks begin, and no offer comes up under a finger that meant to leave.
+    acceptButton.SetEnabled(!_talks->IsIntro());
     if (_talks->IsIntro())
-        SetButtons(T::No_Thanks(), "");
+        SetButtons(T::No_Thanks(), T::SubmitOffer());
     else if (_talks->IsConcluded())
         SetButtons("", T::ButtonOkay());
     else if (_talks->IsTakeItOrLeaveIt())

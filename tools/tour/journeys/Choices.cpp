@@ -6,16 +6,20 @@
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/core/Player.h"
+#include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/messages/advisor/AdvisorDialogue.h"
 #include "game/messages/advisor/TickerTapeList.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/rewards/StoreManager.h"
+#include "game/squad/SquadController.h"
 #include "screens/career/InterviewPanel.h"
 #include "screens/career/JobsScreen_Panel.h"
 #include "screens/messages/MailDisplay_Panel.h"
 #include "screens/messages/PhoneCallPopUp.h"
 #include "screens/messages/TickerTapePopUp.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "tour/Tour.h"
 
@@ -120,6 +124,50 @@ void AfterAWord(Tour& tour, MessageType question, const MessageOptions& options,
     tour.AnswerInterruptions();
 }
 
+/// Days read on as a player reads them: the advance button, then the physio's word on a player back in training,
+/// answered with its OK, day after day. The head coach's question of the week's work then comes after the advance
+/// button, and the finger is on its way to where the OK was: its answers stand clear of both.
+void TheWeeksWork(Tour& tour)
+{
+    Staff* physio = MyClub()->GetStaffMember(StaffType::Physiotherapist);
+    Staff* coach = MyClub()->GetStaffMember(StaffType::HeadCoach);
+    tour.Require(physio && coach, "the club has a physio and a head coach");
+    tour.OpenTab("Area.Home");
+    const MessageOptions word{.backBtnText = ScriptLocalization::ButtonOkay(),
+                              .advanceBtnText = ScriptLocalization::ViewInjuredPlayers(),
+                              .param1 = MyClub()->Squad().GetPlayers().front()->_pID};
+    TickerTapeList::NewMessage(physio, MessageType::PhysioPlayerReturn, word);
+    tour.Expect<TickerTapePopUp>();
+    tour.Require(Said() == MessageType::PhysioPlayerReturn, "the physio speaks");
+    const Vec2 ok = Middle(tour.Find("decline"));
+    tour.Tap("decline");
+    tour.AnswerInterruptions();
+    TickerTapeList::NewMessage(coach, MessageType::ManagerFocusTraining, {.delay = 1});
+    tour.Tap("advance");
+    tour.WaitUntil(Saying(MessageType::ManagerFocusTraining), "the head coach's question the next day");
+    TapOnWhereItWas(tour, ok, Saying(MessageType::ManagerFocusTraining), kAnswers, "training");
+    tour.Tap("answer1");
+    tour.AnswerInterruptions();
+}
+
+/// A word still being typed out when the pop-up first takes a tap: that tap shows it whole, and only the next answers.
+void AWordStillBeingTyped(Tour& tour)
+{
+    TickerTapeList::NewMessage(MyClub()->GetStaffWhoReportsToUser(), MessageType::TeamBuildingBreakReturn);
+    tour.Expect<TickerTapePopUp>();
+    for (int frame = 0; frame < 120 && !TapGuard::Open(); ++frame)
+        tour.Hurry(1);
+    tour.Require(TapGuard::StillTyping(), "the word is still being typed out when the pop-up first takes a tap");
+    Robot::Tap(tour.Find("answer0"));
+    tour.Hurry(2);
+    tour.Require(Said() == MessageType::TeamBuildingBreakReturn, "a tap on words still being typed answers nothing");
+    tour.Require(!TapGuard::StillTyping(), "a tap on words still being typed shows them whole");
+    tour.Picture("Choices-typed");
+    tour.Tap("answer0");
+    tour.Require(Said() != MessageType::TeamBuildingBreakReturn, "the next tap reads on");
+    tour.AnswerInterruptions();
+}
+
 /// The board meeting goes from question to question in one pop-up.
 void TheBoardMeeting(Tour& tour)
 {
@@ -133,10 +181,15 @@ void TheBoardMeeting(Tour& tour)
     tour.AnswerInterruptions();
 }
 
-/// The board's offer comes as a mail, and the advance button opens it.
-void TheBoardsOffer(Tour& tour)
+/// The board's offer comes as a mail, and the advance button opens it. That button, which says "Read mail" now, stands
+/// where it stood when it said "Advance", as wide.
+void TheBoardsOffer(Tour& tour, const std::pair<Vec2, Vec2>& advanceAsItWas)
 {
     tour.OpenTab("Area.Home");
+    const Node advance = tour.Find("advance");
+    tour.Require(advance.GetText("text") == Localization::Text("Hub.ReadMail"), "the advance button says Read mail");
+    tour.Require(advance.PositionInWindow().x == advanceAsItWas.first.x && advance.Size().x == advanceAsItWas.second.x,
+                 "the advance button keeps its place and width whatever it says");
     const auto reading = [&] {
         const Node offer = tour.FindOptional("right");
         return tour.Showing<MailDisplay_Panel>() && offer && offer.IsVisible();
@@ -203,6 +256,9 @@ Club* AClubThatMayAskForMoney()
 const Journey kChoices([](Tour& tour) {
     tour.StartCareer(ZEFUser::UserRole::Director, [] { return AClubThatMayAskForMoney(); });
     tour.Require(MyClub() != nullptr, "a club of the fourth tier may ask its board for money");
+    const Node advance = tour.Find("advance");
+    tour.Require(advance.GetText("text") == Localization::Text("Hub.Advance"), "the advance button says Advance");
+    const std::pair advanceAsItWas(advance.PositionInWindow(), advance.Size());
     TheSeasonsTargets(tour);
     AfterAWord(tour, MessageType::ManagerRequestsBonus, {.param1 = Index(MyClub()->GetExpectedFinish())}, "bonus",
                "answer0");
@@ -211,8 +267,10 @@ const Journey kChoices([](Tour& tour) {
                 .advanceBtnText = ScriptLocalization::BtnYes(),
                 .param1 = StoreManager::GetBasePrice(StoreManager::PurchaseID::MoraleCamp)},
                "trip", "decline");
+    AWordStillBeingTyped(tour);
+    TheWeeksWork(tour);
     TheBoardMeeting(tour);
-    TheBoardsOffer(tour);
+    TheBoardsOffer(tour, advanceAsItWas);
     ASponsorsCall(tour);
     AJobOffer(tour);
 });
