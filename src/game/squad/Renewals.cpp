@@ -253,13 +253,14 @@ void SquadController::ExtendTopPlayerDeals()
             if (!parentClub->StaysWithinBudgets(wage - player->_wages, int64_t{fees.agentFee} + fees.signingOnFee))
                 continue;
             // Kept as long as the director's request about the same player would be, so that a week's advance does
-            // not carry it away unread; it names the years and the wage that the budgets now carry, and the fees
-            // that the transfer budget paid.
+            // not carry it away unread; it names the wage that the budgets now carry, the fees that the transfer
+            // budget paid, and the years the contract now runs from today, as the ticker and his card give them:
+            // the years added come on top of the one he had left.
             MailManager::AddMail(MailType::ContractRenewalAccepted, MailManager::GetFromMyClubAddress(),
                                  {.expiry = 14,
                                   .delay = 1,
                                   .player = player,
-                                  .value1 = years,
+                                  .value1 = player->GetContractExpiryYear() + years - Today().Year(),
                                   .value2 = wage,
                                   .value3 = fees.agentFee,
                                   .value4 = fees.signingOnFee});

@@ -1,9 +1,12 @@
+#include "base/Lists.h"
 #include "game/career/JobActions.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/messages/mail/MailCard.h"
+#include "game/messages/news/NewsBar.h"
 #include "game/squad/ContractRules.h"
 #include "game/squad/SquadTest.h"
+#include "text/ScriptLocalization.h"
 
 #include <functional>
 
@@ -204,6 +207,18 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     EXPECT_GT(feesPaid, 0);
     EXPECT_EQ(affordable->GetContractExpiryYear(), 2025);
     EXPECT_GT(affordable->_wages, 1'000);
+    // Two years on top of the one he had left: the mail, the ticker and his card all give a deal to 2025, three years
+    // from this June.
+    const int yearsToRun = 3;
+    NewsBar ticker(NewsBar::NewsType::transfers);
+    ticker.Startup();
+    const auto line = [&](int wage) {
+        return ScriptLocalization::NewsbarTopPlayer(affordable->_playerName, yearsToRun, ours._clubName,
+                                                    Utils::GetFormattedCurrency(wage));
+    };
+    const int wage = affordable->_wages;
+    EXPECT_TRUE(Contains(ticker.Lines(), line(wage)) ||
+                Contains(ticker.Lines(), line(Utils::RoundToIncrement(static_cast<float>(wage), 1'000))));
     // The mail names the deal, and is still there after a week of advancing.
     for (int day = 0; day < 8; ++day) {
         DateManager::SetDate(Today().AddDays(1));
@@ -212,8 +227,10 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::ContractRenewalAccepted);
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->GetPlayer(), affordable);
-    EXPECT_EQ(mail->_value1, 2);
+    EXPECT_EQ(mail->_value1, yearsToRun);
     EXPECT_EQ(mail->_value2, affordable->_wages);
+
+    EXPECT_EQ(affordable->GetContractExpiryYear() - Today().Year(), mail->_value1);
     // It says what the deal took from the transfer budget, which nothing else explains.
     EXPECT_EQ(mail->_value3 + mail->_value4, feesPaid);
     EXPECT_GT(mail->_value3, 0);
