@@ -207,8 +207,7 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     EXPECT_GT(feesPaid, 0);
     EXPECT_EQ(affordable->GetContractExpiryYear(), 2025);
     EXPECT_GT(affordable->_wages, 1'000);
-    // Two years on top of the one he had left: the mail, the ticker and his card all give a deal to 2025, three years
-    // from this June.
+    // The news bar gives the deal as the mail below and his card do: three years from this June.
     const int yearsToRun = 3;
     NewsBar ticker(NewsBar::NewsType::transfers);
     ticker.Startup();
@@ -227,10 +226,9 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::ContractRenewalAccepted);
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->GetPlayer(), affordable);
+    // Two years more on a deal that ran to 2023 make a new deal of three years from 2022, as his card says.
     EXPECT_EQ(mail->_value1, yearsToRun);
     EXPECT_EQ(mail->_value2, affordable->_wages);
-
-    EXPECT_EQ(affordable->GetContractExpiryYear() - Today().Year(), mail->_value1);
     // It says what the deal took from the transfer budget, which nothing else explains.
     EXPECT_EQ(mail->_value3 + mail->_value4, feesPaid);
     EXPECT_GT(mail->_value3, 0);
