@@ -82,12 +82,15 @@ TEST_F(TeamSelectionTest, ANewShapeMovesTheSameElevenToThePlacesThatSuitThem)
 {
     TeamSelection selection(LeagueMatch(), us);
     const MatchSquad& squad = selection.GetSquad();
-    std::set<const Player*> eleven(squad.activePlayers.begin(), squad.activePlayers.end());
+    std::set<const Player*> picked(squad.activePlayers.begin(), squad.activePlayers.end());
+    picked.insert(squad.reserves.begin(), squad.reserves.end());
     for (int step = 0; step < Index(FormationID::Count); ++step) {
         selection.NextFormation();
         const FormationID shape = squad.GetFormation(true);
         SCOPED_TRACE(Index(shape));
-        EXPECT_EQ(std::set<const Player*>(squad.activePlayers.begin(), squad.activePlayers.end()), eleven);
+        std::set<const Player*> side(squad.activePlayers.begin(), squad.activePlayers.end());
+        side.insert(squad.reserves.begin(), squad.reserves.end());
+        EXPECT_EQ(side, picked) << "a man makes way only for a substitute";
         EXPECT_EQ(squad.activePlayers[0]->_position, PlayingPosition::GK);
         for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
             const PlayingPosition role = IdealRole(shape, slot);
@@ -96,6 +99,48 @@ TEST_F(TeamSelectionTest, ANewShapeMovesTheSameElevenToThePlacesThatSuitThem)
             for (int other = 0; other < MatchSquad::kSlots; ++other)
                 EXPECT_FALSE(squad.activePlayers[other]->_position == role && IdealRole(shape, other) != role)
                     << squad.activePlayers[other]->_playerName << " is out of his place while it goes to another";
+        }
+    }
+}
+
+// A new shape once left a centre-forward at left midfield, rated far below himself, while the left midfielder sat on
+// the bench; the player had to drag them by hand.
+TEST_F(TeamSelectionTest, ANewShapeBringsOnTheSubstituteWhosePlaceAManIsFarOutOf)
+{
+    TeamSelection selection(LeagueMatch(), us);
+    const MatchSquad& squad = selection.GetSquad();
+    // The left midfielder starts on the bench, and a substitute of another position takes his place.
+    selection.GetSquad().SetFormationAndUpdateGamePlan(FormationID::Preset_442, true);
+    selection.ApplyChanges();
+    int left = 0;
+    while (left < MatchSquad::kSlots && IdealRole(FormationID::Preset_442, left) != PlayingPosition::LM)
+        ++left;
+    ASSERT_LT(left, MatchSquad::kSlots);
+    const LineUp& sheet = selection.GetLineUp();
+    int seat = 0;
+    while (seat < LineUp::kBenchSeats && (!sheet.bench[seat] || sheet.bench[seat]->_position == PlayingPosition::GK ||
+                                          sheet.bench[seat]->_position == PlayingPosition::LM ||
+                                          sheet.bench[seat]->_secondaryPosition == PlayingPosition::LM))
+        ++seat;
+    ASSERT_LT(seat, LineUp::kBenchSeats);
+    const Player* leftMidfielder = sheet.eleven[left];
+    selection.Move({Substitute, seat}, {StartingEleven, left});
+    ASSERT_EQ(sheet.bench[seat], leftMidfielder);
+    for (int step = 0; step < Index(FormationID::Count); ++step) {
+        selection.NextFormation();
+        const FormationID shape = squad.GetFormation(true);
+        SCOPED_TRACE(Index(shape));
+        EXPECT_EQ(std::ranges::count(selection.GetLineUp().eleven, nullptr), 0);
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            const Player* man = squad.activePlayers[slot];
+            const PlayingPosition role = IdealRole(shape, slot);
+            if (man->_position == role || (slot > 0 && man->_secondaryPosition == role))
+                continue;
+            for (const Player* sub : selection.GetLineUp().bench)
+                EXPECT_FALSE(sub && sub->_position == role &&
+                             sub->GetRatingForPitchPosition(role, false, true) >
+                                 man->GetRatingForPitchPosition(role, false, true))
+                    << man->_playerName << " is out of place while " << sub->_playerName << " sits on the bench";
         }
     }
 }
