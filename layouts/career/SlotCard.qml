@@ -27,7 +27,8 @@ Card {
         ColumnLayout {
             spacing: 2
             Label { objectName: "club"; kind: "speech"; font.weight: Font.Bold }
-            Label { objectName: "gameDate"; tone: slot.taken ? "normal" : "quiet" }
+            // An empty slot says what it is in words that take a second line where the card is narrow.
+            Label { objectName: "gameDate"; tone: slot.taken ? "normal" : "quiet"; wrap: !slot.taken }
             Label { objectName: "saveDate"; kind: "quiet"; visible: slot.taken }
         }
         IconButton { objectName: "upload"; iconName: "cloud_upload"; filled: true }

@@ -74,6 +74,9 @@ Item {
         anchors.fill: parent
         stretch: !Theme.portrait
         spacing: 8
+        // In portrait the cards run on below the fold: a card cut by it fades there, as the start of what scrolling
+        // shows, rather than looking cut short.
+        fadeInto: Theme.page
 
         GridLayout {
             Layout.fillWidth: true
@@ -243,8 +246,9 @@ Item {
                     }
                     MeterRow { objectName: "fitness"; caption: qsTr("Hub.SquadFitness") }
                     MeterRow { objectName: "sharpness"; caption: qsTr("Hub.Sharpness"); Layout.bottomMargin: 4 }
-                    Stat { objectName: "dressingRoom"; caption: qsTr("Hub.DressingRoom") }
-                    Stat { objectName: "staffMorale"; caption: qsTr("Hub.StaffMorale") }
+                    // Beside a long word a caption takes a second line rather than losing its end.
+                    MoneyLine { objectName: "dressingRoom"; columns: 2; caption: qsTr("Hub.DressingRoom") }
+                    MoneyLine { objectName: "staffMorale"; columns: 2; caption: qsTr("Hub.StaffMorale") }
                 }
             }
         }
