@@ -203,6 +203,7 @@ void TeamSelection::BringBackHisLastSide()
     }
     his.unpicked = others;
     _lineUp = his;
+    _shape = formation;
     ApplyChanges();
 }
 
@@ -307,9 +308,11 @@ void TeamSelection::Autopick()
 {
     if (IsUnder23()) {
         _lineUp = LineUp::Of(GetSquad());
+        _shape = GetSquad().GetFormation(true);
     } else {
         _club.Squad().AutoSelectSquad(selectionPolicy, false);
         _lineUp = LineUp::Of(GetSquad(), _club.Squad().GetBackupPlayers());
+        _shape = GetSquad().GetFormation(true);
     }
     ApplyChanges();
 }
@@ -331,24 +334,31 @@ void TeamSelection::StepFormation(int step)
 {
     constexpr int kFormations = Index(FormationID::Count);
     MatchSquad& squad = GetSquad();
-    const FormationID was = squad.GetFormation(true);
-    const int next = (Index(was) + step + kFormations) % kFormations;
+    const int next = (Index(squad.GetFormation(true)) + step + kFormations) % kFormations;
     squad.SetFormationAndUpdateGamePlan(static_cast<FormationID>(next), true);
-    // The same eleven take the places of the new shape that suit them, each the one nearest where he stood, rather
-    // than each keeping his slot's number; a man whom the shape leaves far out of place makes way for a substitute
-    // whose place it is.
-    std::vector<Player*> men;
-    std::vector<PitchCoord> from;
-    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-        if (Player* p = _lineUp.eleven[slot]) {
-            men.push_back(p);
-            from.push_back(FormationManager::GetPositionOrigin(was, slot));
-        }
-    }
-    const FormationID shape = squad.GetFormation(true);
-    _lineUp.eleven = PlaceInShape(men, shape, {}, true, from);
-    BringOnTheNaturals(_lineUp, shape);
     ApplyChanges();
+}
+
+void TeamSelection::ApplyChanges()
+{
+    const FormationID shape = GetSquad().GetFormation(true);
+    if (shape != _shape) {
+        // The same eleven take the places of the new shape that suit them, each the one nearest where he stood,
+        // rather than each keeping his slot's number; a man whom the shape leaves far out of place makes way for a
+        // substitute whose place it is.
+        std::vector<Player*> men;
+        std::vector<PitchCoord> from;
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            if (Player* p = _lineUp.eleven[slot]) {
+                men.push_back(p);
+                from.push_back(FormationManager::GetPositionOrigin(_shape, slot));
+            }
+        }
+        _lineUp.eleven = PlaceInShape(men, shape, {}, true, from);
+        BringOnTheNaturals(_lineUp, shape);
+        _shape = shape;
+    }
+    _lineUp.WriteInto(GetSquad());
 }
 
 std::optional<TeamSelection::Refusal> TeamSelection::CheckLineUp() const

@@ -126,8 +126,7 @@ TEST_F(TeamSelectionTest, ANewShapeBringsOnTheSubstituteWhosePlaceAManIsFarOutOf
     const Player* leftMidfielder = sheet.eleven[left];
     selection.Move({Substitute, seat}, {StartingEleven, left});
     ASSERT_EQ(sheet.bench[seat], leftMidfielder);
-    for (int step = 0; step < Index(FormationID::Count); ++step) {
-        selection.NextFormation();
+    const auto expectNobodyFarOutOfPlace = [&] {
         const FormationID shape = squad.GetFormation(true);
         SCOPED_TRACE(Index(shape));
         EXPECT_EQ(std::ranges::count(selection.GetLineUp().eleven, nullptr), 0);
@@ -142,6 +141,16 @@ TEST_F(TeamSelectionTest, ANewShapeBringsOnTheSubstituteWhosePlaceAManIsFarOutOf
                                  man->GetRatingForPitchPosition(role, false, true))
                     << man->_playerName << " is out of place while " << sub->_playerName << " sits on the bench";
         }
+    };
+    for (int step = 0; step < Index(FormationID::Count); ++step) {
+        selection.NextFormation();
+        expectNobodyFarOutOfPlace();
+    }
+    // A shape chosen in the tactics pop-up, which changes the squad's formation from outside the sheet.
+    for (const FormationID shape : {FormationID::Preset_442, FormationID::Preset_352, FormationID::Preset_4411}) {
+        selection.GetSquad().SetFormationAndUpdateGamePlan(shape, true);
+        selection.ApplyChanges();
+        expectNobodyFarOutOfPlace();
     }
 }
 
