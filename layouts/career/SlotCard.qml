@@ -27,8 +27,8 @@ Card {
         ColumnLayout {
             spacing: 2
             Label { objectName: "club"; kind: "speech"; font.weight: Font.Bold }
-            // An empty slot says what it is in words that take a second line where the card is narrow.
-            Label { objectName: "gameDate"; tone: slot.taken ? "normal" : "quiet"; wrap: !slot.taken }
+            // On a narrow screen the empty slot's line is set a little smaller rather than lose its end.
+            Label { objectName: "gameDate"; tone: slot.taken ? "normal" : "quiet"; shrink: true }
             Label { objectName: "saveDate"; kind: "quiet"; visible: slot.taken }
         }
         IconButton { objectName: "upload"; iconName: "cloud_upload"; filled: true }

@@ -69,14 +69,15 @@ Item {
         Label { id: caption; kind: "quiet"; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 10 }
     }
 
+    // Held upright the page runs on below the first view, mid-card: the cards fade into the page at that edge and the
+    // scroll mark stands out, so that a line cut there reads as more to come.
     Scroll {
         objectName: "page"
         anchors.fill: parent
         stretch: !Theme.portrait
         spacing: 8
-        // In portrait the cards run on below the fold: a card cut by it fades there, as the start of what scrolling
-        // shows, rather than looking cut short.
         fadeInto: Theme.page
+        markAlways: Theme.portrait
 
         GridLayout {
             Layout.fillWidth: true

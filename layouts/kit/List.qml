@@ -15,6 +15,9 @@ ListView {
     property Item neededRow
     property int neededIndex
     property int wantedIndex
+    // Where the row asked for stands: in the middle, or, with ListView.Contain, wherever it is in view with the least
+    // scrolling, so that a list whose row is in its first view stays at its top.
+    property int wantedAt: ListView.Center
     // The row asked for stays in view while the list settles into its height (a legend below it
     // may take its room after the rows are filled), until the player moves the list.
     property bool holdsWanted: false
@@ -34,7 +37,7 @@ ListView {
     function scrollToWanted() { holdsWanted = true; showWanted() }
     function showWanted() {
         if (holdsWanted && wantedIndex >= 0 && wantedIndex < rowCount)
-            positionViewAtIndex(wantedIndex, ListView.Center)
+            positionViewAtIndex(wantedIndex, wantedAt)
     }
 
     onHeightChanged: Qt.callLater(showWanted)

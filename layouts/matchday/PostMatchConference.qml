@@ -36,6 +36,9 @@ Page {
             }
             Scroll {
                 Layout.preferredWidth: 800
+                spacing: 4
+                // When the user speaks for his own side, the words are his: they were said, not offered to choose.
+                Label { objectName: "saidBy"; kind: "heading"; visible: text !== ""; text: "" }
                 Label { objectName: "words"; kind: "speech"; wrap: true }
             }
         }

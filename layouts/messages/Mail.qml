@@ -45,82 +45,99 @@ Page {
             MailList { objectName: "mails"; compact: true }
         }
 
+        // In portrait the letter and its enclosure scroll as one page; in landscape each pane scrolls alone, so
+        // that a long list beside the letter never carries the letter out of sight.
         Scroll {
+            id: view
             objectName: "scroll"
             stretch: !Theme.portrait
+            interactive: Theme.portrait
 
             Columns {
                 Layout.fillHeight: !Theme.portrait
+                Layout.maximumHeight: Theme.portrait ? Number.POSITIVE_INFINITY : view.height
 
-                Card {
+                Scroll {
+                    objectName: "letter"
                     Layout.preferredWidth: 4
-                    Layout.fillHeight: true
-                    padding: Theme.portrait ? Theme.padding : 24
-                    spacing: Theme.gap
+                    implicitHeight: Theme.portrait ? contentHeight : 0
+                    stretch: !Theme.portrait
+                    interactive: !Theme.portrait
 
-                    Label { objectName: "header"; kind: "title"; wrap: true }
-                    RowLayout {
+                    Card {
+                        Layout.fillHeight: true
+                        padding: Theme.portrait ? Theme.padding : 24
                         spacing: Theme.gap
 
-                        Portrait { objectName: "face"; size: 56 }
-                        ColumnLayout {
-                            spacing: 2
-                            Label { objectName: "sender"; kind: "strong" }
-                            Label { objectName: "role"; kind: "quiet" }
-                            Label { objectName: "to"; kind: "quiet" }
-                        }
-                        Label { objectName: "date"; kind: "quiet"; fill: false }
-                    }
-                    Divider {}
-                    Label { objectName: "greeting"; kind: body.kind }
-                    Label { id: body; objectName: "words"; kind: Theme.portrait || page.enclosure ? "body" : "speech"; wrap: true; Layout.maximumWidth: 820 }
-                    Label { objectName: "signOff"; kind: body.kind; tone: "quiet" }
-                    Button { objectName: "squadReport"; text: qsTr("Mail.SquadReport"); iconName: "assignment" }
-                }
-
-                Stack {
-                    visible: page.enclosure
-                    Layout.preferredWidth: 3
-
-                    PersonCard { objectName: "player"; isPlayer: true }
-                    PersonCard { objectName: "staff" }
-                    Card {
-                        objectName: "sponsor"
-
-                        Art { objectName: "logo"; Layout.fillWidth: true; implicitHeight: 140 }
-                        Label { objectName: "name"; kind: "title"; align: "centre" }
-                    }
-                    Tile {
-                        objectName: "otherClub"
-
+                        Label { objectName: "header"; kind: "title"; wrap: true }
                         RowLayout {
                             spacing: Theme.gap
 
-                            Art { objectName: "badge"; size: 52 }
+                            Portrait { objectName: "face"; size: 56 }
                             ColumnLayout {
                                 spacing: 2
-                                Label { objectName: "name"; kind: "strong" }
-                                Label { objectName: "ground"; kind: "quiet" }
+                                Label { objectName: "sender"; kind: "strong" }
+                                Label { objectName: "role"; kind: "quiet" }
+                                Label { objectName: "to"; kind: "quiet" }
                             }
-                            Chip { objectName: "rating" }
+                            Label { objectName: "date"; kind: "quiet"; fill: false }
                         }
+                        Divider {}
+                        Label { objectName: "greeting"; kind: body.kind }
+                        Label { id: body; objectName: "words"; kind: Theme.portrait || page.enclosure ? "body" : "speech"; wrap: true; Layout.maximumWidth: 820 }
+                        Label { objectName: "signOff"; kind: body.kind; tone: "quiet" }
+                        Button { objectName: "squadReport"; text: qsTr("Mail.SquadReport"); iconName: "assignment" }
                     }
-                    Card {
-                        objectName: "people"
+                }
 
-                        Label { objectName: "empty"; tone: "quiet"; wrap: true; text: qsTr("Mail.Nobody") }
-                        Rows {
-                            objectName: "rows"
-                            row: TableRow {
-                                Portrait { objectName: "portrait"; size: 40 }
+                Scroll {
+                    objectName: "enclosure"
+                    visible: page.enclosure
+                    Layout.preferredWidth: 3
+                    implicitHeight: Theme.portrait ? contentHeight : 0
+                    interactive: !Theme.portrait
+
+                    Stack {
+                        PersonCard { objectName: "player"; isPlayer: true }
+                        PersonCard { objectName: "staff" }
+                        Card {
+                            objectName: "sponsor"
+
+                            Art { objectName: "logo"; Layout.fillWidth: true; implicitHeight: 140 }
+                            Label { objectName: "name"; kind: "title"; align: "centre" }
+                        }
+                        Tile {
+                            objectName: "otherClub"
+
+                            RowLayout {
+                                spacing: Theme.gap
+
+                                Art { objectName: "badge"; size: 52 }
                                 ColumnLayout {
-                                    Layout.preferredWidth: 1
-                                    spacing: 0
+                                    spacing: 2
                                     Label { objectName: "name"; kind: "strong" }
-                                    Label { objectName: "detail"; kind: "quiet" }
+                                    Label { objectName: "ground"; kind: "quiet" }
                                 }
-                                PositionChip { objectName: "position" }
                                 Chip { objectName: "rating" }
+                            }
+                        }
+                        Card {
+                            objectName: "people"
+
+                            Label { objectName: "empty"; tone: "quiet"; wrap: true; text: qsTr("Mail.Nobody") }
+                            Rows {
+                                objectName: "rows"
+                                row: TableRow {
+                                    Portrait { objectName: "portrait"; size: 40 }
+                                    ColumnLayout {
+                                        Layout.preferredWidth: 1
+                                        spacing: 0
+                                        Label { objectName: "name"; kind: "strong" }
+                                        Label { objectName: "detail"; kind: "quiet" }
+                                    }
+                                    PositionChip { objectName: "position" }
+                                    Chip { objectName: "rating" }
+                                }
                             }
                         }
                     }

@@ -10,6 +10,8 @@ List {
     readonly property bool wide: !compact && !Theme.portrait
 
     emptyText: qsTr("Mail.Empty")
+    // Back from a mail, the one just read is kept in view, and the newest, at the top, are not scrolled away for it.
+    wantedAt: ListView.Contain
     row: TableRow {
         id: entry
 

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_set>
 
 using Localization::kLanguages;
 using Localization::Texts;
@@ -35,6 +36,25 @@ Texts ReadTexts(std::string_view language)
         }
     }
     return texts;
+}
+
+/// The texts of one language, to tell at once whether a word is one of them. Kept for the language last asked about,
+/// which is the current one; the words lie in that language's own texts, so it goes when they are replaced.
+struct WordsOfALanguage {
+    std::string language;
+    std::unordered_set<std::string_view> words;
+};
+WordsOfALanguage s_words;
+
+bool IsTextOf(std::string_view language, std::string_view word)
+{
+    if (s_words.language != language) {
+        s_words.words.clear();
+        for (const auto& [key, text] : Localization::TextsOf(language))
+            s_words.words.insert(text);
+        s_words.language = language;
+    }
+    return s_words.words.contains(word);
 }
 
 const std::string* OwnText(std::string_view language, std::string_view key)
@@ -193,6 +213,8 @@ const Texts& Localization::TextsOf(std::string_view language)
 
 void Localization::ReplaceTexts(std::string_view language, Texts texts)
 {
+    if (s_words.language == language)
+        s_words = {};
     s_texts[std::string(language)] = std::move(texts);
 }
 
@@ -222,7 +244,7 @@ std::string Localization::InCurrentLanguage(std::string_view word)
         }
         return nullptr;
     };
-    if (word.empty() || keyOf(s_current))
+    if (word.empty() || IsTextOf(s_current, word))
         return std::string(word);
     for (const std::string_view language : kLanguages) {
         if (const std::string* key = keyOf(language))

@@ -42,6 +42,26 @@ TEST_F(Lookup, FollowsTheLanguageAndBorrowsWhatItLacks)
     EXPECT_EQ(Localization::Format("Unknown", 1), "");
 }
 
+TEST_F(Lookup, AButtonsWordIsReadInTheCurrentLanguageAsItsTextsStandNow)
+{
+    Localization::ReplaceTexts("en-GB", {{"Back", "Back"}, {"Home", "Heim"}});
+    Localization::ReplaceTexts("de-DE", {{"Back", "Zurück"}, {"Home", "Heim"}});
+    EXPECT_EQ(Localization::InCurrentLanguage("Heim"), "Heim");
+    EXPECT_EQ(Localization::InCurrentLanguage("Zurück"), "Back");
+    EXPECT_EQ(Localization::InCurrentLanguage("Nowhere"), "Nowhere");
+
+    // The English texts change: the German word is read as the key's new English text.
+    Localization::ReplaceTexts("en-GB", {{"Back", "Back"}, {"Home", "Home"}});
+    EXPECT_EQ(Localization::InCurrentLanguage("Heim"), "Home");
+    EXPECT_EQ(Localization::InCurrentLanguage("Home"), "Home");
+
+    Localization::SetLanguage("de-DE");
+    EXPECT_EQ(Localization::InCurrentLanguage("Back"), "Zurück");
+    EXPECT_EQ(Localization::InCurrentLanguage("Heim"), "Heim");
+    Localization::SetLanguage("en-GB");
+    EXPECT_EQ(Localization::InCurrentLanguage("Zurück"), "Back");
+}
+
 /// A word kept in the language of its day, such as a mail's sender, is told from the texts of a few keys alone.
 using KeptWords = DeviceTest;
 

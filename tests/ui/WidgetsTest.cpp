@@ -1,5 +1,7 @@
 #include "base/Utf8.h"
 #include "engine/Robot.h"
+#include "text/Dates.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 #include "ui/CarouselList.h"
 #include "ui/Indicators.h"
@@ -363,19 +365,52 @@ TEST_F(Widgets, HomesCardsReadWholeInTheLongestLanguage)
     TheWindow().SetLandscape(true);
 }
 
-// The empty slot's line says what it is whole, in portrait as well.
-TEST_F(Widgets, AnEmptySlotReadsWhole)
+// In portrait the next match's date is read whole between two long club names and their form, on whatever day and in
+// whatever language it falls.
+TEST_F(Widgets, TheNextMatchsDateIsReadWholeInPortrait)
 {
-    for (const bool landscape : {true, false}) {
-        SCOPED_TRACE(landscape ? "landscape" : "portrait");
-        TheWindow().SetLandscape(landscape);
-        const Node slot = scene.Root().Load("career/SlotCard", false);
-        slot.Set("width", landscape ? 560 : 369);
-        Text(slot.Find("club")).SetText("Niemand im Amt");
-        Text(slot.Find("gameDate")).SetText("Eine noch ungeschriebene Geschichte");
-        Step(0.1f);
-        ExpectWhole(slot);
-        slot.Destroy();
+    Painters::AddAll();
+    TheWindow().SetLandscape(false);
+    const Node home = scene.Root().Load("hub/Home", false);
+    // The page's width between the frame's margins on a phone held upright.
+    home.Set("width", 381);
+    home.Set("height", 620);
+    const Node card = home.Find("nextMatch");
+    Text(card.Find("home").Find("name")).SetText("Norstead County");
+    Text(card.Find("away").Find("name")).SetText("Redminster Wanderers");
+    for (const char* side : {"home", "away"})
+        FormSlots(card.Find(side).Find("form")).SetResults("NNNU");
+    const Node date = card.Find("date");
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(language);
+        // The three longest of the year's dates.
+        std::vector<std::string> days;
+        for (Date day(2022, 1, 1); day.Year() == 2022; day = day.AddDays(1))
+            days.push_back(Dates::Short(day));
+        std::ranges::stable_sort(days, std::greater{}, [](const std::string& day) { return Utf8::Length(day); });
+        for (const std::string& day : std::span(days).first(3)) {
+            Text(date).SetText(day);
+            Step(0.1f);
+            EXPECT_FALSE(date.GetBool("truncated")) << language << " " << day << " in " << date.GetFloat("width");
+            EXPECT_LE(date.GetFloat("contentWidth"), date.GetFloat("width") + 0.5f) << language << " " << day;
+        }
     }
+    Localization::SetLanguage("en-GB");
+    TheWindow().SetLandscape(true);
+}
+
+// On a phone held upright the empty career slot's line is read whole in the language with the longest.
+TEST_F(Widgets, TheEmptySlotsLineIsReadWholeInPortrait)
+{
+    Painters::AddAll();
+    TheWindow().SetLandscape(false);
+    const Node slot = scene.Root().Load("career/SlotCard", false);
+    slot.Set("width", 357);
+    Text(slot.Find("club")).SetText("Niemand im Amt");
+    slot.Find("upload").SetVisible(false); // An empty slot has nothing to keep in the cloud.
+    const Node line = slot.Find("gameDate");
+    Text(line).SetText("Eine noch ungeschriebene Geschichte");
+    Step(0.1f);
+    EXPECT_FALSE(line.GetBool("truncated")) << line.GetFloat("width");
     TheWindow().SetLandscape(true);
 }

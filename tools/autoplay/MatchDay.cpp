@@ -30,6 +30,7 @@ void FaceThePress(const Fixture& fixture, Club& club, PreMatchConference::Respon
     conference.GetQuestionText();
     conference.GetResponseText(response);
     conference.Respond(response);
+    conference.GetReactions(response);
     conference.GetFinishText();
 }
 

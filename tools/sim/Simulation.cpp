@@ -271,13 +271,18 @@ void Simulation::Settle(SeasonReport& last)
 void Simulation::LookAtBackRooms(SeasonReport& season)
 {
     const bool firstDay = season.key_posts.empty();
-    for (const Club* club : AllClubs()) {
-        std::array<int, 3>& days = _emptyFor[club->_clubID];
-        std::array<int, 3>& computerDays = _emptyUnderTheComputerFor[club->_clubID];
-        std::array<bool, 3>& users = _emptiedUnderTheUser[club->_clubID];
+    const std::vector<Club*>& clubs = AllClubs();
+    if (clubs.empty())
+        return;
+    // Each post's line of the report, looked up once a day rather than once a club.
+    std::array<KeyPost*, kKeyPosts.size()> posts{};
+    for (size_t i = 0; i < kKeyPosts.size(); ++i)
+        posts[i] = &season.key_posts[StaffController::GetStaffRoleString(kKeyPosts[i])];
+    for (const Club* club : clubs) {
+        auto& [days, computerDays, users] = _emptyPosts[club->_clubID];
         const bool mine = IsMyClub(club);
         for (size_t i = 0; i < kKeyPosts.size(); ++i) {
-            KeyPost& post = season.key_posts[StaffController::GetStaffRoleString(kKeyPosts[i])];
+            KeyPost& post = *posts[i];
             if (club->Staffing().GetRealStaffMember(kKeyPosts[i])) {
                 days[i] = computerDays[i] = 0;
                 users[i] = false;

@@ -54,12 +54,14 @@ private:
     std::vector<double> _saveTimes;
     std::vector<double> _loadTimes;
     std::map<std::string, int> _complaints;
-    /// By club id, the days for which its manager's, head coach's and academy manager's posts have stood empty.
-    std::unordered_map<int, std::array<int, 3>> _emptyFor;
-    /// Of those days, the ones since the club was last the user's.
-    std::unordered_map<int, std::array<int, 3>> _emptyUnderTheComputerFor;
-    /// Whether the club was the user's at some time since the post fell empty.
-    std::unordered_map<int, std::array<bool, 3>> _emptiedUnderTheUser;
+    /// A club's manager's, head coach's and academy manager's posts as the days have found them.
+    struct EmptyPosts {
+        std::array<int, 3> days{};         ///< The days for which each has stood empty.
+        std::array<int, 3> computerDays{}; ///< Of those days, the ones since the club was last the user's.
+        std::array<bool, 3> users{};       ///< Whether the club was the user's at some time since it fell empty.
+    };
+    /// By club id.
+    std::unordered_map<int, EmptyPosts> _emptyPosts;
     std::string _fatalComplaint;
     Connection _logging;
     /// A save on the way to a scene can come in the same frame as the end of a day's play; it is counted apart.

@@ -17,7 +17,8 @@ Rectangle {
 
     onTextChanged: if (text !== "") lastLine = text
     Layout.fillWidth: true
-    implicitHeight: 64
+    // A portrait line is narrow: the box holds three lines of it, and a longer one is set smaller rather than spill.
+    implicitHeight: Theme.portrait ? 82 : 64
     radius: Theme.radius
     color: tinted ? clubPaper : Theme.card
     border.color: tinted ? clubInk : Theme.line
@@ -31,11 +32,14 @@ Rectangle {
         text: qsTr("Live.Commentator")
     }
     Label {
+        objectName: "commentaryLine"
         anchors { fill: parent; margins: 4; topMargin: 20; leftMargin: 68; rightMargin: Theme.portrait ? 8 : 68 }
         kind: Theme.portrait ? "body" : "speech"
         font.weight: box.text !== "" ? Font.DemiBold : Font.Normal
         wrap: true
         lineHeight: 1
+        fontSizeMode: Text.Fit
+        minimumPixelSize: 11
         align: Theme.portrait ? "left" : "centre"
         verticalAlignment: Text.AlignVCenter
         text: box.text || (box.over ? qsTr("C_Fulltime") : box.lastLine)

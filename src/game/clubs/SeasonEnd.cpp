@@ -93,13 +93,16 @@ void ReviseUsersExpectation(Club& club)
         expected = Club::GetNextLowestExpectedRank(expected, club._countryID, club._tier);
 }
 
+// The board asks him to accept its targets and budgets, so it names every target it has set, not the first two only.
 void AnnounceTargets(Club& club, int delay)
 {
+    using Target = TargetsController::TargetType;
     TickerTapeList::NewMessage(club, MessageType::BoardTargetsIntro, {.delay = delay});
-    for (int slot : {0, 1}) {
-        if (User().targets.GetTarget(slot) == TargetsController::TargetType::LeagueTarget)
+    for (int slot = 0; slot < TargetsController::maxSlots; ++slot) {
+        const Target target = User().targets.GetTarget(slot);
+        if (target == Target::LeagueTarget)
             TickerTapeList::NewMessage(club, MessageType::BoardTargetSet, {.delay = delay});
-        else
+        else if (target != Target::None)
             TickerTapeList::NewMessage(club, MessageType::BoardTargetForSlot, {.delay = delay, .param1 = slot});
     }
     TickerTapeList::NewMessage(club, MessageType::BoardBudgetsSet, NoOrYes({.delay = delay}));

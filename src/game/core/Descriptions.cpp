@@ -6,8 +6,10 @@
 #include "base/Lists.h"
 #include "base/Utf8.h"
 #include "game/career/ClubRecord.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/ExpectedFinish.h"
 #include "game/core/Staff.h"
+#include "game/core/World.h"
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
@@ -156,9 +158,12 @@ std::string Utils::GetPlayingStyleString(PlayStyle playStyle)
 
 std::string Utils::GetTacticalInfoString(int staffPlayingStyle, int managerPlayingStyle)
 {
+    // The user who manages the side is the manager they are compared with.
+    const bool you = HasUser() && User().IsManager();
     if (staffPlayingStyle == managerPlayingStyle)
-        return T::TacticalString1(GetPlayingStyleString(staffPlayingStyle));
-    return T::TacticalString2(GetPlayingStyleString(staffPlayingStyle), GetPlayingStyleString(managerPlayingStyle));
+        return (you ? T::TacticalString1You : T::TacticalString1)(GetPlayingStyleString(staffPlayingStyle));
+    return (you ? T::TacticalString2You : T::TacticalString2)(GetPlayingStyleString(staffPlayingStyle),
+                                                              GetPlayingStyleString(managerPlayingStyle));
 }
 
 std::string Utils::GetFormationString(FormationID formation)
@@ -246,13 +251,14 @@ std::string Utils::GetPointsPerLeagueGameString(int points, int leaguePlayed)
                                 FormatNumber(static_cast<float>(points) / leaguePlayed, "F2"), leaguePlayed);
 }
 
-// The results count every game, cups included, and the rate the league games alone: the line says which is which.
+// The results count every competitive game, cups included (a friendly is not recorded), and the rate the league
+// games alone: the line says which is which.
 std::string Utils::GetRecordAsString(const ClubRecord* record)
 {
     const ClubRecord none;
     const ClubRecord& shown = record ? *record : none;
     const std::string results = StringFormat("{0} {1}  {2} {3}  {4} {5}  {6} {7}", T::P(), shown._played, T::WonShort(),
                                              shown._won, T::DrawnShort(), shown._drawn, T::LostShort(), shown._lost);
-    return Localization::Format("Records.AllGames", results,
+    return Localization::Format("Records.CompetitiveGames", results,
                                 GetPointsPerLeagueGameString(shown._points, shown._leaguePlayed));
 }

@@ -3,6 +3,7 @@
 #include "game/core/Country.h"
 
 #include <string>
+#include <string_view>
 
 /// Fills the blank career record of a new game.
 namespace UserCreation {
@@ -11,5 +12,9 @@ namespace UserCreation {
 void CreateUser(const std::string& firstName, const std::string& lastName, Country prefCountry,
                 const std::string& nationality);
 void SaveAvatar(int seed);
+
+/// The portrait's gender (0 a man, 1 a woman) that a first name suggests: a woman's for a name that our lists know
+/// as a woman's, a man's for any other.
+int PortraitGenderFor(std::string_view firstName);
 
 } // namespace UserCreation

@@ -248,24 +248,25 @@ void SquadController::ExtendTopPlayerDeals()
         const int years = player->GetAge() >= 31 ? 1 : 2;
         // The user in the dugout keeps his own books: a deal that would put them over is his to make or not, and one
         // that is made is reported to him.
+        const Contract::ExtensionFees fees = Contract::FeesOfExtension(wage, years, 0);
+        if (IsUserClub() &&
+            !parentClub->StaysWithinBudgets(wage - player->_wages, int64_t{fees.agentFee} + fees.signingOnFee))
+            continue;
+        player->SetWage(wage);
+        player->ExtendContract(years);
+        // Kept as long as the director's request about the same player would be, so that a week's advance does not
+        // carry it away unread; it names the wage that the budgets now carry, the fees that the transfer budget paid,
+        // and the years that the new deal runs from now, as his card and the news bar count them.
         if (IsUserClub()) {
-            const Contract::ExtensionFees fees = Contract::FeesOfExtension(wage, years, 0);
-            if (!parentClub->StaysWithinBudgets(wage - player->_wages, int64_t{fees.agentFee} + fees.signingOnFee))
-                continue;
-            // Kept as long as the director's request about the same player would be, so that a week's advance does
-            // not carry it away unread; it names the years and the wage that the budgets now carry, and the fees
-            // that the transfer budget paid.
             MailManager::AddMail(MailType::ContractRenewalAccepted, MailManager::GetFromMyClubAddress(),
                                  {.expiry = 14,
                                   .delay = 1,
                                   .player = player,
-                                  .value1 = years,
+                                  .value1 = player->GetContractExpiryYear() - Today().Year(),
                                   .value2 = wage,
                                   .value3 = fees.agentFee,
                                   .value4 = fees.signingOnFee});
         }
-        player->SetWage(wage);
-        player->ExtendContract(years);
         // The history knows a renewal by its two clubs being the same, and keeps the wage in place of a fee.
         TransferMarket::AddToGlobalTransferHistory(*player, Today(), parentClub, parentClub, player->_wages);
     }

@@ -89,7 +89,9 @@ void CreateAvatar_Panel::LoadPerson() const
         show(editStaff->_avatarID, editStaff->_name, Utils::GetNationality(editStaff->_countryID));
     } else {
         const ZEFUser& user = User();
-        show(user._avatar != 0 ? user._avatar : AvatarSeed::Randomize(kMan, kEitherAge).GetSeed(),
+        // A first portrait is drawn to suit the first name; the gender tab changes it.
+        const int gender = UserCreation::PortraitGenderFor(user._firstName);
+        show(user._avatar != 0 ? user._avatar : AvatarSeed::Randomize(gender, kEitherAge).GetSeed(),
              user._firstName + " " + user._lastName, user._nationality);
     }
 }

@@ -6,6 +6,7 @@
 #include "game/clubs/board/ClubMeetings.h"
 #include "game/core/World.h"
 #include "game/rewards/StoreManager.h"
+#include "screens/hub/Snapshots.h"
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
@@ -66,11 +67,11 @@ void MatchdayRevenuePanel::Show(Club& club)
 {
     Root().Set("subtitle", club._clubName);
     ShowFanbase(club);
-    // The fans judge the user who manages the side as the Home page shows: on how he runs the club, and on its results.
-    const bool dugout = User().IsManager();
+    // The fans' two meters, captioned as the Home page captions them.
+    using Judge = ConfidenceSnapshotPanel::Judge;
     _inYou.SetConfidence(ToInt(UserMorale().fansConfidenceInYou));
-    _inYou.Set("caption", Localization::Text(dugout ? "Hub.RunningTheClub" : "Hub.InYou"));
-    fansConfidenceCol.Set("caption", Localization::Text(dugout ? "Hub.TeamsResults" : "Hub.InTheManager"));
+    _inYou.Set("caption", Localization::Text(ConfidenceSnapshotPanel::CaptionInYou(Judge::Fans)));
+    fansConfidenceCol.Set("caption", Localization::Text(ConfidenceSnapshotPanel::CaptionInTheManager(Judge::Fans)));
     fansConfidenceCol.SetConfidence(ToInt(UserMorale().fansConfidenceInManager));
     _spending.SetFacts({
         club.Finances().GetGamesWithGate() > 0

@@ -81,11 +81,13 @@ void HomeScreen_Panel::RefreshPanel()
     financePanel.RefreshPanel();
     leagePanel.RefreshPanel();
     fixturePanel.RefreshPanel();
-    fansPanel.RefreshPanel(confidence.fansConfidenceInYou, confidence.fansConfidenceInManager);
+    fansPanel.RefreshPanel(ConfidenceSnapshotPanel::Judge::Fans, confidence.fansConfidenceInYou,
+                           confidence.fansConfidenceInManager);
     fansPanel.face.SetFromSeed(Utils::GetFansAvatar());
     fansPanel.face.SetVisible(User().IsChairman());
     BoardPanel.SetVisible(!User().IsChairman());
-    BoardPanel.RefreshPanel(confidence.boardConfidenceInYou, confidence.boardConfidenceInManager);
+    BoardPanel.RefreshPanel(ConfidenceSnapshotPanel::Judge::Board, confidence.boardConfidenceInYou,
+                            confidence.boardConfidenceInManager);
     squadStaffPanel.RefreshPanel();
     newsBar.Startup();
 }

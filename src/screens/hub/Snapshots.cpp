@@ -154,14 +154,32 @@ void FinancialSnapshotPanel::RefreshPanel() const
     financialHealthText.SetTone(kHealthTones[std::clamp(finances._financialHealth, 1, Count(kHealthTones)) - 1]);
 }
 
-void ConfidenceSnapshotPanel::RefreshPanel(float inYou, float inManager) const
+void ConfidenceSnapshotPanel::RefreshPanel(Judge judge, float inYou, float inManager) const
 {
-    // In the dugout he is judged twice, as every other screen shows: on how he runs the club, and on its results.
-    const bool dugout = User().IsManager();
+    // The fans' grounds take more words than portrait's narrow card has room for, and have a short form for it.
+    const bool shortened = judge == Judge::Fans && User().IsManager();
     _you.SetConfidence(ToInt(inYou));
-    _you.Set("caption", Localization::Text(dugout ? "Hub.RunningTheClub" : "Hub.InYou"));
+    _you.Set("caption", Localization::Text(CaptionInYou(judge)));
+    _you.Set("shortCaption", shortened ? Localization::Text("Hub.FansOnTheClubShort") : std::string());
     _manager.SetConfidence(ToInt(inManager));
-    _manager.Set("caption", Localization::Text(dugout ? "Hub.TeamsResults" : "Hub.InTheManager"));
+    _manager.Set("caption", Localization::Text(CaptionInTheManager(judge)));
+    _manager.Set("shortCaption", shortened ? Localization::Text("Hub.FansOnTheTeamShort") : std::string());
+}
+
+// In the dugout he is judged twice, by the board and by the fans, each on its own grounds: the board on how he runs
+// the club and on its results, the fans on its facilities, squad and money and on the team's results and style.
+const char* ConfidenceSnapshotPanel::CaptionInYou(Judge judge)
+{
+    if (!User().IsManager())
+        return "Hub.InYou";
+    return judge == Judge::Fans ? "Hub.FansOnTheClub" : "Hub.RunningTheClub";
+}
+
+const char* ConfidenceSnapshotPanel::CaptionInTheManager(Judge judge)
+{
+    if (!User().IsManager())
+        return "Hub.InTheManager";
+    return judge == Judge::Fans ? "Hub.FansOnTheTeam" : "Hub.TeamsResults";
 }
 
 void StaffSquadSnapshotPanel::RefreshPanel() const

@@ -61,7 +61,12 @@ struct FinancialSnapshotPanel : Button {
 
 /// What the board or the fans think of the user and of the manager, who may be the same man.
 struct ConfidenceSnapshotPanel : Button {
-    void RefreshPanel(float inYou, float inManager) const;
+    enum class Judge { Board, Fans };
+
+    void RefreshPanel(Judge judge, float inYou, float inManager) const;
+    /// The captions of the two meters: what each judge looks at when the user manages the side himself.
+    static const char* CaptionInYou(Judge judge);
+    static const char* CaptionInTheManager(Judge judge);
 
     Avatar face = Find("face"); ///< Hidden, unless the card has the room of two.
     ConfidenceMeter _you = Find("you");

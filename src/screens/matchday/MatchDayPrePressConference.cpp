@@ -19,6 +19,9 @@ using Response = PreMatchConference::Response;
 
 constexpr float kSecondsPerLetter = 0.016f;
 constexpr float kPauseSeconds = 0.5f;
+// After the closing words the user's answer and what it drew stay up long enough to be read, unless he kicks off.
+constexpr float kLettersReadPerSecond = 15;
+constexpr float kLeastReadingSeconds = 3;
 
 } // namespace
 
@@ -28,7 +31,9 @@ MatchDayPrePressConference::MatchDayPrePressConference() : BasePanel("matchday/P
     OnClick("skip", [this] { OnClickThrough(); });
     for (int answer = 0; answer < Count(responseBtns); ++answer) {
         responseBtns[answer].OnClick([this, answer] {
-            _conference->Respond(static_cast<Response>(answer));
+            const auto response = static_cast<Response>(answer);
+            _conference->Respond(response);
+            ShowReply(response);
             SetState(Finish);
         });
     }
@@ -64,9 +69,25 @@ void MatchDayPrePressConference::Refresh()
     managerAvatar.SetFromSeed(ReporterPortrait());
     Text(Find("name")).SetText(ScriptLocalization::SportsPress());
     Text(Find("role")).SetText(Localization::Text("LineUp.Reporter"));
+    Root().Set("replied", false);
+    _readingSeconds = kPauseSeconds;
     SetState(StartDelay);
     TapGuard::WhileTyping(
         introText, [this] { return IsTyping(); }, [this] { OnClickThrough(); });
+}
+
+void MatchDayPrePressConference::ShowReply(Response response)
+{
+    const std::string reply = _conference->GetResponseText(response);
+    std::string reactions;
+    for (const std::string& reaction : _conference->GetReactions(response))
+        reactions += (reactions.empty() ? "" : "\n") + reaction;
+    Text(Find("reply")).SetText(reply);
+    Text(Find("reaction")).SetText(reactions);
+    Root().Set("replied", true);
+    _readingSeconds =
+        std::max(static_cast<float>(Utf8::Length(reply) + Utf8::Length(reactions)) / kLettersReadPerSecond,
+                 kLeastReadingSeconds);
 }
 
 bool MatchDayPrePressConference::IsTyping() const
@@ -110,7 +131,9 @@ void MatchDayPrePressConference::ActivePanelUpdate()
         introText.Reveal(showText, letters);
         if (letters == length)
             NextState();
-    } else if (IsOneOf(state, StartDelay, IntroPause, EndDelay) && timeInState > kPauseSeconds) {
+    } else if (IsOneOf(state, StartDelay, IntroPause) && timeInState > kPauseSeconds) {
+        NextState();
+    } else if (state == EndDelay && timeInState > _readingSeconds) {
         NextState();
     }
 }
@@ -121,4 +144,6 @@ void MatchDayPrePressConference::OnClickThrough()
         timeInState = static_cast<float>(Utf8::Length(showText) + 1) * kSecondsPerLetter;
     else if (IsOneOf(state, StartDelay, IntroPause))
         timeInState = kPauseSeconds;
+    else if (state == EndDelay)
+        timeInState = _readingSeconds;
 }

@@ -24,6 +24,8 @@ private:
     void NextState();
     bool IsTyping() const;
     void OnClickThrough();
+    /// Shows the user's answer and what it drew beside the reporter's closing words.
+    void ShowReply(PreMatchConference::Response response);
 
     Avatar managerAvatar = Find("portrait");
     Text introText = Find("words");
@@ -31,5 +33,6 @@ private:
     std::optional<PreMatchConference> _conference;
     ConferenceState state = ConferenceState::End;
     float timeInState = 0;
+    float _readingSeconds = 0;
     std::string showText;
 };

@@ -1,6 +1,7 @@
 #include "screens/matchday/PMPressConference_Panel.h"
 
 #include "base/Utf8.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
@@ -45,7 +46,10 @@ void PMPressConference_Panel::Refresh()
 
 void PMPressConference_Panel::ConferenceBringIn(const Fixture& fixture)
 {
-    _room.SetupAdBoard(*fixture._homeTeam, AdBoard::AfterMatch(fixture, *MyClub()));
+    // Both managers speak in one room: strangers drawn for the hosts' board stay on it for the visitors.
+    if (homeTeamScreen || !_board)
+        _board = AdBoard::AfterMatch(fixture, *MyClub());
+    _room.SetupAdBoard(*fixture._homeTeam, *_board);
     const PostMatchStatement statement = PostMatchStatement::Compose(fixture, homeTeamScreen);
     if (statement.player) {
         managerAvatar = _room.Seat(statement.player->_playerName, statement.club._clubName);
@@ -54,6 +58,8 @@ void PMPressConference_Panel::ConferenceBringIn(const Fixture& fixture)
         managerAvatar = _room.Seat(statement.manager->_name, ScriptLocalization::Manager());
         managerAvatar.SetStaff(*statement.manager);
     }
+    const bool userSpeaks = !statement.player && statement.manager->_staffID == ZEFUser::kYourselfAsManagerID;
+    Text(Find("saidBy")).SetText(userSpeaks ? Localization::Text("LineUp.YouSaid") : std::string());
     Image(Find("speakersCrest")).SetPicture(PictureOf::Crest(&statement.club));
     Text(Find("speakersClub")).SetText(statement.club._clubName);
     Text(Find("result")).SetText(ResultLine(fixture));

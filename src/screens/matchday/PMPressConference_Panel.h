@@ -25,6 +25,7 @@ private:
     Avatar managerAvatar;
     Text managerSpeech = Find("words");
     bool homeTeamScreen = true;
+    std::optional<AdBoard> _board;
     SpeechState speechState = SpeechState::speechFinished;
     float timeInState = 0;
     std::string displayText1;

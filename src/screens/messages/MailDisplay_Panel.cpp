@@ -27,7 +27,8 @@ MailDisplay_Panel::MailDisplay_Panel() : BasePanel("messages/Mail")
 void MailDisplay_Panel::Prepare(const ScreenRequest& request)
 {
     _opened = request.mail ? std::make_shared<OpenedMail>(request.mail) : nullptr;
-    _scroll.ScrollToTop();
+    for (const ScrollView& pane : {_scroll, _letter, _enclosure})
+        pane.ScrollToTop();
     // The advance button opens a mail that waits for an answer in the hub's own place: the finger that tapped it
     // must rest before the mail takes an answer.
     if (_opened && !_opened->card.rightButton.empty())

@@ -27,6 +27,8 @@ private:
     std::shared_ptr<OpenedMail> _opened;
     MailList _inbox{Find("mails")};
     ScrollView _scroll = Find("scroll");
+    ScrollView _letter = Find("letter");
+    ScrollView _enclosure = Find("enclosure");
     Avatar _avatar = Find("face");
     Text _senderText = Find("sender");
     Text _roleText = Find("role");

@@ -1,6 +1,7 @@
 #include "screens/staff/StaffSearchDataCard.h"
 
 #include "base/Rounding.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/core/Staff.h"
@@ -53,6 +54,8 @@ std::string StyleNote(const Staff& staff)
     if (!IsOneOf(staff.GetStaffRole(true), AssistantManager1, AssistantManager2, HeadCoach, AcademyManager))
         return {};
     const bool shared = staff._preferredPlaystyle() == MyClub()->GetManager()->_preferredPlaystyle();
+    if (User().IsManager())
+        return shared ? T::MatchesYourPlayStyle() : T::DoesntMatchYourPlayStyle();
     return shared ? T::MatchesManagersPreferredPlayStyle() : T::DoesntMatchManagersPreferredPlayingStyle();
 }
 

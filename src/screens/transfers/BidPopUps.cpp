@@ -150,8 +150,8 @@ void TransfersRecieveOfferPopUp::ShowState()
 void TransfersRecieveOfferPopUp::UpdateOfferText() const
 {
     ShowSum(offerText, _talks->GetActualOffer(), _talks->currentBid, _talks->CanAdjust());
-    Text(Find("theirBid")).SetText(GetFormattedCurrency(_talks->lastOfferAmount));
-    acceptButton.Set("detail", _talks->CanReject() ? GetFormattedCurrency(_talks->lastOfferAmount) : "");
+    Text(Find("theirBid")).SetText(GetFormattedCurrency(_talks->LatestBid()));
+    acceptButton.Set("detail", _talks->CanReject() ? GetFormattedCurrency(_talks->LatestBid()) : "");
 }
 
 TransferListPlayerPopUp::TransferListPlayerPopUp() : BasePanel("transfers/Listing")

@@ -9,6 +9,7 @@
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/ClubHealth.h"
+#include "game/clubs/board/TargetsController.h"
 #include "game/competitions/Competition.h"
 #include "game/core/Contract.h"
 #include "game/core/Fixture.h"
@@ -26,6 +27,7 @@
 #include "game/messages/advisor/AnswerButtons.h"
 #include "game/messages/advisor/TickerTapeEntry.h"
 #include "game/messages/advisor/TickerTapeList.h"
+#include "game/messages/advisor/texts/MessageText.h"
 #include "game/messages/mail/Mail.h"
 #include "game/messages/mail/MailManager.h"
 #include "game/squad/FormationRoles.h"
@@ -39,6 +41,7 @@
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
+#include <map>
 #include <ranges>
 #include <set>
 #include <tuple>
@@ -746,6 +749,121 @@ TEST_F(OwnManager, HisCoachAsksWhatToWorkOnOnlyWhenThereIsAWeekToWorkOnIt)
         next.Initialise();
         club.CheckTrainingFocus(&next);
         EXPECT_EQ(MessagesOfKind(MessageType::ManagerFocusTraining), asked ? 1 : 0) << daysAhead;
+    }
+}
+
+// "Der Trainer will so spielen, der Trainingsleiter lehrt es anders", said the assistant to the manager himself.
+TEST_F(OwnManager, WhatHisStaffSayOfTheManagerIsSaidToHimWhenHeIsTheManager)
+{
+    using enum MessageType;
+    // Each kind that speaks of the manager, or to the user as a director, has words of its own for the manager himself.
+    constexpr MessageType kOfTheManager[] = {
+        CoachDoesntSuitManager, PlayersWantStyleChange,   PlayerLikesManager,
+        PlayerDislikesManager,  PlayerLikesManagerStyle,  CoachTrainingInfo,
+        BoardConcernedWithForm, BoardProgressConcernsDec, BoardProgressConcernsJan,
+        BoardWelcome1,          NewBoardWantsNewDirector, NewBoardInvestment,
+        ManagerRequestsBonus,   PlayerBehaviour4,         CommunityJoin,
+        MTB_BackManager,
+    };
+    const auto words = [](MessageType kind) {
+        TickerTapeEntry entry;
+        entry.panelType = kind;
+        return Localization::Text(MessageText::KeyOf(entry));
+    };
+    TakeJobAs(UserRole::Director);
+    // A coach's card compares his football with the manager's.
+    const auto card = [] { return Utils::GetTacticalInfoString(1, 1) + Utils::GetTacticalInfoString(1, 2); };
+    std::map<std::pair<std::string_view, MessageType>, std::string> toADirector;
+    std::map<std::string_view, std::string> cardToADirector;
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(language);
+        for (const MessageType kind : kOfTheManager)
+            toADirector[{language, kind}] = words(kind);
+        cardToADirector[language] = card();
+    }
+    JobActions::OnToggleManagerRole();
+    ASSERT_TRUE(User().IsManager());
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(language);
+        for (const MessageType kind : kOfTheManager) {
+            const std::string toHim = words(kind);
+            EXPECT_FALSE(toHim.empty()) << language << " " << MessageText::NameOf(kind);
+            EXPECT_NE(toHim, (toADirector[{language, kind}])) << language << " " << MessageText::NameOf(kind);
+        }
+        EXPECT_NE(card(), cardToADirector[language]) << language;
+    }
+
+    // He can still want one game while his head coach teaches another, and his assistant tells him so.
+    Club& club = *MyClub();
+    Staff* coach = club.GetStaffMember(StaffType::HeadCoach);
+    ASSERT_TRUE(coach && club.GetAssistantManager());
+    coach->preferredPlayStyle = club.GetManager()->GetPreferredPlaystyle(false) % 4 + 1;
+    club._leagueRank = 12;
+    DateManager::SetDate(Date(2022, 10, 3)); // Monday of an odd week, outside the windows.
+    UserMsgData() = {};
+    UserMsgData().ScoutReportMessageShown = 1;
+    UserMsgData().FacilitiesMessageShown = DateManager::GetWeek();
+    UserMsgData().PlayerStyleMessageShown = DateManager::GetWeek();
+    TickerTapeList::ClearAllMessages();
+    club.CheckForBiWeeklyFeedbackMessages(false);
+    const TickerTapeEntry* clash = nullptr;
+    for (const auto& entry : TickerTapeList::Messages())
+        clash = entry->panelType == CoachDoesntSuitManager ? entry.get() : clash;
+    ASSERT_TRUE(clash);
+    for (const std::string_view language : {"en-GB", "de-DE"}) {
+        Localization::SetLanguage(language);
+        EXPECT_EQ(clash->GetMessage(), T::CoachDoesntSuitManagerManager()) << language;
+    }
+    Localization::SetLanguage("en-GB");
+}
+
+// "Appoint a new manager", the board asked of the manager himself among his season's targets.
+TEST_F(OwnManager, TheBoardDoesNotAskHimToReplaceHimself)
+{
+    using Target = TargetsController::TargetType;
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        for (int boardType = 1; boardType <= 5; ++boardType) {
+            SCOPED_TRACE(testing::Message() << Index(role) << " board " << boardType);
+            StartCareer();
+            Club& club = TakeJobAs(role);
+            club.GetManager()->SetRating(club.GetClubRating() - 10, StaffType::Manager);
+            club._boardType = boardType;
+            User().LastSeasonTargetRankDiff = 0;
+            TargetsController& targets = User().targets;
+            targets.SetupSeasonTargets();
+            const bool asked = Contains(targets.targets, Target::RecruitNewManager) ||
+                               Contains(targets.targets, Target::HireHighProfileManager);
+            EXPECT_EQ(asked, role == UserRole::Director);
+        }
+    }
+}
+
+// "Back the manager", the board offered the manager himself, and answered "We will give him more time".
+TEST_F(OwnManager, HeAsksTheBoardToStandByHimAsItsManager)
+{
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        SCOPED_TRACE(Index(role));
+        StartCareer();
+        TakeJobAs(role);
+        const bool himself = role == UserRole::Manager;
+        UserMorale().boardConfidenceInManager = 20;
+        User()._directorsPoints = 100;
+        presenter.screens = {Screen::AdvisorDialogue};
+        AdvisorDialogue& dialogue = AdvisorDialogue::Instance();
+        TickerTapeList::ClearAllMessages();
+        dialogue.DismissThisPanel();
+        TickerTapeList::NewMessage(MyClub(), MessageType::TalkToBoardIntro);
+        ASSERT_TRUE(dialogue.IsShowingMsg());
+        const auto& buttons = dialogue.GetButtons();
+        EXPECT_EQ(FindRow(buttons, &AnswerButton::caption, himself ? T::BackManager() : T::BackMeAsManager()), nullptr);
+        const AnswerButton* backing =
+            FindRow(buttons, &AnswerButton::caption, himself ? T::BackMeAsManager() : T::BackManager());
+        ASSERT_TRUE(backing);
+        dialogue.OnAccept(static_cast<int>(backing - buttons.data()));
+        EXPECT_GT(UserMorale().boardConfidenceInManager, 20);
+        ASSERT_TRUE(dialogue.IsShowingMsg());
+        EXPECT_EQ(dialogue.GetEntry().panelType, MessageType::MTB_BackManager);
+        EXPECT_EQ(dialogue.GetText(), himself ? T::MTB_BackManagerManager() : T::MTB_BackManager());
     }
 }
 

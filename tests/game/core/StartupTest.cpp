@@ -120,4 +120,15 @@ TEST_F(StartupTest, AFailedCopyOfTheStartingDataStartsNoLoad)
     EXPECT_FALSE(Platform::Settings().HasKey("LastLogOn"));
 }
 
+// A new director's first portrait suits the first name he or she typed; a name that could be anyone's draws a man's.
+TEST(PortraitGender, AWomansFirstNameDrawsAWomansFace)
+{
+    const std::pair<const char*, int> kCases[] = {
+        {"Rosa", 1}, {"rosa", 1},   {"  Rosa ", 1}, {"Anna-Lena", 1}, {"Seo-yeon", 1}, {"Анна", 1},         {"Zoé", 1},
+        {"Sam", 0},  {"Andrea", 0}, {"Thomas", 0},  {"Alex", 0},      {"", 0},         {"Marie Claire", 1},
+    };
+    for (const auto& [name, gender] : kCases)
+        EXPECT_EQ(UserCreation::PortraitGenderFor(name), gender) << name;
+}
+
 } // namespace

@@ -200,7 +200,7 @@ TEST_F(UtilsTest, TheRecordLineAveragesLeaguePointsOnly)
     record.AddResult(-1, true, 0, 1);
     record.AddResult(-1, false, 0, 3);
     EXPECT_EQ(Utils::GetRecordAsString(&record),
-              "All games: P 4  W 1  D 1  L 2 · 1.33 points a game in 3 league games");
+              "Competitive games: P 4  W 1  D 1  L 2 · 1.33 points a game in 3 league games");
 }
 
 // Before a first league game there is no rate to give, even after a cup tie.
@@ -208,10 +208,10 @@ TEST_F(UtilsTest, TheRecordLineSaysWhenNoLeagueGameHasBeenPlayed)
 {
     ClubRecord cupOnly;
     cupOnly.AddResult(-1, false, 0, 3);
-    EXPECT_EQ(Utils::GetRecordAsString(&cupOnly), "All games: P 1  W 0  D 0  L 1 · No league game yet");
+    EXPECT_EQ(Utils::GetRecordAsString(&cupOnly), "Competitive games: P 1  W 0  D 0  L 1 · No league game yet");
     const ClubRecord none;
-    EXPECT_EQ(Utils::GetRecordAsString(&none), "All games: P 0  W 0  D 0  L 0 · No league game yet");
-    EXPECT_EQ(Utils::GetRecordAsString(nullptr), "All games: P 0  W 0  D 0  L 0 · No league game yet");
+    EXPECT_EQ(Utils::GetRecordAsString(&none), "Competitive games: P 0  W 0  D 0  L 0 · No league game yet");
+    EXPECT_EQ(Utils::GetRecordAsString(nullptr), "Competitive games: P 0  W 0  D 0  L 0 · No league game yet");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "game/competitions/CompetitionManager.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
+#include "game/core/Utils.h"
 #include "game/match/BenchMemo.h"
 #include "game/match/MatchSquad.h"
 #include "game/squad/SquadController.h"
@@ -275,6 +276,22 @@ TEST_F(Matches, WalkingOutWhileBehindLeavesAMarkAndTheReplayIsLost)
         EXPECT_EQ(fixture._homeScore, 0);
         EXPECT_GE(fixture._awayScore, 1);
     }
+}
+
+// A friendly leaves the career record alone, so the profile's line names the games it does count.
+TEST_F(Matches, TheCareerRecordCountsCompetitiveGamesOnlyAndSaysSo)
+{
+    TakeJob(UserRole::Director, &weak);
+    Fixture friendly = Between(weak, strong, "F");
+    MatchEngine().QuickSimFixture(friendly);
+    EXPECT_TRUE(friendly._played);
+    EXPECT_EQ(User()._currentClubRecords._played, 0);
+
+    Fixture cup = Between(weak, strong);
+    MatchEngine().QuickSimFixture(cup);
+    EXPECT_EQ(User()._currentClubRecords._played, 1);
+    EXPECT_EQ(Utils::GetRecordAsString(&User()._currentClubRecords).rfind("Competitive games: P 1  ", 0), 0u)
+        << Utils::GetRecordAsString(&User()._currentClubRecords);
 }
 
 TEST_F(Matches, DomesticMatchesAbroadAreDrawnAndStillCountTheirGoals)

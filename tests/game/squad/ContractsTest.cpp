@@ -212,7 +212,8 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::ContractRenewalAccepted);
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->GetPlayer(), affordable);
-    EXPECT_EQ(mail->_value1, 2);
+    // Two years more on a deal that ran to 2023 make a new deal of three years from 2022, as his card says.
+    EXPECT_EQ(mail->_value1, 3);
     EXPECT_EQ(mail->_value2, affordable->_wages);
     // It says what the deal took from the transfer budget, which nothing else explains.
     EXPECT_EQ(mail->_value3 + mail->_value4, feesPaid);

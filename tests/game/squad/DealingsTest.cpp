@@ -8,6 +8,7 @@
 #include "game/squad/dealings/Retraining.h"
 #include "game/squad/market/TransferMarket.h"
 #include "support/ConversationTest.h"
+#include "text/Localization.h"
 #include "text/ScriptLocalization.h"
 
 namespace {
@@ -79,6 +80,13 @@ protected:
             club.Squad().PromoteYouthPlayer(PlayerRole::Defender, false);
     }
 
+    /// Sets what is left of the transfer budget, fees booked this season included.
+    void LeaveOfTheTransferBudget(int left) const
+    {
+        FinanceController& books = club.Finances();
+        books._transferBudget += left - books.GetRemainingTransferBudget(true);
+    }
+
     static void Age(Player& player, int years) { player._dateOfBirth = Today().AddYears(-years).AddDays(-10); }
 
     const std::string board = T::The_Board();
@@ -91,6 +99,15 @@ TEST_F(DealingsTest, AnApproachMeetsEachRefusalInItsOrder)
     agent = Utils::GetAgentName(target);
     PlayerApproach::OnClickMakeApproach(target);
     EXPECT_TRUE(presenter.WasAskedFor(Screen::MakeBid));
+    // The board's own check, met by a star whom three times what is left of the transfer budget does not cover.
+    const auto makeStar = [&] { target._overall = target._potential = 90; };
+    const int left = club.Finances().GetRemainingTransferBudget(true);
+    const auto [overall, potential] = std::pair{target._overall, target._potential};
+    makeStar();
+    const std::string beyondBudget = T::BoardBlocksApproachBudgetLeft(
+        Utils::GetFormattedCurrency(target.GetGenericPlayerValuation()), Utils::GetFormattedCurrency(left),
+        Utils::GetFormattedCurrency(int64_t{kTimesTheTransferBudgetLeft} * left));
+    target._overall = overall, target._potential = potential;
 
     const auto needsAPermit = [&] {
         target._countryID = Country::Bolivia;
@@ -100,7 +117,7 @@ TEST_F(DealingsTest, AnApproachMeetsEachRefusalInItsOrder)
     ExpectRefusals(
         PlayerApproach::OnClickMakeApproach, target,
         {
-            {[&] { target._overall = target._potential = 90; }, T::ClubDoesNotHaveFunds(), board},
+            {makeStar, beyondBudget, board},
             {[&] { TransferMarket::openPlayerBids[target._pID].numBids = 3; }, T::NotAcceptingOffersForPlayerNow(),
              target.GetClub()->_clubName},
             {[&] { TransferMarket::openPlayerBids[target._pID].state = PlayerBidState::feeAccepted; },
@@ -120,6 +137,49 @@ TEST_F(DealingsTest, AnApproachMeetsEachRefusalInItsOrder)
              T::Advisor()},
             {FreezeSpending, T::BankBlockSpend(), T::Advisor()},
         });
+}
+
+TEST_F(DealingsTest, ThePlayerTheBoardWontStretchToIsRefusedWithItsRuleAndFiguresAndOnlyTheBankSpeaksOfTheBank)
+{
+    Player& target = Somebody(ClubApproachResponse::Interested, false);
+    const int value = target.GetGenericPlayerValuation();
+    ASSERT_GT(value, 30'000);
+    const int justEnough = (value + kTimesTheTransferBudgetLeft - 1) / kTimesTheTransferBudgetLeft;
+    LeaveOfTheTransferBudget(justEnough);
+    EXPECT_EQ(PlayerApproach::CheckApproach(target), std::nullopt);
+
+    // Each of the board's refusals names his value and the budget's state, in every language.
+    for (const int left : {justEnough - 1, value / 10, 0, -1'870}) {
+        LeaveOfTheTransferBudget(left);
+        EXPECT_EQ(PlayerApproach::CheckApproach(target), Refusal::BeyondTransferBudget) << left;
+        for (const std::string_view language : Localization::kLanguages) {
+            Localization::SetLanguage(std::string(language));
+            PlayerApproach::OnClickMakeApproach(target);
+            const WarningEntry* warning = WarningPopUpList::Current();
+            ASSERT_TRUE(warning) << language << " " << left;
+            const std::string& words = warning->messageText;
+            EXPECT_EQ(warning->titleText, T::The_Board()) << language;
+            for (const int64_t figure : {int64_t{value}, int64_t{std::abs(left)}})
+                EXPECT_NE(words.find(Utils::GetFormattedCurrency(figure)), std::string::npos)
+                    << language << ": " << figure << " in " << words;
+            if (left > 0) {
+                EXPECT_NE(words.find(Utils::GetFormattedCurrency(int64_t{kTimesTheTransferBudgetLeft} * left)),
+                          std::string::npos)
+                    << language << ": " << words;
+            }
+            EXPECT_EQ(words.find('{'), std::string::npos) << language << ": " << words;
+            EXPECT_NE(words, T::ClubDoesNotHaveFunds()) << language;
+            WarningPopUpList::HardReset();
+        }
+        Localization::SetLanguage("en-GB");
+    }
+
+    // The chairman answers to no board: only the bank can turn him down, and then it says so.
+    User().userRole = UserRole::Chairman;
+    EXPECT_EQ(PlayerApproach::CheckApproach(target), std::nullopt);
+    club.Finances()._balance = -club.Finances().GetThreshold() * 3 - User().GetOverDraftLimit();
+    PlayerApproach::OnClickMakeApproach(target);
+    ExpectWarning(T::ClubDoesNotHaveFunds(), T::Advisor());
 }
 
 TEST_F(DealingsTest, ALeaguesLimitOnForeignersIsExplainedWithItsFigures)

@@ -112,6 +112,10 @@ Player& Sell(Tour& tour)
         tour.Tap("offer/more");
     tour.Picture("TransfersRecieveOfferPopUp");
     tour.Tap("request");
+    tour.Require(sale.State() != SaleNegotiation::TransferOfferState::requestFeeAgreed ||
+                     Text(tour.Find("theirBid")).GetText() == Utils::GetFormattedCurrency(sale.GetActualOffer()),
+                 "the fee he has agreed to is his latest bid");
+    tour.Picture("TransfersRecieveOfferPopUp-agreed");
     tour.Tap("accept");
     tour.AnswerInterruptions();
     tour.Require(spare.GetClub() == buyer && TransferMarket::GetSeasonFees().received > opening && Funds() > funds,

@@ -11,11 +11,16 @@
 #include "game/core/Staff.h"
 #include "game/core/World.h"
 #include "game/match/MatchEngine.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
+#include "game/messages/advisor/AnswerButtons.h"
+#include "game/messages/advisor/TickerTapeList.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/SquadNeeds.h"
 #include "game/squad/market/TransferMarket.h"
+#include "game/squad/morale/UserMoraleData.h"
 #include "screens/Links.h"
 #include "screens/matchday/MatchDayPrePressConference.h"
+#include "screens/matchday/PMPressConference_Panel.h"
 #include "screens/matchday/PMResults_Panel.h"
 #include "screens/matchday/PostMatchFeedback.h"
 #include "screens/matchday/TeamSelection_Panel.h"
@@ -24,8 +29,11 @@
 #include "screens/matchday/live/EndMatchPanel.h"
 #include "screens/matchday/live/HalfTimePanel.h"
 #include "screens/matchday/live/MatchChangesPanel.h"
+#include "screens/messages/TickerTapePopUp.h"
 #include "text/ScriptLocalization.h"
 #include "tour/Tour.h"
+
+#include <utility>
 
 namespace {
 
@@ -87,6 +95,44 @@ void ReadHisOwnReport(Tour& tour)
         tour.Sees(T::ManagerOwnStyle(Utils::GetPlayingStyleString(static_cast<int>(User().PreferredPlaystyle)))),
         "his teams play the way he said they should");
     tour.Picture("StaffCard-own-manager");
+}
+
+// His assistant tells him, not of him, that his head coach teaches another game; the coach's card says so too. The
+// board would back him as its manager.
+void HearOfHisHeadCoach(Tour& tour)
+{
+    Staff& coach = *MyClub()->GetStaffMember(StaffType::HeadCoach);
+    Staff& you = *MyClub()->GetManager();
+    coach.preferredPlayStyle = you.GetPreferredPlaystyle(true) % 4 + 1;
+    TickerTapeList::NewMessage(MyClub()->GetAssistantManager(), MessageType::CoachDoesntSuitManager);
+    tour.Expect<TickerTapePopUp>();
+    tour.Tap("words");
+    tour.Require(AdvisorDialogue::Instance().GetText() == T::CoachDoesntSuitManagerManager() &&
+                     tour.Sees(AdvisorDialogue::Instance().GetText()),
+                 "his assistant speaks to him of the way he wants to play");
+    tour.Picture("TickerTapePopUp-coach-clash-own-manager");
+    tour.AnswerInterruptions();
+
+    // With the team's results in doubt, the board would stand by him as its manager.
+    const float results = std::exchange(UserMorale().boardConfidenceInManager, 20.0f);
+    TickerTapeList::NewMessage(MyClub(), MessageType::TalkToBoardIntro);
+    tour.Expect<TickerTapePopUp>();
+    tour.Tap("words");
+    tour.Require(tour.Sees(T::BackMeAsManager()) &&
+                     !FindRow(AdvisorDialogue::Instance().GetButtons(), &AnswerButton::caption, T::BackManager()),
+                 "the board offers to stand by him as its manager");
+    tour.Picture("TickerTapePopUp-board-own-manager");
+    tour.AnswerInterruptions();
+    UserMorale().boardConfidenceInManager = results;
+
+    Links::OpenStaff(coach);
+    tour.Settle();
+    tour.Require(tour.Sees(T::TacticalString2You(Utils::GetPlayingStyleString(coach.GetPreferredPlaystyle(true)),
+                                                 Utils::GetPlayingStyleString(you.GetPreferredPlaystyle(true)))),
+                 "the head coach's card compares his football with the user's own");
+    Robot::ScrollIntoView(tour.Find("notes"));
+    tour.Settle();
+    tour.Picture("StaffCard-head-coach-own-manager");
 }
 
 // What he may tell the press is priced in the points of the top bar, and none of it is praise of himself.
@@ -252,8 +298,17 @@ void ReadHisReportAfterTheMatch(Tour& tour, const MatchEngine& engine)
     tour.Expect<PMResults_Panel>();
     tour.Wait(1);
     tour.Tap("continue");
-    while (tour.Scene() == SceneID::PostMatch)
+    while (tour.Scene() == SceneID::PostMatch) {
+        // At the press conference after the match, his side's statement is one that he made, and reads as his.
+        if (tour.Showing<PMPressConference_Panel>()) {
+            const bool his = Text(tour.Find("seatName")).GetText() == MyClub()->GetManager()->_name;
+            const Node saidBy = tour.FindOptional("saidBy");
+            tour.Require((saidBy && !saidBy.GetText("text").empty()) == his, "only his own words read as said by him");
+            if (his)
+                tour.Picture("PressConference-own-statement");
+        }
         tour.Tap("advance");
+    }
     tour.AnswerInterruptions();
     tour.OpenTab("Report.Title");
     const SquadNeeds needs(*MyClub());
@@ -275,6 +330,7 @@ const Journey kDugout([](Tour& tour) {
     tour.StartCareer(UserRole::Manager);
     tour.SkipTo(Date(2022, 7, 4));
     ReadHisOwnReport(tour);
+    HearOfHisHeadCoach(tour);
     TellThePress(tour);
     ReadHisShortlist(tour);
     const MatchEngine& engine = KickOff(tour);

@@ -130,8 +130,18 @@ void FaceThePress(Tour& tour)
     }
     tour.Require(conference.State() == WaitForResponse, "taps where Skip was leave the reporter's question unanswered");
     tour.Picture("PressConference-question");
+    const std::string answer = Text(tour.Find("positive")).GetText();
     tour.Tap("positive");
     tour.Require(conference.State() >= Finish, "the answer ends the conference");
+    // Before the kick-off he reads his own words back, and what they drew.
+    tour.Require(Text(tour.Find("reply")).GetText() == answer, "his answer stands where the answers stood");
+    tour.Require(!Text(tour.Find("reaction")).GetText().empty(), "he is told what his answer drew");
+    tour.WaitUntil([&] { return conference.State() == EndDelay; }, "the reporter's closing words");
+    tour.Wait(1);
+    tour.Require(conference.State() == EndDelay, "the kick-off waits while he reads");
+    tour.Picture("PressConference-reply");
+    tour.Tap("skip");
+    tour.Require(conference.State() == End, "he kicks off when he has read it");
 }
 
 void ReadTheResults(Tour& tour)

@@ -232,6 +232,22 @@ void ReadTheScorers(Tour& tour)
     scorers.Set("text", before);
 }
 
+/// The longest lines of the commentary, with the longest names, are read whole inside the commentator's box.
+void ReadTheCommentary(Tour& tour)
+{
+    const Node box = tour.Find("commentary");
+    const Node line = box.Find("commentaryLine");
+    const std::string before = box.GetText("text");
+    for (const std::string_view key : {"PS_LB_1", "NO3", "PF_5", "SportSFitness2", "SS_13"}) {
+        box.Set("text", Localization::Format(key, "Featherstonehaugh Wanderers", "A.Featherstonehaugh"));
+        tour.Settle();
+        tour.Require(line.GetFloat("contentHeight") <= line.GetFloat("height") + 1,
+                     "the commentator's line is read whole: " + std::string(key));
+    }
+    tour.Picture("Live-commentary-longest");
+    box.Set("text", before);
+}
+
 /// Every seat of the bench is wholly in view, or wholly out of it where the row scrolls.
 void RequireWholeSeats(Tour& tour, std::string_view when)
 {
@@ -302,6 +318,7 @@ void MakeASubstitution(Tour& tour, const MatchEngine& engine, const MatchSquad& 
     tour.Require(!engine.IsPaused(), "changes at the break end the break");
     tour.Picture("Live-substitution");
     ReadTheScorers(tour);
+    ReadTheCommentary(tour);
 }
 
 void PlayTheLeagueMatch(Tour& tour)

@@ -1,12 +1,15 @@
 // The inbox and the pop-ups that interrupt.
 
 #include "base/Enums.h"
+#include "base/Lists.h"
 #include "engine/Robot.h"
+#include "engine/Window.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/career/UserMessageData.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/board/TargetsController.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/competitions/domestic/League.h"
 #include "game/core/Fixture.h"
@@ -141,6 +144,10 @@ const Journey kEveryMailCard([](Tour& tour) {
          MailType::SponsorOfferAgreed,
          commercial ? commercial->_name : ourClub,
          {.club = MyClub(), .value2 = kKitSponsor, .value3 = kKitSponsorsWeek, .value4 = 2}},
+        // The board's praise of the same deal comes beside it under a subject of its own.
+        {"praise", MailType::BoardLikesSponsorDeal, ourClub, {.club = MyClub(), .value2 = kKitSponsor}},
+        // The season ticket's price now, which the mail's first button keeps, and the going rate beside it.
+        {"ticket", MailType::SetSeasonTicketPrice, commercial ? commercial->_name : ourClub, {}},
         {"players", MailType::AgentPlayerOffers, Utils::GetAgentName(User().currentAgent), {.fixedString = players}},
         // A loan whose wage is more than the wage budget has left says so, and offers no way to accept it.
         {"loan-over-budget",
@@ -165,6 +172,40 @@ const Journey kEveryMailCard([](Tour& tour) {
     }
     tour.Require(!MailCard::For(*MailManager::GetMail(MailType::LoanOfferClub)).HasButtons(),
                  "a loan that the board would stop cannot be accepted");
+    // The targets the manager names can make a list longer than the page: in landscape it scrolls beside the letter,
+    // which stays in sight; in portrait the two scroll as one page.
+    int positionsWanted = 0;
+    for (const Player* target : Rival().Squad().allPlayers)
+        positionsWanted |= 1 << Index(target->_position);
+    MailManager::AddMail(
+        MailType::TransferTargets, ourManager,
+        {.club = MyClub(),
+         .value1 = positionsWanted,
+         .fixedString = Club::GetPlayersStringFromPlayerList(Rival().Squad().allPlayers, true, true, -1)});
+    tour.Settle();
+    tour.TapRow("mails", 0);
+    tour.Expect<MailDisplay_Panel>();
+    if (!Window::Instance().IsPortrait()) {
+        const Node header = tour.Find("header");
+        const Node list = tour.Find("rows");
+        const float top = header.PositionInWindow().y, listTop = list.PositionInWindow().y;
+        tour.ScrollToEnd("rows");
+        tour.Require(list.PositionInWindow().y < listTop - 1, "the targets run past the foot of the page");
+        tour.Require(std::abs(header.PositionInWindow().y - top) < 1, "the letter stays put while its list scrolls");
+    } else {
+        tour.ScrollToEnd("scroll");
+        tour.Require(tour.Find("header").PositionInWindow().y < 0, "in portrait the letter scrolls away with its list");
+    }
+    tour.Picture("Mail-targets-scrolled");
+    tour.Back();
+    // Back from a mail that the inbox's first view shows, the inbox stays at its top, where the newest are.
+    tour.OpenTab("Mail.Title");
+    tour.Settle();
+    tour.TapRow("mails", 3);
+    tour.Expect<MailDisplay_Panel>();
+    tour.Back();
+    tour.Settle();
+    tour.Require(tour.Find("mails").GetFloat("contentY") == 0, "the inbox keeps the newest mail in view");
     // The manager's word that he has lent a player out comes once the loan is made, by the game's own rule.
     const Player& loanee = LentOutByTheManager(ours);
     tour.Require(MailManager::GetMail(MailType::ManagerAgreeLoan) != nullptr, "the manager writes of the loan he made");
@@ -380,9 +421,12 @@ const Journey kTheSeasonsTargets([](Tour& tour) {
     tour.Settle();
     Vec2 lone{}, loneSize{};
     bool asked = false;
+    int announced = 0;
     while (!asked && tour.Showing<TickerTapePopUp>()) {
         const MessageType type = AdvisorDialogue::Instance().GetEntry().panelType;
         tour.Tap("words");
+        if (IsOneOf(type, MessageType::BoardTargetSet, MessageType::BoardTargetForSlot) && ++announced > 2)
+            tour.Picture("TickerTapePopUp-target" + std::to_string(announced));
         if (type == MessageType::BoardBudgetsSet) {
             tour.Picture("TickerTapePopUp-targets");
             tour.Require(loneSize.x > 0 && !covers(tour.Find("answer0"), lone, loneSize),
@@ -414,6 +458,11 @@ const Journey kTheSeasonsTargets([](Tour& tour) {
         tour.Settle();
     }
     tour.Require(asked, "the board asks whether its targets are agreed");
+    // It asks him to accept every target it has set, and names each before it asks.
+    int set = 0;
+    for (int slot = 0; slot < TargetsController::maxSlots; ++slot)
+        set += User().targets.GetTarget(slot) != TargetsController::TargetType::None;
+    tour.Require(announced == set, "the board names each of its " + std::to_string(set) + " targets");
 });
 
 } // namespace

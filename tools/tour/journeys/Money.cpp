@@ -2,6 +2,7 @@
 
 #include "game/clubs/finance/Money.h"
 #include "base/Format.h"
+#include "engine/Window.h"
 #include "game/calendar/DateManager.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
@@ -148,8 +149,14 @@ void SignAnAdvertiser(Tour& tour)
 void SetTicketPrices(Tour& tour)
 {
     OpenMail(tour, MailType::SetSeasonTicketPrice);
+    // The mail says what a season ticket costs now, and the pop-up opens on that same price.
+    const std::string seasonTicket = Cash(MyClub()->Finances().GetDefaultSeasonTicketPrice());
+    tour.Require(Text(tour.Find("words")).GetText().find(seasonTicket) != std::string::npos,
+                 "the mail gives the season ticket's price now");
+    tour.Picture("Mail-season-tickets");
     tour.Tap("right");
     tour.Expect<SetTicketPricePopUp>();
+    tour.Require(Text(tour.Find("price")).GetText() == seasonTicket, "the pop-up starts from the mail's price");
     tour.Tap("level/less");
     tour.Tap("confirm");
     tour.Require(User().GatePrice() == GatePriceEnum::Decrease1 &&
@@ -227,6 +234,11 @@ const Journey kManager([](Tour& tour) {
     tour.Require(tour.Sees(Localization::Text("Hub.RunningTheClub")) &&
                      tour.Sees(Localization::Text("Hub.TeamsResults")),
                  "both of the board's figures");
+    // The fans judge him on other grounds, and their card names those, not the board's.
+    const bool narrow = Window::Instance().IsPortrait();
+    tour.Require(tour.Sees(Localization::Text(narrow ? "Hub.FansOnTheClubShort" : "Hub.FansOnTheClub")) &&
+                     tour.Sees(Localization::Text(narrow ? "Hub.FansOnTheTeamShort" : "Hub.FansOnTheTeam")),
+                 "both of the fans' figures, captioned as the fans judge");
     tour.Picture("HomeScreen_Panel-manager");
     // A bill over the budget by half of what the board lets it go is read as allowed, not as overspent.
     FinanceController& books = MyClub()->Finances();
@@ -253,8 +265,8 @@ const Journey kManager([](Tour& tour) {
         // Every page that gives his two figures names them as the home page does.
         const bool fans = tab == "Hub.Fans";
         if (fans || tab == "Hub.Board" || tab == "Overview.Tab")
-            tour.Require(tour.Sees(Localization::Text(fans ? "Hub.RunningTheClub" : "Board.OnRunningTheClub")) &&
-                             tour.Sees(Localization::Text(fans ? "Hub.TeamsResults" : "Board.OnTeamsResults")),
+            tour.Require(tour.Sees(Localization::Text(fans ? "Hub.FansOnTheClub" : "Board.OnRunningTheClub")) &&
+                             tour.Sees(Localization::Text(fans ? "Hub.FansOnTheTeam" : "Board.OnTeamsResults")),
                          "his two figures named on " + tab);
         if (const Node cards = tour.FindOptional("cards"))
             ScrollView(cards).ScrollToEnd();

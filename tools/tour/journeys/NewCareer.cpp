@@ -3,6 +3,7 @@
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
+#include "game/core/Staff.h"
 #include "platform/Permissions.h"
 #include "platform/Platform.h"
 #include "screens/career/CareerOptionsPanel.h"
@@ -14,6 +15,7 @@
 #include "screens/career/StartScreenPanel.h"
 #include "screens/career/TitleQuestions.h"
 #include "screens/messages/WarningsPopUp.h"
+#include "text/Localization.h"
 #include "tour/Tour.h"
 
 #include <filesystem>
@@ -35,13 +37,13 @@ void ChooseAWorld(Tour& tour, const char* dataSet)
     tour.Expect<StartScreenPanel>();
 }
 
-void CreateDirector(Tour& tour)
+CreateAvatar_Panel& CreateDirector(Tour& tour, const std::string& firstName = "Alex")
 {
     tour.Require(!tour.Find("continue").IsEnabled(), "a director needs a name");
-    tour.Type("firstName", "Alex");
+    tour.Type("firstName", firstName);
     tour.Type("lastName", "Marsh");
     tour.Tap("continue");
-    tour.Expect<CreateAvatar_Panel>();
+    return tour.Expect<CreateAvatar_Panel>();
 }
 
 void ReachCareerOptions(Tour& tour)
@@ -100,7 +102,9 @@ const Journey kDirector([](Tour& tour) {
     const int tourLanguage = tour.Find("language").GetInt("selected");
     tour.Choose("language", tourLanguage == 2 ? 3 : 2);
     tour.Choose("language", tourLanguage);
-    CreateDirector(tour);
+    const CreateAvatar_Panel& editor = CreateDirector(tour, "Rosa");
+    tour.Require(AvatarSeed::FromSeed(editor.GetAvatarID())._genderID == 1, "her first portrait suits her name");
+    tour.Picture("CreateAvatar_Panel-first");
 
     tour.Choose("parts", 1);
     tour.TapRow("options", 1);
@@ -163,7 +167,11 @@ const Journey kManagerOfAnyClub([](Tour& tour) {
     tour.Require(User().playingAnyClubMode && MyClub()->_countryID == Country::Brazil, "he works unpaid abroad");
 
     tour.OpenTab("Profile.Tab");
+    const std::string outgoing = MyClub()->GetManager()->_name;
     tour.Tap("switchRole");
+    tour.Require(tour.Sees(Localization::Format("Role.ManagerStandsAside", outgoing)),
+                 "the question says who makes way for him");
+    tour.Picture("RoleQuestion");
     tour.Tap("confirm");
     tour.Require(User().IsManager(), "he manages the team himself");
     tour.Require(User()._avatar == face, "he keeps the face he was given");

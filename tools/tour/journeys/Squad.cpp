@@ -2,8 +2,10 @@
 
 #include "base/Lists.h"
 #include "game/clubs/Club.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/core/Utils.h"
 #include "game/core/World.h"
 #include "game/squad/SquadController.h"
 #include "game/squad/YouthManager.h"
@@ -118,6 +120,23 @@ void StartTalks(Tour& tour)
                             return p->GetClub() && !IsMyClub(p->GetClub()) && !PlayerApproach::CheckApproach(*p);
                         }),
             "approach", Screen::MakeBid);
+
+    // The board turns down a man worth more than three times what is left of the transfer budget, and says why.
+    FinanceController& books = MyClub()->Finances();
+    const int withheld = books._witheldTransfer;
+    books._witheldTransfer += books.GetRemainingTransferBudget(true) + 1'870;
+    Player& beyond = PlayerWhere(tour, AllPlayers(), [](const Player* p) {
+        return p->GetClub() && !IsMyClub(p->GetClub()) &&
+               PlayerApproach::CheckApproach(*p) == Refusal::BeyondTransferBudget;
+    });
+    OpenProfile(tour, beyond);
+    tour.Tap("approach");
+    tour.Require(tour.Sees(Utils::GetFormattedCurrency(beyond.GetGenericPlayerValuation())) &&
+                     tour.Sees(Utils::GetFormattedCurrency(1'870)),
+                 "the board's refusal gives his value and how far the transfer budget is over");
+    tour.Picture("WarningsPopUp-beyond-budget");
+    tour.AnswerInterruptions();
+    books._witheldTransfer = withheld;
 }
 
 void LendAndRecall(Tour& tour)

@@ -59,6 +59,7 @@ void GoThroughTheMatchDay(Tour& tour)
 {
     tour.WaitUntil([&] { return tour.Scene() == SceneID::MatchDay; }, "the match day");
     tour.Settle();
+    std::string roomsBoard;
     for (int steps = 0; tour.Scene() != SceneID::Hub; ++steps) {
         tour.Require(steps < kMostStepsOfAMatchDay, "the match day comes to an end");
         tour.AnswerInterruptions();
@@ -71,6 +72,14 @@ void GoThroughTheMatchDay(Tour& tour)
             WatchAndSkip(tour, *match);
         } else if (auto* conference = dynamic_cast<PMPressConference_Panel*>(tour.Front())) {
             tour.WaitUntil([&] { return conference->HasFinishedSpeaking(); }, "a manager's statement", kLongestWait);
+            // Both managers speak in one room, in front of one board.
+            const Node room = tour.Find("room");
+            const std::string board = room.GetText("shirtSponsor") + " " + room.GetText("kitSponsor");
+            if (roomsBoard.empty())
+                roomsBoard = board;
+            else
+                tour.Require(board == roomsBoard,
+                             "the visitors speak in front of the board that the hosts spoke before");
             tour.Tap("advance");
         } else {
             const auto onwards =

@@ -71,6 +71,12 @@ bool FallsShort(const Club& club, StaffType role, int allowance)
     return !holder || holder->GetRating() < club.GetClubRating() - allowance;
 }
 
+/// The user who manages the side himself is not asked to bring in a better manager: he would be replacing himself.
+bool WantsAnotherManager(const Club& club, int allowance)
+{
+    return !User().IsManager() && FallsShort(club, StaffType::Manager, allowance);
+}
+
 bool HasSponsorshipToSell(const FinanceController& books)
 {
     return std::ranges::any_of(EnumsBelow<SponsorshipType::NamingRights>(), [&](SponsorshipType type) {
@@ -152,7 +158,7 @@ void TargetsController::SetupDomesticTargets(Club& club)
     const League* league = club.GetCurrentLeague();
 
     SetupLeagueTarget(club);
-    if (User().LastSeasonTargetRankDiff >= 0 && FallsShort(club, StaffType::Manager, 5))
+    if (User().LastSeasonTargetRankDiff >= 0 && WantsAnotherManager(club, 5))
         SetNewTarget(TargetType::RecruitNewManager, squad);
     if (squad < kRatingBeyondReproach && league &&
         PlaceByRating(&club, league->GetLeagueTable()) + 1 > club.GetExpectedFinishLowerBound())
@@ -228,7 +234,7 @@ void TargetsController::SetupBrandTargets(Club& club)
         SetNewTarget(TargetType::RunSocialMediaCampaign, kStillToDo);
     else if (club.GetTier(false) <= 2)
         SetNewTarget(TargetType::RecordSigning, std::max(User()._currentClubRecords.recordSigningFee, 1));
-    if (FallsShort(club, StaffType::Manager, 2))
+    if (WantsAnotherManager(club, 2))
         SetNewTarget(TargetType::HireHighProfileManager, club.GetClubRating() + 4);
 }
 

@@ -56,15 +56,15 @@ Entry EntryAt(const Entry (&table)[Size], int index)
     return index >= 0 && index < Count(table) ? table[index] : Entry{};
 }
 
-std::vector<int> SponsorsOf(const Club& club)
+} // namespace
+
+std::vector<int> SponsorshipManager::SponsorsOf(const Club& club)
 {
     std::vector<int> held;
     Append(held, club.Finances()._sponsorshipIds);
     Append(held, club.Finances()._stadiumAdvertisingIds);
     return held;
 }
-
-} // namespace
 
 std::span<const Sponsor> SponsorshipManager::Sponsors()
 {

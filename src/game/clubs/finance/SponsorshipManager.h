@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Club;
 
@@ -36,6 +37,8 @@ public:
 
     /// Any sponsor that is not in the list; `kNoSponsor` when none is left.
     static int GenerateRandomSponsor(std::span<const int> excludeList);
+    /// Every sponsor with a deal or a board at the club, `kNoSponsor` for each free slot.
+    static std::vector<int> SponsorsOf(const Club& club);
     /// Any sponsor that has no deal with the club.
     static int GenerateRandomSponsor(const Club& club);
     /// One of the next three sponsors after `lastSponsor` that have no deal with the club.

@@ -73,9 +73,10 @@ int FinanceController::GetDefaultSeasonTicketPrice() const
     return ToInt(SeasonTicketPrice(*_parentClub, GetHomeVenueTicketPrice(*_parentClub)));
 }
 
+// Priced from the whole-pound ticket that the gate charges, so that the level he keeps costs what the club books.
 int FinanceController::GetSeasonTicketPrice(GatePriceEnum forGatePrice) const
 {
-    return ToInt(SeasonTicketPrice(*_parentClub, GetActualTicketPrice(forGatePrice)));
+    return ToInt(SeasonTicketPrice(*_parentClub, static_cast<float>(ToInt(GetActualTicketPrice(forGatePrice)))));
 }
 
 FinanceController::MatchdayIncome FinanceController::GetHomeMatchIncome(int attendance, int seasonTicketHolders) const

@@ -14,14 +14,16 @@ AdBoard OwnBoard(const Club& club)
     return {club.Finances().GetSponsor(SponsorshipType::ShirtS), club.Finances().GetSponsor(SponsorshipType::Kit)};
 }
 
+// Strangers are none of the user's sponsors: not his kit's and shirt's alone, but every partner and board advertiser
+// of his club too, whose name would otherwise hang on another club's wall.
 AdBoard FillWithStrangers(AdBoard board, const Club& myClub)
 {
-    const AdBoard own = OwnBoard(myClub);
+    std::vector<int> held = SponsorshipManager::SponsorsOf(myClub);
     if (board.shirtSponsor == kNoSponsor)
-        board.shirtSponsor = SponsorshipManager::GenerateRandomSponsor(std::array{own.shirtSponsor, own.kitSponsor});
+        board.shirtSponsor = SponsorshipManager::GenerateRandomSponsor(held);
+    held.push_back(board.shirtSponsor);
     if (board.kitSponsor == kNoSponsor)
-        board.kitSponsor =
-            SponsorshipManager::GenerateRandomSponsor(std::array{own.shirtSponsor, own.kitSponsor, board.shirtSponsor});
+        board.kitSponsor = SponsorshipManager::GenerateRandomSponsor(held);
     return board;
 }
 

@@ -5,7 +5,8 @@
 class Club;
 class Fixture;
 
-/// The two sponsors on the board behind a press conference: the user's own at home, and strangers away.
+/// The two sponsors on the board behind a press conference: the user's kit and shirt sponsors at home, and away two
+/// strangers, none of whom has a deal with his club.
 struct AdBoard {
     int shirtSponsor = kNoSponsor;
     int kitSponsor = kNoSponsor;

@@ -112,6 +112,12 @@ Player* NamedPlayer()
     return FindPlayer(UserMsgData().PendingPreMatchParam);
 }
 
+Effect EffectOf(PreConferenceType question, PreMatchConference::Response response)
+{
+    const EffectRow* row = FindRow(kEffects, &EffectRow::question, question);
+    return row ? std::array{row->positive, row->negative, row->neutral}[Index(response)] : Effect{};
+}
+
 void Apply(const Effect& effect, Club& club)
 {
     if (effect.manager != 0)
@@ -164,6 +170,31 @@ std::string PreMatchConference::GetResponseText(Response response) const
 
 void PreMatchConference::Respond(Response response) const
 {
-    if (const EffectRow* row = FindRow(kEffects, &EffectRow::question, conferenceType))
-        Apply(std::array{row->positive, row->negative, row->neutral}[Index(response)], _myClub);
+    Apply(EffectOf(conferenceType, response), _myClub);
+}
+
+std::vector<std::string> PreMatchConference::GetReactions(Response response) const
+{
+    const Effect effect = EffectOf(conferenceType, response);
+    std::vector<std::string> reactions;
+    const auto tell = [&](float change, std::string_view who, const std::string& name = {}) {
+        if (change != 0)
+            reactions.push_back(Localization::Format(
+                std::string("LineUp.Reaction") + std::string(who) + (change > 0 ? "Up" : "Down"), name));
+    };
+    // The manager's morale is the user's own when he manages the side himself.
+    const Staff* manager = _myClub.GetManager();
+    if (manager && manager->_staffID == ZEFUser::kYourselfAsManagerID)
+        tell(effect.manager, "You");
+    else if (manager)
+        tell(effect.manager, "Manager", manager->_name);
+    tell(effect.staff, "Staff");
+    tell(effect.players, "Players");
+    tell(effect.board, "Board");
+    tell(effect.fans, "Fans");
+    if (const Player* player = NamedPlayer())
+        tell(effect.namedPlayer, "NamedPlayer", player->_playerName);
+    if (reactions.empty())
+        reactions.push_back(Localization::Text("LineUp.ReactionNone"));
+    return reactions;
 }

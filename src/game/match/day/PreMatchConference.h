@@ -3,6 +3,7 @@
 #include "game/messages/PreMatchQuestion.h"
 
 #include <string>
+#include <vector>
 
 class Club;
 class Fixture;
@@ -27,6 +28,9 @@ public:
 
     /// Moves morale and confidence.
     void Respond(Response response) const;
+    /// What the answer drew, as the user reads it before kick-off: a sentence for each side that it moved, in the
+    /// order in which they move, or a single one when it moved nobody.
+    std::vector<std::string> GetReactions(Response response) const;
 
 private:
     Club& _myClub;

@@ -1,10 +1,12 @@
 #include "game/messages/advisor/AnswerButtons.h"
 
 #include "base/Lists.h"
+#include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/board/BoardBacking.h"
 #include "game/core/Player.h"
 #include "game/core/Utils.h"
+#include "game/core/World.h"
 #include "game/messages/advisor/TickerTapeEntry.h"
 #include "game/rewards/StoreManager.h"
 #include "text/ScriptLocalization.h"
@@ -67,8 +69,10 @@ Buttons Bonuses(const TickerTapeEntry&)
 Buttons BoardTopics(const TickerTapeEntry&)
 {
     Buttons buttons{Button(Terms::Budgets)};
+    // The user who manages the side asks the board to stand by him as its manager.
     if (BoardBacking::BackManagerAvailable())
-        buttons.push_back(Button(Terms::BackManager, StoreManager::GetStandardDirectorsActionCost()));
+        buttons.push_back(Button(User().IsManager() ? Terms::BackMeAsManager : Terms::BackManager,
+                                 StoreManager::GetStandardDirectorsActionCost()));
     if (BoardBacking::BacDirectorAvailable())
         buttons.push_back(Button(Terms::BackMe, StoreManager::GetBoardBackMeDPCost()));
     buttons.push_back(Button(Terms::Dismiss));

@@ -229,7 +229,7 @@ constexpr ReplyRow kReplies[] = {
     {{PlayerUnhappyNoDeal, TransferAgreePayement}, " ", PersonName},
     {{SponsorRenewal, SponsorNoRenewal, SponsorOfferGood, SponsorOfferNotGood, SponsorOfferAgreed, SponsorOfferFinal,
       SponsorshipDealAgreed, SponsorshipRenewalAgreed, SponsorshipExpired, BoardSponsorExpectations,
-      BoardLikesSponsorDeal, SponsorNoRenewalTargetsHit},
+      SponsorNoRenewalTargetsHit},
      " ",
      SponsorshipName},
     {{CampaignReport}, " - ", Campaign},
@@ -242,6 +242,11 @@ std::string BuildHeader(Mail& mail)
             return row->term();
         const auto values = Gather(row->values, mail);
         return values ? Localization::Fill(row->term(), std::vector<FormatArg>(values->begin(), values->end())) : "";
+    }
+    // The board's praise comes beside the commercial manager's news of the same deal: its subject says which it is.
+    if (mail._mailType == BoardLikesSponsorDeal) {
+        const Value topic = SponsorshipName(mail);
+        return topic ? Localization::Format("Mail.BoardLikesSponsorDeal", *topic) : "";
     }
     if (const ReplyRow* row = RowFor(kReplies, mail._mailType)) {
         const Value topic = row->topic(mail);

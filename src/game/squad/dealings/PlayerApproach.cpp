@@ -18,7 +18,6 @@ namespace {
 constexpr int kJanuary = 1, kJune = 6, kJuly = 7, kAugust = 8;
 constexpr int kMonthsLeftToRegisterInterest = 6;
 constexpr int kMostMonthsLeftToRenew = 18;
-constexpr int64_t kBudgetsTheBoardWillStretchTo = 3;
 
 bool IsUnderContractWithUs(const Player& player)
 {
@@ -61,8 +60,11 @@ std::optional<Refusal> CheckBid(const Player& player)
         return Refusal::ClubTiredOfBids;
     const int value = player.GetGenericPlayerValuation();
     const int budget = MyClub()->Finances().GetRemainingTransferBudget(true);
-    if ((!User().IsChairman() && kBudgetsTheBoardWillStretchTo * budget < value) ||
-        !UserMsgData().WillBankSanctionSpendingOnPlayers(value))
+    // Two checks, each with its own reason: the board's on what is left of the transfer budget, the bank's on the
+    // account (the bank has a say only when the user is the chairman).
+    if (!User().IsChairman() && int64_t{kTimesTheTransferBudgetLeft} * budget < value)
+        return Refusal::BeyondTransferBudget;
+    if (!UserMsgData().WillBankSanctionSpendingOnPlayers(value))
         return Refusal::NoFunds;
     if (player.GetApproachResponsForRole(MyClub()) == ClubApproachResponse::NotInterested)
         return Refusal::ClubTooSmallToLeaveFor;

@@ -3,6 +3,7 @@
 #include "base/Lists.h"
 #include "game/clubs/Club.h"
 #include "game/clubs/board/BoardNotices.h"
+#include "game/clubs/finance/FinanceController.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
 #include "game/messages/WarningPopUpList.h"
@@ -28,6 +29,7 @@ constexpr Wording kWordings[] = {
     {Refusal::ForeignPlayerRule, Voice::Board, {}},
     {Refusal::NoMoreOffersToday, Voice::Board, T::NoMoreOffersToday},
     {Refusal::OfferPending, Voice::Board, T::OfferForPlayerPending},
+    {Refusal::BeyondTransferBudget, Voice::Board, {}},
     {Refusal::NoFunds, Voice::Board, T::ClubDoesNotHaveFunds},
     {Refusal::MedicalCentreIsBest, Voice::Board, T::MedicalRehabWarning},
     {Refusal::TooManyLoans, Voice::Manager, T::MaxThreeLoanPlayers},
@@ -57,6 +59,17 @@ std::string ExplainForeignPlayerRule(const Club& club, const Player& player)
     case Max14Foreign: return T::LeagueRulesNoForeign(club.GetNumForeignPlayers(), 14);
     default: return T::LocalPlayerRules();
     }
+}
+
+/// The board's own check, with its figures: his value, what is left of the transfer budget or how far it is over.
+std::string ExplainTransferBudget(const Club& club, const Player& player)
+{
+    const int left = club.Finances().GetRemainingTransferBudget(true);
+    const std::string value = Utils::GetFormattedCurrency(player.GetGenericPlayerValuation());
+    if (left < 0)
+        return T::BoardBlocksApproachBudgetOver(value, Utils::GetFormattedCurrency(-int64_t{left}));
+    return T::BoardBlocksApproachBudgetLeft(value, Utils::GetFormattedCurrency(left),
+                                            Utils::GetFormattedCurrency(int64_t{kTimesTheTransferBudgetLeft} * left));
 }
 
 WarningEntry From(Voice voice, Player& player)
@@ -96,7 +109,9 @@ void Refuse(Refusal refusal, Player& player)
 {
     const Wording& wording = *FindRow(kWordings, &Wording::refusal, refusal);
     WarningEntry warning = From(wording.voice, player);
-    warning.messageText = wording.words ? WordsOf(wording.words) : ExplainForeignPlayerRule(*MyClub(), player);
+    warning.messageText = wording.words                              ? WordsOf(wording.words)
+                          : refusal == Refusal::BeyondTransferBudget ? ExplainTransferBudget(*MyClub(), player)
+                                                                     : ExplainForeignPlayerRule(*MyClub(), player);
     warning.isPlayer = wording.voice == Voice::Himself || wording.voice == Voice::AgentForHim;
     if (wording.voice == Voice::AgentOpenToPayment)
         warning.player = &player;

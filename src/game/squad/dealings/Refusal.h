@@ -2,6 +2,9 @@
 
 class Player;
 
+/// The board approaches nobody valued at more than this many times what is left of the transfer budget.
+inline constexpr int kTimesTheTransferBudgetLeft = 3;
+
 /// Why the user may not go on with a player.
 enum class Refusal {
     // From his own club.
@@ -12,6 +15,9 @@ enum class Refusal {
     ForeignPlayerRule,
     NoMoreOffersToday,
     OfferPending,
+    /// The board approaches nobody valued at more than `kTimesTheTransferBudgetLeft` times what is left to spend.
+    BeyondTransferBudget,
+    /// The bank will not lend for the deal.
     NoFunds,
     MedicalCentreIsBest,
     // From others at either club.

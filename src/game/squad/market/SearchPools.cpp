@@ -1,5 +1,6 @@
 #include "game/squad/market/SearchPools.h"
 
+#include "base/Float4.h"
 #include "base/Lists.h"
 #include "base/Rounding.h"
 #include "game/clubs/Club.h"
@@ -9,6 +10,9 @@
 #include "game/squad/market/TransferMarket.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -76,6 +80,22 @@ std::vector<Player*> PlayersOf(const Pool& pool)
     return players;
 }
 
+static_assert(sizeof(Entry) == 16 && offsetof(Entry, level) == 0 && offsetof(Entry, listedValue) == 4);
+
+/// Of four entries from `entries`, one bit for each (the first's lowest) that lies above `floor`, below `top` and
+/// costs less than `purse`: the comparisons of one entry at a time, four side by side.
+unsigned WithinBandAndPurse(const Entry* entries, float floor, float top, int purse)
+{
+    Float4 four[4];
+    std::memcpy(four, entries, sizeof four);
+    // Each entry's first lane is its level, its second the bits of its price.
+    const Float4 lowHalves = __builtin_shufflevector(four[0], four[1], 0, 1, 4, 5);
+    const Float4 highHalves = __builtin_shufflevector(four[2], four[3], 0, 1, 4, 5);
+    const Float4 levels = __builtin_shufflevector(lowHalves, highHalves, 0, 2, 4, 6);
+    const Mask4 prices = std::bit_cast<Mask4>(__builtin_shufflevector(lowHalves, highHalves, 1, 3, 5, 7));
+    return LaneBits((levels > Splat4(floor)) & (levels < Splat4(top)) & (prices < Mask4{purse, purse, purse, purse}));
+}
+
 /// One search on its way through the free agents, the transfer list and the players under contract. Each group is
 /// only looked at for somebody better than the best found so far.
 class Hunt {
@@ -138,20 +158,35 @@ public:
     /// records of the others are asked for some places before they are looked at.
     Pool Poachable(const Pool& contracted, int ceiling, Reach reach) const
     {
-        const float floor = std::max(best, search._minRating);
-        // A search's band and purse leave a few of the pool: room for a quarter of it spares the list's regrowing.
-        std::vector<const Entry*> candidates;
-        candidates.reserve(contracted.size() / 4);
-        for (const Entry& entry : contracted) {
-            if (entry.level > floor && entry.level < ceiling && entry.listedValue < search._maxPrice)
-                candidates.push_back(&entry);
+        const auto floor = static_cast<float>(std::max(best, search._minRating));
+        const auto top = static_cast<float>(ceiling);
+        const int purse = search._maxPrice;
+        // Whether an entry is in the band and the purse follows no order that a branch could foresee, and few are:
+        // four entries are weighed at a time, and only those that pass are gone through one by one. The list is kept
+        // from one search to the next, so that its memory is warm.
+        thread_local std::vector<const Entry*> t_candidates;
+        t_candidates.resize(contracted.size());
+        const Entry** const candidates = t_candidates.data();
+        std::size_t count = 0;
+        const Entry* const entries = contracted.data();
+        const std::size_t size = contracted.size();
+        std::size_t at = 0;
+        for (; at + 4 <= size; at += 4) {
+            for (unsigned passed = WithinBandAndPurse(entries + at, floor, top, purse); passed != 0;
+                 passed &= passed - 1)
+                candidates[count++] = entries + at + std::countr_zero(passed);
+        }
+        for (; at < size; ++at) {
+            const Entry& entry = entries[at];
+            if (entry.level > floor && entry.level < top && entry.listedValue < purse)
+                candidates[count++] = &entry;
         }
         Pool poachable;
-        for (std::size_t at = 0; at < candidates.size(); ++at) {
-            if (at + kPlacesAhead < candidates.size())
-                FetchPlayer(candidates[at + kPlacesAhead]->player);
-            if (MayPoach(*candidates[at]->player, reach))
-                poachable.push_back(*candidates[at]);
+        for (std::size_t each = 0; each < count; ++each) {
+            if (each + kPlacesAhead < count)
+                FetchPlayer(candidates[each + kPlacesAhead]->player);
+            if (MayPoach(*candidates[each]->player, reach))
+                poachable.push_back(*candidates[each]);
         }
         return poachable;
     }

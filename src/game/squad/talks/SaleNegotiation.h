@@ -38,6 +38,11 @@ public:
     bool CanReject() const { return currentState <= TransferOfferState::ultimatum; }
     bool IsFinished() const { return _finished; }
     int GetActualOffer() const;
+    /// What the bidder last said he would pay: his own bid, or the user's fee once he has agreed to it.
+    int LatestBid() const
+    {
+        return currentState == TransferOfferState::requestFeeAgreed ? GetActualOffer() : lastOfferAmount;
+    }
 
     void StepOffer(int direction);
     /// Asks for the sum on the table.

@@ -2,6 +2,7 @@
 #include "game/clubs/board/BoardBacking.h"
 #include "game/clubs/finance/BooksTest.h"
 #include "game/core/Staff.h"
+#include "game/messages/advisor/AdvisorDialogue.h"
 #include "text/Localization.h"
 
 namespace {
@@ -142,6 +143,46 @@ TEST_F(Board, TheChairmanAnnouncesEveryTargetAsASentenceInEveryLanguage)
         }
     }
     Localization::SetLanguage("en-GB");
+}
+
+TEST_F(Board, TheChairmanNamesEveryTargetHeAsksTheUserToAccept)
+{
+    User().userRole = UserRole::Director;
+    const std::vector<std::pair<Target, int>> set = {{Target::LeagueTarget, club._expectedRank},
+                                                     {Target::AnnualSponsorship, 250'000},
+                                                     {Target::ImproveSquadRating, 54},
+                                                     {Target::CupTarget, Index(Round::FirstRound)},
+                                                     {Target::Upgradeseating, 3'000}};
+    for (const size_t count : {size_t{2}, size_t{3}, set.size()}) {
+        targets.ClearTargets();
+        for (size_t slot = 0; slot < count; ++slot)
+            targets.SetNewTarget(set[slot].first, set[slot].second);
+        TickerTapeList::ClearAllMessages();
+        club.ShowNewSeasonMessages(0);
+
+        // Between the greeting and the question come the targets, one message each, in the board's order.
+        std::vector<std::string> said;
+        bool asked = false;
+        for (const auto& message : TickerTapeList::Messages()) {
+            if (message->panelType == MessageType::BoardBudgetsSet) {
+                asked = true;
+                break;
+            }
+            if (message->panelType == MessageType::BoardTargetForSlot) {
+                AdvisorDialogue::HardReset();
+                ASSERT_TRUE(AdvisorDialogue::Instance().ShowMessage(message));
+                said.push_back(AdvisorDialogue::Instance().GetText());
+            } else if (message->panelType == MessageType::BoardTargetSet) {
+                said.push_back("league");
+            }
+        }
+        AdvisorDialogue::HardReset();
+        EXPECT_TRUE(asked) << count;
+        ASSERT_EQ(said.size(), count);
+        EXPECT_EQ(said.front(), "league");
+        for (size_t slot = 1; slot < count; ++slot)
+            EXPECT_EQ(said[slot], targets.GetBoardTargetString(int(slot))) << count << " targets, slot " << slot;
+    }
 }
 
 TEST_F(Board, ALeagueTargetIsNotJudgedBeforeTheFirstLeagueMatch)

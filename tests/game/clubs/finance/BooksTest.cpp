@@ -95,6 +95,27 @@ TEST_F(Books, SeasonTicketHoldersPayNothingAtTheGateButStillShop)
     EXPECT_TRUE(visitors == visitorsBefore);
 }
 
+TEST_F(Books, TheSeasonTicketMailSaysWhatASeasonTicketCostsNowAndWhatIsUsual)
+{
+    User().gatePrice = GatePriceEnum::Increase2;
+    const int now = books.GetSeasonTicketPrice(GatePriceEnum::Increase2);
+    const int usual = books.GetSeasonTicketPrice(GatePriceEnum::Default);
+    ASSERT_EQ(books.GetDefaultSeasonTicketPrice(), now);
+    ASSERT_GT(now, usual);
+    MailManager::AddMail(MailType::SetSeasonTicketPrice, "B.Sellers", {.expiry = 7, .answer = MailAnswer::Due});
+    const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::SetSeasonTicketPrice);
+    ASSERT_TRUE(mail);
+    for (const std::string_view language : Localization::kLanguages) {
+        Localization::SetLanguage(std::string(language));
+        const std::string body = OpenedMail(mail).card.body;
+        for (const int price : {now, usual})
+            EXPECT_NE(body.find(Utils::GetFormattedCurrency(price)), std::string::npos)
+                << language << ": " << price << " in " << body;
+        EXPECT_EQ(body.find('{'), std::string::npos) << language << ": " << body;
+    }
+    Localization::SetLanguage("en-GB");
+}
+
 TEST_F(Books, ACupFinalsGateIsSplitAndPricedByBothFanbases)
 {
     Club& host = OtherClub();

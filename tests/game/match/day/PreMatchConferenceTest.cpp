@@ -3,6 +3,9 @@
 #include "MatchDayTest.h"
 #include "base/Enums.h"
 #include "game/calendar/DateManager.h"
+#include "game/career/UserMessageData.h"
+#include "game/clubs/finance/FinanceController.h"
+#include "game/clubs/finance/SponsorshipManager.h"
 #include "game/match/day/AdBoard.h"
 #include "game/squad/morale/UserMoraleData.h"
 
@@ -89,6 +92,66 @@ TEST_F(PreMatchConferenceTest, AnswersMoveMoraleAndConfidence)
                               UserMorale().fansConfidenceInYou}),
                   answer.managerPlayerBoardFans)
             << Index(answer.question);
+    }
+}
+
+TEST_F(PreMatchConferenceTest, TheUserReadsWhatHisAnswerDrew)
+{
+    const auto said = [](std::string_view key, const std::string& name = {}) {
+        return Localization::Format("LineUp.Reaction" + std::string(key), name);
+    };
+    Player& player = *us.Squad().GetPlayers().front();
+    UserMsgData().PendingPreMatchParam = player._pID;
+    struct Case {
+        PreConferenceType question;
+        Response response;
+        std::vector<std::string> reactions;
+    };
+    const Case cases[] = {
+        {NoMajorAdditions, Response::Negative, {said("PlayersDown"), said("BoardDown"), said("FansDown")}},
+        {BigGame, Response::Positive, {said("StaffUp"), said("PlayersUp")}},
+        {ThoughtsOnManager, Response::Negative, {said("ManagerDown", us.GetManager()->_name)}},
+        {PressConfQ6, Response::Positive, {said("NamedPlayerDown", player._playerName)}},
+        {PressConfQ1, Response::Negative, {said("FansUp")}},
+        {General1, Response::Positive, {said("None")}},
+        {BigGame, Response::Neutral, {said("None")}},
+    };
+    for (const Case& answer : cases)
+        EXPECT_EQ(PreMatchConference(us, answer.question).GetReactions(answer.response), answer.reactions)
+            << Index(answer.question);
+}
+
+class PreMatchConferenceAsManagerTest : public WorldTest {
+protected:
+    Club& us = TakeJob(ZEFUser::UserRole::Manager);
+};
+
+TEST_F(PreMatchConferenceAsManagerTest, TheManagersMoraleIsTheUsersOwn)
+{
+    EXPECT_EQ(PreMatchConference(us, PreConferenceType::ManagerNoConfidence1).GetReactions(Response::Positive),
+              std::vector{Localization::Text("LineUp.ReactionYouUp")});
+}
+
+TEST_F(PreMatchConferenceTest, NoneOfTheUsersSponsorsHangsOnAnotherClubsWall)
+{
+    // Every slot of his club holds a sponsor of its own: kit, shirt, the partners, naming rights and each board.
+    FinanceController& books = us.Finances();
+    int sponsor = 0;
+    for (int& slot : books._sponsorshipIds)
+        slot = sponsor++;
+    for (int& board : books._stadiumAdvertisingIds)
+        board = sponsor++;
+    const std::vector<int> held = SponsorshipManager::SponsorsOf(us);
+
+    const AdBoard home = AdBoard::BeforeMatch(LeagueMatch(), us);
+    EXPECT_EQ(std::pair(home.kitSponsor, home.shirtSponsor), std::pair(0, 1));
+    const Fixture& away = LeagueMatch(false);
+    for (int draw = 0; draw < 40; ++draw) {
+        UserMsgData().LastMatchShirtSponsor = UserMsgData().LastMatchKitSponsor = kNoSponsor;
+        for (const AdBoard board : {AdBoard::BeforeMatch(away, us), AdBoard::AfterMatch(away, us)}) {
+            EXPECT_FALSE(Contains(held, board.shirtSponsor)) << board.shirtSponsor;
+            EXPECT_FALSE(Contains(held, board.kitSponsor)) << board.kitSponsor;
+        }
     }
 }
 

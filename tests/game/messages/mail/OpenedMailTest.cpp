@@ -1,6 +1,7 @@
 #include "game/calendar/DateManager.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/clubs/finance/FinanceController.h"
+#include "game/clubs/finance/TicketOffice.h"
 #include "game/core/Fixture.h"
 #include "game/messages/calls/PhoneCall.h"
 #include "game/messages/mail/MailCard.h"
@@ -390,6 +391,13 @@ TEST_F(MailAnswers, SponsorsAreSignedAndRenewed)
                                    [](const auto& mail) { return mail->_mailType == BoardLikesSponsorDeal; });
     ASSERT_TRUE(praise);
     EXPECT_EQ(praise->_sender, "{B}");
+    // The commercial manager's news and the board's praise of one deal read as two mails, both of the same slot.
+    const auto news = FirstWhere(MailManager::GetPendingMail(),
+                                 [](const auto& mail) { return mail->_mailType == SponsorshipDealAgreed; });
+    ASSERT_TRUE(news);
+    const std::string slot = news->GetHeader().substr(std::string_view("Re: ").size());
+    EXPECT_EQ(news->GetHeader(), "Re: " + slot);
+    EXPECT_EQ(praise->GetHeader(), "Well negotiated: " + slot);
     ASSERT_EQ(MailManager::GetMail().size(), 1u) << "Only the offer for the other slot stays";
 
     Receive(SponsorRenewal, {.club = &club, .value1 = kit, .value2 = 700, .value3 = 2}).OnAccept();

@@ -144,6 +144,32 @@ TEST_F(PlayerMarketTest, PlayersUnderContractAreChosenInTheWorldsOrderStrictlyWi
     EXPECT_EQ(pools.ChooseFor(*search), within);
 }
 
+TEST_F(PlayerMarketTest, PlayersUnderContractAreWeighedByRatingAndPriceAtEveryPlaceOfThePool)
+{
+    // Seven kinds of player, one after another, put each kind at every place of the fours that the pool is weighed
+    // in.
+    constexpr int kPurse = 5'000;
+    const struct {
+        int rating;
+        int price;
+    } kKinds[] = {{70, kPurse - 1}, {70, kPurse}, {61, 0}, {60, 0}, {79, kPurse + 1}, {79, 0}, {80, 0}};
+    std::vector<Player*> within;
+    for (int place = 0; place < 31; ++place) {
+        const auto& kind = kKinds[place % std::size(kKinds)];
+        Player& player = AddPlayer(third, kind.rating);
+        player._listedValue = kind.price;
+        if (kind.rating > 60 && kind.rating < 80 && kind.price < kPurse)
+            within.push_back(&player);
+    }
+    const auto search = Search(rival, CF, 60, 80, kPurse);
+    EXPECT_EQ(Chosen(*search), within);
+    // Whatever is left over after the fours is weighed too.
+    for (int more = 0; more < 4; ++more) {
+        within.push_back(&AddPlayer(third, 70));
+        EXPECT_EQ(Chosen(*search), within) << more;
+    }
+}
+
 TEST_F(PlayerMarketTest, ASearchEndsInATransferThatIsBookedOnBothSides)
 {
     Player& player = AddListed(third, 62);

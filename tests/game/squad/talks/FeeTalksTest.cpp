@@ -130,6 +130,8 @@ TEST_F(FeeTalks, ARequestIsMetByHowNearItLiesToTheBiddersValuation)
             talks.OnRequestFee();
             answers.insert(talks.State());
             EXPECT_EQ(talks.GetActualOffer(), talks.State() == Sale::ultimatum ? 60'000 : request);
+            // Once he has agreed to the fee, that is his latest bid.
+            EXPECT_EQ(talks.LatestBid(), talks.State() == Sale::requestFeeAgreed ? request : 60'000);
         }
         EXPECT_EQ(answers, expected) << request;
     }

@@ -26,7 +26,8 @@ void TalkToBoard(MessageAnswer& answer)
 {
     if (answer.Chose(Terms::Budgets)) {
         Say(MyClub(), TalkToBoardIncreaseFunds, {.showInstQuit = true});
-    } else if (answer.Chose(Terms::BackManager) && answer.PayDP(StoreManager::GetStandardDirectorsActionCost())) {
+    } else if ((answer.Chose(Terms::BackManager) || answer.Chose(Terms::BackMeAsManager)) &&
+               answer.PayDP(StoreManager::GetStandardDirectorsActionCost())) {
         UserMsgData().TalkToBoardManagerBacked = true;
         MoraleManager::UpdateBoardConfidenceInManager(kBoardBacksManager);
         Say(MyClub(), MTB_BackManager);

@@ -105,10 +105,19 @@ Value FinalPosition(Mail& mail)
     return Club::GetPositionString(mail._value2);
 }
 
+/// A season ticket at the prices the club charges now.
 Value SeasonTicketPrice(Mail&)
 {
     return MyClub() ? Value(Utils::GetFormattedCurrency(MyClub()->Finances().GetDefaultSeasonTicketPrice()))
                     : std::nullopt;
+}
+
+/// A season ticket at the usual price for a club of its following, whatever it charges now.
+Value UsualSeasonTicketPrice(Mail&)
+{
+    return MyClub()
+               ? Value(Utils::GetFormattedCurrency(MyClub()->Finances().GetSeasonTicketPrice(GatePriceEnum::Default)))
+               : std::nullopt;
 }
 
 constexpr MailButtons kDeclineOrProceed{Terms::Decline, Terms::PROCEED};
@@ -155,7 +164,10 @@ constexpr CardRule kRules[] = {
     {{EndOfYearFinance}, Card::Standard, {}, Single(Terms::Club_Finances)},
     {{TVMoney}, Card::Standard, {LeaguesTVMoney, Amount<2>, Amount<3>, Amount<4>}},
     {{TVMoneyAwarded}, Card::Standard, {Amount<1>, FinalPosition}},
-    {{SetSeasonTicketPrice}, Card::Standard, {SeasonTicketPrice}, {Terms::CURRENT_PRICE, Terms::SET_TICKET_PRICE}},
+    {{SetSeasonTicketPrice},
+     Card::Standard,
+     {SeasonTicketPrice, UsualSeasonTicketPrice},
+     {Terms::CURRENT_PRICE, Terms::SET_TICKET_PRICE}},
     {{SeasonTicketSales}, Card::Standard, {Number<1>, Amount<2>}},
     {{OverdraftExceeded}, Card::Standard, {Amount<1>, Amount<2>}, Single(Terms::Raise_Finance)},
     {{OverdraftExceeded2, OverdraftExceeded3}, Card::Standard, {}, Single(Terms::Raise_Finance)},
