@@ -2,6 +2,7 @@
 
 #include "MatchDayTest.h"
 #include "base/Enums.h"
+#include "game/match/FormationManager.h"
 #include "game/match/MatchKit.h"
 #include "game/match/day/LeagueRota.h"
 
@@ -151,6 +152,36 @@ TEST_F(TeamSelectionTest, ANewShapeBringsOnTheSubstituteWhosePlaceAManIsFarOutOf
         selection.GetSquad().SetFormationAndUpdateGamePlan(shape, true);
         selection.ApplyChanges();
         expectNobodyFarOutOfPlace();
+    }
+}
+
+// Of two men of one position who play it before and after a new shape, the one on the left stays on the left.
+TEST_F(TeamSelectionTest, ANewShapeKeepsMenOfOnePositionInTheirOrderAcross)
+{
+    TeamSelection selection(LeagueMatch(), us);
+    const MatchSquad& squad = selection.GetSquad();
+    for (int step = 0; step < Index(FormationID::Count); ++step) {
+        const FormationID was = squad.GetFormation(true);
+        const auto before = squad.activePlayers;
+        selection.NextFormation();
+        const FormationID shape = squad.GetFormation(true);
+        SCOPED_TRACE(std::to_string(Index(was)) + " to " + std::to_string(Index(shape)));
+        const auto column = [](FormationID formation, const auto& eleven, const Player* man) {
+            const int slot = static_cast<int>(std::ranges::find(eleven, man) - eleven.begin());
+            return slot < MatchSquad::kSlots && man->_position == IdealRole(formation, slot)
+                       ? FormationManager::GetPositionOrigin(formation, slot).x
+                       : -1;
+        };
+        for (const Player* a : before)
+            for (const Player* b : before) {
+                if (a == b || a->_position != b->_position)
+                    continue;
+                const int wasA = column(was, before, a), wasB = column(was, before, b);
+                const int nowA = column(shape, squad.activePlayers, a), nowB = column(shape, squad.activePlayers, b);
+                if (wasA >= 0 && wasB >= 0 && nowA >= 0 && nowB >= 0 && wasA < wasB) {
+                    EXPECT_LE(nowA, nowB) << a->_playerName << " crossed " << b->_playerName;
+                }
+            }
     }
 }
 
