@@ -11,6 +11,7 @@
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/match/FormationManager.h"
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchKit.h"
 #include "game/squad/PlayerPicks.h"
@@ -48,20 +49,38 @@ std::string Absentees(const Club& club, bool (Player::*isOut)() const, Term one,
 }
 
 /// The places of a shape for these men: where each stood in `stood`, else where his position is called for, else
-/// his second one, and the rest where each rates best. Only `anyoneInGoal` puts an outfield man there.
+/// his second one, and the rest where each rates best. Only `anyoneInGoal` puts an outfield man there. When `from`
+/// gives the cell on which each man stood in the shape before, a man who fits more than one place takes the one
+/// nearest that cell; otherwise the places are filled in their order.
 std::array<Player*, MatchSquad::kSlots> PlaceInShape(std::vector<Player*> men, FormationID formation,
-                                                     const std::vector<Player*>& stood, bool anyoneInGoal)
+                                                     const std::vector<Player*>& stood, bool anyoneInGoal,
+                                                     const std::vector<PitchCoord>& from = {})
 {
     std::array<Player*, MatchSquad::kSlots> eleven{};
+    std::vector<bool> placed(men.size(), false);
     const auto place = [&](auto&& fits) {
+        struct Pairing {
+            int distance;
+            int man;
+            int slot;
+        };
+        std::vector<Pairing> pairings;
         for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-            if (eleven[slot])
-                continue;
-            const auto found = std::ranges::find_if(men, [&](const Player* p) { return fits(*p, slot); });
-            if (found != men.end()) {
-                eleven[slot] = *found;
-                men.erase(found);
+            for (int man = 0; man < Count(men); ++man) {
+                if (eleven[slot] || placed[man] || !fits(*men[man], slot))
+                    continue;
+                const int distance =
+                    man < Count(from) ? from[man].Distance(FormationManager::GetPositionOrigin(formation, slot)) : 0;
+                pairings.push_back({distance, man, slot});
             }
+        }
+        if (!from.empty())
+            std::ranges::stable_sort(pairings, {}, &Pairing::distance);
+        for (const Pairing& pairing : pairings) {
+            if (eleven[pairing.slot] || placed[pairing.man])
+                continue;
+            eleven[pairing.slot] = men[pairing.man];
+            placed[pairing.man] = true;
         }
     };
     place([&](const Player& p, int slot) { return slot < Count(stood) && stood[slot] == &p; });
@@ -69,7 +88,10 @@ std::array<Player*, MatchSquad::kSlots> PlaceInShape(std::vector<Player*> men, F
     place([&](const Player& p, int slot) {
         return slot > 0 && p._position != PlayingPosition::GK && p._secondaryPosition == IdealRole(formation, slot);
     });
-    for (Player* p : men) {
+    for (int man = 0; man < Count(men); ++man) {
+        if (placed[man])
+            continue;
+        Player* p = men[man];
         int best = -1;
         float bestRating = 0;
         for (int slot = anyoneInGoal ? 0 : 1; slot < MatchSquad::kSlots; ++slot) {
@@ -83,6 +105,28 @@ std::array<Player*, MatchSquad::kSlots> PlaceInShape(std::vector<Player*> men, F
             eleven[best] = p;
     }
     return eleven;
+}
+
+/// A man who plays neither his position nor his second one in his place gives it up to the substitute whose
+/// position it is, when that substitute is fit and would play it better; the best of them comes on.
+void BringOnTheNaturals(LineUp& lineUp, FormationID formation)
+{
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        Player* man = lineUp.eleven[slot];
+        const PlayingPosition role = IdealRole(formation, slot);
+        if (man && (man->_position == role || (slot > 0 && man->_secondaryPosition == role)))
+            continue;
+        const auto rating = [&](const Player* p) { return p->GetRatingForPitchPosition(role, false, true); };
+        int best = -1;
+        for (int seat = 0; seat < LineUp::kBenchSeats; ++seat) {
+            const Player* sub = lineUp.bench[seat];
+            if (sub && sub->_position == role && IsAvailable(*sub) &&
+                (best < 0 || rating(sub) > rating(lineUp.bench[best])))
+                best = seat;
+        }
+        if (best >= 0 && (!man || rating(lineUp.bench[best]) > rating(man)))
+            std::swap(lineUp.eleven[slot], lineUp.bench[best]);
+    }
 }
 
 } // namespace
@@ -189,6 +233,7 @@ void TeamSelection::BringBackHisLastSide()
     }
     his.unpicked = others;
     _lineUp = his;
+    _shape = formation;
     ApplyChanges();
 }
 
@@ -293,9 +338,11 @@ void TeamSelection::Autopick()
 {
     if (IsUnder23()) {
         _lineUp = LineUp::Of(GetSquad());
+        _shape = GetSquad().GetFormation(true);
     } else {
         _club.Squad().AutoSelectSquad(selectionPolicy, false);
         _lineUp = LineUp::Of(GetSquad(), _club.Squad().GetBackupPlayers());
+        _shape = GetSquad().GetFormation(true);
     }
     ApplyChanges();
 }
@@ -319,13 +366,29 @@ void TeamSelection::StepFormation(int step)
     MatchSquad& squad = GetSquad();
     const int next = (Index(squad.GetFormation(true)) + step + kFormations) % kFormations;
     squad.SetFormationAndUpdateGamePlan(static_cast<FormationID>(next), true);
-    // The same eleven take the places of the new shape that suit them, rather than each keeping his slot's number.
-    std::vector<Player*> men;
-    for (Player* p : _lineUp.eleven)
-        if (p)
-            men.push_back(p);
-    _lineUp.eleven = PlaceInShape(men, squad.GetFormation(true), {}, true);
     ApplyChanges();
+}
+
+void TeamSelection::ApplyChanges()
+{
+    const FormationID shape = GetSquad().GetFormation(true);
+    if (shape != _shape) {
+        // The same eleven take the places of the new shape that suit them, each the one nearest where he stood,
+        // rather than each keeping his slot's number; a man whom the shape leaves far out of place makes way for a
+        // substitute whose place it is.
+        std::vector<Player*> men;
+        std::vector<PitchCoord> from;
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            if (Player* p = _lineUp.eleven[slot]) {
+                men.push_back(p);
+                from.push_back(FormationManager::GetPositionOrigin(_shape, slot));
+            }
+        }
+        _lineUp.eleven = PlaceInShape(men, shape, {}, true, from);
+        BringOnTheNaturals(_lineUp, shape);
+        _shape = shape;
+    }
+    _lineUp.WriteInto(GetSquad());
 }
 
 std::optional<TeamSelection::Refusal> TeamSelection::CheckLineUp() const
