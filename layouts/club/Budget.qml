@@ -14,8 +14,10 @@ Figure {
     stretch: true
 
     Facts { objectName: "facts" }
-    Label { id: about; objectName: "about"; kind: "quiet"; wrap: true; visible: text !== "" }
-    Label { id: spending; kind: "quiet"; wrap: true; visible: text !== "" }
+    // In landscape the budgets are seen whole without scrolling: while the board's refusal stands under a card, it
+    // takes the place of the card's notes, so that the refusal and the button it answers stay in sight.
+    Label { id: about; objectName: "about"; kind: "quiet"; wrap: true; visible: text !== "" && (Theme.portrait || card.refusal === "") }
+    Label { id: spending; kind: "quiet"; wrap: true; visible: text !== "" && (Theme.portrait || card.refusal === "") }
     Spacer {}
     Remark { visible: card.refusal !== ""; text: card.refusal }
     Button { id: move; objectName: "move"; fill: true; iconName: "swap_horiz" }

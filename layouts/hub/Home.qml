@@ -247,8 +247,9 @@ Item {
                     }
                     MeterRow { objectName: "fitness"; caption: qsTr("Hub.SquadFitness") }
                     MeterRow { objectName: "sharpness"; caption: qsTr("Hub.Sharpness"); Layout.bottomMargin: 4 }
-                    Stat { objectName: "dressingRoom"; caption: qsTr("Hub.DressingRoom") }
-                    Stat { objectName: "staffMorale"; caption: qsTr("Hub.StaffMorale") }
+                    // Beside a long word a caption takes a second line rather than losing its end.
+                    MoneyLine { objectName: "dressingRoom"; columns: 2; caption: qsTr("Hub.DressingRoom") }
+                    MoneyLine { objectName: "staffMorale"; columns: 2; caption: qsTr("Hub.StaffMorale") }
                 }
             }
         }

@@ -13,7 +13,7 @@ RowLayout {
     spacing: 4
 
     Label { id: captionLabel; objectName: "caption"; kind: "quiet"; wrap: true; visible: text !== "" }
-    IconButton { objectName: "less"; iconName: "remove"; filled: true; autoRepeat: true }
+    IconButton { objectName: "less"; iconName: "remove"; filled: true; autoRepeat: true; steps: true }
     Label { id: figure; kind: "strong"; align: "centre"; fill: !captionLabel.visible; Layout.preferredWidth: parent.figureWidth }
-    IconButton { objectName: "more"; iconName: "add"; filled: true; autoRepeat: true }
+    IconButton { objectName: "more"; iconName: "add"; filled: true; autoRepeat: true; steps: true }
 }

@@ -31,7 +31,7 @@ Page {
 
                 Art { objectName: "leagueBadge"; size: Theme.touch }
                 Label { objectName: "leagueName"; kind: "strong" }
-                IconButton { objectName: "nextLeague"; iconName: "chevron_right"; filled: true }
+                IconButton { objectName: "nextLeague"; iconName: "chevron_right"; filled: true; steps: true }
             }
             TableHeader {
                 Cell {}

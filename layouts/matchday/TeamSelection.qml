@@ -125,9 +125,9 @@ Item {
                     height: parent.height
                     spacing: Theme.portrait ? -8 : 0
 
-                    IconButton { objectName: "previousFormation"; iconName: "chevron_left"; visible: page.editing }
+                    IconButton { objectName: "previousFormation"; iconName: "chevron_left"; steps: true; visible: page.editing }
                     Label { objectName: "formation"; kind: "strong"; align: "centre"; Layout.preferredWidth: page.editing ? 76 : 100 }
-                    IconButton { objectName: "nextFormation"; iconName: "chevron_right"; visible: page.editing }
+                    IconButton { objectName: "nextFormation"; iconName: "chevron_right"; steps: true; visible: page.editing }
                 }
             }
             Button {

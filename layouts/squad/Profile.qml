@@ -23,8 +23,8 @@ Page {
     // opened the page was: in portrait, where that was at the foot, the actions stand under the title.
     asks: true
     actions: [
-        IconButton { objectName: "previous"; iconName: "chevron_left"; visible: page.canBrowse && !Theme.portrait },
-        IconButton { objectName: "next"; iconName: "chevron_right"; visible: page.canBrowse && !Theme.portrait },
+        IconButton { objectName: "previous"; iconName: "chevron_left"; steps: true; visible: page.canBrowse && !Theme.portrait },
+        IconButton { objectName: "next"; iconName: "chevron_right"; steps: true; visible: page.canBrowse && !Theme.portrait },
         Button { objectName: "shortlist"; fill: Theme.portrait },
         Button { objectName: "loan"; fill: Theme.portrait },
         Button { objectName: "sell"; fill: Theme.portrait },

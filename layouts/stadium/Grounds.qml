@@ -41,14 +41,14 @@ Item {
             id: sites
             anchors.centerIn: parent
 
-            IconButton { objectName: "previous"; iconName: "chevron_left" }
+            IconButton { objectName: "previous"; iconName: "chevron_left"; steps: true }
             SiteButton { number: 0; iconName: "stadium" }
             SiteButton { number: 1; iconName: "storefront" }
             SiteButton { number: 2; iconName: "school" }
             SiteButton { number: 3; iconName: "sports_soccer" }
             SiteButton { number: 4; iconName: "fitness_center" }
             SiteButton { number: 5; iconName: "local_hospital" }
-            IconButton { objectName: "next"; iconName: "chevron_right" }
+            IconButton { objectName: "next"; iconName: "chevron_right"; steps: true }
         }
     }
 

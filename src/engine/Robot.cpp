@@ -15,9 +15,9 @@ constexpr qreal kTolerance = 1.5;
 constexpr quint64 kMillisecondsBetweenTaps = 1000;
 quint64 s_timestamp = 0;
 
-void SendPointer(QEvent::Type type, QPointF at)
+void SendPointer(QEvent::Type type, QPointF at, quint64 after = 0)
 {
-    s_timestamp += type == QEvent::MouseButtonPress ? kMillisecondsBetweenTaps : 16;
+    s_timestamp += after ? after : type == QEvent::MouseButtonPress ? kMillisecondsBetweenTaps : 16;
     QMouseEvent event(type, at, at, QuickWindow().mapToGlobal(at),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -115,6 +115,20 @@ void Robot::TapInWindow(Vec2 at)
     SendPointer(QEvent::MouseButtonPress, point);
     SendPointer(QEvent::MouseButtonRelease, point);
     QEvent leave(QEvent::Leave); // A finger does not hover.
+    QCoreApplication::sendEvent(&QuickWindow(), &leave);
+}
+
+void Robot::TapTwice(const Node& node, float secondsApart)
+{
+    ScrollIntoView(node);
+    const QPointF point = PointOf(node);
+    const auto apart = static_cast<quint64>(secondsApart * 1000);
+    SendPointer(QEvent::MouseButtonPress, point);
+    SendPointer(QEvent::MouseButtonRelease, point);
+    SendPointer(QEvent::MouseButtonPress, point, apart > 16 ? apart - 16 : 1);
+    SendPointer(QEvent::MouseButtonDblClick, point, 1);
+    SendPointer(QEvent::MouseButtonRelease, point);
+    QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&QuickWindow(), &leave);
 }
 

@@ -11,6 +11,9 @@ void Tap(const Node& node);
 void TapAt(const Node& node, Vec2 share);
 /// Taps that point of the window, whatever lies there.
 void TapInWindow(Vec2 at);
+/// Taps the item's middle twice, the second press that long after the first, as a quick finger does. The window is
+/// told of the double click with the second press, as the platform tells it.
+void TapTwice(const Node& node, float secondsApart);
 void Drag(const Node& from, const Node& to);
 /// Drags from the item's middle to that share of the other's width and height; with `upFirst` the finger goes
 /// straight up to the other's height before it goes across.

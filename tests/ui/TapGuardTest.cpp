@@ -317,3 +317,21 @@ TEST_F(TapGuardTest, AProfileKeepsItsActionsOffTheTapThatOpenedIt)
     for (const char* action : {"loan", "sell", "renew"})
         EXPECT_FALSE(Covers(second->Root().Find(action), spot)) << action;
 }
+
+// Seven quick taps on the formation's arrows once moved it four steps: every second tap came as a double click.
+TEST_F(TapGuardTest, EveryQuickTapOnAnArrowSteps)
+{
+    BasePanel& sheet = scene.Add<BasePanel>(Groups::Pages, "matchday/TeamSelection").Panel();
+    sheet.BringIn();
+    Step(0.5f);
+    for (const char* arrow : {"nextFormation", "previousFormation"}) {
+        SCOPED_TRACE(arrow);
+        int steps = 0;
+        Button(sheet.Root().Find(arrow)).OnClick([&] { ++steps; });
+        for (const float apart : {0.3f, 0.15f}) {
+            Robot::TapTwice(sheet.Root().Find(arrow), apart);
+            Step(0.05f);
+        }
+        EXPECT_EQ(steps, 4);
+    }
+}

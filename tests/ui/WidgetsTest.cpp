@@ -1,4 +1,5 @@
 #include "base/Utf8.h"
+#include "engine/Robot.h"
 #include "text/Dates.h"
 #include "text/Localization.h"
 #include "text/ScriptLocalization.h"
@@ -221,13 +222,33 @@ TEST_F(Widgets, ARatingRowKeepsThePlayersNameWholeBesideAllHisMarks)
     row.Set("height", 44);
     row.Set("name", "C.Jessop-Whitaker");
     row.Set("position", "CM");
-    for (const char* mark : {"star", "assisted", "booked", "sentOff", "cameOn"})
+    for (const char* mark : {"star", "assisted", "booked", "sentOff", "cameOn", "wentOff"})
         row.Set(mark, true);
     row.Set("goals", 3);
     Step(0.1f);
     const Node name = row.Find("name");
     EXPECT_FALSE(name.GetBool("truncated")) << name.GetFloat("width");
     TheWindow().SetLandscape(true);
+}
+
+// A substitute who came on and went off again, injured at once, shows that he came on as well as that he went off.
+TEST_F(Widgets, ARatingRowShowsASubstituteTakenOffAgainBothComingOnAndGoingOff)
+{
+    Painters::AddAll();
+    const Node row = scene.Root().Load("matchday/live/RatingRow", false);
+    row.Set("width", 600);
+    row.Set("height", 44);
+    row.Set("name", "P.Simms");
+    const struct {
+        bool cameOn, wentOff;
+    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const auto& c : cases) {
+        row.Set("cameOn", c.cameOn);
+        row.Set("wentOff", c.wentOff);
+        Step(0.1f);
+        EXPECT_EQ(row.Find("cameOnMark").GetBool("visible"), c.cameOn) << c.cameOn << c.wentOff;
+        EXPECT_EQ(row.Find("wentOffMark").GetBool("visible"), c.wentOff) << c.cameOn << c.wentOff;
+    }
 }
 
 // In portrait a cup's name and round are read whole above the match, where the ground gives way to them, and above the
@@ -247,6 +268,120 @@ TEST_F(Widgets, ACupsNameAndRoundAreReadWholeInPortrait)
     Step(0.1f);
     for (const Node& label : {board.Find("occasion"), fixtures.Find("competitionName")})
         EXPECT_FALSE(label.GetBool("truncated")) << label.GetFloat("width");
+    TheWindow().SetLandscape(true);
+}
+
+namespace {
+
+/// Whether the item, seen whole, lies inside the card.
+bool Inside(const Node& item, const Node& card)
+{
+    const Vec2 at = item.PositionInWindow(), size = item.Size();
+    const Vec2 cardAt = card.PositionInWindow(), cardSize = card.Size();
+    constexpr float kSlack = 0.5f;
+    return at.x >= cardAt.x - kSlack && at.y >= cardAt.y - kSlack && at.x + size.x <= cardAt.x + cardSize.x + kSlack &&
+           at.y + size.y <= cardAt.y + cardSize.y + kSlack;
+}
+
+/// Every word and button that the card shows stands inside it, and no word of it is cut short.
+void ExpectWhole(const Node& card)
+{
+    for (const Node& item : Robot::VisibleItems(card)) {
+        const bool words = item.Has("truncated");
+        if (!words && !Robot::IsControl(item))
+            continue;
+        const std::string said = item.Has("text") ? item.GetText("text") : item.Name();
+        if (words) {
+            EXPECT_FALSE(item.GetBool("truncated")) << card.Name() << ": " << said << " is cut short";
+        }
+        EXPECT_TRUE(Inside(item, card)) << card.Name() << ": " << said << " stands outside it "
+                                        << item.PositionInWindow().x << "," << item.PositionInWindow().y << " "
+                                        << item.Size().x << "x" << item.Size().y << " card "
+                                        << card.PositionInWindow().x << "," << card.PositionInWindow().y << " "
+                                        << card.Size().x << "x" << card.Size().y;
+    }
+}
+
+} // namespace
+
+// The longest heading of the budgets, with the board's refusal under it, once pushed both buttons that move money
+// off the foot of the page, which in landscape is meant to be seen whole.
+TEST_F(Widgets, TheBudgetsButtonsStayInSightWithARefusal)
+{
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        TheWindow().SetLandscape(landscape);
+        // The room that the hub's frame and the money pages' tabs leave it.
+        const Node page = scene.Root().Load("club/Budgets", false);
+        page.Set("width", landscape ? 1160 : 381);
+        page.Set("height", landscape ? 592 : 548);
+        for (const char* budget : {"wages", "funds"}) {
+            const Node card = page.Find(budget);
+            card.Set("text", "£13,370");
+            card.Set("used", 1.0f);
+            card.Set("note", "£174,760 of £161,390 spent on transfers, contracts and building");
+            for (int line = 0; line < 5; ++line) {
+                const Node row = card.Find("facts").Instantiate("row");
+                row.Set("caption", "Fees, signing-on fees and pay-offs");
+                row.Set("text", "£129,780");
+            }
+            card.Find("move").Set("detail", "+£38,610");
+        }
+        const Node funds = page.Find("funds");
+        funds.Set("overspent", true);
+        funds.Set("allowed", true);
+        funds.Set("about", "50% of every fee received goes back into your transfer budget (last season's financial "
+                           "health: Stable), less the agent's 10% cut of the fee");
+        funds.Set("refusal", "The wage budget would no longer cover the wages");
+        Step(0.1f);
+        ExpectWhole(page.Find("wages"));
+        ExpectWhole(funds);
+        if (landscape) {
+            // Above the fade at the foot of the page, which marks what only scrolling shows.
+            const Node view = page.Find("cards");
+            for (const char* budget : {"wages", "funds"}) {
+                const Node move = page.Find(budget).Find("move");
+                EXPECT_LE(move.PositionInWindow().y + move.Size().y, view.PositionInWindow().y + view.Size().y - 28)
+                    << budget;
+            }
+        }
+        page.Destroy();
+    }
+    TheWindow().SetLandscape(true);
+}
+
+// In portrait German, the finance card's caption over the transfer budget was cut after its first words.
+TEST_F(Widgets, HomesCardsReadWholeInTheLongestLanguage)
+{
+    Painters::AddAll();
+    for (const bool landscape : {true, false}) {
+        SCOPED_TRACE(landscape ? "landscape" : "portrait");
+        TheWindow().SetLandscape(landscape);
+        const Node home = scene.Root().Load("hub/Home", false);
+        // The room that the hub's frame leaves it.
+        home.Set("width", landscape ? 1160 : 381);
+        home.Set("height", landscape ? 640 : 596);
+        const Node finances = home.Find("finances");
+        Text(finances.Find("balance")).SetText("365.173 £");
+        for (const char* line : {"wages", "transfers"}) {
+            finances.Find(line).Set("overspent", true);
+            finances.Find(line).Set("allowed", true);
+        }
+        finances.Find("wages").Set("caption", std::string("Über dem Gehaltsbudget, im Rahmen des Vorstands"));
+        finances.Find("transfers").Set("caption", std::string("Über dem Transferbudget, im Rahmen des Vorstands"));
+        for (const char* line : {"wages", "transfers", "net", "health"})
+            finances.Find(line).Set("text", std::string("13.370 £"));
+        home.Find("fans").SetVisible(false);
+        const Node squad = home.Find("squad");
+        squad.Find("dressingRoom").Set("caption", std::string("Dressing-room mood"));
+        squad.Find("dressingRoom").Set("text", std::string("Professional"));
+        squad.Find("staffMorale").Set("caption", std::string("Moral im Stab"));
+        squad.Find("staffMorale").Set("text", std::string("Ausgezeichnet"));
+        Step(0.1f);
+        ExpectWhole(finances);
+        ExpectWhole(squad);
+        home.Destroy();
+    }
     TheWindow().SetLandscape(true);
 }
 

@@ -5,16 +5,20 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "game/calendar/FixtureManager.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
 #include "game/core/Player.h"
 #include "game/core/Staff.h"
+#include "game/match/FormationManager.h"
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchKit.h"
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "text/ScriptLocalization.h"
+
+#include <span>
 
 namespace {
 
@@ -45,20 +49,38 @@ std::string Absentees(const Club& club, bool (Player::*isOut)() const, Term one,
 }
 
 /// The places of a shape for these men: where each stood in `stood`, else where his position is called for, else
-/// his second one, and the rest where each rates best. Only `anyoneInGoal` puts an outfield man there.
+/// his second one, and the rest where each rates best. Only `anyoneInGoal` puts an outfield man there. When `from`
+/// gives the cell on which each man stood in the shape before, a man who fits more than one place takes the one
+/// nearest that cell; otherwise the places are filled in their order.
 std::array<Player*, MatchSquad::kSlots> PlaceInShape(std::vector<Player*> men, FormationID formation,
-                                                     const std::vector<Player*>& stood, bool anyoneInGoal)
+                                                     const std::vector<Player*>& stood, bool anyoneInGoal,
+                                                     const std::vector<PitchCoord>& from = {})
 {
     std::array<Player*, MatchSquad::kSlots> eleven{};
+    std::vector<bool> placed(men.size(), false);
     const auto place = [&](auto&& fits) {
+        struct Pairing {
+            int distance;
+            int man;
+            int slot;
+        };
+        std::vector<Pairing> pairings;
         for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
-            if (eleven[slot])
-                continue;
-            const auto found = std::ranges::find_if(men, [&](const Player* p) { return fits(*p, slot); });
-            if (found != men.end()) {
-                eleven[slot] = *found;
-                men.erase(found);
+            for (int man = 0; man < Count(men); ++man) {
+                if (eleven[slot] || placed[man] || !fits(*men[man], slot))
+                    continue;
+                const int distance =
+                    man < Count(from) ? from[man].Distance(FormationManager::GetPositionOrigin(formation, slot)) : 0;
+                pairings.push_back({distance, man, slot});
             }
+        }
+        if (!from.empty())
+            std::ranges::stable_sort(pairings, {}, &Pairing::distance);
+        for (const Pairing& pairing : pairings) {
+            if (eleven[pairing.slot] || placed[pairing.man])
+                continue;
+            eleven[pairing.slot] = men[pairing.man];
+            placed[pairing.man] = true;
         }
     };
     place([&](const Player& p, int slot) { return slot < Count(stood) && stood[slot] == &p; });
@@ -66,7 +88,10 @@ std::array<Player*, MatchSquad::kSlots> PlaceInShape(std::vector<Player*> men, F
     place([&](const Player& p, int slot) {
         return slot > 0 && p._position != PlayingPosition::GK && p._secondaryPosition == IdealRole(formation, slot);
     });
-    for (Player* p : men) {
+    for (int man = 0; man < Count(men); ++man) {
+        if (placed[man])
+            continue;
+        Player* p = men[man];
         int best = -1;
         float bestRating = 0;
         for (int slot = anyoneInGoal ? 0 : 1; slot < MatchSquad::kSlots; ++slot) {
@@ -80,6 +105,28 @@ std::array<Player*, MatchSquad::kSlots> PlaceInShape(std::vector<Player*> men, F
             eleven[best] = p;
     }
     return eleven;
+}
+
+/// A man who plays neither his position nor his second one in his place gives it up to the substitute whose
+/// position it is, when that substitute is fit and would play it better; the best of them comes on.
+void BringOnTheNaturals(LineUp& lineUp, FormationID formation)
+{
+    for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+        Player* man = lineUp.eleven[slot];
+        const PlayingPosition role = IdealRole(formation, slot);
+        if (man && (man->_position == role || (slot > 0 && man->_secondaryPosition == role)))
+            continue;
+        const auto rating = [&](const Player* p) { return p->GetRatingForPitchPosition(role, false, true); };
+        int best = -1;
+        for (int seat = 0; seat < LineUp::kBenchSeats; ++seat) {
+            const Player* sub = lineUp.bench[seat];
+            if (sub && sub->_position == role && IsAvailable(*sub) &&
+                (best < 0 || rating(sub) > rating(lineUp.bench[best])))
+                best = seat;
+        }
+        if (best >= 0 && (!man || rating(lineUp.bench[best]) > rating(man)))
+            std::swap(lineUp.eleven[slot], lineUp.bench[best]);
+    }
 }
 
 } // namespace
@@ -107,9 +154,24 @@ TeamSelection::TeamSelection(Fixture& fixture, Club& club)
     Autopick();
     if (!IsUnder23())
         _managersRemarks = ManagersRemarks();
-    // The assistant's advice is written from his own pick; the sheet then shows the side the user left.
-    if (!IsUnder23() && UserManagesTheSide())
+    // The assistant's advice is written from his own pick; the sheet then shows the side the user left, unless it was
+    // the side of a cup tie or a friendly and this is a league match: men rested or tried out there are no choice
+    // of his for the league, whose sheet is the assistant's, in the shape he sent out last.
+    if (!IsUnder23() && UserManagesTheSide() && !AfterASideForAnotherKindOfMatch())
         BringBackHisLastSide();
+}
+
+bool TeamSelection::AfterASideForAnotherKindOfMatch() const
+{
+    if (_fixture._fixtureType != FixtureType::League)
+        return false;
+    const Fixture* last = nullptr;
+    for (const Fixture* match : FixtureManager::FixturesOfClub(_club._clubID)) {
+        if (match && match != &_fixture && match->_played && match->_fixtureType != FixtureType::U23 &&
+            match->_matchDate <= _fixture._matchDate && (!last || last->_matchDate <= match->_matchDate))
+            last = match;
+    }
+    return last && last->_fixtureType != FixtureType::League;
 }
 
 void TeamSelection::BringBackHisLastSide()
@@ -147,18 +209,31 @@ void TeamSelection::BringBackHisLastSide()
         }
     }
 
-    // His bench as he left it, then the assistant's men to fill the seats he had.
+    // His bench as he left it, then the assistant's men to fill the seats he had. Men of theirs who took places in
+    // the eleven leave seats empty that the assistant's sheet filled: those go to the men the assistant would have
+    // started, then to the best of the rest, so that the sheet offered can always take the field when the assistant's
+    // could.
     std::vector<Player*> bench =
         PlayersWhere(squad.GetLastStartingSubs(), [&](Player& p) { return available(&p) && Contains(others, &p); });
-    for (Player* p : advised.bench)
-        if (p && Contains(others, p) && !Contains(bench, p))
-            bench.push_back(p);
-    for (int seat = 0; seat < LineUp::kBenchSeats && seat < Count(bench); ++seat) {
+    const auto addToBench = [&](std::span<Player* const> men) {
+        for (Player* p : men)
+            if (p && Contains(others, p) && !Contains(bench, p))
+                bench.push_back(p);
+    };
+    addToBench(advised.bench);
+    const int seatsTaken = std::min(Count(bench), LineUp::kBenchSeats);
+    addToBench(advised.eleven);
+    std::vector<Player*> rest = PlayersWhere(others, [&](Player& p) { return available(&p); });
+    SortByDescending(rest, [](const Player* p) { return p->GetRoundedOverallRating(); });
+    addToBench(rest);
+    const int seats = std::max(seatsTaken, CountIf(advised.bench, [](const Player* p) { return p != nullptr; }));
+    for (int seat = 0; seat < seats && seat < Count(bench); ++seat) {
         his.bench[seat] = bench[seat];
         Remove(others, bench[seat]);
     }
     his.unpicked = others;
     _lineUp = his;
+    _shape = formation;
     ApplyChanges();
 }
 
@@ -263,9 +338,11 @@ void TeamSelection::Autopick()
 {
     if (IsUnder23()) {
         _lineUp = LineUp::Of(GetSquad());
+        _shape = GetSquad().GetFormation(true);
     } else {
         _club.Squad().AutoSelectSquad(selectionPolicy, false);
         _lineUp = LineUp::Of(GetSquad(), _club.Squad().GetBackupPlayers());
+        _shape = GetSquad().GetFormation(true);
     }
     ApplyChanges();
 }
@@ -289,13 +366,29 @@ void TeamSelection::StepFormation(int step)
     MatchSquad& squad = GetSquad();
     const int next = (Index(squad.GetFormation(true)) + step + kFormations) % kFormations;
     squad.SetFormationAndUpdateGamePlan(static_cast<FormationID>(next), true);
-    // The same eleven take the places of the new shape that suit them, rather than each keeping his slot's number.
-    std::vector<Player*> men;
-    for (Player* p : _lineUp.eleven)
-        if (p)
-            men.push_back(p);
-    _lineUp.eleven = PlaceInShape(men, squad.GetFormation(true), {}, true);
     ApplyChanges();
+}
+
+void TeamSelection::ApplyChanges()
+{
+    const FormationID shape = GetSquad().GetFormation(true);
+    if (shape != _shape) {
+        // The same eleven take the places of the new shape that suit them, each the one nearest where he stood,
+        // rather than each keeping his slot's number; a man whom the shape leaves far out of place makes way for a
+        // substitute whose place it is.
+        std::vector<Player*> men;
+        std::vector<PitchCoord> from;
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            if (Player* p = _lineUp.eleven[slot]) {
+                men.push_back(p);
+                from.push_back(FormationManager::GetPositionOrigin(_shape, slot));
+            }
+        }
+        _lineUp.eleven = PlaceInShape(men, shape, {}, true, from);
+        BringOnTheNaturals(_lineUp, shape);
+        _shape = shape;
+    }
+    _lineUp.WriteInto(GetSquad());
 }
 
 std::optional<TeamSelection::Refusal> TeamSelection::CheckLineUp() const

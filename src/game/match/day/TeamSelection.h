@@ -59,8 +59,9 @@ public:
     void NextFormation() { StepFormation(1); }
     /// The formation before this one in the list, as the button says.
     void PreviousFormation() { StepFormation(-1); }
-    /// Also to be called after the squad's formation was changed from outside.
-    void ApplyChanges() { _lineUp.WriteInto(GetSquad()); }
+    /// Writes the sheet into the squad. Also to be called after the squad's formation was changed from outside: the
+    /// eleven then take the new shape's places as they do for the arrows.
+    void ApplyChanges();
 
     /// What keeps this line-up from taking the field, if anything.
     std::optional<Refusal> CheckLineUp() const;
@@ -76,11 +77,15 @@ private:
     std::string ManagersRemarks() const;
     /// A user who manages the side finds the men he sent out last where they are fit to play, in his places.
     void BringBackHisLastSide();
+    /// A league match after a cup tie or a friendly, whose side is not brought back.
+    bool AfterASideForAnotherKindOfMatch() const;
 
     Fixture& _fixture;
     Club& _club;
     Club& _opponent;
     LineUp _lineUp;
+    /// The formation whose places the sheet's eleven stand in.
+    FormationID _shape{};
     std::array<Player*, MatchSquad::kSlots> _predictedEleven{};
     SelectionPreference selectionPolicy = SelectionPreference::Default;
     std::string _managersRemarks;

@@ -2,6 +2,10 @@
 
 #include "MatchDayTest.h"
 #include "base/Enums.h"
+#include "game/calendar/DateManager.h"
+#include "game/career/JobActions.h"
+#include "game/career/ZEFUser.h"
+#include "game/match/FormationManager.h"
 #include "game/match/MatchKit.h"
 #include "game/match/day/LeagueRota.h"
 
@@ -82,12 +86,15 @@ TEST_F(TeamSelectionTest, ANewShapeMovesTheSameElevenToThePlacesThatSuitThem)
 {
     TeamSelection selection(LeagueMatch(), us);
     const MatchSquad& squad = selection.GetSquad();
-    std::set<const Player*> eleven(squad.activePlayers.begin(), squad.activePlayers.end());
+    std::set<const Player*> picked(squad.activePlayers.begin(), squad.activePlayers.end());
+    picked.insert(squad.reserves.begin(), squad.reserves.end());
     for (int step = 0; step < Index(FormationID::Count); ++step) {
         selection.NextFormation();
         const FormationID shape = squad.GetFormation(true);
         SCOPED_TRACE(Index(shape));
-        EXPECT_EQ(std::set<const Player*>(squad.activePlayers.begin(), squad.activePlayers.end()), eleven);
+        std::set<const Player*> side(squad.activePlayers.begin(), squad.activePlayers.end());
+        side.insert(squad.reserves.begin(), squad.reserves.end());
+        EXPECT_EQ(side, picked) << "a man makes way only for a substitute";
         EXPECT_EQ(squad.activePlayers[0]->_position, PlayingPosition::GK);
         for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
             const PlayingPosition role = IdealRole(shape, slot);
@@ -97,6 +104,164 @@ TEST_F(TeamSelectionTest, ANewShapeMovesTheSameElevenToThePlacesThatSuitThem)
                 EXPECT_FALSE(squad.activePlayers[other]->_position == role && IdealRole(shape, other) != role)
                     << squad.activePlayers[other]->_playerName << " is out of his place while it goes to another";
         }
+    }
+}
+
+// A user in the dugout is offered the men he sent out last, and the assistant's to fill their gaps: whatever that last
+// side was (a rotated cup eleven, a bench now injured), the sheet he is offered can take the field, seats filled as
+// the assistant's own sheet fills them.
+TEST_F(TeamSelectionTest, TheSideOfferedToTheUserInTheDugoutCanAlwaysTakeTheField)
+{
+    JobActions::OnToggleManagerRole();
+    ASSERT_TRUE(User().IsManager());
+    SquadController& squad = us.Squad();
+    std::vector<Player*> roster = squad.GetPlayers();
+    ASSERT_GE(Count(roster), 21);
+    SortByDescending(roster, [](const Player* p) { return p->GetRoundedOverallRating(); });
+    const int outfield = Count(roster);
+    for (int trial = 0; trial < 16; ++trial) {
+        for (Player* p : roster) {
+            p->_injuryIndex = -1;
+            p->_banDuration = 0;
+            p->_fitness = 100;
+        }
+        // His last eleven is taken from lower and lower down the squad, his last bench from the best; a few of each
+        // are now injured.
+        const int from = std::min(trial, outfield - 11);
+        squad.lastStartingEleven.assign(roster.begin() + from, roster.begin() + from + 11);
+        squad.lastStartingSubs.clear();
+        for (Player* p : roster)
+            if (!Contains(squad.lastStartingEleven, p) && Count(squad.lastStartingSubs) < LineUp::kBenchSeats)
+                squad.lastStartingSubs.push_back(p);
+        for (int i = 0; i < trial % 4; ++i)
+            squad.lastStartingEleven[3 * i + 1]->_injuryIndex = 0;
+        for (int i = 0; i < trial % 8 && i < Count(squad.lastStartingSubs); ++i)
+            squad.lastStartingSubs[i]->_injuryIndex = 0;
+        const TeamSelection selection(LeagueMatch(), us);
+        const int fit = CountIf(roster, [](const Player* p) { return !p->IsInjured(); });
+        ASSERT_GE(fit, 11 + TeamSelection::kFewestSubstitutes) << trial;
+        EXPECT_EQ(selection.CheckLineUp(), std::nullopt) << "trial " << trial;
+        // No seat is left empty while a fit man is left out, and nobody injured sits on the bench.
+        const LineUp& sheet = selection.GetLineUp();
+        const int seated = CountIf(sheet.bench, [](const Player* p) { return p != nullptr; });
+        EXPECT_TRUE(seated == LineUp::kBenchSeats ||
+                    std::ranges::none_of(sheet.unpicked, [](const Player* p) { return p && !p->IsInjured(); }))
+            << "trial " << trial << ": " << seated << " seated";
+        EXPECT_TRUE(std::ranges::none_of(sheet.bench, [](const Player* p) { return p && p->IsInjured(); }));
+    }
+}
+
+// The men he sent out in a friendly or a cup tie, rested or tried out there, are not offered for the league match
+// after it: that sheet is the assistant's. His side of a league match comes back at the next one.
+TEST_F(TeamSelectionTest, ASideSentOutInAFriendlyOrACupTieIsNotOfferedForTheLeagueMatchAfterIt)
+{
+    JobActions::OnToggleManagerRole();
+    ASSERT_TRUE(User().IsManager());
+    const auto sendOut = [&](Fixture& match) {
+        TeamSelection selection(match, us);
+        // A man left out by the assistant takes the place of his best.
+        selection.Autopick();
+        selection.Move({Unpicked, 0}, {StartingEleven, 1});
+        const auto sent = selection.GetSquad().activePlayers;
+        us.Squad().StoreMatchLineup();
+        Finish(match, {1}, {0});
+        DateManager::SetDate(Today().AddDays(3));
+        return sent;
+    };
+    const auto assistants = [&](Fixture& match) {
+        TeamSelection selection(match, us);
+        selection.Autopick();
+        return selection.GetSquad().activePlayers;
+    };
+    for (const auto& [type, compID] : {std::pair(FixtureType::Friendly, "F"), std::pair(FixtureType::DomCup, "E_1C")}) {
+        const auto sent = sendOut(AddMatch(type, compID, true));
+        Fixture& league = LeagueMatch();
+        const auto advised = assistants(league);
+        ASSERT_NE(advised, sent) << compID;
+        EXPECT_EQ(TeamSelection(league, us).GetSquad().activePlayers, advised) << compID;
+    }
+    const auto sent = sendOut(LeagueMatch());
+    EXPECT_EQ(TeamSelection(LeagueMatch(), us).GetSquad().activePlayers, sent);
+}
+
+// A new shape once left a centre-forward at left midfield, rated far below himself, while the left midfielder sat on
+// the bench; the player had to drag them by hand.
+TEST_F(TeamSelectionTest, ANewShapeBringsOnTheSubstituteWhosePlaceAManIsFarOutOf)
+{
+    TeamSelection selection(LeagueMatch(), us);
+    const MatchSquad& squad = selection.GetSquad();
+    // The left midfielder starts on the bench, and a substitute of another position takes his place.
+    selection.GetSquad().SetFormationAndUpdateGamePlan(FormationID::Preset_442, true);
+    selection.ApplyChanges();
+    int left = 0;
+    while (left < MatchSquad::kSlots && IdealRole(FormationID::Preset_442, left) != PlayingPosition::LM)
+        ++left;
+    ASSERT_LT(left, MatchSquad::kSlots);
+    const LineUp& sheet = selection.GetLineUp();
+    int seat = 0;
+    while (seat < LineUp::kBenchSeats && (!sheet.bench[seat] || sheet.bench[seat]->_position == PlayingPosition::GK ||
+                                          sheet.bench[seat]->_position == PlayingPosition::LM ||
+                                          sheet.bench[seat]->_secondaryPosition == PlayingPosition::LM))
+        ++seat;
+    ASSERT_LT(seat, LineUp::kBenchSeats);
+    const Player* leftMidfielder = sheet.eleven[left];
+    selection.Move({Substitute, seat}, {StartingEleven, left});
+    ASSERT_EQ(sheet.bench[seat], leftMidfielder);
+    const auto expectNobodyFarOutOfPlace = [&] {
+        const FormationID shape = squad.GetFormation(true);
+        SCOPED_TRACE(Index(shape));
+        EXPECT_EQ(std::ranges::count(selection.GetLineUp().eleven, nullptr), 0);
+        for (int slot = 0; slot < MatchSquad::kSlots; ++slot) {
+            const Player* man = squad.activePlayers[slot];
+            const PlayingPosition role = IdealRole(shape, slot);
+            if (man->_position == role || (slot > 0 && man->_secondaryPosition == role))
+                continue;
+            for (const Player* sub : selection.GetLineUp().bench)
+                EXPECT_FALSE(sub && sub->_position == role &&
+                             sub->GetRatingForPitchPosition(role, false, true) >
+                                 man->GetRatingForPitchPosition(role, false, true))
+                    << man->_playerName << " is out of place while " << sub->_playerName << " sits on the bench";
+        }
+    };
+    for (int step = 0; step < Index(FormationID::Count); ++step) {
+        selection.NextFormation();
+        expectNobodyFarOutOfPlace();
+    }
+    // A shape chosen in the tactics pop-up, which changes the squad's formation from outside the sheet.
+    for (const FormationID shape : {FormationID::Preset_442, FormationID::Preset_352, FormationID::Preset_4411}) {
+        selection.GetSquad().SetFormationAndUpdateGamePlan(shape, true);
+        selection.ApplyChanges();
+        expectNobodyFarOutOfPlace();
+    }
+}
+
+// Of two men of one position who play it before and after a new shape, the one on the left stays on the left.
+TEST_F(TeamSelectionTest, ANewShapeKeepsMenOfOnePositionInTheirOrderAcross)
+{
+    TeamSelection selection(LeagueMatch(), us);
+    const MatchSquad& squad = selection.GetSquad();
+    for (int step = 0; step < Index(FormationID::Count); ++step) {
+        const FormationID was = squad.GetFormation(true);
+        const auto before = squad.activePlayers;
+        selection.NextFormation();
+        const FormationID shape = squad.GetFormation(true);
+        SCOPED_TRACE(std::to_string(Index(was)) + " to " + std::to_string(Index(shape)));
+        const auto column = [](FormationID formation, const auto& eleven, const Player* man) {
+            const int slot = static_cast<int>(std::ranges::find(eleven, man) - eleven.begin());
+            return slot < MatchSquad::kSlots && man->_position == IdealRole(formation, slot)
+                       ? FormationManager::GetPositionOrigin(formation, slot).x
+                       : -1;
+        };
+        for (const Player* a : before)
+            for (const Player* b : before) {
+                if (a == b || a->_position != b->_position)
+                    continue;
+                const int wasA = column(was, before, a), wasB = column(was, before, b);
+                const int nowA = column(shape, squad.activePlayers, a), nowB = column(shape, squad.activePlayers, b);
+                if (wasA >= 0 && wasB >= 0 && nowA >= 0 && nowB >= 0 && wasA < wasB) {
+                    EXPECT_LE(nowA, nowB) << a->_playerName << " crossed " << b->_playerName;
+                }
+            }
     }
 }
 
