@@ -9,6 +9,7 @@
 #include "game/career/DailyBonus.h"
 #include "game/clubs/Club.h"
 #include "game/core/DataManager.h"
+#include "game/core/LoadingScene.h"
 #include "game/online/CloudDataManager.h"
 #include "game/online/SocialManager.h"
 #include "game/online/ZEFNotificationManager.h"
@@ -119,6 +120,9 @@ void Game::KeepReminders()
 
 void Game::EnterScene(SceneID scene)
 {
+    // Every way into a scene passes here, the return from a match included; the loading screen between is not news.
+    if (scene != SceneID::Loading)
+        Log::Info("Loading the scene {0}", LoadingScene::GetSceneName(scene));
     _scene.reset();
     SoundManager::Get().StopEffects();
     ShareClubColours();

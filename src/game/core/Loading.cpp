@@ -316,6 +316,8 @@ void DataManager::HandOver(bool newGame)
     LoadFinished();
     if (newGame)
         return Presenter::Current().LoadScene(SceneID::UserCreation);
+    Log::Info("Loaded slot {0}: {1}, {2}", currentSaveSlot, MyClub() ? MyClub()->_clubName : "no club",
+              Today().ToLongString());
     if (User()._club >= 0)
         CareerResumed(currentSaveSlot);
     LoadingScene::GoTo(SceneID::Hub);

@@ -1,7 +1,6 @@
 #include "game/core/LoadingScene.h"
 
 #include "base/Lists.h"
-#include "base/Log.h"
 #include "game/calendar/GameController.h"
 #include "game/core/DataManager.h"
 
@@ -85,7 +84,6 @@ void LoadingScene::Enter(SceneID scene)
         presenter.SetOrientation(target.orientation == InPortrait::Landscape);
     if (target.scene == SceneID::PostLogin)
         return;
-    Log::Info("Loading the scene {0}", GetSceneName(target.scene));
     presenter.LoadScene(target.scene);
 }
 

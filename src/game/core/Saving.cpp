@@ -55,9 +55,11 @@ void DataManager::SaveGame()
         settings.Save();
     } catch (const std::exception& error) {
         settings.Restore(std::move(settingsBefore));
-        Log::Error("Save Failed");
+        Log::Error("Save Failed, slot {0}, {1}", currentSaveSlot, Today().ToLongString());
         throw std::runtime_error(std::string("Game save failed due to: ") + error.what());
     }
+    Log::Info("Saved slot {0}: {1}, {2}", currentSaveSlot, MyClub() ? MyClub()->_clubName : "no club",
+              Today().ToLongString());
     LeftMatchMark::ClearForcedLoss();
 }
 

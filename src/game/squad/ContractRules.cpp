@@ -1,5 +1,6 @@
 #include "game/squad/ContractRules.h"
 
+#include "base/Log.h"
 #include "base/Random.h"
 #include "game/clubs/Club.h"
 #include "game/core/Contract.h"
@@ -38,6 +39,8 @@ bool IsMajorRenewal(int term, int rating, const Club* club)
 void ConfirmRenewal(Player* player, Staff* staff, int term, int wage, int paidWage, int signingOnFee)
 {
     const Contract::ExtensionFees fees = Contract::FeesOfExtension(paidWage, term, signingOnFee);
+    Log::Info("Renewed {0} for {1} years, £{2} a week, fees £{3}", player ? player->_playerName : staff->_name, term,
+              wage, fees.agentFee + fees.signingOnFee);
     MailManager::AddMail(MailType::ContractRenewalAccepted, MailManager::GetFromMyClubAddress(),
                          {.expiry = 5,
                           .delay = 1,

@@ -1,4 +1,5 @@
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "base/Random.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
@@ -58,6 +59,10 @@ void LeaveUserClub(Player& player, Club& club, Club* movingToClub, int feePaid)
 
 void SquadController::ReleasePlayer(Player& firee, bool severance, Club* movingToClub, int feePaid)
 {
+    if (IsUserClub())
+        Log::Info("Let go {0}, from {1} to {2}, fee £{3}, £{4} a week", firee._playerName, parentClub->_clubName,
+                  movingToClub ? movingToClub->_clubName : "no club", feePaid,
+                  firee.IsOnLoan() ? firee._listedValue : firee._wages);
     // Nobody may leave the game while a club still counts him among its lent players.
     if (IsLoanedOutFromThisClub(firee))
         RetrieveLoan(firee, false);

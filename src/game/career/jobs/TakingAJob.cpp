@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "base/Rounding.h"
 #include "game/Presenter.h"
 #include "game/calendar/GameController.h"
@@ -171,6 +172,24 @@ void OpenAcademy(const Club& club)
     YouthManager::GenerateYouthAtNewClub();
 }
 
+/// A report of a fault needs to say where the user worked, and in which role, before it.
+void TellTheLog(const JobChange& change, UserRole from, UserRole to)
+{
+    constexpr std::string_view kRoles[] = {"director", "chairman", "manager"};
+    const auto role = [&](UserRole r) { return kRoles[static_cast<int>(r)]; };
+    const std::string date = Today().ToLongString();
+    if (change.roleOnly)
+        Log::Info("Now the {0} of {1}, no longer its {2}, on {3}", role(to), change.newClub->_clubName, role(from),
+                  date);
+    else if (change.newClub && change.IsMove())
+        Log::Info("Left the job of {0} at {1} for that of {2} at {3}, on {4}", role(from), change.oldClub->_clubName,
+                  role(to), change.newClub->_clubName, date);
+    else if (change.newClub)
+        Log::Info("Took the job of {0} at {1}, on {2}", role(to), change.newClub->_clubName, date);
+    else if (change.oldClub)
+        Log::Info("Left the job of {0} at {1}, on {2}", role(from), change.oldClub->_clubName, date);
+}
+
 } // namespace
 
 void GameController::SetClub(Club* club, int term, bool customClub, bool anyClubMode, UserRole userRole)
@@ -186,6 +205,7 @@ void GameController::SetClub(Club* club, int term, bool customClub, bool anyClub
                            .promisedWagesLeft =
                                club ? JobProspect::At(*club, InterviewTypeFor(anyClubMode)).WeeklyWageBudgetLeft() : 0};
     const bool leavesDugout = _myClub && user.IsManager();
+    TellTheLog(change, user.userRole, userRole);
     pauseMessagesWhileNewClubSetUp = true;
     LeaveOldJob(change);
 

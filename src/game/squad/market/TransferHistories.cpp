@@ -1,5 +1,7 @@
 #include "base/Lists.h"
+#include "base/Log.h"
 #include "game/career/ZEFUser.h"
+#include "game/clubs/Club.h"
 #include "game/clubs/finance/Money.h"
 #include "game/core/Player.h"
 #include "game/core/World.h"
@@ -53,6 +55,11 @@ void TransferMarket::AddToTransferHistory(Player& player, Date date, Club* from,
         BookIntoCareer(kSignings, player, fee);
         User().targets.OnSignPlayer(fee);
     }
+    if (IsMyClub(to))
+        Log::Info("Signed {0}, from {1} to {2}, fee {3}, £{4} a week", player._playerName,
+                  from ? from->_clubName : "no club", to->_clubName,
+                  fee == TransferHistory::kLoanFee ? std::string("none, on loan") : "£" + std::to_string(fee),
+                  player.IsOnLoan() ? player._listedValue : player._wages);
     transferHistory.emplace_back().AddTransfer(player, date, from, to, fee);
 }
 

@@ -1,3 +1,4 @@
+#include "base/Log.h"
 #include "base/Random.h"
 #include "base/Rounding.h"
 #include "game/calendar/DateManager.h"
@@ -191,6 +192,8 @@ void StaffController::Hire(Staff& hiree, int wage, int fee, int term, int withAl
     CloseSearchesFor(role);
 
     if (IsMyClub(&club)) {
+        Log::Info("Signed {0} to the back room, from {1} to {2}, fee £{3}, £{4} a week", hiree._name,
+                  oldClub ? oldClub->_clubName : "no club", club._clubName, fee, hiree._wage);
         if (role == StaffType::Manager)
             WelcomeManager(club, hiree);
         else
