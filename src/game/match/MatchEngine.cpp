@@ -201,8 +201,7 @@ void MatchEngine::MatchUpdate()
         for (int side : {0, 1})
             if (matchTicks == nextTacticalFrame[side])
                 MakeTacticalDecision(side);
-        TirePlayers();
-        PlayBall();
+        PlayOpenTick();
         return;
     }
 

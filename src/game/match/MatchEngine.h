@@ -216,6 +216,8 @@ private:
     void CatchUpLane(int side, int lane);
 
     // The ball.
+    /// A tick of open play: the players tire, and the ball is played.
+    void PlayOpenTick();
     void PlayBall();
     void CheckForChallenge(int passDist, bool reduceDistPenalty);
     /// `modifiers` are the attackers' and the defenders' squad modifiers.
@@ -267,7 +269,11 @@ private:
     void SendOff(Player& player, int ban);
     void Ban(Player& player, int matches) const;
     void UpdateActiveSquad();
-    void TirePlayers();
+    /// A side with more injuries than this is spared any more, and stops tiring.
+    static constexpr int kMostInjuries = 7;
+    /// Tires the players when no check of the tick can injure anyone; false, having done nothing, when one may.
+    bool TireWithoutInjuries();
+    void TireCheckingInjuries();
     /// Whether the ball's holder is on the pitch for a side whose players tire.
     bool HolderTires() const;
     /// A side's slots, and one more that is always empty, so that they make whole vectors of four.

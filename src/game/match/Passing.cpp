@@ -9,6 +9,7 @@
 #include "game/match/MatchEngine.h"
 #include "game/match/MatchSquad.h"
 #include "game/match/SlotDistances.h"
+#include "game/match/Tiring.h"
 #include "game/match/WeightedSlots.h"
 
 #include <algorithm>
@@ -91,6 +92,17 @@ constexpr int kRestartCounterTicks[kStyles] = {4, 4, 4, 6};
 
 /// The receiver's advantage over a challenger, by the length of the pass.
 constexpr float kControl[] = {4, 2, 1, 0.75f, 0.5f};
+/// The same, at most 1, for how rash a challenge can be; looked up rather than compared, since the length is drawn.
+constexpr auto kRashControl = [] {
+    std::array<float, std::size(kControl)> control{};
+    for (std::size_t length = 0; length < control.size(); ++length)
+        control[length] = std::min(kControl[length], 1.0f);
+    return control;
+}();
+
+/// How much longer the side that won the ball keeps the losers out of shape, by how the losers play: cautious,
+/// balanced, attacking.
+constexpr int kLosersCounterTicks[] = {-2, 0, 1};
 
 constexpr float kCaughtOnTheBreak = 0.95f;
 
@@ -405,8 +417,16 @@ void MatchEngine::Lanes::ReadFitness()
     }
 }
 
-// Nearly every tick plays a pass, which is worked out here without a call.
-[[gnu::flatten]] void MatchEngine::PlayBall()
+// Nearly every tick is open play, whose tiring and pass are worked out here without a call.
+[[gnu::flatten]] void MatchEngine::PlayOpenTick()
+{
+    if (!TireWithoutInjuries()) [[unlikely]]
+        TireCheckingInjuries();
+    PlayBall();
+}
+
+// Nearly every tick plays a pass.
+inline void MatchEngine::PlayBall()
 {
     if (!currentPlayer) {
         Log::Error("Null Player");
@@ -536,9 +556,10 @@ void MatchEngine::ContestPass(Player& challenger, Player& receiver, PitchCoord t
 MatchEngine::ChallengeResult MatchEngine::Challenge(const Player& challenger, const Player& receiver, int passDist,
                                                     std::array<float, 2> modifiers) const
 {
-    const float control = kControl[std::min<std::size_t>(passDist, std::size(kControl) - 1)];
+    const std::size_t length = std::min<std::size_t>(passDist, std::size(kControl) - 1);
+    const float control = kControl[length];
     const float keeps = receiver.GetReceiverValue(modifiers[0]) * control;
-    const float rashness = challenger._aggression * 0.15f * std::min(control, 1.0f);
+    const float rashness = challenger._aggression * 0.15f * kRashControl[length];
     const float tackles = challenger.GetDefense(true, modifiers[1]);
 
     const float draw = Random::Range(0.0f, tackles + keeps + 2 * rashness);
@@ -569,9 +590,9 @@ void MatchEngine::GiveBall(Player& player, int side, PitchCoord cell, bool resta
     ballLoc = cell.Mirrored();
     if (const int* ticks = RowFor(restart ? kRestartCounterTicks : kCounterTicks, shapes[teamOnBall].playStyle))
         activeCounter = *ticks;
-    const Mentality losers = shapes[Defenders()].mentality;
-    // Counted rather than chosen, which spares a branch on how the losers play.
-    activeCounter += (losers == Mentality::Attacking ? 1 : 0) - (losers == Mentality::Cautious ? 2 : 0);
+    // Looked up rather than chosen, which spares a branch on how the losers play.
+    const auto losers = static_cast<unsigned>(Index(shapes[Defenders()].mentality));
+    activeCounter += losers < std::size(kLosersCounterTicks) ? kLosersCounterTicks[losers] : 0;
 }
 
 void MatchEngine::KickOff(int side)
