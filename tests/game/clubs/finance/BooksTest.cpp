@@ -459,6 +459,27 @@ TEST_F(Books, AnAgentsFeePaidFromTheTransferBudgetIsCountedOnceAndNotRunOn)
     EXPECT_EQ(later.projectedClosingBalance, SeasonProjection::UpdateFinanceStrings().projectedClosingBalance);
 }
 
+TEST_F(Books, TheOverdraftWarningFiresOneUnitPastTheLimit)
+{
+    struct Case {
+        int limit, closing;
+        bool warned;
+    };
+    constexpr Case kCases[] = {
+        {0, 0, false},
+        {0, -1, true}, // no overdraft: any closing debt warns
+        {200'000, -200'000, false},
+        {200'000, -200'001, true},
+        {200'000, 5'000, false},
+    };
+    for (const Case& c : kCases) {
+        User()._overdraftLimit = c.limit;
+        SeasonProjection projection;
+        projection.projectedClosingBalance = c.closing;
+        EXPECT_EQ(projection.BreaksOverdraft(), c.warned) << c.closing << " against " << c.limit;
+    }
+}
+
 TEST_F(Books, MovingMoneyBetweenTheBudgetsIsNoSaving)
 {
     SetWeeksLeft(30);
