@@ -221,13 +221,33 @@ TEST_F(Widgets, ARatingRowKeepsThePlayersNameWholeBesideAllHisMarks)
     row.Set("height", 44);
     row.Set("name", "C.Jessop-Whitaker");
     row.Set("position", "CM");
-    for (const char* mark : {"star", "assisted", "booked", "sentOff", "cameOn"})
+    for (const char* mark : {"star", "assisted", "booked", "sentOff", "cameOn", "wentOff"})
         row.Set(mark, true);
     row.Set("goals", 3);
     Step(0.1f);
     const Node name = row.Find("name");
     EXPECT_FALSE(name.GetBool("truncated")) << name.GetFloat("width");
     TheWindow().SetLandscape(true);
+}
+
+// A substitute who came on and went off again, injured at once, shows that he came on as well as that he went off.
+TEST_F(Widgets, ARatingRowShowsASubstituteTakenOffAgainBothComingOnAndGoingOff)
+{
+    Painters::AddAll();
+    const Node row = scene.Root().Load("matchday/live/RatingRow", false);
+    row.Set("width", 600);
+    row.Set("height", 44);
+    row.Set("name", "P.Simms");
+    const struct {
+        bool cameOn, wentOff;
+    } cases[] = {{true, true}, {true, false}, {false, true}, {false, false}};
+    for (const auto& c : cases) {
+        row.Set("cameOn", c.cameOn);
+        row.Set("wentOff", c.wentOff);
+        Step(0.1f);
+        EXPECT_EQ(row.Find("cameOnMark").GetBool("visible"), c.cameOn) << c.cameOn << c.wentOff;
+        EXPECT_EQ(row.Find("wentOffMark").GetBool("visible"), c.wentOff) << c.cameOn << c.wentOff;
+    }
 }
 
 // In portrait a cup's name and round are read whole above the match, where the ground gives way to them, and above the

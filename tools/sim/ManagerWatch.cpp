@@ -55,6 +55,8 @@ std::string FaultsOf(const ManagersWord& counts)
         {counts.out_of_position_at_own_position, "players out of position in their own position"},
         {counts.starters_not_in_plans, "starters left out of his plans"},
         {counts.keepers_praised_though_beaten, "keepers beaten twice or more and called hard to beat"},
+        {counts.outfinished_in_a_win, "wins in which the opponent is called the more ruthless"},
+        {counts.keeper_blamed_for_one, "keepers beaten once or not at all and said to have let in too many"},
         {counts.running_praised_and_blamed, "reviews that praise running or work and blame the same"},
     };
     std::string text;
@@ -184,6 +186,18 @@ ManagerWatch::ManagerWatch(AutoPlayer& autoPlayer)
                   saysOfAStarter(T::PMFWorkRateIndNeg)));
             const bool atHome = fixture._homeTeam == MyClub();
             const int margin = (fixture._homeScore - fixture._awayScore) * (atHome ? 1 : -1);
+            const Club& opponent = atHome ? *fixture._awayTeam : *fixture._homeTeam;
+            _counts.outfinished_in_a_win +=
+                fixture.GetWinner() == MyClub() && Says(points, T::PMFOppShotsNeg(opponent._clubName));
+            const int conceded =
+                atHome ? fixture._awayScore - fixture._awayPenalties : fixture._homeScore - fixture._homePenalties;
+            if (const Player* keeper =
+                    FirstWhere(squad.GetLastStartingEleven(),
+                               [](const Player* p) { return p && p->GetRole() == PlayerRole::GoalKeeper; });
+                keeper && conceded <= 1)
+                _counts.keeper_blamed_for_one += Says(points, T::PMFOurGKNeg(keeper->_playerName));
+            _counts.chances_blamed_in_a_clear_win +=
+                margin >= 2 && (Says(points, T::PMFShotsNeg()) || Says(points, T::PMFShotsOnNeg()));
             ++_counts.reviews;
             _counts.fit_praised += Says(points, T::PMFFitnessPos());
             _counts.fit_praised_in_defeat += margin < 0 && Says(points, T::PMFFitnessPos());

@@ -37,7 +37,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(ManagersWord, days, mails_read, messages_hear
                                    fines, changes_dropped, formations_not_offered, record_changed_by_reload,
                                    contract_wrong, unasked_praise_of_a_target, unfit_remark_about_injured,
                                    out_of_position_at_own_position, starters_not_in_plans,
-                                   keepers_praised_though_beaten, fit_and_outrun, running_praised_and_blamed, reviews,
+                                   keepers_praised_though_beaten, outfinished_in_a_win, keeper_blamed_for_one,
+                                   chances_blamed_in_a_clear_win, fit_and_outrun, running_praised_and_blamed, reviews,
                                    fit_praised, fit_praised_in_defeat, clear_wins, clear_wins_called_close,
                                    signed_as_surplus, words_not_said, kinds_from_himself)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(SeasonReport, cpu_s, median_day_ms, slowest_day_ms, players, mean_rating,

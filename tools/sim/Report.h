@@ -132,6 +132,10 @@ struct ManagersWord {
     int out_of_position_at_own_position = 0;
     int starters_not_in_plans = 0;         ///< Men he sent out whom his squad report left out of its first eleven.
     int keepers_praised_though_beaten = 0; ///< "Hard to beat" of a keeper who let in two or more.
+    int outfinished_in_a_win = 0;          ///< Reviews of a win that call the opponent the more ruthless finishers.
+    int keeper_blamed_for_one = 0;         ///< "Should have kept more out" of our keeper who let in one or none.
+    /// Not a fault in itself: "created next to nothing" or "far too few shots on target" after a win by two or more.
+    int chances_blamed_in_a_clear_win = 0;
 
     int fit_and_outrun = 0; ///< Both verdicts in one review: fit to the end, and outworked.
     /// Reviews that praise the running or work of the side or of a man, and blame the same in another row.

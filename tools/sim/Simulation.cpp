@@ -152,7 +152,8 @@ void PrintProgress(const SeasonReport& season)
             "for {} red cards, {} of {} changes dropped, {} of {} formations not offered again, {} of {} "
             "reloads changed him, {} days with a wrong contract, {} praises of a target as unasked, {} unfit "
             "remarks about the injured, {} out of position in their own position, {} starters out of his plans, "
-            "{} keepers beaten twice and hard to beat, {} fit and outrun, {} running praised and blamed, {} of {} "
+            "{} keepers beaten twice and hard to beat, {} wins outfinished, {} keepers blamed for one, {} clear wins "
+            "short of chances, {} fit and outrun, {} running praised and blamed, {} of {} "
             "reviews fit at the whistle "
             "({} in defeat), {} of {} wins by three spoken of as close, {} of {} "
             "signings surplus, {} words unsaid\n",
@@ -160,7 +161,8 @@ void PrintProgress(const SeasonReport& season)
             word.fines, word.red_cards, word.changes_dropped, word.changes_confirmed, word.formations_not_offered,
             word.formations_chosen, word.record_changed_by_reload, word.reloads, word.contract_wrong,
             word.unasked_praise_of_a_target, word.unfit_remark_about_injured, word.out_of_position_at_own_position,
-            word.starters_not_in_plans, word.keepers_praised_though_beaten, word.fit_and_outrun,
+            word.starters_not_in_plans, word.keepers_praised_though_beaten, word.outfinished_in_a_win,
+            word.keeper_blamed_for_one, word.chances_blamed_in_a_clear_win, word.fit_and_outrun,
             word.running_praised_and_blamed, word.fit_praised, word.reviews, word.fit_praised_in_defeat,
             word.clear_wins_called_close, word.clear_wins, word.signed_as_surplus, word.signings, word.words_not_said);
     std::fflush(stdout);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Utf8.h"
 #include "game/core/DataManager.h"
 #include "screens/transfers/BidPopUps.h"
 #include "screens/transfers/StaffRenewContractPopUp.h"
@@ -25,6 +26,17 @@ inline void AgreeContract(Tour& tour, const std::string& picture)
     const auto leaving = noThanks();
     if (talks.IsIntro())
         tour.Picture(picture + "-intro");
+    // A tap that lands as the agent's opening line ends, meant to hurry it along, leaves it standing, and a long line
+    // stands for as long as it takes to read before the demands take its place.
+    tour.WaitUntil([&] { return talks.State() != newIntro; }, "the agent's opening line");
+    if (talks.State() == agentIntro) {
+        const bool longLine = Utf8::Length(talks.Speech()) > 70;
+        tour.Tap("speech/words");
+        tour.Require(talks.State() == agentIntro, "a tap as the agent's opening line ends leaves it standing");
+        tour.Wait(2.5f);
+        tour.Require(!longLine || talks.State() == agentIntro,
+                     "the agent's opening line stands long enough to be read");
+    }
     tour.WaitUntil([&] { return !talks.IsIntro(); }, "the agent's demands");
     tour.Settle();
     tour.Require(!tour.Find("accept").IsVisible() || noThanks() == leaving,

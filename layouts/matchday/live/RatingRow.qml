@@ -55,7 +55,9 @@ Rectangle {
                 Rectangle { visible: row.booked; implicitWidth: marks.scale * 0.6; implicitHeight: marks.scale * 0.85; radius: 2; color: Theme.caution }
                 Rectangle { visible: row.sentOff; implicitWidth: marks.scale * 0.6; implicitHeight: marks.scale * 0.85; radius: 2; color: Theme.bad }
                 Icon { visible: row.injured; text: "local_hospital"; tone: "bad"; size: marks.scale }
-                Icon { visible: row.cameOn || row.wentOff; text: row.wentOff ? "arrow_downward" : "arrow_upward"; tone: row.wentOff ? "bad" : "good"; size: marks.scale }
+                // A substitute who came on and went off again shows both.
+                Icon { objectName: "cameOnMark"; visible: row.cameOn; text: "arrow_upward"; tone: "good"; size: marks.scale }
+                Icon { objectName: "wentOffMark"; visible: row.wentOff; text: "arrow_downward"; tone: "bad"; size: marks.scale }
             }
         }
         Label { objectName: "overall"; property bool soft; visible: !Theme.portrait; fill: false; kind: "quiet"; align: "right"; Layout.preferredWidth: 48 }

@@ -368,7 +368,10 @@ public:
     std::string GetBehaviourString() const;
     std::string GetAgressionString() const;
     std::string GetWorkRateString() const;
-    void SuspendPlayer(int matchCount, bool includesCurrentMatch, int dueToNumYellowCards = 0);
+    /// A ban that includes the current match counts it among its matches; only a competitive match serves one, so a
+    /// ban given in a friendly or an under-23 match leaves all its matches to miss, and the user is told of them.
+    void SuspendPlayer(int matchCount, bool includesCurrentMatch, int dueToNumYellowCards = 0,
+                       bool servedByCurrentMatch = true);
     void DecrementSuspension();
     bool IsSuspended() const { return _banDuration > 0; }
     int GetBanDuration() const { return _banDuration; }

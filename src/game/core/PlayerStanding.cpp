@@ -81,9 +81,10 @@ std::string Player::GetWorkRateString() const
     return Utils::GetWorkRateString(GetWorkRate());
 }
 
-void Player::SuspendPlayer(int matchCount, bool includesCurrentMatch, int dueToNumYellowCards)
+void Player::SuspendPlayer(int matchCount, bool includesCurrentMatch, int dueToNumYellowCards,
+                           bool servedByCurrentMatch)
 {
-    const int matchesToMiss = includesCurrentMatch ? matchCount - 1 : matchCount;
+    const int matchesToMiss = includesCurrentMatch && servedByCurrentMatch ? matchCount - 1 : matchCount;
     if (matchesToMiss > 0 && IsMyClub(_currentClub)) {
         MailManager::AddMail(includesCurrentMatch ? MailType::PlayerSuspended : MailType::PlayerSuspendedManyYellows,
                              MailManager::GetFromMyClubAddress(),

@@ -64,10 +64,11 @@ void MatchEngine::SendOff(Player& player, int ban)
     player.AdjustMatchRating(Player::MatchRatingEvent::RedCard);
 }
 
-// A sending-off in a friendly or an under-23 match costs one match, which only a competitive match serves.
+// A sending-off in a friendly or an under-23 match costs one match, which only a competitive match serves: the user
+// is told of it as of any other ban.
 void MatchEngine::Ban(Player& player, int matches) const
 {
-    player.SuspendPlayer(IsCompetitive() ? matches : 1, true);
+    player.SuspendPlayer(IsCompetitive() ? matches : 1, true, 0, IsCompetitive());
 }
 
 void MatchEngine::UpdateActiveSquad()

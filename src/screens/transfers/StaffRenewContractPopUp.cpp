@@ -155,7 +155,7 @@ void StaffRenewContractPopUp::ShowOffer() const
 
 void StaffRenewContractPopUp::ActivePanelUpdate()
 {
-    const bool tappedOn = !speechText.IsTyping() && Window::Instance().PointerWasPressed();
+    const bool tappedOn = MayTapOn() && Window::Instance().PointerWasPressed();
     TalksPopUp::ActivePanelUpdate();
     if (_talks->IsIntro() && (HasBeenRead() || tappedOn)) {
         _talks->MoveOn();

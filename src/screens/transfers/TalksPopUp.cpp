@@ -1,12 +1,19 @@
 #include "screens/transfers/TalksPopUp.h"
 
+#include "base/Utf8.h"
 #include "game/clubs/Club.h"
 #include "game/core/Staff.h"
 #include "game/core/Utils.h"
 #include "text/ScriptLocalization.h"
 
+#include <algorithm>
+
 namespace {
 constexpr float kSecondsToRead = 2;
+/// A reader's pace: some twenty letters a second.
+constexpr float kSecondsToReadALetter = 0.05f;
+/// The tap that hurried the words along, or a second one close behind it, leaves them standing.
+constexpr float kSecondsBeforeATapMovesOn = 0.6f;
 } // namespace
 
 std::string PostAtClub(const Club& club, const Staff* speaker)
@@ -43,7 +50,13 @@ void TalksPopUp::SetButtons(std::string_view back, std::string_view accept) cons
 
 bool TalksPopUp::HasBeenRead() const
 {
-    return _secondsSilent > kSecondsToRead;
+    const float letters = static_cast<float>(Utf8::Length(speechText.Words()));
+    return _secondsSilent > std::max(kSecondsToRead, letters * kSecondsToReadALetter);
+}
+
+bool TalksPopUp::MayTapOn() const
+{
+    return !speechText.IsTyping() && _secondsSilent > kSecondsBeforeATapMovesOn;
 }
 
 void TalksPopUp::ActivePanelUpdate()

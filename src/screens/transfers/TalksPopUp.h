@@ -19,8 +19,10 @@ protected:
     void Say(std::string words);
     /// An empty caption hides its button.
     void SetButtons(std::string_view back, std::string_view accept) const;
-    /// The words have been typed out, and there has been time to read them.
+    /// The words have been typed out, and there has been time to read them whole.
     bool HasBeenRead() const;
+    /// The words have been typed out a moment ago, so that a tap now means to go on.
+    bool MayTapOn() const;
     void ActivePanelUpdate() override;
 
     Typewriter speechText = Find("speech/words");

@@ -11,6 +11,8 @@
 #include "game/core/Utils.h"
 #include "game/match/BenchMemo.h"
 #include "game/match/MatchSquad.h"
+#include "game/messages/mail/Mail.h"
+#include "game/messages/mail/MailManager.h"
 #include "game/squad/SquadController.h"
 #include "support/WorldTest.h"
 
@@ -174,6 +176,32 @@ TEST_F(Matches, ARedCardInAFriendlyBansForTheNextCompetitiveMatch)
     referee.takenOff.clear();
     engine.QuickSimFixture(another);
     EXPECT_GE(culprit.GetBanDuration(), banned);
+}
+
+// The user hears of the ban that a red card brings him, in a friendly as in a competitive match: the mail names the
+// matches he is left to miss, which for a friendly's is one, the next competitive match.
+TEST_F(Matches, ARedCardForTheUsersSideIsMailedWithTheBanLeftToServe)
+{
+    TakeJob(ZEFUser::UserRole::Director, &strong);
+    MatchEngine engine;
+    Referee referee(engine);
+    const auto ours = [this](const Player* p) { return p->GetClub() == &strong; };
+    for (const char* compID : {"F", "ES"}) {
+        MailManager::ClearMailOfType(MailType::PlayerSuspended);
+        referee.sentOff.clear();
+        while (std::ranges::none_of(referee.sentOff, ours)) {
+            Fixture fixture = Between(strong, weak, compID);
+            referee.sentOff.clear();
+            referee.takenOff.clear();
+            engine.QuickSimFixture(fixture);
+        }
+        const Player& culprit = **std::ranges::find_if(referee.sentOff, ours);
+        const std::shared_ptr<Mail> mail = MailManager::GetMail(MailType::PlayerSuspended);
+        ASSERT_TRUE(mail) << compID;
+        EXPECT_EQ(mail->GetPlayer(), &culprit) << compID;
+        EXPECT_EQ(mail->_value1, culprit.GetBanDuration()) << compID;
+        EXPECT_GE(culprit.GetBanDuration(), 1) << compID;
+    }
 }
 
 TEST_F(Matches, ALiveMatchKeepsTimeAndWaitsForPausesAndDelays)

@@ -1,9 +1,12 @@
+#include "base/Lists.h"
 #include "game/career/JobActions.h"
 #include "game/clubs/finance/FinanceController.h"
 #include "game/clubs/finance/Money.h"
 #include "game/messages/mail/MailCard.h"
+#include "game/messages/news/NewsBar.h"
 #include "game/squad/ContractRules.h"
 #include "game/squad/SquadTest.h"
+#include "text/ScriptLocalization.h"
 
 #include <functional>
 
@@ -204,6 +207,17 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     EXPECT_GT(feesPaid, 0);
     EXPECT_EQ(affordable->GetContractExpiryYear(), 2025);
     EXPECT_GT(affordable->_wages, 1'000);
+    // The news bar gives the deal as the mail below and his card do: three years from this June.
+    const int yearsToRun = 3;
+    NewsBar ticker(NewsBar::NewsType::transfers);
+    ticker.Startup();
+    const auto line = [&](int wage) {
+        return ScriptLocalization::NewsbarTopPlayer(affordable->_playerName, yearsToRun, ours._clubName,
+                                                    Utils::GetFormattedCurrency(wage));
+    };
+    const int wage = affordable->_wages;
+    EXPECT_TRUE(Contains(ticker.Lines(), line(wage)) ||
+                Contains(ticker.Lines(), line(Utils::RoundToIncrement(static_cast<float>(wage), 1'000))));
     // The mail names the deal, and is still there after a week of advancing.
     for (int day = 0; day < 8; ++day) {
         DateManager::SetDate(Today().AddDays(1));
@@ -213,7 +227,7 @@ TEST_F(Contracts, InTheDugoutTheUserRenewsHisStarsOnlyWithinHisBudgetsAndHearsOf
     ASSERT_TRUE(mail);
     EXPECT_EQ(mail->GetPlayer(), affordable);
     // Two years more on a deal that ran to 2023 make a new deal of three years from 2022, as his card says.
-    EXPECT_EQ(mail->_value1, 3);
+    EXPECT_EQ(mail->_value1, yearsToRun);
     EXPECT_EQ(mail->_value2, affordable->_wages);
     // It says what the deal took from the transfer budget, which nothing else explains.
     EXPECT_EQ(mail->_value3 + mail->_value4, feesPaid);

@@ -20,7 +20,8 @@ using Players = std::vector<Player*>;
 constexpr int kKeyPlayers = 5;
 /// A starter taken off sooner than this has not played enough to be judged on his own figures of the match.
 constexpr int kLeastSecondsToBeJudged = 30 * 60;
-/// A keeper who let in more than this was not hard to beat, however many shots he stopped.
+/// A keeper who let in more than this was not hard to beat, however many shots he stopped; one who let in no more was
+/// not beaten too often, however few shots he faced.
 constexpr int kMostGoalsPastAKeeperHardToBeat = 1;
 
 /// Fails every comparison, so that a rule about nothing says nothing.
@@ -355,7 +356,9 @@ void Reviewer::TeamPlay()
     PraiseIf(Ratio(_us.stats._possession, _us.stats._possession + _them.stats._possession) * 100 > 53, T::PMFPossPos);
     PraiseIf(_us.stats.GetPassAccuracy() > 80, T::PMFPassCompPos);
     BlameIf(_us.stats.GetPassAccuracy() < 73, T::PMFPass_CompNeg);
-    if (_them.GoalsPerShotOnTarget() > conversion && _them.GoalsPerShotOnTarget() > 0.5f)
+    // Their share of shots on target that went in can beat ours off a single shot; after a match we won, the score
+    // says that ours counted for more, and they are not said to have been the more ruthless.
+    if (!_won && _them.GoalsPerShotOnTarget() > conversion && _them.GoalsPerShotOnTarget() > 0.5f)
         _feedback.negatives.push_back(T::PMFOppShotsNeg(_them.club._clubName));
     PraiseIf(!_lost && _them.AllShots() > _us.AllShots() + 6 && _them.stats._goals <= 1, T::PMFDefending);
 }
@@ -389,7 +392,10 @@ void Reviewer::Goalkeepers()
         const float saved = _them.ShareSaved();
         if (saved > 0.6f && Points(*keeper) > 7 && _them.stats._goals <= kMostGoalsPastAKeeperHardToBeat)
             Praise(keeper, T::PMFGKPos);
-        else if (saved >= 0 && saved < 0.45f && Points(*keeper) <= 7)
+        // Nor is a keeper who let in one goal, though it came from their only shot on target, said to have let in
+        // too many.
+        else if (saved >= 0 && saved < 0.45f && Points(*keeper) <= 7 &&
+                 _them.stats._goals > kMostGoalsPastAKeeperHardToBeat)
             Blame(keeper, T::PMFOurGKNeg);
     }
     if (const Player* keeper = _them.Keeper(); keeper && _us.ShareSaved() > 0.6f && PointsWithGoals(*keeper) > 7 &&

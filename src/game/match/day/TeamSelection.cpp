@@ -5,6 +5,7 @@
 #include "base/Lists.h"
 #include "base/Log.h"
 #include "base/Strings.h"
+#include "game/calendar/FixtureManager.h"
 #include "game/career/ZEFUser.h"
 #include "game/clubs/Club.h"
 #include "game/core/Fixture.h"
@@ -15,6 +16,8 @@
 #include "game/squad/PlayerPicks.h"
 #include "game/squad/SquadController.h"
 #include "text/ScriptLocalization.h"
+
+#include <span>
 
 namespace {
 
@@ -107,9 +110,24 @@ TeamSelection::TeamSelection(Fixture& fixture, Club& club)
     Autopick();
     if (!IsUnder23())
         _managersRemarks = ManagersRemarks();
-    // The assistant's advice is written from his own pick; the sheet then shows the side the user left.
-    if (!IsUnder23() && UserManagesTheSide())
+    // The assistant's advice is written from his own pick; the sheet then shows the side the user left, unless it was
+    // the side of a cup tie or a friendly and this is a league match: men rested or tried out there are no choice
+    // of his for the league, whose sheet is the assistant's, in the shape he sent out last.
+    if (!IsUnder23() && UserManagesTheSide() && !AfterASideForAnotherKindOfMatch())
         BringBackHisLastSide();
+}
+
+bool TeamSelection::AfterASideForAnotherKindOfMatch() const
+{
+    if (_fixture._fixtureType != FixtureType::League)
+        return false;
+    const Fixture* last = nullptr;
+    for (const Fixture* match : FixtureManager::FixturesOfClub(_club._clubID)) {
+        if (match && match != &_fixture && match->_played && match->_fixtureType != FixtureType::U23 &&
+            match->_matchDate <= _fixture._matchDate && (!last || last->_matchDate <= match->_matchDate))
+            last = match;
+    }
+    return last && last->_fixtureType != FixtureType::League;
 }
 
 void TeamSelection::BringBackHisLastSide()
@@ -147,13 +165,25 @@ void TeamSelection::BringBackHisLastSide()
         }
     }
 
-    // His bench as he left it, then the assistant's men to fill the seats he had.
+    // His bench as he left it, then the assistant's men to fill the seats he had. Men of theirs who took places in
+    // the eleven leave seats empty that the assistant's sheet filled: those go to the men the assistant would have
+    // started, then to the best of the rest, so that the sheet offered can always take the field when the assistant's
+    // could.
     std::vector<Player*> bench =
         PlayersWhere(squad.GetLastStartingSubs(), [&](Player& p) { return available(&p) && Contains(others, &p); });
-    for (Player* p : advised.bench)
-        if (p && Contains(others, p) && !Contains(bench, p))
-            bench.push_back(p);
-    for (int seat = 0; seat < LineUp::kBenchSeats && seat < Count(bench); ++seat) {
+    const auto addToBench = [&](std::span<Player* const> men) {
+        for (Player* p : men)
+            if (p && Contains(others, p) && !Contains(bench, p))
+                bench.push_back(p);
+    };
+    addToBench(advised.bench);
+    const int seatsTaken = std::min(Count(bench), LineUp::kBenchSeats);
+    addToBench(advised.eleven);
+    std::vector<Player*> rest = PlayersWhere(others, [&](Player& p) { return available(&p); });
+    SortByDescending(rest, [](const Player* p) { return p->GetRoundedOverallRating(); });
+    addToBench(rest);
+    const int seats = std::max(seatsTaken, CountIf(advised.bench, [](const Player* p) { return p != nullptr; }));
+    for (int seat = 0; seat < seats && seat < Count(bench); ++seat) {
         his.bench[seat] = bench[seat];
         Remove(others, bench[seat]);
     }

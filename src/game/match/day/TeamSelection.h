@@ -76,6 +76,8 @@ private:
     std::string ManagersRemarks() const;
     /// A user who manages the side finds the men he sent out last where they are fit to play, in his places.
     void BringBackHisLastSide();
+    /// A league match after a cup tie or a friendly, whose side is not brought back.
+    bool AfterASideForAnotherKindOfMatch() const;
 
     Fixture& _fixture;
     Club& _club;

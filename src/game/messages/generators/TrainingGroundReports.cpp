@@ -137,8 +137,12 @@ void DailyMessages::ReportOnTrainingAfterDefeat(const ClubSituation& now)
     if (!now.IsOn(DayOfWeek::Thursday) || !now.HasFixturesLeft())
         return;
     const RecentForm form(now.club, 1);
-    if (form.LastWasCompetitive() && form.LosingRun() == 1 && PercentChance(40) && now.Manager())
-        Post(now.ManagerOr(StaffType::HeadCoach), Random::Pick(FittingTrainingReports(now)));
+    if (!form.LastWasCompetitive() || form.LosingRun() != 1 || !PercentChance(40) || !now.Manager())
+        return;
+    const MessageType report = Random::Pick(FittingTrainingReports(now));
+    // The week's drills are the work chosen for it, and the report names them as they were when it was made.
+    Post(now.ManagerOr(StaffType::HeadCoach), report,
+         {.param1 = report == MessageType::ManagerTrainingGeneric1 ? now.user.TrainingFocus : -1});
 }
 
 void DailyMessages::RiskTrainingInjury(const ClubSituation& now)

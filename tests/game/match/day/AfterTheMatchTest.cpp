@@ -263,8 +263,18 @@ TEST_F(AfterTheMatchTest, FeedbackGoesByTheFigures)
         {{0, 3}, {}, 650, "PMFShotsGoalsNeg", false},
         {{1, 4}, {}, 650, "PMFShotsGoalsNeg", true},
         {{}, {1, 1}, 650, "PMFOppShotsNeg", false},
+        // They are said to have made more of their chances only when the score does not say that we made more of ours:
+        // not after a 4-1 win in which their one shot on target went in.
+        {{4, 5}, {1, 1}, 650, "PMFOppShotsNeg", false},
+        {{2, 5}, {1, 1}, 650, "PMFOppShotsNeg", false},
+        {{1, 4}, {1, 1}, 650, "PMFOppShotsNeg", true},
+        {{1, 4}, {2, 2}, 650, "PMFOppShotsNeg", true},
         {{}, {2, 3}, 700, "PMFOurGKNeg", true},
         {{}, {0, 0}, 700, "PMFOurGKNeg", false},
+        // One goal past him is not a keeper who should have kept more out, however few shots they had.
+        {{4, 5}, {1, 1}, 650, "PMFOurGKNeg", false},
+        {{}, {1, 1}, 650, "PMFOurGKNeg", false},
+        {{4, 5}, {2, 2}, 650, "PMFOurGKNeg", true},
         {{}, {1, 5}, 800, "PMFGKPos", true},
         {{}, {1, 2}, 800, "PMFGKPos", false},
         // However many shots he stopped, a keeper beaten two or three times was not hard to beat.

@@ -2,6 +2,9 @@
 
 #include "MatchDayTest.h"
 #include "base/Enums.h"
+#include "game/calendar/DateManager.h"
+#include "game/career/JobActions.h"
+#include "game/career/ZEFUser.h"
 #include "game/match/MatchKit.h"
 #include "game/match/day/LeagueRota.h"
 
@@ -98,6 +101,83 @@ TEST_F(TeamSelectionTest, ANewShapeMovesTheSameElevenToThePlacesThatSuitThem)
                     << squad.activePlayers[other]->_playerName << " is out of his place while it goes to another";
         }
     }
+}
+
+// A user in the dugout is offered the men he sent out last, and the assistant's to fill their gaps: whatever that last
+// side was (a rotated cup eleven, a bench now injured), the sheet he is offered can take the field, seats filled as
+// the assistant's own sheet fills them.
+TEST_F(TeamSelectionTest, TheSideOfferedToTheUserInTheDugoutCanAlwaysTakeTheField)
+{
+    JobActions::OnToggleManagerRole();
+    ASSERT_TRUE(User().IsManager());
+    SquadController& squad = us.Squad();
+    std::vector<Player*> roster = squad.GetPlayers();
+    ASSERT_GE(Count(roster), 21);
+    SortByDescending(roster, [](const Player* p) { return p->GetRoundedOverallRating(); });
+    const int outfield = Count(roster);
+    for (int trial = 0; trial < 16; ++trial) {
+        for (Player* p : roster) {
+            p->_injuryIndex = -1;
+            p->_banDuration = 0;
+            p->_fitness = 100;
+        }
+        // His last eleven is taken from lower and lower down the squad, his last bench from the best; a few of each
+        // are now injured.
+        const int from = std::min(trial, outfield - 11);
+        squad.lastStartingEleven.assign(roster.begin() + from, roster.begin() + from + 11);
+        squad.lastStartingSubs.clear();
+        for (Player* p : roster)
+            if (!Contains(squad.lastStartingEleven, p) && Count(squad.lastStartingSubs) < LineUp::kBenchSeats)
+                squad.lastStartingSubs.push_back(p);
+        for (int i = 0; i < trial % 4; ++i)
+            squad.lastStartingEleven[3 * i + 1]->_injuryIndex = 0;
+        for (int i = 0; i < trial % 8 && i < Count(squad.lastStartingSubs); ++i)
+            squad.lastStartingSubs[i]->_injuryIndex = 0;
+        const TeamSelection selection(LeagueMatch(), us);
+        const int fit = CountIf(roster, [](const Player* p) { return !p->IsInjured(); });
+        ASSERT_GE(fit, 11 + TeamSelection::kFewestSubstitutes) << trial;
+        EXPECT_EQ(selection.CheckLineUp(), std::nullopt) << "trial " << trial;
+        // No seat is left empty while a fit man is left out, and nobody injured sits on the bench.
+        const LineUp& sheet = selection.GetLineUp();
+        const int seated = CountIf(sheet.bench, [](const Player* p) { return p != nullptr; });
+        EXPECT_TRUE(seated == LineUp::kBenchSeats ||
+                    std::ranges::none_of(sheet.unpicked, [](const Player* p) { return p && !p->IsInjured(); }))
+            << "trial " << trial << ": " << seated << " seated";
+        EXPECT_TRUE(std::ranges::none_of(sheet.bench, [](const Player* p) { return p && p->IsInjured(); }));
+    }
+}
+
+// The men he sent out in a friendly or a cup tie, rested or tried out there, are not offered for the league match
+// after it: that sheet is the assistant's. His side of a league match comes back at the next one.
+TEST_F(TeamSelectionTest, ASideSentOutInAFriendlyOrACupTieIsNotOfferedForTheLeagueMatchAfterIt)
+{
+    JobActions::OnToggleManagerRole();
+    ASSERT_TRUE(User().IsManager());
+    const auto sendOut = [&](Fixture& match) {
+        TeamSelection selection(match, us);
+        // A man left out by the assistant takes the place of his best.
+        selection.Autopick();
+        selection.Move({Unpicked, 0}, {StartingEleven, 1});
+        const auto sent = selection.GetSquad().activePlayers;
+        us.Squad().StoreMatchLineup();
+        Finish(match, {1}, {0});
+        DateManager::SetDate(Today().AddDays(3));
+        return sent;
+    };
+    const auto assistants = [&](Fixture& match) {
+        TeamSelection selection(match, us);
+        selection.Autopick();
+        return selection.GetSquad().activePlayers;
+    };
+    for (const auto& [type, compID] : {std::pair(FixtureType::Friendly, "F"), std::pair(FixtureType::DomCup, "E_1C")}) {
+        const auto sent = sendOut(AddMatch(type, compID, true));
+        Fixture& league = LeagueMatch();
+        const auto advised = assistants(league);
+        ASSERT_NE(advised, sent) << compID;
+        EXPECT_EQ(TeamSelection(league, us).GetSquad().activePlayers, advised) << compID;
+    }
+    const auto sent = sendOut(LeagueMatch());
+    EXPECT_EQ(TeamSelection(LeagueMatch(), us).GetSquad().activePlayers, sent);
 }
 
 TEST_F(TeamSelectionTest, TheManagerListsWhoIsSuspended)

@@ -3,16 +3,21 @@
 #include "game/core/Fixture.h"
 #include "game/messages/PreMatchQuestion.h"
 #include "game/messages/RateAppManager.h"
+#include "game/messages/advisor/TickerTapeEntry.h"
 #include "game/messages/generators/ClubSituation.h"
+#include "game/messages/generators/DailyMessages.h"
 #include "game/squad/market/TransferMarket.h"
 #include "game/squad/staff/StaffController.h"
 #include "platform/Platform.h"
+#include "text/Localization.h"
+#include "text/ScriptLocalization.h"
 
 #include <sstream>
 
 namespace {
 
 using enum MessageType;
+namespace T = ScriptLocalization;
 using testing::ElementsAre;
 
 class ClubMessages : public UsersClubTest {
@@ -392,5 +397,49 @@ TEST_F(ClubMessages, DressingRoomStoriesFollowTwoMatchesAlikeAndThenRest)
         Forget();
         club.CheckForBiWeeklyFeedbackMessages(false);
         EXPECT_TRUE(memory.newspaperData.empty());
+    }
+}
+
+TEST_F(ClubMessages, TheWeeksDrillsAfterADefeatAreTheWorkChosenForTheWeek)
+{
+    Club& visitors = ClubIn(Country::England, 2, 1);
+    FixtureManager::SetFixtures({});
+    const auto add = [&](Date date) {
+        Fixture fixture;
+        fixture._compID = "E_2";
+        fixture._fixtureType = FixtureType::League;
+        fixture._matchDate = date;
+        FixtureManager::SetClubs(fixture, &club, &visitors);
+        return FixtureManager::GetFixture(FixtureManager::AddFixture(fixture));
+    };
+    Fixture* lost = add({2022, 9, 17});
+    lost->_played = true;
+    lost->_awayScore = 1;
+    add({2022, 9, 24});
+    DateManager::SetDate({2022, 9, 22}); // The Thursday between.
+
+    constexpr Term kDrills[] = {T::ManagerTrainingGeneric1Defending, T::ManagerTrainingGeneric1Possession,
+                                T::ManagerTrainingGeneric1Attacking, T::ManagerTrainingGeneric1Finishing};
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        user.userRole = role;
+        for (int focus = 0; focus < Count(kDrills); ++focus) {
+            SCOPED_TRACE(testing::Message() << "role " << Index(role) << " focus " << focus);
+            user.TrainingFocus = focus;
+            const TickerTapeEntry* report = nullptr;
+            for (std::uint64_t seed = 1; seed <= 300 && !report; ++seed) {
+                Forget();
+                Random::Seed(seed);
+                DailyMessages::ReportOnTrainingAfterDefeat(ClubSituation(club));
+                report = WasSaid(ManagerTrainingGeneric1) ? &Message(ManagerTrainingGeneric1) : nullptr;
+            }
+            ASSERT_TRUE(report);
+            // Chosen again before it is read, another week's work does not change what this week's was.
+            user.TrainingFocus = (focus + 1) % Count(kDrills);
+            for (const std::string_view language : {"en-GB", "de-DE"}) {
+                Localization::SetLanguage(language);
+                EXPECT_EQ(report->GetMessage(), kDrills[focus]()) << language;
+            }
+            Localization::SetLanguage("en-GB");
+        }
     }
 }

@@ -183,3 +183,35 @@ TEST_F(PostMatchTest, ContinentalFinalsAndLostSemiFinalsMakeThePapers)
 }
 
 } // namespace
+
+// Every eighth match the board judges the last six by their points, whatever the last of them was: a first win after
+// a poor run still leaves five points from eighteen.
+TEST_F(PostMatchTest, TheBoardJudgesTheFormOfTheLastSixGamesEveryEighthMatch)
+{
+    struct Row {
+        std::vector<int> lastSix; // Goals scored, against one conceded.
+        bool concerned, pleased;
+    };
+    const Row rows[] = {
+        {{0, 0, 1, 0, 1, 2}, true, false},  // 5 points, the last game won.
+        {{0, 1, 1, 0, 1, 2}, false, false}, // 6 points.
+        {{2, 2, 2, 2, 1, 0}, false, true},  // 13 points.
+    };
+    // A week into the job, and in the season, when the club has fixtures left.
+    DateManager::SetDate({2022, 9, 1});
+    for (const UserRole role : {UserRole::Director, UserRole::Manager}) {
+        for (const Row& row : rows) {
+            user.userRole = role;
+            club._seasonStats = {};
+            FixtureManager::SetFixtures({});
+            for (int game = 0; game < 8; ++game) {
+                Play(game < 2 ? 0 : row.lastSix[game - 2], 1);
+                const bool eighth = game == 7;
+                EXPECT_EQ(WasSaid(MessageType::BoardConcernedWithForm), eighth && row.concerned)
+                    << "role " << Index(role) << " game " << game;
+                EXPECT_EQ(WasSaid(MessageType::BoardPleasedWithForm), eighth && row.pleased)
+                    << "role " << Index(role) << " game " << game;
+            }
+        }
+    }
+}

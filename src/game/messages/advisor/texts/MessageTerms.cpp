@@ -142,6 +142,14 @@ Term WhoReportsOnPotential(const Entry& entry)
     return ours ? Terms::AcademyPotReport : Terms::PotentialReportPop;
 }
 
+Term WhatWasDrilled(const Entry& entry)
+{
+    // By training focus; a report made before the focus was kept with it has no drills to name.
+    constexpr Term kDrills[] = {Terms::ManagerTrainingGeneric1Defending, Terms::ManagerTrainingGeneric1Possession,
+                                Terms::ManagerTrainingGeneric1Attacking, Terms::ManagerTrainingGeneric1Finishing};
+    return entry.param1 >= 0 && entry.param1 < Count(kDrills) ? kDrills[entry.param1] : Terms::ManagerTrainingGeneric1;
+}
+
 struct ChosenTermRow {
     MessageType type;
     Term (*choose)(const Entry&);
@@ -152,6 +160,7 @@ constexpr ChosenTermRow kChosenTerms[] = {
     {ManagersThoughts3, DressingRoomVerdict},
     {PlanForNextMonth, WhatToPlan},
     {PotentialReportPopRequest, WhoReportsOnPotential},
+    {ManagerTrainingGeneric1, WhatWasDrilled},
 };
 
 bool AgentTakesPart(MessageType type)
