@@ -10,7 +10,8 @@ Card {
 
     heading: qsTr("Projection.Title")
 
+    // First, so that it shows above the fold where the card is short.
+    Remark { objectName: "warning"; tone: "bad"; text: qsTr("Projection.Warning") }
     Facts { objectName: "facts"; rowSpacing: projection.rowSpacing }
     Label { kind: "quiet"; wrap: true; Layout.fillWidth: true; text: qsTr(projection.noRunningCosts ? "Projection.AssumesEarly" : "Projection.Assumes") }
-    Remark { objectName: "warning"; tone: "bad"; text: qsTr("Projection.Warning") }
 }

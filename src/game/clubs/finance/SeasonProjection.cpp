@@ -73,7 +73,9 @@ int64_t OutgoingsToCome(const FinanceController& books, int64_t weeks, int64_t i
     const int64_t weeksGone = kWeeksPerYear - weeks;
     const auto atRunRate = [&](int soFar) { return weeksGone >= 1 ? soFar / weeksGone * weeks : 0; };
 
-    int64_t costs = Logged("projectedAgentFees", atRunRate(books._netAgentCosts));
+    // Agents' fees come out of the transfer budget as each deal is agreed, and the rest of that budget is counted
+    // below as spent: run on from the season so far, a summer's fees would be paid again every week to the end.
+    int64_t costs = Logged("projectedAgentFees", 0);
     // The wages are the bill as it stands, so that a saving on it shows. Money moved into the wage budget is expected
     // to be spent, as the transfer budget is below, while the budget has room for it: a move is no saving.
     const int wages = Money::Sum(books.GetProjectedAnnualWage(), std::max(MovedIntoWages(books), 0));

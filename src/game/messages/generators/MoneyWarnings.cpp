@@ -144,7 +144,7 @@ void DailyMessages::SuggestInvestment(const ClubSituation& now)
         (now.month == August && now.IsOn(Tuesday, 8, 14)) || (now.month == January && now.IsOn(Tuesday, 22, 28));
     const int comfortableBalance = now.club._fanbase * (now.club._tier == 1 ? 10 : 5);
     if (boardMeets && !now.user.IsChairman() && now.finances._balance < comfortableBalance && NeedsOutsideMoney(now))
-        Post(now.club, MessageType::BoardInvestmentReq);
+        Post(now.club, MessageType::BoardInvestmentReq, NoOrYes());
 }
 
 void DailyMessages::UrgeImprovements(const ClubSituation& now)

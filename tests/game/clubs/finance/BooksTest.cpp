@@ -436,6 +436,50 @@ TEST_F(Books, TheProjectionRunsCostsOnAndCountsTheLoanInstalmentsLeft)
                 1);
 }
 
+TEST_F(Books, AnAgentsFeePaidFromTheTransferBudgetIsCountedOnceAndNotRunOn)
+{
+    // 30 August: twelve weeks gone, forty to come. The fee was expected to be spent with the rest of the transfer
+    // budget; paying it moves money from the budget to the books and the closing balance stays where it was.
+    SetWeeksLeft(40);
+    books._transferBudget = 300'000;
+    books._balance = 1'000'000; // No overdraft interest on the fee.
+    const SeasonProjection before = SeasonProjection::UpdateFinanceStrings();
+
+    books._netAgentCosts += 45'000;
+    books._balance -= 45'000;
+    const SeasonProjection paid = SeasonProjection::UpdateFinanceStrings();
+    EXPECT_EQ(paid.projectedClosingBalance, before.projectedClosingBalance);
+    EXPECT_EQ(paid.ProfitOrLoss(), before.ProfitOrLoss());
+
+    // Weeks pass with nothing done: the fee does not shrink or grow with them.
+    SetWeeksLeft(36);
+    const SeasonProjection later = SeasonProjection::UpdateFinanceStrings();
+    books._netAgentCosts -= 45'000;
+    books._balance += 45'000;
+    EXPECT_EQ(later.projectedClosingBalance, SeasonProjection::UpdateFinanceStrings().projectedClosingBalance);
+}
+
+TEST_F(Books, TheOverdraftWarningFiresOneUnitPastTheLimit)
+{
+    struct Case {
+        int limit, closing;
+        bool warned;
+    };
+    constexpr Case kCases[] = {
+        {0, 0, false},
+        {0, -1, true}, // no overdraft: any closing debt warns
+        {200'000, -200'000, false},
+        {200'000, -200'001, true},
+        {200'000, 5'000, false},
+    };
+    for (const Case& c : kCases) {
+        User()._overdraftLimit = c.limit;
+        SeasonProjection projection;
+        projection.projectedClosingBalance = c.closing;
+        EXPECT_EQ(projection.BreaksOverdraft(), c.warned) << c.closing << " against " << c.limit;
+    }
+}
+
 TEST_F(Books, MovingMoneyBetweenTheBudgetsIsNoSaving)
 {
     SetWeeksLeft(30);

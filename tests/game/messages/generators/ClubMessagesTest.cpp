@@ -96,6 +96,17 @@ TEST_F(ClubMessages, OverspendingCostsConfidenceAWeekBeforeTheWindowCloses)
     EXPECT_FLOAT_EQ(UserMorale().boardConfidenceInFinances, 45);
 }
 
+TEST_F(ClubMessages, TheBoardsCallForInvestmentIsAQuestionWithAnAnswerEachWay)
+{
+    club.Finances()._balance = 0;
+    club.Finances()._wageBudget = 0; // Overspent, and the board was already asked for more.
+    memory.BudgetChangedRequested = 1;
+    RunDay(Date(2022, 8, 9)); // The board's Tuesday in August.
+    ASSERT_TRUE(WasSaid(BoardInvestmentReq));
+    EXPECT_EQ(Message(BoardInvestmentReq).backBtnText, ScriptLocalization::BtnNo());
+    EXPECT_EQ(Message(BoardInvestmentReq).advanceBtnText, ScriptLocalization::BtnYes());
+}
+
 TEST_F(ClubMessages, FeedbackComesInOddWeeksAndBeginsWithTheScoutReport)
 {
     DateManager::SetDate(Date(2022, 8, 1)); // Week 8.
