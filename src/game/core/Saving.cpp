@@ -33,6 +33,9 @@ void DataManager::SaveGame()
     std::string folderPath = slot.Folder(folder);
     folderPath.pop_back();
     _fileInPlaceOfFolder.clear();
+    // The day goes into the save itself, so it is set before writing and taken back if the save fails: the options
+    // must not say the career was saved on a day it was not.
+    const std::string lastSavedBefore = User().lastSaveDate;
     try {
         // It is the player's, and is left where it is.
         if (Platform::Files().Exists(folderPath) && !Platform::Files().IsFolder(folderPath)) {
@@ -55,6 +58,7 @@ void DataManager::SaveGame()
         settings.Save();
     } catch (const std::exception& error) {
         settings.Restore(std::move(settingsBefore));
+        User().lastSaveDate = lastSavedBefore;
         Log::Error("Save Failed, slot {0}, {1}", currentSaveSlot, Today().ToLongString());
         throw std::runtime_error(std::string("Game save failed due to: ") + error.what());
     }

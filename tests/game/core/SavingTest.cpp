@@ -1,3 +1,4 @@
+#include "game/calendar/DateManager.h"
 #include "game/calendar/FixtureManager.h"
 #include "game/calendar/GameController.h"
 #include "game/clubs/Club.h"
@@ -107,6 +108,22 @@ TEST_F(SavingTest, AFailureAtAnyStepIsReportedAndKeepsTheEarlierCareer)
     }
     files->StopFailing();
     EXPECT_EQ(CoinsAfterRelaunch(), 3);
+}
+
+// A save that fails leaves the day of the last save that went through, which the options show as "Last saved".
+TEST_F(SavingTest, AFailedSaveLeavesTheDayOfTheLastSaveThatWentThrough)
+{
+    SaveWithCoins(1);
+    const std::string saved = User().lastSaveDate;
+    ASSERT_FALSE(saved.empty());
+    DateManager::SetDate(Today().AddDays(1));
+    files->FailAfter(0);
+    EXPECT_THROW(SaveWithCoins(2), std::runtime_error);
+    files->StopFailing();
+    EXPECT_EQ(User().lastSaveDate, saved);
+    SaveWithCoins(3);
+    EXPECT_EQ(User().lastSaveDate, Today().ToLongString());
+    EXPECT_NE(User().lastSaveDate, saved);
 }
 
 class DamagedFileTest : public SavingTest, public testing::WithParamInterface<const char*> {};
